@@ -1,0 +1,41 @@
+#include "console/MvLogSDKToFile.h"
+
+#include <ctime>
+
+MV_NAMESPACE_BEGIN
+
+MvLogSDKToFile::MvLogSDKToFile(const std::string& path) : m_file(std::fopen(path.c_str(), "w"))
+{
+}
+
+MvLogSDKToFile::~MvLogSDKToFile()
+{
+    if (m_file)
+        std::fclose(m_file);
+}
+
+const char* MvLogSDKToFile::LevelPrefix(int level)
+{
+    switch (level)
+    {
+    case Logging::Warning: return "[WARNING] ";
+    case Logging::Error: return "[ERROR] ";
+    case Logging::Panic: return "[PANIC] ";
+    default: return "";
+    }
+}
+
+void MvLogSDKToFile::Log(const char* text, int level)
+{
+    if (!m_file)
+        return;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[16];
+    std::strftime(stamp, sizeof(stamp), "%H:%M:%S", &local);
+    std::fprintf(m_file, "%s: %s%s\n", stamp, LevelPrefix(level), text);
+    std::fflush(m_file);
+}
+
+MV_NAMESPACE_END

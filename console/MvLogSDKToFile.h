@@ -1,0 +1,31 @@
+#pragma once
+// The application's runtime-log file listener: one time-stamped line per
+// runtime log line, flushed at once so a crash loses nothing.
+
+#include <cstdio>
+#include <string>
+
+#include "runtime/core/MvLog.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvLogSDKToFile : public Logging::MvLogListener
+{
+public:
+    // Creates or truncates the file at path.
+    explicit MvLogSDKToFile(const std::string& path);
+    ~MvLogSDKToFile() override;
+    MvLogSDKToFile(const MvLogSDKToFile&) = delete;
+    MvLogSDKToFile& operator=(const MvLogSDKToFile&) = delete;
+
+    bool IsOpen() const { return m_file != nullptr; }
+    void Log(const char* text, int level) override;
+
+    // "[WARNING] ", "[ERROR] ", "[PANIC] " or nothing.
+    static const char* LevelPrefix(int level);
+
+private:
+    std::FILE* m_file;
+};
+
+MV_NAMESPACE_END

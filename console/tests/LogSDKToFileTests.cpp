@@ -1,0 +1,61 @@
+#include "console/MvLogSDKToFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TEST(LogSDKToFile, WritesTimeStampedLinesWithLevelPrefixes)
+{
+    auto path = std::filesystem::temp_directory_path() /
+                ("mv-sdk-log-" + std::to_string(::getpid()) + ".txt");
+    {
+        MvLogSDKToFile sink(path.string());
+        ASSERT_TRUE(sink.IsOpen());
+        sink.Log("panic", 1);
+        sink.Log("error", 2);
+        sink.Log("warning", 3);
+        sink.Log("info", 4);
+        sink.Log("verbose", 6);
+        // Flushed at once: readable while the sink is still open.
+        EXPECT_EQ(ReadLines(path).size(), 5u);
+    }
+    auto lines = ReadLines(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(lines.size(), 5u);
+    const std::regex stamp("^[0-9]{2}:[0-9]{2}:[0-9]{2}: (.*)$");
+    const char* expected[] = {"[PANIC] panic", "[ERROR] error", "[WARNING] warning", "info", "verbose"};
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(lines[i], match, stamp)) << lines[i];
+        EXPECT_EQ(match[1].str(), expected[i]);
+    }
+}
+
+TEST(LogSDKToFile, UnopenableFileIsIgnored)
+{
+    MvLogSDKToFile sink("/nonexistent-folder/log.txt");
+    EXPECT_FALSE(sink.IsOpen());
+    sink.Log("dropped", 2);
+}
