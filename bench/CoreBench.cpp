@@ -25,7 +25,7 @@ const std::vector<std::string>& Texts()
         std::vector<std::string> t;
         t.reserve(kNumTexts);
         for (int i = 0; i < kNumTexts; ++i)
-            t.push_back("Node_" + std::to_string(i * 7919) + "_target");
+            t.push_back("Node_" + std::to_string(i * 7919));
         return t;
     }();
     return texts;

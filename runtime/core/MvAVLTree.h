@@ -56,10 +56,10 @@ public:
     using KeyType = K;
     using ValueType = V;
 
-    MvTreeNodeBase() : key(), value(), height(1), parent(nullptr), left(nullptr), right(nullptr) {}
+    MvTreeNodeBase() : left(nullptr), right(nullptr), parent(nullptr), key(), value(), height(1) {}
     template <typename KeyArg>
     MvTreeNodeBase(const KeyArg& key_, const V& value_, Node* parent_)
-        : key(key_), value(value_), height(1), parent(parent_), left(nullptr), right(nullptr)
+        : left(nullptr), right(nullptr), parent(parent_), key(key_), value(value_), height(1)
     {
     }
     MvTreeNodeBase(const MvTreeNodeBase&) = delete;
@@ -75,12 +75,14 @@ public:
     V& GetValue() { return value; }
     const V& GetValue() const { return value; }
 
+    // Links first, then the key: a search step touches one cache line for
+    // short (inline) keys.
+    Node* left;
+    Node* right;
+    Node* parent;
     K key;
     V value;
     int32_t height;  // a leaf is 1, a missing child counts as 0
-    Node* parent;
-    Node* left;
-    Node* right;
 };
 
 template <typename K, typename V>
@@ -172,12 +174,13 @@ public:
         Clear();
         if (!other.m_root)
             return;
-        // Every node is queued exactly once, so the ring never holds more
-        // than the other tree's count; a balanced tree's widest level is
-        // smaller still.
+        // While a level is taken out, the queue holds its rest and the
+        // children of its taken part: at most 2^(height - 1) nodes, and
+        // never more than the whole tree.
         uint32_t size = other.m_count;
-        if (other.m_root->height < 32 && (1u << (other.m_root->height - 1)) < size)
-            size = 1u << (other.m_root->height - 1);
+        const int32_t height = other.m_root->height;
+        if (height <= 32 && (1u << (height - 1)) < size)
+            size = 1u << (height - 1);
         const uint32_t bytes = static_cast<uint32_t>(size * sizeof(const Node*));
         const Node** ring = static_cast<const Node**>(MvAlloc(bytes));
         uint32_t head = 0;

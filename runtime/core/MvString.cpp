@@ -257,17 +257,13 @@ void MvStringBase<T>::Swap(MvStringBase& other) noexcept
 // ---- access ----
 
 template <typename T>
-const T* MvStringBase<T>::GetData() const
+const T* MvStringBase<T>::ReclaimInlineBuffer() const
 {
-    if (!m_data)
-    {
-        // A deallocated string takes up its inline buffer again. Only
-        // non-const objects can have been deallocated.
-        auto* self = const_cast<MvStringBase*>(this);
-        self->m_data = self->m_inline;
-        self->m_capacity = kInlineSize;
-        self->m_inline[0] = T(0);
-    }
+    // Only non-const objects can have been deallocated.
+    auto* self = const_cast<MvStringBase*>(this);
+    self->m_data = self->m_inline;
+    self->m_capacity = kInlineSize;
+    self->m_inline[0] = T(0);
     return m_data;
 }
 

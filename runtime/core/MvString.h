@@ -78,8 +78,8 @@ public:
     // Frees the storage; the string stays usable and reads as empty.
     void Deallocate();
 
-    // Never null.
-    const T* GetData() const;
+    // Never null. Inline: it sits on every name lookup's path.
+    const T* GetData() const { return m_data ? m_data : ReclaimInlineBuffer(); }
     uint32_t Length() const { return m_length; }
     bool IsEmpty() const { return m_length == 0; }
     // Elements requested for the current storage, terminator included.
@@ -125,6 +125,8 @@ public:
     MvWCharBuffer ToWideBuffer() const;
 
 private:
+    // A deallocated string takes up its inline buffer again.
+    const T* ReclaimInlineBuffer() const;
     // Storage for capacity elements on an object that holds none.
     void SetUpStorage(uint32_t capacity);
     void ReleaseStorage();

@@ -263,6 +263,13 @@ TEST(AVLTree, AssignCopiesBreadthFirstAndDeeply)
     EXPECT_EQ(Keys(assigned), Keys(copy));
     CheckTree(assigned);
 
+    // A perfect tree: its widest level fills the copy's queue.
+    IntTree perfect;
+    for (int key = 1; key <= 31; ++key)
+        perfect.Insert(key, key);
+    IntTree perfectCopy(perfect);
+    EXPECT_EQ(Shape(perfectCopy.GetRoot()), Shape(perfect.GetRoot()));
+
     IntTree empty;
     assigned = empty;
     EXPECT_TRUE(assigned.IsEmpty());
