@@ -8,6 +8,12 @@ packages=(
   g++ cmake ninja-build pkg-config
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # transcripts, dictionaries and languages
+  libicu-dev
+  # locale-independence tests switch to de_DE.UTF-8
+  locales-all
+  # audio files, resampling, playback, compressed samples
+  libsndfile1-dev libresample1-dev libopenal-dev zlib1g-dev
 )
 
 missing=()

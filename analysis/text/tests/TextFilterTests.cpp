@@ -1,0 +1,75 @@
+#include "analysis/text/MvTextFilter.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/interface/MvAnalysisLanguageInfo.h"
+#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "runtime/core/testing/MvScopedCoreRuntime.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+const char* const kWrongLanguage =
+    "All of the characters in the text were removed by the language's text filter. Did you select the wrong "
+    "language?";
+
+class TextFilterTest : public ::testing::Test
+{
+protected:
+    MvWString Filter(const char16_t* text, const char* filter = kMvDefaultTextFilterPattern)
+    {
+        return MvFilterTextByLanguage(MvWString(text), MvString(filter));
+    }
+
+    MvTesting::MvScopedCoreRuntime runtime;
+    MvTesting::MvAnalysisLogCapture log;
+};
+
+}  // namespace
+
+TEST_F(TextFilterTest, KeptTextIsUnchangedAndUnreported)
+{
+    EXPECT_EQ(Filter(u"h\u00E9llo w\u00F6rld"), MvWString(u"h\u00E9llo w\u00F6rld"));
+    EXPECT_EQ(Filter(u"  padded  "), MvWString(u"padded"));
+    EXPECT_TRUE(log.lines.empty()) << log.Dump();
+}
+
+TEST_F(TextFilterTest, RemovedCharactersAreSummarised)
+{
+    EXPECT_EQ(Filter(u"a\u8A9Eb\u8A9E"), MvWString(u"ab"));
+    EXPECT_TRUE(log.Contains(
+        "2 characters were removed from the text by the language's text filter: [^\\u0020-\\u206F] Remove;", 4))
+        << log.Dump();
+    EXPECT_TRUE(log.Contains("Before Filtering: a\u8A9Eb\u8A9E", 4));
+    EXPECT_TRUE(log.Contains("After Filtering: ab", 4));
+    EXPECT_TRUE(log.Contains("Removed Characters: [2x '\u8A9E' (35486)] ", 4));
+    EXPECT_FALSE(log.Contains(kWrongLanguage, 16));
+}
+
+TEST_F(TextFilterTest, EverythingRemovedWarnsOfTheWrongLanguage)
+{
+    EXPECT_EQ(Filter(u"\u3053\u3093\u306B\u3061\u306F \u4E16\u754C \u30AB\u30CA"), MvWString());
+    EXPECT_EQ(log.Count(kWrongLanguage, 16), 1) << log.Dump();
+    EXPECT_TRUE(log.Contains("Removed Characters: [1x '\u3053' (12371)] [1x '\u3093' (12435)] [1x '\u306B' (12395)] "
+                             "[1x '\u3061' (12385)] [1x '\u306F' (12399)] [1x '\u4E16' (19990)] "
+                             "[1x '\u754C' (30028)] [1x '\u30AB' (12459)] [1x '\u30CA' (12490)] ",
+                             4))
+        << log.Dump();
+}
+
+TEST_F(TextFilterTest, PartlySurvivingCharactersCountButAreNotListed)
+{
+    // Composition removes the first 'e' and the accent; the second 'e' survives.
+    EXPECT_EQ(Filter(u"e\u0301 e", "NFC"), MvWString(u"\u00E9 e"));
+    EXPECT_TRUE(log.Contains("1 characters were removed from the text by the language's text filter: NFC", 4))
+        << log.Dump();
+    EXPECT_TRUE(log.Contains("Removed Characters: [1x '\u0301' (769)] ", 4)) << log.Dump();
+}
+
+TEST_F(TextFilterTest, BadFilterLeavesTheTextAlone)
+{
+    EXPECT_EQ(Filter(u"  keep me  ", "[unbalanced Remove;"), MvWString(u"  keep me  "));
+    EXPECT_TRUE(log.Contains("MvFilterTextByLanguage(): filter creation failed with pattern string [unbalanced Remove;", 16))
+        << log.Dump();
+}
