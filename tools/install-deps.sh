@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   g++ cmake ninja-build pkg-config
+  # archive fuzzing (tools/fuzz-archive.sh): clang with libFuzzer
+  clang libclang-rt-14-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # transcripts, dictionaries and languages
@@ -14,6 +16,8 @@ packages=(
   locales-all
   # audio files, resampling, playback, compressed samples
   libsndfile1-dev libresample1-dev libopenal-dev zlib1g-dev
+  # speech recognition and test speech
+  libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libespeak-ng-dev espeak-ng
 )
 
 missing=()

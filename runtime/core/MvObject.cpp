@@ -1,5 +1,7 @@
 #include "runtime/core/MvObject.h"
 
+#include "runtime/core/MvArchive.h"
+
 MV_NAMESPACE_BEGIN
 
 MvClass* MvObject::StaticClass()
@@ -10,6 +12,9 @@ MvClass* MvObject::StaticClass()
     return s_classDesc;
 }
 
-void MvObject::Serialize(MvArchive&) {}
+void MvObject::Serialize(MvArchive& archive)
+{
+    archive.SerializeClassVersion("MvObject");
+}
 
 MV_NAMESPACE_END

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -133,4 +134,26 @@ TEST(RuntimeVersions, Texts)
     };
     for (const auto& c : cases)
         EXPECT_STREQ(MvFormatVersionString(c.version).GetData(), c.text) << c.version;
+}
+
+TEST(RuntimeStartup, RegistersTheRuntimeClassesInTableOrder)
+{
+    MvSDKStartup(nullptr, 0);
+    const char* order[] = {
+        "MvObject", "MvRefObject", "MvNameEntry", "MvRefString", "MvNamedObject", "MvBone",
+        "MvFaceGraphNode", "MvFaceGraphNodeUserProperty", "MvFaceGraphNodeLink", "MvBonePoseNode",
+        "MvCombinerNode", "MvCurrentTimeNode", "MvDeltaNode", "MvBoneWeightNode", "MvGenericTargetNode",
+        "MvMorphTargetNode", "MvMaterialParameterNode", "FUnrealMovaraNode",
+        "FUnrealMovaraMaterialParameterNode", "FUnrealMovaraMorphNode", "MvFaceGraph", "MvAnimCurve",
+        "MvCompressedAnimCurve", "MvAnimGroup", "MvAnimSet", "MvAnim", "MvPhonemeMap", "MvPhonWordList",
+        "MvPreviewAnimationSettings", "MvSkeletalAnimationEventDefinition", "MvAnimEditorOnlyData",
+    };
+    ASSERT_GE(MvClass::GetNumClasses(), static_cast<uint32_t>(std::size(order)));
+    for (uint32_t i = 0; i < std::size(order); ++i)
+        EXPECT_STREQ(MvClass::GetClass(i)->GetName().GetAsCstr(), order[i]) << i;
+    EXPECT_EQ(MvClass::FindClassDesc("MvFaceGraphNode")->GetNumChildren(), 7u);
+    EXPECT_EQ(MvClass::FindClassDesc("MvFaceGraphNode")->ConstructObject(), nullptr);
+    EXPECT_TRUE(MvClass::FindClassDesc("FUnrealMovaraMorphNode")->IsKindOf(MvClass::FindClassDesc("MvGenericTargetNode")));
+    EXPECT_FALSE(MvClass::FindClassDesc("FUnrealMovaraMorphNode")->IsKindOf(MvClass::FindClassDesc("MvBonePoseNode")));
+    MvSDKShutdown();
 }

@@ -1,0 +1,94 @@
+#include "analysis/audio/MvAudioLibOutput.h"
+
+#include <sndfile.h>
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+MvAudioProgressDisplayFactory* g_progressFactory = nullptr;
+MvAudioConsoleOutputRedirector* g_redirector = nullptr;
+MvAudioConsoleOutputRedirector* g_defaultRedirector = nullptr;
+
+constexpr uint32_t kSndfileLogSize = 4096;
+
+}  // namespace
+
+MvAudioConsoleOutputRedirector* MvAudioLibGetConsoleOutputRedirector()
+{
+    return g_redirector ? g_redirector : g_defaultRedirector;
+}
+
+MvAudioProgressDisplay* MvAudioLibCreateProgressDisplay()
+{
+    return g_progressFactory ? g_progressFactory->Create() : nullptr;
+}
+
+void MvAudioLibMsg(const MvString& text)
+{
+    if (MvAudioConsoleOutputRedirector* out = MvAudioLibGetConsoleOutputRedirector())
+        out->Msg(text);
+}
+
+void MvAudioLibWarn(const MvString& text)
+{
+    if (MvAudioConsoleOutputRedirector* out = MvAudioLibGetConsoleOutputRedirector())
+        out->Warn(text);
+}
+
+void MvAudioLibError(const MvString& text)
+{
+    if (MvAudioConsoleOutputRedirector* out = MvAudioLibGetConsoleOutputRedirector())
+        out->Error(text);
+}
+
+void MvAudioLibForwardLogText(const char* text, uint32_t size)
+{
+    static const char kPrefix[] = "libsndfile: ";
+    MvString line(kPrefix);
+    for (uint32_t i = 0; i < size && text[i] != '\0'; ++i)
+    {
+        const char c = text[i];
+        if (c == '\n')
+        {
+            MvAudioLibMsg(line);
+            line = kPrefix;
+        }
+        else if (c == '%')
+            line += "%%";
+        else
+            line += c;
+    }
+}
+
+void MvAudioLibForwardSndfileLog(SNDFILE* file)
+{
+    char log[kSndfileLogSize] = {};
+    sf_command(file, SFC_GET_LOG_INFO, log, kSndfileLogSize);
+    // The last byte stays NUL: the walk never runs past the buffer.
+    MvAudioLibForwardLogText(log, kSndfileLogSize - 1);
+}
+
+namespace MvAudioLibState {
+
+void Install(MvAudioProgressDisplayFactory* factory, MvAudioConsoleOutputRedirector* redirector)
+{
+    Remove();
+    g_progressFactory = factory;
+    g_defaultRedirector = new MvDefaultAudioConsoleOutputRedirector();
+    g_redirector = redirector;
+}
+
+void Remove()
+{
+    delete g_progressFactory;
+    g_progressFactory = nullptr;
+    delete g_redirector;
+    g_redirector = nullptr;
+    delete g_defaultRedirector;
+    g_defaultRedirector = nullptr;
+}
+
+}  // namespace MvAudioLibState
+
+MV_NAMESPACE_END

@@ -1,0 +1,42 @@
+#pragma once
+// The audio library's way out: its message redirector, its progress
+// displays and the forwarding of libsndfile's per-file log.
+
+#include <cstdint>
+
+#include "analysis/audio/MvAudioConsoleOutputRedirector.h"
+#include "analysis/audio/MvAudioProgressDisplay.h"
+
+struct sf_private_tag;
+
+MV_NAMESPACE_BEGIN
+
+// The host's redirector when it gave one, else the default one; null while
+// the library is stopped (messages then go nowhere).
+MvAudioConsoleOutputRedirector* MvAudioLibGetConsoleOutputRedirector();
+
+// A new display from the host's factory (the caller destroys it); null when
+// there is no factory.
+MvAudioProgressDisplay* MvAudioLibCreateProgressDisplay();
+
+// Sends libsndfile's log for an open file to the information output, one
+// message per line, prefixed "libsndfile: ".
+void MvAudioLibForwardSndfileLog(sf_private_tag* file);
+
+// The line splitting of the above over a log buffer of size bytes: each line
+// ended by a newline is sent with '%' doubled; text after the last newline
+// and everything after a NUL are dropped.
+void MvAudioLibForwardLogText(const char* text, uint32_t size);
+
+// One message at a level, dropped while the library is stopped.
+void MvAudioLibMsg(const MvString& text);
+void MvAudioLibWarn(const MvString& text);
+void MvAudioLibError(const MvString& text);
+
+// Start-up and shut-down install and remove the host's objects (owned).
+namespace MvAudioLibState {
+void Install(MvAudioProgressDisplayFactory* factory, MvAudioConsoleOutputRedirector* redirector);
+void Remove();
+}  // namespace MvAudioLibState
+
+MV_NAMESPACE_END

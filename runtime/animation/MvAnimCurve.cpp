@@ -1,0 +1,389 @@
+#include "runtime/animation/MvAnimCurve.h"
+
+#include <algorithm>
+#include <new>
+
+#include "runtime/core/MvArchive.h"
+#include "runtime/core/MvNumeric.h"
+
+MV_NAMESPACE_BEGIN
+
+MV_IMPLEMENT_CLASS(MvAnimCurve, MvNamedObject, 3)
+
+namespace {
+
+constexpr uint32_t kScratchKeys = 1000;
+constexpr uint32_t kFloatsPerKey = 4;
+constexpr float kLargestFloat = 3.4028235e38f;
+
+// Loading is not reentrant: curves of up to 1000 keys share these blocks.
+float g_scratchVersion2[kScratchKeys * kFloatsPerKey];
+float g_scratchVersion3[kScratchKeys * kFloatsPerKey];
+
+float Hermite(float y0, float y1, float m0, float m1, float s)
+{
+    return y0 + s * (m0 + s * ((3.0f * (y1 - y0) - 2.0f * m0 - m1) + s * (2.0f * (y0 - y1) + m0 + m1)));
+}
+
+}  // namespace
+
+MvAnimCurve::MvAnimCurve()
+    : m_firstKeyTime(0.0f), m_firstKeyValue(0.0f), m_lastKeyTime(0.0f), m_lastKeyValue(0.0f)
+{
+}
+
+MvAnimCurve::MvAnimCurve(const MvAnimCurve& other)
+    : MvNamedObject(other), MvDataContainer(other), m_keys(other.m_keys),
+      m_firstKeyTime(other.m_firstKeyTime), m_firstKeyValue(other.m_firstKeyValue),
+      m_lastKeyTime(other.m_lastKeyTime), m_lastKeyValue(other.m_lastKeyValue)
+{
+}
+
+MvAnimCurve& MvAnimCurve::operator=(const MvAnimCurve& other)
+{
+    if (this != &other)
+    {
+        MvNamedObject::operator=(other);
+        MvDataContainer::operator=(other);
+        m_keys = other.m_keys;
+        m_firstKeyTime = other.m_firstKeyTime;
+        m_firstKeyValue = other.m_firstKeyValue;
+        m_lastKeyTime = other.m_lastKeyTime;
+        m_lastKeyValue = other.m_lastKeyValue;
+    }
+    return *this;
+}
+
+MvAnimCurve::~MvAnimCurve() = default;
+
+void MvAnimCurve::CloneWithoutUserData(void* storage) const
+{
+    MvAnimCurve* copy = ::new (storage) MvAnimCurve(*this);
+    copy->SetUserData(nullptr);
+    for (uint32_t i = 0; i < copy->m_keys.Length(); ++i)
+        copy->m_keys[i].SetUserData(nullptr);
+}
+
+void MvAnimCurve::RefreshCache()
+{
+    if (m_keys.IsEmpty())
+    {
+        m_firstKeyTime = m_firstKeyValue = m_lastKeyTime = m_lastKeyValue = 0.0f;
+        return;
+    }
+    m_firstKeyTime = m_keys[0].GetTime();
+    m_firstKeyValue = m_keys[0].GetValue();
+    m_lastKeyTime = m_keys.Back().GetTime();
+    m_lastKeyValue = m_keys.Back().GetValue();
+}
+
+uint32_t MvAnimCurve::InsertKey(const MvAnimKey& key, bool computeSlopes)
+{
+    const uint32_t count = m_keys.Length();
+    const float time = key.GetTime();
+    // First key later than time; in-order appends skip the search.
+    uint32_t index = count;
+    if (count > 0 && !(time >= m_keys[count - 1].GetTime()))
+        index = static_cast<uint32_t>(
+            std::upper_bound(m_keys.begin(), m_keys.end(), time,
+                             [](float t, const MvAnimKey& k) { return t < k.GetTime(); }) -
+            m_keys.begin());
+
+    MvAnimKey inserted = key;
+    if (computeSlopes)
+    {
+        float slope = 0.0f;
+        if (index > 0 && index < count)
+        {
+            const MvAnimKey& a = m_keys[index - 1];
+            const MvAnimKey& b = m_keys[index];
+            const float length = b.GetTime() - a.GetTime();
+            if (length > 0.0f)
+            {
+                const float s = (time - a.GetTime()) / length;
+                const float m0 = length * a.GetSlopeOut();
+                const float m1 = length * b.GetSlopeIn();
+                const float e = 6.0f * a.GetValue() - 6.0f * b.GetValue() + 3.0f * m0 + 3.0f * m1;
+                const float g = 6.0f * b.GetValue() - 6.0f * a.GetValue() - 4.0f * m0 - 2.0f * m1;
+                slope = (m0 + g * s + e * (s * s)) / length;
+            }
+        }
+        inserted.SetSlopeIn(slope);
+        inserted.SetSlopeOut(slope);
+    }
+
+    // The array itself grows a full array by one place; keys grow
+    // geometrically so that building a curve key by key stays linear.
+    if (m_keys.Length() == m_keys.GetCapacity())
+        m_keys.Reserve(m_keys.GetCapacity() == 0 ? 1 : m_keys.GetCapacity() * 2);
+    m_keys.Insert(inserted, index);
+    RefreshCache();
+    return index;
+}
+
+void MvAnimCurve::RemoveKey(uint32_t index)
+{
+    m_keys.Remove(index);
+    RefreshCache();
+}
+
+uint32_t MvAnimCurve::ModifyKey(uint32_t index, const MvAnimKey& key)
+{
+    if (key.GetTime() != m_keys[index].GetTime())
+    {
+        const MvAnimKey copy = key;
+        m_keys.Remove(index);
+        return InsertKey(copy, false);
+    }
+    m_keys[index] = key;
+    RefreshCache();
+    return index;
+}
+
+void MvAnimCurve::RemoveAllKeys()
+{
+    m_keys.Clear();
+    RefreshCache();
+}
+
+int32_t MvAnimCurve::FindKey(float time) const
+{
+    for (uint32_t i = 0; i < m_keys.Length(); ++i)
+    {
+        const float keyTime = m_keys[i].GetTime();
+        if (MvRealNearlyEquals(keyTime, time))
+            return static_cast<int32_t>(i);
+        if (keyTime > time)
+            return -1;
+    }
+    return -1;
+}
+
+float MvAnimCurve::EvaluateSegment(uint32_t segment, float time) const
+{
+    const MvAnimKey& a = m_keys[segment];
+    const MvAnimKey& b = m_keys[segment + 1];
+    const float length = b.GetTime() - a.GetTime();
+    const float s = (time - a.GetTime()) / length;
+    const float m0 = length * a.GetSlopeOut();
+    const float m1 = length * b.GetSlopeIn();
+    return Hermite(a.GetValue(), b.GetValue(), m0, m1, s);
+}
+
+// Requires first key time < time < last key time: the segment with
+// key[i].time <= time < key[i + 1].time.
+uint32_t MvAnimCurve::FindSegment(float time) const
+{
+    const MvAnimKey* keys = m_keys.GetData();
+    uint32_t lo = 0;
+    uint32_t hi = m_keys.Length();
+    while (hi - lo + 1 > 8)
+    {
+        const uint32_t mid = (lo + hi) / 2;
+        if (keys[mid].GetTime() <= time)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    // key[lo].time <= time holds, so the first later right key closes it.
+    uint32_t i = lo;
+    while (i + 4 < hi)
+    {
+        if (keys[i + 1].GetTime() > time)
+            return i;
+        if (keys[i + 2].GetTime() > time)
+            return i + 1;
+        if (keys[i + 3].GetTime() > time)
+            return i + 2;
+        if (keys[i + 4].GetTime() > time)
+            return i + 3;
+        i += 4;
+    }
+    while (keys[i + 1].GetTime() <= time)
+        ++i;
+    return i;
+}
+
+float MvAnimCurve::Evaluate(float time) const
+{
+    // Written as !(time > first) so that NaN counts as before the first key.
+    if (!(time > m_firstKeyTime))
+        return m_firstKeyValue;
+    if (m_keys.Length() <= 1 || time >= m_lastKeyTime)
+        return m_lastKeyValue;
+    return EvaluateSegment(FindSegment(time), time);
+}
+
+float MvAnimCurve::EvaluateWithCursor(float time, uint32_t& cursor) const
+{
+    if (!(time > m_firstKeyTime))
+        return m_firstKeyValue;
+    const uint32_t count = m_keys.Length();
+    if (count <= 1 || time >= m_lastKeyTime)
+        return m_lastKeyValue;
+    // A cursor from another curve must not lead past the keys.
+    if (cursor + 1 >= count)
+        cursor = 0;
+    while (m_keys[cursor + 1].GetTime() < time)
+        ++cursor;
+    return EvaluateSegment(cursor, time);
+}
+
+void MvAnimCurve::GetTimeRange(float& minTime, float& maxTime) const
+{
+    minTime = m_firstKeyTime;
+    maxTime = m_lastKeyTime;
+}
+
+void MvAnimCurve::GetValueRange(float& minValue, float& maxValue) const
+{
+    constexpr double kMargin = 0.0500000026077032;
+    constexpr float kStep = 0.016666668f;
+    minValue = kLargestFloat;
+    maxValue = -kLargestFloat;
+    bool sampled = false;
+    if (!m_keys.IsEmpty())
+    {
+        uint32_t cursor = 0;
+        const double end = static_cast<double>(m_lastKeyTime) + kMargin;
+        for (float t = static_cast<float>(static_cast<double>(m_firstKeyTime) - kMargin); t < end; t += kStep)
+        {
+            const float value = EvaluateWithCursor(t, cursor);
+            minValue = MvMin(minValue, value);
+            maxValue = MvMax(maxValue, value);
+            sampled = true;
+        }
+    }
+    if (!sampled)
+        minValue = maxValue = 0.0f;
+}
+
+void MvAnimCurve::SetKeys(const float* data, uint32_t count)
+{
+    if (!data || count == 0)
+        return;
+    MvArray<MvAnimKey> keys(count);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const float* record = data + i * kFloatsPerKey;
+        keys.PushBack(MvAnimKey(record[0], record[1], record[2], record[3]));
+    }
+    m_keys.Swap(keys);
+    RefreshCache();
+}
+
+// A damaged file may hold keys out of time order (or NaN times); evaluation
+// must never see them, so such an archive is refused.
+static bool KeysInOrder(const float* data, uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const float time = data[i * kFloatsPerKey];
+        if (time != time)
+            return false;
+        if (i > 0 && time < data[(i - 1) * kFloatsPerKey])
+            return false;
+    }
+    return true;
+}
+
+void MvAnimCurve::ReadKeyBlock(MvArchive& archive, uint16_t version)
+{
+    uint32_t count = 0;
+    archive << count;
+    if (count == 0 || !archive.CheckCount(count, kFloatsPerKey * 4))
+        return;
+    float* scratch = nullptr;
+    float* block = nullptr;
+    const uint32_t floats = count * kFloatsPerKey;
+    if (count <= kScratchKeys)
+        scratch = version == 2 ? g_scratchVersion2 : g_scratchVersion3;
+    else
+        block = static_cast<float*>(MvAlloc(floats * sizeof(float)));
+    float* data = scratch ? scratch : block;
+    archive.SerializeWords(data, floats);
+    if (!archive.HasError())
+    {
+        if (KeysInOrder(data, count))
+            SetKeys(data, count);
+        else
+            archive.SetError(MV_ERROR_INVALID_ARCHIVE);
+    }
+    if (block)
+        MvFree(block, floats * sizeof(float));
+}
+
+void MvAnimCurve::ReadLegacyKeyArray(MvArchive& archive)
+{
+    if (archive.GetSDKVersion() < 1700)
+    {
+        uint16_t legacy = 0;
+        archive << legacy;
+    }
+    uint32_t count = 0;
+    archive << count;
+    if (count == 0 || !archive.CheckCount(count, 2 + kFloatsPerKey * 4))
+        return;
+    MvArray<float> data(count * kFloatsPerKey);
+    for (uint32_t i = 0; i < count && !archive.HasError(); ++i)
+    {
+        uint16_t keyVersion = 0;
+        float time = 0.0f, value = 0.0f, slopeIn = 0.0f, slopeOut = 0.0f;
+        archive << keyVersion << time << value << slopeIn << slopeOut;
+        data.PushBack(time);
+        data.PushBack(value);
+        data.PushBack(slopeIn);
+        data.PushBack(slopeOut);
+    }
+    if (archive.HasError())
+        return;
+    if (KeysInOrder(data.GetData(), count))
+        SetKeys(data.GetData(), count);
+    else
+        archive.SetError(MV_ERROR_INVALID_ARCHIVE);
+}
+
+void MvAnimCurve::Serialize(MvArchive& archive)
+{
+    MvNamedObject::Serialize(archive);
+    const uint16_t version = archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+    if (archive.IsSaving())
+    {
+        uint32_t count = m_keys.Length();
+        archive << count;
+        if (count == 0)
+            return;
+        MvArray<float> data(count * kFloatsPerKey);
+        for (const MvAnimKey& key : m_keys)
+        {
+            data.PushBack(key.GetTime());
+            data.PushBack(key.GetValue());
+            data.PushBack(key.GetSlopeIn());
+            data.PushBack(key.GetSlopeOut());
+        }
+        archive.SerializeWords(data.GetData(), data.Length());
+        return;
+    }
+
+    int32_t legacy = 0;
+    switch (version)
+    {
+    case 0:
+        archive << legacy;
+        ReadLegacyKeyArray(archive);
+        break;
+    case 1:
+        archive << legacy;
+        break;
+    case 2:
+        archive << legacy;
+        ReadKeyBlock(archive, version);
+        break;
+    default:
+        ReadKeyBlock(archive, version);
+        break;
+    }
+    RefreshCache();
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,75 @@
+#pragma once
+// An editable curve: a named, time-sorted array of keys evaluated as cubic
+// Hermite segments and constant outside its keys. The first and last key's
+// time and value are cached so that times outside the key span never touch
+// the array.
+
+#include <cstdint>
+
+#include "runtime/actor/MvDataContainer.h"
+#include "runtime/animation/MvAnimKey.h"
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvNamedObject.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvAnimCurve : public MvNamedObject, public MvDataContainer
+{
+    MV_DECLARE_CLASS(MvAnimCurve)
+
+public:
+    MvAnimCurve();
+    MvAnimCurve(const MvAnimCurve& other);
+    MvAnimCurve& operator=(const MvAnimCurve& other);
+    ~MvAnimCurve() override;
+
+    // Copy-constructs the curve at storage, without any user data.
+    void CloneWithoutUserData(void* storage) const;
+
+    uint32_t GetNumKeys() const { return m_keys.Length(); }
+    // No bounds checks: the index must be below the key count.
+    MvAnimKey& GetKey(uint32_t index) { return m_keys[index]; }
+    const MvAnimKey& GetKey(uint32_t index) const { return m_keys[index]; }
+    void* GetKeyUserData(uint32_t index) const { return m_keys[index].GetUserData(); }
+    void SetKeyUserData(uint32_t index, void* data) { m_keys[index].SetUserData(data); }
+
+    // Inserts after every key of the same time and returns the index. With
+    // computeSlopes, both slopes follow the curve's current shape there.
+    uint32_t InsertKey(const MvAnimKey& key, bool computeSlopes = false);
+    void RemoveKey(uint32_t index);
+    // Returns the key's index afterwards (a new time re-sorts it).
+    uint32_t ModifyKey(uint32_t index, const MvAnimKey& key);
+    void RemoveAllKeys();
+    // The key within 0.001 s of time, or -1.
+    int32_t FindKey(float time) const;
+
+    float Evaluate(float time) const;
+    // For monotone sweeps: the cursor only moves forward; reset it to 0
+    // before evaluating earlier than the segment it points to.
+    float EvaluateWithCursor(float time, uint32_t& cursor) const;
+
+    void GetTimeRange(float& minTime, float& maxTime) const;
+    // Smallest and largest value sampled at 60 Hz over the key span.
+    void GetValueRange(float& minValue, float& maxValue) const;
+
+    // count records of (time, value, slope in, slope out), taken in the given
+    // order; null or 0 leaves the curve unchanged.
+    void SetKeys(const float* data, uint32_t count);
+
+    void Serialize(MvArchive& archive) override;
+
+private:
+    void RefreshCache();
+    float EvaluateSegment(uint32_t segment, float time) const;
+    uint32_t FindSegment(float time) const;
+    void ReadKeyBlock(MvArchive& archive, uint16_t version);
+    void ReadLegacyKeyArray(MvArchive& archive);
+
+    MvArray<MvAnimKey> m_keys;
+    float m_firstKeyTime;
+    float m_firstKeyValue;
+    float m_lastKeyTime;
+    float m_lastKeyValue;
+};
+
+MV_NAMESPACE_END

@@ -1,0 +1,68 @@
+#pragma once
+// An event take: the events drawn from an animation's template, sorted by
+// span end, with the events that carry a payload and the distinct event
+// group names it plays.
+
+#include <cstdint>
+
+#include "runtime/animation/MvEvent.h"
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvName.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvArchive;
+class MvActor;
+
+class MvEventList
+{
+public:
+    MvEventList();
+
+    uint32_t GetNumEvents() const { return m_events.Length(); }
+    MvEvent& GetEvent(uint32_t index) { return m_events[index]; }
+    const MvEvent& GetEvent(uint32_t index) const { return m_events[index]; }
+    void AddEvent(const MvEvent& event) { m_events.PushBack(event); }
+    void AddEvents(const MvArray<MvEvent>& events);
+    void RemoveEvent(uint32_t index) { m_events.Remove(index); }
+    // Empties every array; the take number becomes -1.
+    void Clear();
+    // Stable, by span end ascending.
+    void Sort();
+    // Links every event; true when all linked (also for an empty take).
+    bool Link(MvActor* actor);
+
+    void RemoveEventsByTemplateId(const MvArray<int32_t>& templateIds);
+    // Appends the template id of every out-of-date event once; true when
+    // none is out of date.
+    bool FindOutOfDateEvents(MvActor* actor, MvArray<int32_t>& templateIds) const;
+    MvArray<int32_t> FindTemplateIdsInRange(float from, float to) const;
+
+    void RebuildPayloadEvents();
+    void CopyPayloadEvents(const MvEventList& other);
+    uint32_t GetNumPayloadEvents() const { return m_payloadEvents.Length(); }
+    float GetPayloadTime(uint32_t index) const { return m_payloadTimes[index]; }
+    const MvEvent& GetPayloadEvent(uint32_t index) const { return m_payloadEvents[index]; }
+
+    void RebuildGroupNames();
+    bool HasEventGroup(const MvName& name) const { return m_groupNames.Find(name) >= 0; }
+    const MvArray<MvName>& GetGroupNames() const { return m_groupNames; }
+
+    void SetTakeNumber(int32_t number) { m_takeNumber = number; }
+    int32_t GetTakeNumber() const { return m_takeNumber; }
+
+    // Same events and group names.
+    bool operator==(const MvEventList& other) const;
+    bool operator!=(const MvEventList& other) const { return !(*this == other); }
+
+    void Serialize(MvArchive& archive);
+
+private:
+    MvArray<MvEvent> m_events;
+    MvArray<float> m_payloadTimes;
+    MvArray<MvEvent> m_payloadEvents;
+    int32_t m_takeNumber;
+    MvArray<MvName> m_groupNames;
+};
+
+MV_NAMESPACE_END

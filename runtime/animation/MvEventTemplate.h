@@ -1,0 +1,80 @@
+#pragma once
+// The authored events of an animation, in groups, from which takes are
+// drawn. Every edit stamps the modification time, which take events record
+// as their revision to tell when they are out of date.
+
+#include <cstdint>
+
+#include "runtime/animation/MvChildEventGroup.h"
+#include "runtime/animation/MvRange.h"
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvError.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvArchive;
+class MvActor;
+class MvEventList;
+
+class MvEventTemplate
+{
+public:
+    MvEventTemplate();
+
+    uint32_t GetNumGroups() const { return m_groups.Length(); }
+    MvChildEventGroup& GetGroup(uint32_t index) { return m_groups[index]; }
+    const MvChildEventGroup& GetGroup(uint32_t index) const { return m_groups[index]; }
+
+    // Gives the copy an id when it has none; with a weight and exactly one
+    // group the copy joins that group, otherwise it forms its own. Returns
+    // the id.
+    int32_t AddEvent(const MvChildEvent& event, float weight = kMvUnsetValue);
+    void RemoveEvent(int32_t id);
+    void ReplaceEvent(int32_t id, const MvChildEvent& event);
+    void SetEventWeight(int32_t id, float weight);
+    MvChildEvent* FindEvent(int32_t id);
+    const MvChildEvent* FindEvent(int32_t id) const;
+    float GetEventWeight(int32_t id) const;
+    void GroupAll();
+    void UngroupAll();
+    void RenumberEvents();
+    // Per group, the id of its first event whose start range meets [from, to].
+    MvArray<int32_t> FindEventIdsInRange(float from, float to) const;
+    MvRange GetTimeExtent(MvActor* actor, float parentStartMin, float parentStartMax, float parentDurationMin,
+                          float parentDurationMax);
+
+    // Draws a take. 0, or MV_ERROR_TOO_MANY_EVENTS with an empty take.
+    MV_ERROR CreateTake(MvActor* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId,
+                        float parentStart, float parentMagnitude, float parentDuration, float windowStart,
+                        float windowEnd, int32_t templateId);
+    // Redraws only the groups holding one of templateIds; the rest of the
+    // old take is kept.
+    MV_ERROR CreatePartialTake(MvActor* actor, MvEventList& newTake, const MvEventList& oldTake,
+                               const MvArray<int32_t>& templateIds, float windowStart, float windowEnd);
+
+    uint64_t GetModificationTime() const { return m_modificationTime; }
+    void SetModificationTime(uint64_t time) { m_modificationTime = time; }
+    uint32_t GetNextId() const { return m_nextId; }
+    int32_t GetDepth() const { return m_depth; }
+    int32_t GetTakeCounter() const { return m_takeCounter; }
+
+    // Groups, modification time, next id and depth; not the take counter.
+    bool operator==(const MvEventTemplate& other) const;
+    bool operator!=(const MvEventTemplate& other) const { return !(*this == other); }
+
+    void Serialize(MvArchive& archive);
+
+private:
+    void Stamp();
+    bool SpawnGroups(MvActor* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId, float parentStart,
+                     float parentMagnitude, float parentDuration, float parentBlendIn, float parentBlendOut,
+                     float windowStart, float windowEnd, int32_t templateId, bool ok);
+
+    MvArray<MvChildEventGroup> m_groups;
+    uint64_t m_modificationTime;
+    uint32_t m_nextId;
+    int32_t m_depth;        // nesting while spawning or measuring; not stored
+    int32_t m_takeCounter;  // takes drawn since construction or load; not stored
+};
+
+MV_NAMESPACE_END

@@ -1,0 +1,279 @@
+#include "runtime/animation/MvEventList.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/animation/MvEventTemplate.h"
+#include "runtime/animation/MvRandomGenerator.h"
+#include "runtime/animation/tests/AnimationTesting.h"
+#include "runtime/core/MvArchive.h"
+#include "runtime/core/MvArchiveContainers.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::MvFakeActor;
+using MvTesting::MvScopedAnimationRuntime;
+
+namespace {
+
+MvChildEvent MakeEvent(const char* anim)
+{
+    return MvChildEvent(MvName("Gestures"), MvName(anim));
+}
+
+MV_ERROR DrawTake(MvEventTemplate& eventTemplate, MvActor* actor, MvEventList& take, float parentStart = 0.0f,
+                  float parentDuration = 1.0f, float windowEnd = 100.0f)
+{
+    int32_t nextId = 0;
+    return eventTemplate.CreateTake(actor, take, nextId, -1, parentStart, 1.0f, parentDuration, 0.0f, windowEnd, -1);
+}
+
+// A take as a top-level archive object; the legacy form is version 2 with
+// tick-control records.
+class TakeBox : public MvObject
+{
+public:
+    void Serialize(MvArchive& archive) override
+    {
+        MvObject::Serialize(archive);
+        archive.SerializeClassVersion("TakeBox", true, 0);
+        if (!writeLegacy || archive.IsLoading())
+        {
+            value.Serialize(archive);
+            return;
+        }
+        archive.SerializeClassVersion("MvEventList", true, 2);
+        MvArray<MvEvent> events;
+        events.PushBack(value.GetEvent(0));
+        uint32_t count = 1;
+        archive << count;
+        events[0].Serialize(archive);
+        MvArray<float> times;
+        times.PushBack(0.5f);
+        archive << times << count;
+        events[0].Serialize(archive);
+        uint32_t ticks = 2;
+        archive << ticks;
+        for (uint32_t i = 0; i < ticks; ++i)
+        {
+            archive.SerializeClassVersion("MvTickControlInfo", true, 0);
+            uint32_t tick = 9;
+            float time = 1.0f;
+            bool on = true;
+            archive << tick << time << on;
+        }
+        MvArray<MvName> names;
+        names.PushBack("Gestures");
+        archive << names;
+    }
+
+    MvEventList value;
+    bool writeLegacy = false;
+};
+
+}  // namespace
+
+TEST(EventTake, OneEventAlwaysSpawns)
+{
+    MvScopedAnimationRuntime runtime;
+    MvEventTemplate eventTemplate;
+    const int32_t childId = eventTemplate.AddEvent(MakeEvent("Nod"));
+    for (int i = 0; i < 5; ++i)
+    {
+        MvEventList take;
+        ASSERT_EQ(DrawTake(eventTemplate, nullptr, take), 0);
+        ASSERT_EQ(take.GetNumEvents(), 1u);
+        EXPECT_EQ(take.GetEvent(0).GetId(), 0);
+        EXPECT_EQ(take.GetEvent(0).GetParentId(), -1);
+        EXPECT_EQ(take.GetEvent(0).GetTemplateId(), childId);
+        EXPECT_EQ(take.GetTakeNumber(), i + 1);
+    }
+}
+
+TEST(EventTake, DrawsComeInTheirOrderAndReproduceAfterAReset)
+{
+    MvScopedAnimationRuntime runtime;
+    for (bool useParentBlends : {false, true})
+    {
+        MvEventTemplate eventTemplate;
+        MvChildEvent event = MakeEvent("Nod");
+        event.SetProbability(0.999f);
+        event.SetStartRange(0.0f, 2.0f);
+        event.SetMagnitudeRange(0.5f, 1.5f);
+        event.SetDurationRange(0.8f, 1.2f);
+        event.SetBlendInRange(0.1f, 0.3f);
+        event.SetBlendOutRange(0.2f, 0.4f);
+        event.SetBlendUseParent(useParentBlends);
+        eventTemplate.AddEvent(event);
+
+        MvRandomReset(4711);
+        MvEventList take;
+        ASSERT_EQ(DrawTake(eventTemplate, nullptr, take), 0);
+        ASSERT_EQ(take.GetNumEvents(), 1u);
+
+        MvRandomGenerator expected(4711);
+        MvArray<float> weights;
+        weights.PushBack(1.0f);
+        expected.WeightedIndex(weights);
+        ASSERT_TRUE(expected.Bool(0.999f));
+        const MvEvent& drawn = take.GetEvent(0);
+        EXPECT_EQ(drawn.GetStartTime(), expected.RealInRange(0.0f, 2.0f));
+        EXPECT_EQ(drawn.GetMagnitude(), expected.RealInRange(0.5f, 1.5f));
+        EXPECT_EQ(drawn.GetDurationScale(), expected.RealInRange(0.8f, 1.2f));
+        EXPECT_EQ(drawn.GetBlendIn(), useParentBlends ? 0.0f : expected.RealInRange(0.1f, 0.3f));
+        EXPECT_EQ(drawn.GetBlendOut(), useParentBlends ? 0.0f : expected.RealInRange(0.2f, 0.4f));
+        EXPECT_EQ(MvRandomGenerator::Global().GetSeed(), expected.GetSeed());
+
+        MvRandomReset(4711);
+        MvEventList again;
+        ASSERT_EQ(DrawTake(eventTemplate, nullptr, again), 0);
+        EXPECT_TRUE(again == take);
+    }
+}
+
+TEST(EventTake, ParentScalesAndZeroDuration)
+{
+    MvScopedAnimationRuntime runtime;
+    for (bool scaling : {false, true})
+    {
+        MvEventTemplate eventTemplate;
+        MvChildEvent event = MakeEvent("Nod");
+        event.SetStartRange(1.0f, 1.0f);
+        event.SetDurationScaling(scaling);
+        eventTemplate.AddEvent(event);
+        MvEventList take;
+        ASSERT_EQ(DrawTake(eventTemplate, nullptr, take, 3.0f, 2.0f), 0);
+        EXPECT_EQ(take.GetEvent(0).GetStartTime(), 5.0f);
+        EXPECT_EQ(take.GetEvent(0).GetDurationScale(), scaling ? 2.0f : 1.0f);
+    }
+
+    MvEventTemplate zero;
+    MvChildEvent event = MakeEvent("Nod");
+    event.SetStartRange(2.0f, 2.0f);
+    event.SetDurationRange(0.0f, 0.0f);
+    event.SetBlendInRange(0.5f, 0.5f);
+    event.SetBlendUnscaled(true);
+    zero.AddEvent(event);
+    MvEventList take;
+    ASSERT_EQ(DrawTake(zero, nullptr, take), 0);
+    const MvEvent& drawn = take.GetEvent(0);
+    EXPECT_EQ(drawn.GetInverseDurationScale(), 0.0f);
+    EXPECT_EQ(drawn.GetBlendIn(), 0.5f);
+    EXPECT_EQ(drawn.GetSpanStart(), 2.0f);
+    EXPECT_EQ(drawn.GetSpanEnd(), 2.0f);
+}
+
+TEST(EventTake, NestedTemplatesAndTheEventLimit)
+{
+    MvScopedAnimationRuntime runtime;
+    MvFakeActor actor;
+    MvAnimGroup& group = actor.AddGroup("Gestures");
+    MvAnim& root = MvFakeActor::AddAnim(group, "Root", 0.0f, 4.0f);
+    MvAnim& nod = MvFakeActor::AddAnim(group, "Nod", 0.0f, 1.0f);
+    MvChildEvent blink = MakeEvent("Blink");
+    blink.SetStartRange(0.25f, 0.25f);
+    nod.GetEventTemplate().AddEvent(blink);
+    MvChildEvent nodAt = MakeEvent("Nod");
+    nodAt.SetStartRange(1.0f, 1.0f);
+    const int32_t nodId = root.GetEventTemplate().AddEvent(nodAt);
+
+    MvEventList take;
+    ASSERT_EQ(DrawTake(root.GetEventTemplate(), actor.Get(), take), 0);
+    ASSERT_EQ(take.GetNumEvents(), 2u);
+    const MvEvent& parent = take.GetEvent(0).GetParentId() == -1 ? take.GetEvent(0) : take.GetEvent(1);
+    const MvEvent& child = take.GetEvent(0).GetParentId() == -1 ? take.GetEvent(1) : take.GetEvent(0);
+    EXPECT_EQ(child.GetParentId(), parent.GetId());
+    EXPECT_EQ(child.GetTemplateId(), nodId);
+    EXPECT_EQ(child.GetStartTime(), 1.25f);
+    EXPECT_EQ(parent.GetAnim(), &nod);
+    EXPECT_EQ(parent.GetSpanEnd(), 2.0f);
+    EXPECT_FALSE(child.GetAnim());  // Blink does not exist: kept, unlinked
+
+    // Out of date once the nested template changes; a partial take redraws
+    // only that group.
+    MvChildEvent other = MakeEvent("Root");
+    other.SetProbability(0.0f);
+    root.GetEventTemplate().AddEvent(other);
+    MvArray<int32_t> stale;
+    EXPECT_TRUE(take.FindOutOfDateEvents(actor.Get(), stale));
+    nod.GetEventTemplate().SetModificationTime(nod.GetEventTemplate().GetModificationTime() + 10);
+    EXPECT_FALSE(take.FindOutOfDateEvents(actor.Get(), stale));
+    ASSERT_EQ(stale.Length(), 1u);
+    EXPECT_EQ(stale[0], nodId);
+    MvEventList partial;
+    ASSERT_EQ(root.GetEventTemplate().CreatePartialTake(actor.Get(), partial, take, stale, 0.0f, 100.0f), 0);
+    EXPECT_EQ(partial.GetNumEvents(), 2u);
+    MvArray<int32_t> none;
+    EXPECT_TRUE(partial.FindOutOfDateEvents(actor.Get(), none));
+
+    // A template that plays its own animation many times over explodes.
+    MvAnim& storm = MvFakeActor::AddAnim(group, "Storm", 0.0f, 1.0f);
+    for (int i = 0; i < 40; ++i)
+        storm.GetEventTemplate().AddEvent(MakeEvent("Storm"));
+    MvEventList huge;
+    EXPECT_EQ(DrawTake(storm.GetEventTemplate(), actor.Get(), huge, 0.0f, 1.0f, 1000.0f), MV_ERROR_TOO_MANY_EVENTS);
+    EXPECT_EQ(huge.GetNumEvents(), 0u);
+    EXPECT_TRUE(MvTesting::HasLine(runtime.capture(), "Maximum number of spawned events reached. Please limit use of "
+                                                      "recursive events and try take again.",
+                                   1));
+}
+
+TEST(EventTake, SortingIsStableAndPayloadsAreCollected)
+{
+    MvScopedAnimationRuntime runtime;
+    MvEventList take;
+    const float ends[] = {3.0f, 1.0f, 3.0f, 2.0f};
+    for (int i = 0; i < 4; ++i)
+    {
+        MvEvent event(MvName("G"), MvName("A"));
+        event.SetStartTime(ends[i]);  // unlinked: the span is the start time
+        event.SetId(i);
+        if (i % 2 == 0)
+            event.SetPayload("say");
+        take.AddEvent(event);
+    }
+    take.Sort();
+    const int32_t order[] = {1, 3, 0, 2};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(take.GetEvent(static_cast<uint32_t>(i)).GetId(), order[i]);
+    take.RebuildPayloadEvents();
+    ASSERT_EQ(take.GetNumPayloadEvents(), 2u);
+    EXPECT_EQ(take.GetPayloadTime(0), 3.0f);
+    take.RebuildGroupNames();
+    EXPECT_TRUE(take.HasEventGroup("G"));
+    EXPECT_EQ(take.GetGroupNames().Length(), 1u);
+    const MvArray<int32_t> inRange = take.FindTemplateIdsInRange(1.5f, 3.0f);
+    EXPECT_EQ(inRange.Length(), 3u);
+}
+
+TEST(EventTakeArchive, RoundTripAndTickControlRecords)
+{
+    MvScopedAnimationRuntime runtime;
+    TakeBox box;
+    MvEvent event(MvName("Gestures"), MvName("Nod"));
+    event.SetStartTime(0.5f);
+    event.SetDurationScale(2.0f);
+    event.SetBlendIn(0.25f);
+    event.SetPayload("wave");
+    event.SetPersist(true);
+    event.SetRevision(0x123456789ull);
+    event.SetTemplateId(3);
+    box.value.AddEvent(event);
+    box.value.RebuildPayloadEvents();
+    box.value.RebuildGroupNames();
+    for (int byteOrder : {0, 1})
+    {
+        TakeBox loaded;
+        ASSERT_EQ(MvTesting::RoundTrip(box, loaded, byteOrder), 0);
+        EXPECT_TRUE(loaded.value == box.value);
+        EXPECT_EQ(loaded.value.GetEvent(0).GetRevision(), 0x123456789ull);
+        EXPECT_EQ(loaded.value.GetEvent(0).GetDurationScale(), 2.0f);
+        EXPECT_EQ(loaded.value.GetNumPayloadEvents(), 1u);
+    }
+
+    box.writeLegacy = true;
+    TakeBox legacy;
+    ASSERT_EQ(MvTesting::RoundTrip(box, legacy), 0);
+    ASSERT_EQ(legacy.value.GetNumEvents(), 1u);
+    EXPECT_EQ(legacy.value.GetNumPayloadEvents(), 1u);
+    EXPECT_TRUE(legacy.value.HasEventGroup("Gestures"));
+    EXPECT_EQ(legacy.value.GetEvent(0).GetStartTime(), 0.5f);
+}

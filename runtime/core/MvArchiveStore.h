@@ -1,0 +1,208 @@
+#pragma once
+// Archive stores: the byte sources and sinks under an archive. The archive
+// takes ownership of its store and destroys it when it closes (GetSize,
+// Close, Destroy, then the memory goes back to the allocator).
+//
+//   MvArchiveStoreFile          a file; writing goes to a temporary file
+//                               beside the target, renamed over it by Commit
+//   MvArchiveStoreFileFast      a file read whole into memory on opening
+//   MvArchiveStoreMemory        a growable memory buffer (reader and writer)
+//   MvArchiveStoreMemoryNoCopy  a caller's buffer, read in place
+//   MvArchiveStoreNull          counts what is written (collecting pass)
+
+#include <cstdint>
+#include <cstdio>
+
+#include "runtime/core/MvFile.h"
+#include "runtime/core/MvMemory.h"
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvArchiveStore : public MvUseAllocator
+{
+public:
+    virtual bool OpenRead() = 0;
+    virtual bool OpenWrite() = 0;
+    virtual bool Close() = 0;
+    // True only when all count bytes were transferred.
+    virtual bool Read(void* destination, uint32_t count) = 0;
+    virtual bool Write(const void* source, uint32_t count) = 0;
+    virtual uint32_t Tell() = 0;
+    virtual void Seek(uint32_t position) = 0;
+    virtual uint32_t Length() = 0;
+    virtual ~MvArchiveStore() = default;
+    // Runs the destructor in place; the caller frees the memory with GetSize.
+    virtual void Destroy() = 0;
+    virtual uint32_t GetSize() const = 0;
+
+    // GetSize, Close, Destroy, free: how an archive disposes of its store.
+    static void Dispose(MvArchiveStore* store);
+};
+
+#define MV_ARCHIVE_STORE_LIFETIME(ClassName)                                 \
+    void Destroy() override { this->~ClassName(); }                          \
+    uint32_t GetSize() const override { return static_cast<uint32_t>(sizeof(ClassName)); }
+
+class MvArchiveStoreFile : public MvArchiveStore
+{
+public:
+    static MvArchiveStoreFile* Create(const char* path);
+
+    explicit MvArchiveStoreFile(const char* path);
+    ~MvArchiveStoreFile() override;
+    MV_ARCHIVE_STORE_LIFETIME(MvArchiveStoreFile)
+
+    bool OpenRead() override;
+    // Creates a temporary file in the target's folder; the target itself is
+    // only replaced by Commit.
+    bool OpenWrite() override;
+    // A written store that was not committed discards its temporary file.
+    bool Close() override;
+    bool Read(void* destination, uint32_t count) override;
+    bool Write(const void* source, uint32_t count) override;
+    uint32_t Tell() override;
+    void Seek(uint32_t position) override;
+    uint32_t Length() override;
+
+    // Flushes, syncs and closes the temporary file, then renames it over the
+    // target. False (and the target untouched) when any step fails or a
+    // write has failed before.
+    bool Commit();
+
+    const MvString& GetPath() const { return m_path; }
+
+protected:
+    // Closes and removes an uncommitted temporary file.
+    void DiscardTemporary();
+
+    MvString m_path;
+    MvFile m_file;
+
+    // Writing side. MvFile reports neither flush nor close failures, so the
+    // temporary file is a stream of our own.
+    std::FILE* m_writeStream;
+    MvString m_temporaryPath;
+    bool m_writeFailed;
+};
+
+class MvArchiveStoreMemoryNoCopy;
+
+class MvArchiveStoreFileFast : public MvArchiveStoreFile
+{
+public:
+    static MvArchiveStoreFileFast* Create(const char* path);
+
+    explicit MvArchiveStoreFileFast(const char* path);
+    ~MvArchiveStoreFileFast() override;
+    MV_ARCHIVE_STORE_LIFETIME(MvArchiveStoreFileFast)
+
+    bool OpenRead() override;
+    bool OpenWrite() override;
+    bool Close() override;
+    bool Read(void* destination, uint32_t count) override;
+    bool Write(const void* source, uint32_t count) override;
+    uint32_t Tell() override;
+    void Seek(uint32_t position) override;
+    uint32_t Length() override;
+
+private:
+    void ReleaseBuffer();
+
+    uint8_t* m_buffer;
+    uint32_t m_bufferLength;
+    MvArchiveStoreMemoryNoCopy* m_reader;
+};
+
+class MvArchiveStoreMemory : public MvArchiveStore
+{
+public:
+    // (null, 0): empty, ready for writing; (null, n): the first buffer has n
+    // bytes; (data, n): a copy of the n bytes, ready for reading.
+    static MvArchiveStoreMemory* Create(const void* source, uint32_t length);
+
+    MvArchiveStoreMemory(const void* source, uint32_t length);
+    ~MvArchiveStoreMemory() override;
+    MV_ARCHIVE_STORE_LIFETIME(MvArchiveStoreMemory)
+
+    bool OpenRead() override;
+    bool OpenWrite() override;
+    bool Close() override;
+    bool Read(void* destination, uint32_t count) override;
+    bool Write(const void* source, uint32_t count) override;
+    uint32_t Tell() override { return m_position; }
+    void Seek(uint32_t position) override;
+    uint32_t Length() override { return m_capacity; }
+
+    const uint8_t* GetMemory() const { return m_data; }
+    uint32_t GetDataSize() const { return m_dataSize; }
+
+private:
+    void FreeData();
+
+    uint32_t m_capacity;
+    uint32_t m_dataSize;  // high-water mark of writing
+    uint8_t* m_data;
+    uint32_t m_position;
+};
+
+class MvArchiveStoreMemoryNoCopy : public MvArchiveStore
+{
+public:
+    // The caller keeps the bytes alive until the archive is closed.
+    static MvArchiveStoreMemoryNoCopy* Create(const void* data, uint32_t length);
+
+    MvArchiveStoreMemoryNoCopy(const void* data, uint32_t length);
+    ~MvArchiveStoreMemoryNoCopy() override = default;
+    MV_ARCHIVE_STORE_LIFETIME(MvArchiveStoreMemoryNoCopy)
+
+    bool OpenRead() override;
+    bool OpenWrite() override;
+    bool Close() override { return true; }
+    bool Read(void* destination, uint32_t count) override;
+    bool Write(const void* source, uint32_t count) override;
+    uint32_t Tell() override { return m_position; }
+    void Seek(uint32_t position) override;
+    uint32_t Length() override { return m_length; }
+
+    const uint8_t* GetMemory() const { return m_data; }
+    uint32_t GetDataSize() const { return m_dataSize; }
+
+private:
+    uint32_t m_length;
+    uint32_t m_dataSize;
+    const uint8_t* m_data;
+    uint32_t m_position;
+};
+
+class MvArchiveStoreNull : public MvArchiveStore
+{
+public:
+    static MvArchiveStoreNull* Create();
+
+    MvArchiveStoreNull() : m_bytesWritten(0) {}
+    ~MvArchiveStoreNull() override = default;
+    MV_ARCHIVE_STORE_LIFETIME(MvArchiveStoreNull)
+
+    bool OpenRead() override { return true; }
+    bool OpenWrite() override { return true; }
+    bool Close() override { return true; }
+    bool Read(void*, uint32_t) override { return true; }
+    bool Write(const void*, uint32_t count) override
+    {
+        m_bytesWritten += count;
+        return true;
+    }
+    uint32_t Tell() override { return 0; }
+    void Seek(uint32_t) override {}
+    uint32_t Length() override { return 0; }
+
+    uint32_t GetNumBytesWritten() const { return m_bytesWritten; }
+
+private:
+    uint32_t m_bytesWritten;
+};
+
+#undef MV_ARCHIVE_STORE_LIFETIME
+
+MV_NAMESPACE_END
