@@ -105,9 +105,12 @@ struct Pass
             return link.cachedValue;
         if (deltaInput && link.linkFnType == 9)
             return link.params[0];
-        const MvCompiledFaceGraphNode& source = records[link.source];
-        return MvLinkFn::ComputeValue(link.linkFnType, values[link.source], link.params, source.inverseMin,
-                                      source.inverseMax);
+        const float x = values[link.source];
+        // Only the corrective function reads the source's bounds.
+        if (link.linkFnType == 9)
+            return MvLinkFn::ComputeValue(9, x, link.params, records[link.source].inverseMin,
+                                          records[link.source].inverseMax);
+        return MvLinkFn::ComputeValue(link.linkFnType, x, link.params, 1.0f, 1.0f);
     }
 
     // The channel weights at this time, once per evaluation that reaches a node.
@@ -250,15 +253,31 @@ void MvCompiledFaceGraph::Evaluate(float time, MvInstanceRegisters& r) const
     // of the active set (the last block may have fewer).
     const uint32_t blocks = MvBitArray::WordsFor(n);
     const uint32_t activeWords = r.active.wordCount;
-    for (uint32_t w = 0; w < blocks; ++w)
-    {
+    auto blockActive = [&](uint32_t w) {
         const uint32_t begin = w * channels;
         const uint32_t end = begin + channels < activeWords ? begin + channels : activeWords;
-        uint32_t anyActive = 0;
+        uint32_t any = 0;
         for (uint32_t c = begin; c < end; ++c)
-            anyActive |= active[c];
-        if (!(anyActive | dirty[w]))
-            continue;
+            any |= active[c];
+        return any;
+    };
+    for (uint32_t w = 0; w < blocks; ++w)
+    {
+        // Skip quiet blocks in a tight loop of its own.
+        if (channels == 2)
+            while (w < blocks && !(dirty[w] | active[2 * w] | (2 * w + 1 < activeWords ? active[2 * w + 1] : 0u)))
+                ++w;
+        else if (channels == 1)
+            while (w < blocks && !(dirty[w] | active[w]))
+                ++w;
+        else
+            while (w < blocks && !(dirty[w] | blockActive(w)))
+                ++w;
+        if (w == blocks)
+            break;
+        const uint32_t begin = w * channels;
+        const uint32_t end = begin + channels < activeWords ? begin + channels : activeWords;
+        const uint32_t anyActive = blockActive(w);
 
         const uint32_t first = w * 32;
         const uint32_t inBlock = n - first < 32 ? n - first : 32;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "runtime/actor/MvDataContainer.h"
+#include "runtime/core/MvDataContainer.h"
 #include "runtime/actor/MvFaceGraphNodeLink.h"
 #include "runtime/actor/MvFaceGraphNodeUserProperty.h"
 #include "runtime/core/MvArray.h"

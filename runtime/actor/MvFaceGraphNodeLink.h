@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/actor/MvDataContainer.h"
+#include "runtime/core/MvDataContainer.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvObject.h"

@@ -6,7 +6,7 @@
 
 MV_NAMESPACE_BEGIN
 
-MV_IMPLEMENT_ABSTRACT_CLASS(MvLinkFn, MvNamedObject, 0)
+MV_IMPLEMENT_LINK_FN_CLASS(MvLinkFn, MvNamedObject)
 
 namespace {
 

@@ -113,3 +113,17 @@ protected:
 }
 
 MV_NAMESPACE_END
+
+// Link-function classes are registered without a construct callback: they
+// are never made by name (asking logs the class registry's warning).
+#define MV_IMPLEMENT_LINK_FN_CLASS(ClassName, BaseName)                                   \
+    ::KelbruEnt::Mien::MvClass* ClassName::StaticClass()                                \
+    {                                                                                   \
+        if (!s_classDesc)                                                               \
+        {                                                                               \
+            ::KelbruEnt::Mien::MvClass* base = BaseName::StaticClass();                 \
+            s_classDesc = ::KelbruEnt::Mien::MvCreateClass(#ClassName, 0, base, sizeof(ClassName), \
+                                                           nullptr, &s_classDesc);      \
+        }                                                                               \
+        return s_classDesc;                                                             \
+    }

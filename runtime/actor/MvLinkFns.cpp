@@ -3,7 +3,7 @@
 MV_NAMESPACE_BEGIN
 
 #define MV_IMPLEMENT_LINK_FN(ClassName, Type)          \
-    MV_IMPLEMENT_ABSTRACT_CLASS(ClassName, MvLinkFn, 0) \
+    MV_IMPLEMENT_LINK_FN_CLASS(ClassName, MvLinkFn)     \
     int32_t ClassName::GetType() const { return Type; }
 
 MV_IMPLEMENT_LINK_FN(MvLinearLinkFn, 1)
@@ -17,7 +17,7 @@ MV_IMPLEMENT_LINK_FN(MvConstantLinkFn, 8)
 MV_IMPLEMENT_LINK_FN(MvCorrectiveLinkFn, 9)
 MV_IMPLEMENT_LINK_FN(MvClampedLinearLinkFn, 10)
 MV_IMPLEMENT_LINK_FN(MvTrueQuadraticLinkFn, 11)
-MV_IMPLEMENT_ABSTRACT_CLASS(MvNullLinkFn, MvLinkFn, 0)
+MV_IMPLEMENT_LINK_FN_CLASS(MvNullLinkFn, MvLinkFn)
 
 #undef MV_IMPLEMENT_LINK_FN
 

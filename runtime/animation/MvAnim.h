@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "runtime/actor/MvDataContainer.h"
+#include "runtime/core/MvDataContainer.h"
 #include "runtime/animation/MvAnimCurve.h"
 #include "runtime/animation/MvCompressedAnimCurve.h"
 #include "runtime/animation/MvEventList.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "runtime/actor/MvDataContainer.h"
+#include "runtime/core/MvDataContainer.h"
 #include "runtime/animation/MvAnimKey.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvNamedObject.h"

@@ -295,3 +295,6 @@ MvArchive& MvSerializeOwnedObject(MvArchive& archive, T*& object)
 }
 
 MV_NAMESPACE_END
+
+// array<T>, tree and hash-table transfers belong to the primitives.
+#include "runtime/core/MvArchiveContainers.h"

@@ -127,3 +127,21 @@ TEST(LinkFnValues, FollowTheFormulaOfEachType)
         EXPECT_FLOAT_EQ(MvLinkFn::ComputeValue(c.type, c.x, c.p, c.invMin, c.invMax), c.expected);
     }
 }
+
+TEST(LinkFnRegistry, FunctionClassesFollowTheNodeClassesAndCannotBeMadeByName)
+{
+    MvScopedActorRuntime runtime;
+    const MvClass* linear = MvClass::FindClassDesc("MvLinearLinkFn");
+    ASSERT_NE(linear, nullptr);
+    EXPECT_TRUE(linear->IsKindOf(MvLinkFn::StaticClass()));
+    runtime.capture().Clear();
+    EXPECT_EQ(linear->ConstructObject(), nullptr);
+    EXPECT_TRUE(runtime.capture().ContainsAtLevel("MvClass::ConstructObject() returning NULL.", Logging::Warning));
+    uint32_t first = 0;
+    for (uint32_t i = 0; i < MvClass::GetNumClasses(); ++i)
+        if (MvClass::GetClass(i) == MvLinkFn::StaticClass())
+            first = i;
+    EXPECT_GT(first, 0u);
+    EXPECT_STREQ(MvClass::GetClass(first + 1)->GetName().GetAsCstr(), "MvNullLinkFn");
+    EXPECT_STREQ(MvClass::GetClass(first + 2)->GetName().GetAsCstr(), "MvLinearLinkFn");
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The audio analysis: checks the audio, resolves the language, cuts the
+// transcript at its audio chunk tags and recognises the audio into the
+// animation's phoneme and word list.
+
+#include "analysis/interface/MvAnalysisAudio.h"
+#include "analysis/interface/MvAnalysisError.h"
+#include "analysis/interface/MvAnalysisLanguageContext.h"
+#include "analysis/interface/MvAnalysisLanguageInfo.h"
+#include "analysis/interface/MvAnalysisOptions.h"
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvNamespace.h"
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvAnim;
+
+MvAnalysisError MvAnalysisAnalyzeAudio(const MvAnalysisAudio& audio, const MvWString& text,
+                                       const MvAnalysisOptions& options, MvAnim& animation);
+MvAnalysisError MvAnalysisGetLanguageInfo(MvArray<MvAnalysisLanguageInfo>& languages);
+MvAnalysisError MvAnalysisValidateAudio(const MvAnalysisAudio& audio);
+// 0, 10 (inconsistent chunk tags), 11 (no chunk) or a pass's code.
+MvAnalysisError MvAnalysisAnalyzeWithTextTags(const MvAnalysisAudio& audio, const MvWString& text,
+                                              const MvAnalysisLanguageContext& context, MvAnim& animation);
+// One pass below "audiomax", chunks from there on.
+MvAnalysisError MvAnalysisRecognize(const MvAnalysisAudio& audio, const MvWString& text,
+                                    const MvAnalysisLanguageContext& context, MvAnim& animation);
+
+MV_NAMESPACE_END

@@ -1,0 +1,63 @@
+#include "analysis/interface/MvAnalysisLanguageContext.h"
+
+#include "analysis/interface/MvAnalysisAudioPipeline.h"
+#include "analysis/languages/MvLanguageManager.h"
+#include "analysis/recognition/MvAnalysisFonix.h"
+
+MV_NAMESPACE_BEGIN
+
+MvAnalysisLanguageContext::MvAnalysisLanguageContext(int32_t id, const MvString& name)
+    : languageId(id), languageName(name), isCustom(false), isNative(false)
+{
+    languageId = -1;
+    if (MvLanguageManager* manager = MvLanguageManager::Instance())
+        isCustom = manager->IsCustomLanguage(name);
+    MvArray<MvAnalysisLanguageInfo> languages;
+    MvAnalysisGetLanguageInfo(languages);
+    for (const MvAnalysisLanguageInfo& language : languages)
+        if (language.name == name)
+        {
+            isNative = language.isNative;
+            break;
+        }
+}
+
+bool MvAnalysisSelectLanguage(MvAnalysisLanguageContext& context)
+{
+    MvString wanted = context.languageName;
+    if (context.isCustom && !context.isNative)
+        wanted = MvLanguageManager::GetCustomLanguageBaseLanguage(context.languageName);
+
+    bool found = false;
+    uint32_t count = 0;
+    if (MvAnalysisFonixGetNumLanguages(count) == MV_ANALYSIS_CORE_NOERROR && count > 0)
+    {
+        MvArray<MvAnalysisDataArchiveLanguageInfo> records(count);
+        for (uint32_t i = 0; i < count; ++i)
+            records.PushBack(MvAnalysisDataArchiveLanguageInfo());
+        if (MvAnalysisFonixGetLanguages(records.GetData()) == MV_ANALYSIS_CORE_NOERROR)
+            for (const MvAnalysisDataArchiveLanguageInfo& record : records)
+            {
+                const MvString name(record.languageName);
+                if (name == wanted || (name == "USEnglish" && wanted == "American English") ||
+                    (name == "UKEnglish" && wanted == "British English"))
+                {
+                    context.languageId = record.languageId;
+                    context.textFilterPattern = record.filterPattern;
+                    found = true;
+                    break;
+                }
+            }
+    }
+    if (context.isCustom)
+    {
+        MvLanguageManager* manager = MvLanguageManager::Instance();
+        const int32_t index = manager ? manager->FindLanguageIndex(context.languageName) : -1;
+        if (index >= 0)
+            context.textFilterPattern = manager->GetLanguageTextFilterPattern(index);
+        return true;
+    }
+    return found;
+}
+
+MV_NAMESPACE_END

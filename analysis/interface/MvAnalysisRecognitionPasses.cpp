@@ -1,0 +1,312 @@
+#include "analysis/interface/MvAnalysisRecognitionPasses.h"
+
+#include <cmath>
+
+#include "analysis/interface/MvAnalysisMessages.h"
+#include "analysis/interface/MvAnalysisSpeechDetection.h"
+#include "analysis/languages/MvLanguageManager.h"
+#include "analysis/recognition/MvAnalysisFonix.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/core/MvNumeric.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+constexpr int32_t kTextBufferLength = 1023;
+constexpr int32_t kWordBufferLength = 128;
+
+struct Diphthong
+{
+    int32_t phoneme;
+    int32_t first;
+    int32_t second;
+};
+
+constexpr Diphthong kDiphthongs[] = {{60, 37, 34}, {61, 56, 53}, {62, 56, 34}, {63, 41, 34}, {64, 41, 45}};
+
+void DeliverWrapperError(int32_t code)
+{
+    char16_t text[kTextBufferLength];
+    MvAnalysisFonixGetErrorString(code, kTextBufferLength, text);
+    MvAnalysisDeliverLog(text, MALL_Error);
+}
+
+MvAnalysisAudio ChunkAudio(const MvAnalysisAudio& audio, double start, double end)
+{
+    const uint32_t first = static_cast<uint32_t>(start * audio.sampleRate);
+    uint32_t frames = static_cast<uint32_t>((end - start) * audio.sampleRate);
+    // Never past the end of the buffer.
+    if (first >= audio.sampleCount)
+        frames = 0;
+    else if (frames > audio.sampleCount - first)
+        frames = audio.sampleCount - first;
+    const uint8_t* bytes = static_cast<const uint8_t*>(audio.samples) + static_cast<size_t>(first) * audio.bitsPerSample / 8;
+    return MvAnalysisAudio(bytes, frames, audio.sampleRate, audio.bitsPerSample, audio.channelCount);
+}
+
+int32_t AnalyzeWithText(const MvAnalysisAudio& audio, const MvWString& text, int32_t languageId, bool detectSpeech)
+{
+    return MvAnalysisFonixAnalyze(audio.bitsPerSample, audio.sampleRate, audio.channelCount, audio.sampleCount,
+                                  static_cast<const int16_t*>(audio.samples), static_cast<int32_t>(text.Length()),
+                                  text.IsEmpty() ? nullptr : text.GetData(), languageId, detectSpeech);
+}
+
+// The last pass's phonemes and words, every time shifted by offset.
+void ReadResults(MvAnim& animation, double offset, const MvArray<MvPronunciationInterchangeEntry>* pronunciations)
+{
+    MvPhonWordList& list = animation.GetPhonWordList();
+    int32_t count = 0;
+    int32_t result = MvAnalysisFonixGetNumPhonemes(count);
+    if (result != MV_ANALYSIS_CORE_NOERROR)
+    {
+        DeliverWrapperError(result);
+        count = 0;
+    }
+    for (int32_t i = 0; i < count; ++i)
+    {
+        int32_t phoneme = 0, confidence = -1;
+        double start = 0.0, end = 0.0;
+        result = MvAnalysisFonixGetPhonemeInfo(i, phoneme, start, end, confidence);
+        if (result != MV_ANALYSIS_CORE_NOERROR)
+        {
+            DeliverWrapperError(result);
+            continue;
+        }
+        list.AppendPhoneme(static_cast<MvPhoneme>(phoneme), static_cast<float>(start + offset),
+                           static_cast<float>(end + offset), confidence);
+    }
+    int32_t words = 0;
+    result = MvAnalysisFonixGetNumWords(words);
+    if (result != MV_ANALYSIS_CORE_NOERROR)
+    {
+        DeliverWrapperError(result);
+        words = 0;
+    }
+    for (int32_t i = 0; i < words; ++i)
+    {
+        char16_t text[kWordBufferLength];
+        double start = 0.0, end = 0.0;
+        result = MvAnalysisFonixGetWordInfo(i, kWordBufferLength, text, start, end);
+        if (result != MV_ANALYSIS_CORE_NOERROR)
+        {
+            DeliverWrapperError(result);
+            continue;
+        }
+        MvWString word(text);
+        if (pronunciations)
+            word = MvAnalysisMapRecognizedWord(word, *pronunciations);
+        list.GroupPhonemesByTime(word, static_cast<float>(start + offset), static_cast<float>(end + offset));
+    }
+}
+
+void DeliverConfidence(MvAnim& animation)
+{
+    if (!animation.GetEditorOnlyData())
+        return;
+    MvString text("Utterance confidence score: ");
+    text.AppendInt(animation.GetEditorOnlyData()->GetUtteranceConfidence());
+    MvAnalysisDeliver(text, MALL_Information);
+}
+
+}  // namespace
+
+MvAnalysisError MvAnalysisFreeRecognitionResults()
+{
+    return MvAnalysisFonixFreeResults() != MV_ANALYSIS_CORE_NOERROR ? MAE_InternalError : MAE_NoError;
+}
+
+MvAnalysisError MvAnalysisAddUtteranceConfidence(MvAnim& animation)
+{
+    int32_t confidence = -1;
+    const bool ok = MvAnalysisFonixGetUtteranceConfidence(confidence) == MV_ANALYSIS_CORE_NOERROR;
+    if (!ok)
+        confidence = -1;
+    if (MvAnimEditorOnlyData* data = animation.GetEditorOnlyData())
+        data->SetUtteranceConfidence(data->GetUtteranceConfidence() + confidence);
+    return ok ? MAE_NoError : MAE_InternalError;
+}
+
+MvWString MvAnalysisMapRecognizedWord(const MvWString& word,
+                                      const MvArray<MvPronunciationInterchangeEntry>& pronunciations)
+{
+    for (const MvPronunciationInterchangeEntry& entry : pronunciations)
+        if (entry.label == word)
+            return entry.word;
+    return word;
+}
+
+MvAnalysisError MvAnalysisSplitDiphthongs(MvAnim& animation)
+{
+    MvPhonWordList& list = animation.GetPhonWordList();
+    for (int32_t i = 0; i < static_cast<int32_t>(list.GetNumPhonemes()); ++i)
+    {
+        const int32_t phoneme = list.GetPhoneme(i);
+        for (const Diphthong& d : kDiphthongs)
+        {
+            if (d.phoneme != phoneme || !(list.GetPhonemeDuration(i) > kMvDiphthongSplitDuration))
+                continue;
+            list.SetPhoneme(i, static_cast<MvPhoneme>(d.second));
+            list.InsertPhoneme(static_cast<MvPhoneme>(d.first), i, PIM_Split, list.GetPhonemeConfidence(i));
+            break;
+        }
+    }
+    return MAE_NoError;
+}
+
+MvAnalysisError MvAnalysisRecognizeOnePass(const MvAnalysisAudio& audio, const MvWString& text,
+                                           const MvAnalysisLanguageContext& context, MvAnim& animation)
+{
+    MvAnalysisFreeRecognitionResults();
+    const bool detectSpeech = MvAnalysisGetSpeechDetection();
+    MvArray<MvPronunciationInterchangeEntry> pronunciations;
+    int32_t result = MV_ANALYSIS_CORE_NOERROR;
+    MvLanguageManager* manager = MvLanguageManager::Instance();
+    if (context.isCustom && manager)
+    {
+        manager->Pronounce(context.languageName, text, pronunciations, context.isNative);
+        result = MvAnalysisFonixAnalyzePronunciations(audio.bitsPerSample, audio.sampleRate, audio.channelCount,
+                                                      audio.sampleCount, static_cast<const int16_t*>(audio.samples),
+                                                      pronunciations, context.languageId, detectSpeech);
+    }
+    else
+        result = AnalyzeWithText(audio, text, context.languageId, detectSpeech);
+
+    if (result == MV_ANALYSIS_CORE_TOO_MUCH_AUDIO)
+    {
+        MvString message("Internal error: Too much audio was passed in at one time. If you encounter this error, "
+                         "please notify ");
+        message += kMvAnalysisSupportContact;
+        MvAnalysisDeliver(message, MALL_Error);
+        return MAE_InternalError;
+    }
+    bool textUsed = true;
+    if (result != MV_ANALYSIS_CORE_NOERROR)
+    {
+        MvAnalysisDeliver("First analysis attempt failed. Retrying. Discarding text. Disabling speech detection.",
+                          MALL_Warning);
+        MvAnalysisFreeRecognitionResults();
+        result = AnalyzeWithText(audio, MvWString(), context.languageId, false);
+        textUsed = false;
+    }
+    if (result != MV_ANALYSIS_CORE_NOERROR)
+        DeliverWrapperError(result);
+    else
+        MvAnalysisDeliver("Analysis was successful.", MALL_Information);
+    if (!text.IsEmpty() && textUsed)
+        MvAnalysisDeliver(MvWString(u"Used text: ") + text, MALL_Information);
+
+    MvPhonWordList& list = animation.GetPhonWordList();
+    if (result == MV_ANALYSIS_CORE_NOT_ENOUGH_AUDIO)
+    {
+        MvAnalysisDeliver("Attempting to recover from previous error: Reticulating splines to generate placeholder "
+                          "animation.",
+                          MALL_Warning);
+        const float duration = static_cast<float>(audio.sampleCount) / static_cast<float>(audio.sampleRate);
+        list.AppendPhoneme(static_cast<MvPhoneme>(kMvPlaceholderPhoneme), 0.0f, duration, -1);
+        if (!text.IsEmpty())
+            list.GroupPhonemesByTime(text, 0.0f, duration);
+        return MAE_NoError;
+    }
+    ReadResults(animation, 0.0, &pronunciations);
+    MvAnalysisSplitDiphthongs(animation);
+    if (MvAnimEditorOnlyData* data = animation.GetEditorOnlyData())
+        data->SetUtteranceConfidence(0);
+    MvAnalysisAddUtteranceConfidence(animation);
+    DeliverConfidence(animation);
+    return MAE_NoError;
+}
+
+MvAnalysisError MvAnalysisRecognizeInChunks(const MvAnalysisAudio& audio, const MvAnalysisLanguageContext& context,
+                                            MvAnim& animation)
+{
+    MvAnalysisDeliver("Audio too long to analyze in one pass. The audio will be broken into chunks. Discarding text.",
+                      MALL_Warning);
+    float audioMin = 0.0f, audioMax = 0.0f;
+    MvAnalysisFonixGetAudioMin(audioMin);
+    MvAnalysisFonixGetAudioMax(audioMax);
+    double chunk = audioMax * 2.0 / 3.0;
+    const double duration = static_cast<double>(audio.sampleCount) / audio.sampleRate;
+    auto countChunks = [&](double length, double& rest) {
+        int32_t count = static_cast<int32_t>(duration / length);
+        rest = duration - count * length;
+        return count + (rest != 0.0 ? 1 : 0);
+    };
+    double rest = 0.0;
+    int32_t count = countChunks(chunk, rest);
+    if (rest != 0.0 && rest < audioMin)
+    {
+        double x = rest * 10.0;
+        while (x <= audioMin)
+            x *= 10.0;
+        // An adjustment that leaves no chunk keeps the unadjusted length.
+        if (chunk - x > 0.0)
+        {
+            chunk -= x;
+            count = countChunks(chunk, rest);
+        }
+    }
+    if (MvAnimEditorOnlyData* data = animation.GetEditorOnlyData())
+        data->SetUtteranceConfidence(0);
+    double start = 0.0;
+    double end = chunk;
+    MvAnalysisError result = MAE_NoError;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        MvString message("Analyzing chunk ");
+        message.AppendInt(i + 1);
+        message += " of ";
+        message.AppendInt(count);
+        message += ": [";
+        message += static_cast<float>(start);
+        message += ", ";
+        message += static_cast<float>(end);
+        message += "]";
+        MvAnalysisDeliver(message, MALL_Information);
+        result = MvAnalysisRecognizeChunk(audio, context, start, end, animation);
+        if (result != MAE_NoError)
+        {
+            MvAnalysisDeliver("Analysis failed: the previous chunk could not be analyzed.", MALL_Error);
+            break;
+        }
+        start = end;
+        end = MvClamp(end + chunk, 0.0, duration);
+    }
+    if (MvAnimEditorOnlyData* data = animation.GetEditorOnlyData())
+    {
+        data->SetUtteranceConfidence(count ? data->GetUtteranceConfidence() / count : 0);
+        DeliverConfidence(animation);
+    }
+    return result;
+}
+
+MvAnalysisError MvAnalysisRecognizeChunk(const MvAnalysisAudio& audio, const MvAnalysisLanguageContext& context,
+                                         double start, double end, MvAnim& animation)
+{
+    float audioMax = 0.0f;
+    MvAnalysisFonixGetAudioMax(audioMax);
+    if (audioMax < end - start)
+    {
+        MvAnalysisDeliver("Internal error: An audio chunk was of greater duration than the maximum allowed chunk size.",
+                          MALL_Error);
+        return MAE_InternalError;
+    }
+    const MvAnalysisAudio chunk = ChunkAudio(audio, start, end);
+    MvAnalysisFreeRecognitionResults();
+    const int32_t result = AnalyzeWithText(chunk, MvWString(), context.languageId, MvAnalysisGetSpeechDetection());
+    if (result != MV_ANALYSIS_CORE_NOERROR)
+    {
+        DeliverWrapperError(result);
+        // One silence over the chunk, so that no neighbour stretches over it.
+        animation.GetPhonWordList().AppendPhoneme(PHONEME_SIL, static_cast<float>(start), static_cast<float>(end), -1);
+        return MAE_NoError;
+    }
+    MvAnalysisDeliver("Analysis was successful.", MALL_Information);
+    ReadResults(animation, start, nullptr);
+    MvAnalysisSplitDiphthongs(animation);
+    MvAnalysisAddUtteranceConfidence(animation);
+    return MAE_NoError;
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,174 @@
+#include "analysis/recognition/MvAnalysisFonixState.h"
+
+#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/recognition/MvAnalysisDataArchive.h"
+#include "analysis/recognition/MvAnalysisFonixLanguage.h"
+#include "runtime/animation/MvPhoneme.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+constexpr int32_t kLanguageTextLength = 63;
+
+bool FindInArchive(const MvString& name, uint32_t& index) { return MvAnalysisDataArchiveFindFile(name.GetData(), index); }
+
+}  // namespace
+
+MvAnalysisFonixState& MvAnalysisFonixGetState()
+{
+    // Never destroyed: it may hold runtime strings, and the runtime's
+    // allocator can be gone by the time static objects are destroyed.
+    static MvAnalysisFonixState* state = new MvAnalysisFonixState;
+    return *state;
+}
+
+bool MvAnalysisFonixState::Reset()
+{
+    bool ok = true;
+    if (engineContext)
+    {
+        ok = MvSpeechEngineDestroyContext(engineContext) == MSER_Ok;
+        engineContext = nullptr;
+    }
+    dictionaryFileName = MvString();
+    neuralNetFileName = MvString();
+    neuralNetId = 0;
+    grammarNodeId = 0;
+    sampleRate = 0;
+    sampleCount = 0;
+    utteranceConfidence = -1;
+    hasWordResults = false;
+    internalPhonemes.Clear();
+    hasPhonemeList = false;
+    for (MvString& name : dataFileNames)
+        name = MvString();
+    for (MvAnalysisFonixDataFile& file : dataFiles)
+        file = {0, 0, nullptr, nullptr};
+    return ok;
+}
+
+int32_t MvAnalysisFonixState::LoadLanguage(int32_t languageId, int32_t rate)
+{
+    Reset();
+    char16_t languageString[kLanguageTextLength];
+    char16_t netString[kLanguageTextLength];
+    char16_t dictionaryString[kLanguageTextLength];
+    if (!MvAnalysisFonixGetLanguageInfo(languageId, rate, kLanguageTextLength, languageString, netString,
+                                        dictionaryString))
+        return MV_ANALYSIS_CORE_INTERNAL_ERROR;
+    MvAnalysisLogTrace(u"languageString = %S  neuralNetString = %S  dictionaryString = %S", languageString,
+                       netString, dictionaryString);
+    engineContext = MvSpeechEngineCreateContext();
+    if (!engineContext || !MvAnalysisDataArchiveIsLoaded())
+        return MV_ANALYSIS_CORE_INTERNAL_ERROR;
+
+    const MvString net(netString);
+    MvString dictionary(dictionaryString);
+    uint32_t dictionaryIndex = 0;
+    bool found = FindInArchive(dictionary, dictionaryIndex);
+    if (!found && dictionary == "Korean.pdc")
+    {
+        MvAnalysisLogWarning(u"Redirecting Korean.pdc to korean.pdc.");
+        found = FindInArchive(MvString("korean.pdc"), dictionaryIndex);
+    }
+    // The model is a folder of files stored as "<net>.psi/<file>".
+    uint32_t count = 0;
+    dataFileNames[count] = dictionary;
+    dataFiles[count] = {1, 0, nullptr, nullptr};
+    if (found)
+        dataFiles[count] = {1, static_cast<int32_t>(MvAnalysisDataArchiveGetFileSize(dictionaryIndex)),
+                            nullptr, MvAnalysisDataArchiveGetFileData(dictionaryIndex)};
+    ++count;
+    const char* const* file = kMvAcousticModelFiles;
+    MvString files[16];
+    uint32_t fileCount = 0;
+    for (; *file; ++file)
+        files[fileCount++] = MvAnalysisFonixModelFileName(languageId, *file);
+    files[fileCount++] = MvAnalysisFonixModelFileName(languageId, kMvPhoneLanguageModelFile);
+    for (uint32_t i = 0; i < fileCount && found; ++i)
+    {
+        uint32_t index = 0;
+        found = FindInArchive(files[i], index);
+        if (!found)
+            break;
+        dataFileNames[count] = files[i];
+        dataFiles[count] = {1, static_cast<int32_t>(MvAnalysisDataArchiveGetFileSize(index)), nullptr,
+                            MvAnalysisDataArchiveGetFileData(index)};
+        ++count;
+    }
+    if (!found)
+    {
+        MvAnalysisLogError(u"No speech model is installed for the language %S.", languageString);
+        return MV_ANALYSIS_CORE_INTERNAL_ERROR;
+    }
+    for (uint32_t i = 0; i < count; ++i)
+        dataFiles[i].name = dataFileNames[i].GetData();
+    dataFiles[count] = {0, 0, nullptr, nullptr};
+
+    dictionaryFileName = dictionary;
+    neuralNetFileName = net + kMvModelSuffix;
+    if (MvSpeechEngineSetDataFiles(engineContext, dataFiles) != MSER_Ok)
+        return MV_ANALYSIS_CORE_INTERNAL_ERROR;
+    if (MvSpeechEngineLoadModel(engineContext, net.GetData(), dictionary.GetData()) != MSER_Ok)
+    {
+        MvAnalysisLogError(u"%s", engineContext->error);
+        MvSpeechEngineDestroyContext(engineContext);
+        engineContext = nullptr;
+        return MV_ANALYSIS_CORE_INTERNAL_ERROR;
+    }
+    neuralNetId = 1;
+    return MV_ANALYSIS_CORE_NOERROR;
+}
+
+bool MvAnalysisFonixState::BuildPhonemeList()
+{
+    if (!engineContext)
+        return false;
+    const int32_t framesPerSecond = 100;
+    const int32_t total = sampleRate >= framesPerSecond ? sampleCount / (sampleRate / framesPerSecond) : 0;
+
+    // The source: free phones, else the words' phones in word order.
+    MvArray<const MvSpeechEnginePhone*> source;
+    if (!engineContext->phones.IsEmpty())
+        for (const MvSpeechEnginePhone& phone : engineContext->phones)
+            source.PushBack(&phone);
+    else
+        for (const MvSpeechEngineWord& word : engineContext->words)
+            for (const MvSpeechEnginePhone& phone : word.phones)
+                source.PushBack(&phone);
+
+    // Silence only where a phone starts later than expected; overlaps are
+    // clipped and nothing runs past the audio.
+    MvArray<MvAnalysisFonixPhoneme> list;
+    int32_t expected = 0;
+    for (const MvSpeechEnginePhone* phone : source)
+    {
+        const int32_t start = phone->startFrame > expected ? phone->startFrame : expected;
+        int32_t end = phone->endFrame + 1;
+        if (end > total)
+            end = total;
+        if (end <= start)
+            continue;
+        if (start > expected)
+            list.PushBack({0, expected, start, -1});
+        list.PushBack({MvAnalysisFonixMapPhoneme(phone->symbol), start, end, phone->confidence});
+        expected = end;
+    }
+    if (expected < total)
+        list.PushBack({0, expected, total, -1});
+    MvAnalysisLogTrace(u"BuildPhonemeList(): phonCount = %d", static_cast<int>(list.Length()));
+    MvAnalysisLogTrace(u"pInternalPhonemeList[n]: {phonemeEnum, startFrame, endFrame, confidence}");
+    for (uint32_t i = 0; i < list.Length(); ++i)
+    {
+        const MvAnalysisFonixPhoneme& p = list[i];
+        MvAnalysisLogTrace(u"pInternalPhonemeList[%d]: {%s, %d, %d, %d}", static_cast<int>(i),
+                           MvGetPhonemeName(p.phonemeEnum), p.startFrame, p.endFrame, p.confidence);
+    }
+    internalPhonemes.Swap(list);
+    hasPhonemeList = true;
+    utteranceConfidence = engineContext->utteranceConfidence;
+    return true;
+}
+
+MV_NAMESPACE_END

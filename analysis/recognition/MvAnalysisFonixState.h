@@ -1,0 +1,41 @@
+#pragma once
+// The recognition wrapper's process-wide state (internal to the wrapper).
+
+#include <cstdint>
+
+#include "analysis/recognition/MvAnalysisFonix.h"
+#include "analysis/recognition/MvSpeechEngine.h"
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvAnalysisFonixState
+{
+public:
+    // Destroys the engine context and frees every result; true when the
+    // engine's destroy succeeded (or there was no context).
+    bool Reset();
+    // 0 or MV_ANALYSIS_CORE_INTERNAL_ERROR.
+    int32_t LoadLanguage(int32_t languageId, int32_t sampleRate);
+    // The internal phoneme list from the pass's results.
+    bool BuildPhonemeList();
+
+    MvSpeechEngineContext* engineContext = nullptr;
+    int32_t neuralNetId = 0;
+    int32_t sampleRate = 0;
+    int32_t sampleCount = 0;
+    MvString dictionaryFileName;
+    MvString neuralNetFileName;
+    MvAnalysisFonixDataFile dataFiles[kMvAnalysisFonixMaxDataFiles] = {};
+    MvString dataFileNames[kMvAnalysisFonixMaxDataFiles];
+    int32_t grammarNodeId = 0;
+    int32_t utteranceConfidence = -1;
+    bool hasWordResults = false;  // the pass was aligned to words
+    MvArray<MvAnalysisFonixPhoneme> internalPhonemes;
+    bool hasPhonemeList = false;
+};
+
+MvAnalysisFonixState& MvAnalysisFonixGetState();
+
+MV_NAMESPACE_END

@@ -1,0 +1,23 @@
+#pragma once
+// The speech engine's phones (the US English model's phone set) and their
+// IPA symbol pairs, chosen so that the wrapper's phoneme map gives the
+// MvPhoneme of the same name; and IPA text to engine phones.
+
+#include <cstdint>
+
+#include "analysis/recognition/MvAnalysisFonix.h"
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvNamespace.h"
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+// The symbol pair of an engine phone; false (and 0, 0) for silence, fillers
+// and unknown names.
+bool MvEnginePhoneToSymbolPair(const char* phone, MvAnalysisFonixSymbolPair& pair);
+
+// Appends the engine phones of an IPA text (stress and length marks and
+// unknown symbols are skipped, longest symbols first).
+void MvIpaToEnginePhones(const char16_t* ipa, MvArray<MvString>& phones);
+
+MV_NAMESPACE_END

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "analysis/recognition/MvAnalysisDataArchive.h"
+#include "analysis/recognition/MvAnalysisDataArchiveWriter.h"
+#include "analysis/recognition/testing/MvAnalysisTestRuntime.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+MvAnalysisDataArchiveSourceFile File(const char* name, const char* content)
+{
+    MvAnalysisDataArchiveSourceFile file;
+    file.name = name;
+    for (const char* p = content; *p; ++p)
+        file.data.PushBack(static_cast<uint8_t>(*p));
+    return file;
+}
+
+MvAnalysisDataArchiveSourceLanguage Language(const char* name, std::initializer_list<MvAnalysisDataArchiveSourceFile> files)
+{
+    MvAnalysisDataArchiveSourceLanguage language;
+    language.name = name;
+    language.annotation = "notes";
+    for (const auto& file : files)
+        language.files.PushBack(file);
+    return language;
+}
+
+MvArray<uint8_t> Build(std::initializer_list<MvAnalysisDataArchiveSourceLanguage> languages)
+{
+    MvArray<MvAnalysisDataArchiveSourceLanguage> list;
+    for (const auto& language : languages)
+        list.PushBack(language);
+    MvArray<uint8_t> bytes;
+    EXPECT_TRUE(MvWriteAnalysisDataArchive(list, bytes));
+    return bytes;
+}
+
+class AnalysisDataArchiveTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { MvAnalysisDataArchiveDestroy(); }
+};
+
+}  // namespace
+
+TEST_F(AnalysisDataArchiveTest, FindsBySubstringCaseSensitivelyFirstMatchAndReadsOnce)
+{
+    MvArray<uint8_t> bytes = Build({Language("Korean", {File("usgp16FN3108.psi", "net"), File("Korean.pdc", "ko"),
+                                                        File("USEnglish.pdc", "first")}),
+                                    Language("USEnglish", {File("USEnglish.pdc", "second")})});
+    MvAnalysisDataArchiveMemoryLoader loader(bytes.GetData(), bytes.Length());
+    ASSERT_TRUE(loader.Load());
+    ASSERT_EQ(loader.GetNumFiles(), 4u);
+
+    uint32_t index = 99;
+    EXPECT_TRUE(loader.FindFile("usgp16FN3108", index));
+    EXPECT_EQ(index, 0u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(loader.GetFileData(0)), loader.GetFileSize(0)), "net");
+    EXPECT_FALSE(loader.FindFile("korean.pdc", index));
+    EXPECT_EQ(index, 4u);
+    EXPECT_TRUE(loader.FindFile("USEnglish.pdc", index));
+    EXPECT_EQ(index, 2u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(loader.GetFileData(2)), loader.GetFileSize(2)), "first");
+    const uint32_t reads = loader.GetNumRecordReads();
+    EXPECT_TRUE(loader.FindFile("USEnglish.pdc", index));
+    EXPECT_EQ(loader.GetNumRecordReads(), reads);
+}
+
+TEST_F(AnalysisDataArchiveTest, LanguageListAndDefaultLanguage)
+{
+    MvArray<uint8_t> bytes = Build({Language("Korean", {File("Korean.pdc", "ko")}), Language("USEnglish", {})});
+    ASSERT_EQ(MvAnalysisDataArchiveLoadFromMemory(bytes.GetData(), bytes.Length()), 0);
+    EXPECT_EQ(MvAnalysisDataArchiveLoadFromMemory(bytes.GetData(), bytes.Length()), 1);
+    EXPECT_EQ(MvAnalysisDataArchiveGetDefaultLanguageId(), MALI_Korean);
+    uint32_t count = 0;
+    ASSERT_EQ(MvAnalysisDataArchiveGetNumLanguages(count), 0);
+    ASSERT_EQ(count, 2u);
+    MvAnalysisDataArchiveLanguageInfo records[2];
+    EXPECT_EQ(MvAnalysisDataArchiveGetLanguages(nullptr), 7);
+    ASSERT_EQ(MvAnalysisDataArchiveGetLanguages(records), 0);
+    EXPECT_EQ(records[0].languageId, 6);
+    EXPECT_STREQ(records[0].languageName, "Korean");
+    EXPECT_STREQ(records[0].annotation, "notes");
+    EXPECT_STREQ(records[0].filterPattern, "[[^\\u0020-\\u206F] & [^\\uAC00-\\uD7AF] & [^\\u3001-\\u3002]] Remove;");
+    EXPECT_EQ(records[0].isDefault, 1);
+    EXPECT_EQ(records[0].wideName[0], u'\0');
+    EXPECT_EQ(records[1].languageId, 0);
+    EXPECT_STREQ(records[1].filterPattern, "[^\\u0020-\\u206F] Remove;");
+    EXPECT_EQ(records[1].isDefault, 0);
+
+    MvAnalysisDataArchiveDestroy();
+    EXPECT_EQ(MvAnalysisDataArchiveGetNumLanguages(count), 3);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(MvAnalysisDataArchiveGetDefaultLanguageId(), 0);
+
+    MvArray<uint8_t> japanese = Build({Language("Japanese", {})});
+    ASSERT_EQ(MvAnalysisDataArchiveLoadFromMemory(japanese.GetData(), japanese.Length()), 0);
+    EXPECT_EQ(MvAnalysisDataArchiveGetDefaultLanguageId(), 7);
+    MvAnalysisDataArchiveDestroy();
+    MvArray<uint8_t> klingon = Build({Language("Klingon", {})});
+    ASSERT_EQ(MvAnalysisDataArchiveLoadFromMemory(klingon.GetData(), klingon.Length()), 0);
+    EXPECT_EQ(MvAnalysisDataArchiveGetDefaultLanguageId(), -1);
+}
+
+TEST_F(AnalysisDataArchiveTest, LanguageNamesAndIds)
+{
+    EXPECT_EQ(MvAnalysisLanguageIdFromName(u"USEnglish"), 0);
+    EXPECT_EQ(MvAnalysisLanguageIdFromName(u"usenglish"), -1);
+    EXPECT_EQ(MvAnalysisLanguageIdFromName(u"Japanese"), 7);
+    EXPECT_EQ(MvAnalysisLanguageNameFromId(8), nullptr);
+    EXPECT_EQ(MvAnalysisLanguageNameFromId(-1), nullptr);
+    EXPECT_EQ(std::u16string(MvAnalysisLanguageNameFromId(3)), u"German");
+}
+
+TEST_F(AnalysisDataArchiveTest, NamesAreScrambledAndTheBlockStaysTheCallers)
+{
+    MvArray<uint8_t> bytes = Build({Language("USEnglish", {File("USEnglish.pdc", "plain data")})});
+    const std::string all(reinterpret_cast<const char*>(bytes.GetData()), bytes.Length());
+    // The directory's names are scrambled; the record's name and data are not.
+    EXPECT_EQ(all.find("USEnglish"), all.rfind("USEnglish"));
+    EXPECT_NE(all.find("plain data"), std::string::npos);
+    MvString text("abc");
+    MvAnalysisDataArchiveScramble(text);
+    EXPECT_NE(text, "abc");
+    MvAnalysisDataArchiveScramble(text);
+    EXPECT_EQ(text, "abc");
+
+    // The archive never frees the caller's block (ASan would catch a free).
+    ASSERT_EQ(MvAnalysisDataArchiveLoadFromMemory(bytes.GetData(), bytes.Length()), 0);
+    MvAnalysisDataArchiveDestroy();
+    EXPECT_EQ(bytes[0], bytes[0]);
+}
+
+// Damaged archives: counts larger than the bytes left, offsets past the end,
+// truncation at every length. Nothing may crash or read past the block.
+TEST_F(AnalysisDataArchiveTest, HostileArchivesFailCleanly)
+{
+    MvArray<uint8_t> bytes = Build({Language("USEnglish", {File("USEnglish.pdc", "0123456789")})});
+    for (uint32_t length = 1; length < bytes.Length(); length += 3)
+    {
+        MvAnalysisDataArchiveMemoryLoader loader(bytes.GetData(), length);
+        if (loader.Load())
+        {
+            uint32_t index = 0;
+            if (loader.FindFile("USEnglish.pdc", index))
+            {
+                EXPECT_LE(loader.GetFileSize(index), length);
+            }
+        }
+    }
+    // Corrupt each 32-bit value of the body in turn to a huge number.
+    for (uint32_t at = 0; at + 4 <= bytes.Length(); ++at)
+    {
+        MvArray<uint8_t> damaged = bytes;
+        std::memset(damaged.GetData() + at, 0x7F, 4);
+        MvAnalysisDataArchiveMemoryLoader loader(damaged.GetData(), damaged.Length());
+        if (loader.Load())
+        {
+            uint32_t index = 0;
+            if (loader.FindFile("USEnglish.pdc", index))
+            {
+                EXPECT_LE(loader.GetFileSize(index), damaged.Length());
+            }
+        }
+    }
+    EXPECT_EQ(MvAnalysisDataArchiveLoadFromFile(u"/nonexistent/archive.dat"), 3);
+    EXPECT_FALSE(MvAnalysisDataArchiveIsLoaded());
+}

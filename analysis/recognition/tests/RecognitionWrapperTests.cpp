@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "analysis/recognition/MvAnalysisFonix.h"
+#include "analysis/recognition/testing/MvAnalysisTestRuntime.h"
+#include "analysis/recognition/testing/MvSynthesizedSpeech.h"
+#include "runtime/core/MvFile.h"
+#include "runtime/core/MvMemory.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+std::u16string ErrorString(int32_t code, int32_t length = 1024)
+{
+    std::vector<char16_t> buffer(static_cast<size_t>(std::max(length, 1)), u'#');
+    MvAnalysisFonixGetErrorString(code, length, buffer.data());
+    return std::u16string(buffer.data());
+}
+
+struct PassResult
+{
+    std::vector<MvAnalysisFonixPhoneme> phonemes;
+    std::vector<std::u16string> words;
+    std::vector<double> wordStarts;
+    int32_t confidence = -1;
+};
+
+PassResult ReadPass()
+{
+    PassResult result;
+    int32_t count = 0;
+    EXPECT_EQ(MvAnalysisFonixGetNumPhonemes(count), 0);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        int32_t phoneme = 0, confidence = 0;
+        double start = 0, end = 0;
+        EXPECT_EQ(MvAnalysisFonixGetPhonemeInfo(i, phoneme, start, end, confidence), 0);
+        result.phonemes.push_back({phoneme, static_cast<int32_t>(std::lround(start / kMvAnalysisFonixFrameSeconds)),
+                                   static_cast<int32_t>(std::lround(end / kMvAnalysisFonixFrameSeconds)), confidence});
+    }
+    int32_t words = 0;
+    EXPECT_EQ(MvAnalysisFonixGetNumWords(words), 0);
+    for (int32_t i = 0; i < words; ++i)
+    {
+        char16_t text[128];
+        double start = 0, end = 0;
+        EXPECT_EQ(MvAnalysisFonixGetWordInfo(i, 128, text, start, end), 0);
+        result.words.push_back(text);
+        result.wordStarts.push_back(start);
+    }
+    EXPECT_EQ(MvAnalysisFonixGetUtteranceConfidence(result.confidence), 0);
+    return result;
+}
+
+// The wrapper started once for the whole suite: start-up loads the models.
+class RecognitionWrapperTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE), 0); }
+    static void TearDownTestSuite() { EXPECT_EQ(MvAnalysisFonixShutdown(), 0); }
+    void TearDown() override
+    {
+        MvAnalysisFonixSetAudioMin(0.5f);
+        MvAnalysisFonixSetAudioMax(90.0f);
+    }
+
+    int32_t Analyze(const MvTesting::MvSynthesizedSpeech& speech, const std::u16string& text, uint32_t rate = 16000,
+                    uint32_t bits = 16)
+    {
+        MvAnalysisFonixFreeResults();
+        return MvAnalysisFonixAnalyze(bits, rate, 1, static_cast<uint32_t>(speech.samples.size()),
+                                      speech.samples.data(), static_cast<int32_t>(text.size()),
+                                      text.empty() ? nullptr : text.data(), 0, true);
+    }
+};
+
+}  // namespace
+
+TEST(RecognitionWrapperCodes, ErrorStrings)
+{
+    EXPECT_EQ(ErrorString(0), u"MV_ANALYSIS_CORE_NOERROR: Success (not an error)");
+    EXPECT_EQ(ErrorString(12, 20), u"MV_ANALYSIS_CORE_NO");
+    EXPECT_EQ(ErrorString(99), u"unknown MvAnalysisFonix error code: 99");
+    char16_t buffer[4] = {u'x', 0, 0, 0};
+    EXPECT_EQ(MvAnalysisFonixGetErrorString(99, 16, nullptr), 7);
+    EXPECT_EQ(MvAnalysisFonixGetErrorString(0, 0, buffer), 8);
+    EXPECT_EQ(buffer[0], u'x');
+    EXPECT_EQ(MvAnalysisFonixGetErrorString(99, 4, buffer), 8);
+    EXPECT_EQ(MvAnalysisFonixGetErrorString(2, 4, buffer), 8);
+    EXPECT_EQ(ErrorString(14).rfind(u"MV_ANALYSIS_CORE_INTERNAL_ERROR: A serious internal error occurred.", 0), 0u);
+}
+
+TEST(RecognitionWrapperCodes, PhonemeMapAndEnginePhones)
+{
+    EXPECT_EQ(MvAnalysisFonixMapPhoneme({{u'e', 0x0303}}), 36);
+    EXPECT_EQ(MvAnalysisFonixMapPhoneme({{0, 0}}), 0);
+    EXPECT_EQ(MvAnalysisFonixMapPhoneme({{u'r', 0}}), 26);
+    EXPECT_EQ(MvAnalysisFonixMapPhoneme({{0x0279, 0}}), 10);
+    EXPECT_EQ(MvAnalysisFonixMapPhoneme({{u'a', 0x028A}}), 61);
+    MvTesting::MvAnalysisLogCapture log;
+    EXPECT_EQ(MvAnalysisFonixMapPhoneme({{u'a', 0x0303}}), 0);
+    EXPECT_TRUE(log.Contains("Unknown phoneme: iSymbol[0] = 97  iSymbol[1] = 771", 16)) << log.Dump();
+}
+
+TEST(RecognitionWrapperCodes, NotStartedAndLimits)
+{
+    int32_t count = 0;
+    EXPECT_EQ(MvAnalysisFonixShutdown(), 6);
+    EXPECT_EQ(MvAnalysisFonixFreeResults(), 5);
+    EXPECT_EQ(MvAnalysisFonixGetNumPhonemes(count), 5);
+    EXPECT_EQ(MvAnalysisFonixAnalyze(16, 16000, 1, 0, nullptr, 0, nullptr, 0, true), 5);
+    EXPECT_EQ(MvAnalysisFonixStartup(nullptr), 7);
+    EXPECT_EQ(MvAnalysisFonixStartupFromMemory(nullptr, 10), 7);
+    EXPECT_EQ(MvAnalysisFonixStartup(u"/nonexistent/data.dat"), 3);
+    EXPECT_FALSE(MvAnalysisDataArchiveIsLoaded());
+
+    float min = 0, max = 0;
+    MvAnalysisFonixSetAudioMin(100.0f);
+    MvAnalysisFonixGetAudioMin(min);
+    EXPECT_EQ(min, 0.0f);
+    MvAnalysisFonixSetAudioMax(-1.0f);
+    MvAnalysisFonixGetAudioMax(max);
+    EXPECT_EQ(max, 90.0f);
+    MvAnalysisFonixSetAudioMin(0.5f);
+    MvAnalysisFonixSetAudioMax(0.2f);
+    MvAnalysisFonixGetAudioMax(max);
+    EXPECT_EQ(max, 90.0f);
+    MvAnalysisFonixGetMinPhonemeDuration(min);
+    EXPECT_EQ(min, 0.01f);
+}
+
+// An archive whose only language has no model: start-up fails and unloads it.
+TEST(RecognitionWrapperCodes, FailedStartupLeavesNothingLoaded)
+{
+    MvTesting::MvAnalysisLogCapture log;
+    EXPECT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE "-missing"), 3);
+    EXPECT_FALSE(MvAnalysisDataArchiveIsLoaded());
+}
+
+TEST_F(RecognitionWrapperTest, StartupFromMemoryKeepsTheCallersBlock)
+{
+    EXPECT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE), 1);
+    EXPECT_EQ(MvAnalysisFonixShutdown(), 0);
+    uint32_t length = 0;
+    void* block = MvFile::ReadWholeFile(MV_ANALYSIS_DATA_FILE, length);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(MvAnalysisFonixStartupFromMemory(block, length), 0);
+    EXPECT_EQ(MvAnalysisFonixShutdown(), 0);
+    MvFree(block, length);  // still ours
+    ASSERT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE), 0);
+    EXPECT_STREQ(MvAnalysisFonixGetBackendName(), "PocketSphinx 5prealpha");
+}
+
+TEST_F(RecognitionWrapperTest, ChecksInOrder)
+{
+    MvTesting::MvAnalysisLogCapture log;
+    std::vector<int16_t> quiet(16000, 0);
+    auto run = [&](uint32_t bits, uint32_t rate, uint32_t count, const int16_t* samples, int32_t language) {
+        MvAnalysisFonixFreeResults();
+        return MvAnalysisFonixAnalyze(bits, rate, 1, count, samples, 0, nullptr, language, true);
+    };
+    EXPECT_EQ(run(16, 44100, 44100, quiet.data(), 0), 13);
+    EXPECT_TRUE(log.Contains("Invalid sample rate passed to MvAnalysisFonixGetLanguageInfo (must be 16000)!", 8));
+    EXPECT_EQ(run(8, 16000, 16000, quiet.data(), 0), 10);
+    EXPECT_EQ(run(16, 16000, 16000, quiet.data(), 2), 13);  // no French model is installed
+    EXPECT_TRUE(log.Contains("No speech model is installed for the language French.", 8)) << log.Dump();
+    std::vector<int16_t> long_(90 * 16000 + 16, 0);
+    EXPECT_EQ(run(16, 16000, 90 * 16000 + 16, long_.data(), 0), 11);
+    EXPECT_EQ(run(16, 16000, 7984, quiet.data(), 0), 12);
+    EXPECT_EQ(run(16, 16000, 16000, nullptr, 0), 14);
+    int32_t count = 0;
+    EXPECT_EQ(MvAnalysisFonixGetNumPhonemes(count), 14);
+}
+
+TEST_F(RecognitionWrapperTest, AlignsTranscriptWordsToSynthesizedSpeech)
+{
+    const auto speech = MvTesting::MvSynthesizeSpeech("the quick brown fox jumps over the lazy dog");
+    ASSERT_EQ(Analyze(speech, u"The quick brown fox, jumps over the lazy dog."), 0);
+    const PassResult result = ReadPass();
+    ASSERT_EQ(result.words.size(), speech.wordStarts.size());
+    EXPECT_EQ(result.words[0], u"The");
+    EXPECT_EQ(result.words[3], u"fox");
+    std::vector<double> errors;
+    for (size_t i = 0; i < result.words.size(); ++i)
+        errors.push_back(std::fabs(result.wordStarts[i] - speech.wordStarts[i]));
+    std::sort(errors.begin(), errors.end());
+    EXPECT_LT(errors[errors.size() / 2], 0.060);
+    // The list covers the audio without gaps and ends at its last frame.
+    ASSERT_FALSE(result.phonemes.empty());
+    EXPECT_EQ(result.phonemes.front().startFrame, 0);
+    for (size_t i = 1; i < result.phonemes.size(); ++i)
+        EXPECT_EQ(result.phonemes[i].startFrame, result.phonemes[i - 1].endFrame);
+    EXPECT_EQ(result.phonemes.back().endFrame, static_cast<int32_t>(speech.samples.size() / 160));
+    EXPECT_GE(result.confidence, 0);
+    // Reading the confidence freed the results.
+    int32_t count = 0;
+    EXPECT_EQ(MvAnalysisFonixGetNumPhonemes(count), 14);
+}
+
+TEST_F(RecognitionWrapperTest, UnknownWordsArePronouncedByRule)
+{
+    MvTesting::MvAnalysisLogCapture log;
+    const auto speech = MvTesting::MvSynthesizeSpeech("hello zorblatt");
+    ASSERT_EQ(Analyze(speech, u"hello zorblatt"), 0);
+    EXPECT_TRUE(log.Contains(
+        "The word \"zorblatt\" is not in the dictionary; its pronunciation was made by rule.", 16))
+        << log.Dump();
+    const PassResult result = ReadPass();
+    ASSERT_EQ(result.words.size(), 2u);
+    EXPECT_EQ(result.words[1], u"zorblatt");
+}
+
+TEST_F(RecognitionWrapperTest, PhoneticFormGivesPlausiblePhonemes)
+{
+    const auto speech = MvTesting::MvSynthesizeSpeech("she sells sea shells");
+    ASSERT_EQ(Analyze(speech, u""), 0);
+    const PassResult result = ReadPass();
+    EXPECT_TRUE(result.words.empty());
+    int sibilants = 0, speechPhonemes = 0;
+    for (const auto& p : result.phonemes)
+    {
+        speechPhonemes += p.phonemeEnum != 0;
+        sibilants += (p.phonemeEnum >= 14 && p.phonemeEnum <= 24) || (p.phonemeEnum >= 31 && p.phonemeEnum <= 33);  // fricatives, affricates
+    }
+    EXPECT_GE(speechPhonemes, 8);
+    EXPECT_GE(sibilants, 3) << [&] { std::string s; for (const auto& p : result.phonemes) s += std::to_string(p.phonemeEnum) + " "; return s; }();
+}
+
+TEST_F(RecognitionWrapperTest, PronunciationFormAlignsLabels)
+{
+    const auto speech = MvTesting::MvSynthesizeSpeech("hello world");
+    MvArray<MvPronunciationInterchangeEntry> entries;
+    const char16_t* labels[] = {u"w0", u"w1"};
+    const std::vector<std::vector<const char16_t*>> ipa = {{u"h", u"\u0259", u"l", u"o\u028A"},
+                                                           {u"w", u"\u025D", u"l", u"d"}};
+    for (int i = 0; i < 2; ++i)
+    {
+        MvPronunciationInterchangeEntry entry;
+        entry.label = labels[i];
+        MvArray<MvWString> symbols;
+        for (const char16_t* s : ipa[static_cast<size_t>(i)])
+            symbols.PushBack(MvWString(s));
+        entry.pronunciations.PushBack(symbols);
+        entries.PushBack(entry);
+    }
+    MvAnalysisFonixFreeResults();
+    ASSERT_EQ(MvAnalysisFonixAnalyzePronunciations(16, 16000, 1, static_cast<uint32_t>(speech.samples.size()),
+                                                   speech.samples.data(), entries, 0, true),
+              0);
+    const PassResult result = ReadPass();
+    ASSERT_EQ(result.words.size(), 2u);
+    EXPECT_EQ(result.words[1], u"w1");
+    EXPECT_NEAR(result.wordStarts[1], speech.wordStarts[1], 0.08);
+}

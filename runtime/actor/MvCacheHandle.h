@@ -1,0 +1,166 @@
+#pragma once
+// A fixed pool of entries handed out as runs of consecutive entries, so
+// that steady-state playback allocates nothing. A request the pool cannot
+// serve falls back on the general allocator (logged once per pool).
+
+#include <cstdint>
+#include <new>
+
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvLog.h"
+#include "runtime/core/MvMemory.h"
+
+MV_NAMESPACE_BEGIN
+
+template <typename T>
+struct MvCacheHandle
+{
+    MvCacheHandle() = default;
+    // Handles are owned by one event: a copy holds nothing.
+    MvCacheHandle(const MvCacheHandle&) {}
+    MvCacheHandle& operator=(const MvCacheHandle&) { return *this; }
+    ~MvCacheHandle()
+    {
+        if (entryCount != -1)
+            MV_LOG(Logging::Panic) << "The MvCacheHandle object being destroyed is still valid!";
+    }
+
+    bool IsValid() const { return entryCount != -1; }
+    uint32_t Count() const { return entryCount > 0 ? static_cast<uint32_t>(entryCount) : 0u; }
+
+    int32_t entryCount = -1;
+    int32_t poolIndex = -1;
+    T* entries = nullptr;
+};
+
+template <typename T>
+class MvCacheHandleFactory
+{
+public:
+    MvCacheHandleFactory() = default;
+    MvCacheHandleFactory(const MvCacheHandleFactory&) = delete;
+    MvCacheHandleFactory& operator=(const MvCacheHandleFactory&) = delete;
+    ~MvCacheHandleFactory()
+    {
+        if (AnyInUse())
+            MV_LOG(Logging::Panic) << "The MvCacheHandleFactory object being destroyed is still in use!";
+        FreePool();
+    }
+
+    uint32_t GetPoolLength() const { return m_poolLength; }
+
+    void Init(uint32_t poolLength)
+    {
+        if (AnyInUse())
+        {
+            if (poolLength != m_poolLength)
+                MV_LOG(Logging::Error) << "Init refused -- the MvCacheHandleFactory object is still in use!";
+            return;
+        }
+        FreePool();
+        if (poolLength == 0)
+            return;
+        m_pool = static_cast<T*>(MvAlloc(poolLength * sizeof(T)));
+        for (uint32_t i = 0; i < poolLength; ++i)
+            ::new (static_cast<void*>(m_pool + i)) T();
+        m_inUse.Reserve(poolLength);
+        for (uint32_t i = 0; i < poolLength; ++i)
+            m_inUse.PushBack(0);
+        m_poolLength = poolLength;
+    }
+
+    void Allocate(MvCacheHandle<T>& handle, uint32_t count)
+    {
+        if (count > 0 && m_poolLength >= count)
+        {
+            uint32_t run = 0;
+            for (uint32_t i = 0; i < m_poolLength; ++i)
+            {
+                run = m_inUse[i] ? 0 : run + 1;
+                if (run < count)
+                    continue;
+                const uint32_t first = i + 1 - count;
+                for (uint32_t j = first; j <= i; ++j)
+                    m_inUse[j] = 1;
+                handle.entryCount = static_cast<int32_t>(count);
+                handle.poolIndex = static_cast<int32_t>(first);
+                handle.entries = m_pool + first;
+                return;
+            }
+        }
+        handle.entryCount = static_cast<int32_t>(count);
+        handle.poolIndex = -1;
+        handle.entries = nullptr;
+        if (count > 0)
+        {
+            handle.entries = static_cast<T*>(MvAlloc(count * sizeof(T)));
+            for (uint32_t i = 0; i < count; ++i)
+                ::new (static_cast<void*>(handle.entries + i)) T();
+        }
+        if (m_poolLength != 0 && !m_warned)
+        {
+            MV_LOG(Logging::Warning) << "The MvCacheHandleFactory object cannot satisfy a request and is falling back "
+                                        "on MvAlloc [pool_length: "
+                                     << m_poolLength << ", entry_count: " << count
+                                     << ", required_bytes: " << static_cast<uint32_t>(count * sizeof(T)) << "]. "
+                                     << "Note this message is only printed once per MvCacheHandleFactory object. "
+                                        "Consider increasing the appropriate limit.";
+            m_warned = true;
+        }
+    }
+
+    void Release(MvCacheHandle<T>& handle)
+    {
+        if (handle.entryCount == -1)
+            return;
+        if (handle.poolIndex >= 0)
+        {
+            const uint32_t first = static_cast<uint32_t>(handle.poolIndex);
+            for (uint32_t i = 0; i < static_cast<uint32_t>(handle.entryCount); ++i)
+            {
+                // A pool entry goes back fresh, as the next user expects.
+                handle.entries[i].~T();
+                ::new (static_cast<void*>(handle.entries + i)) T();
+                m_inUse[first + i] = 0;
+            }
+        }
+        else if (handle.entries)
+        {
+            for (uint32_t i = 0; i < static_cast<uint32_t>(handle.entryCount); ++i)
+                handle.entries[i].~T();
+            MvFree(handle.entries, static_cast<uint32_t>(handle.entryCount) * sizeof(T));
+        }
+        handle.entryCount = -1;
+        handle.poolIndex = -1;
+        handle.entries = nullptr;
+    }
+
+    bool AnyInUse() const
+    {
+        for (uint32_t i = 0; i < m_inUse.Length(); ++i)
+            if (m_inUse[i])
+                return true;
+        return false;
+    }
+
+private:
+    void FreePool()
+    {
+        if (m_pool)
+        {
+            for (uint32_t i = 0; i < m_poolLength; ++i)
+                m_pool[i].~T();
+            MvFree(m_pool, m_poolLength * sizeof(T));
+        }
+        m_pool = nullptr;
+        m_poolLength = 0;
+        m_inUse.Clear();
+    }
+
+    MvArray<uint8_t> m_inUse;
+    T* m_pool = nullptr;
+    uint32_t m_poolLength = 0;
+    bool m_warned = false;
+};
+
+MV_NAMESPACE_END
