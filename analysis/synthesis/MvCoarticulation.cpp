@@ -40,7 +40,7 @@ MvName PhonemeNodeName(int32_t p)
     return MvName(name.GetData());
 }
 
-float ClampTime(float t) { return MvClamp(t, -MvCoarticulation::kMaxTime, MvCoarticulation::kMaxTime); }
+float ClampTime(float t) { return MvClamp(t, MvCoarticulation::kMinTime, MvCoarticulation::kMaxTime); }
 
 // The Hermite segment between two keys with zero slopes, t inside it.
 float SmoothSegment(const MvAnimKey& a, const MvAnimKey& b, float t)

@@ -38,9 +38,10 @@ struct MvCoarticulationPhoneme
 class MvCoarticulation : public MvCoarticulationConfig
 {
 public:
-    // Times beyond this many seconds either way are clamped, so a damaged
-    // list cannot make sampling run (nearly) forever.
-    static constexpr float kMaxTime = 10800.0f;
+    // Phoneme times are clamped to this range, so a damaged list cannot
+    // make sampling run (nearly) forever.
+    static constexpr float kMinTime = -1.0f;
+    static constexpr float kMaxTime = 3600.0f;
     static constexpr float kSampleStep = 1.0f / 60.0f;
 
     MvCoarticulation();

@@ -1,5 +1,7 @@
 #include "runtime/sdk/MvRuntimeClasses.h"
 
+#include "runtime/actor/MvActor.h"
+#include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvBone.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNode.h"
@@ -48,6 +50,8 @@ void MvRegisterRuntimeClasses()
     MvAnimGroup::StaticClass();
     MvAnimSet::StaticClass();
     MvAnim::StaticClass();
+    MvActor::StaticClass();
+    MvActorInstance::StaticClass();
     MvPhonemeMap::StaticClass();
     MvPhonWordList::StaticClass();
     MvPreviewAnimationSettings::StaticClass();

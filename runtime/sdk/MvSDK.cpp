@@ -1,8 +1,9 @@
 #include "runtime/sdk/MvSDK.h"
 
+#include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvLinkFn.h"
 #include "runtime/actor/MvResourceManager.h"
-#include "runtime/animation/MvEventSystem.h"
+#include "runtime/actor/MvEventSystem.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvClass.h"
 #include "runtime/core/MvName.h"
@@ -52,6 +53,7 @@ void MvSDKStartup(const MvAllocationPolicy& policy, Logging::MvLogListener* list
     MvClass::Startup();
     MvName::Startup();
     MvRegisterRuntimeClasses();
+    MvActor::InstallAccessHooks();
     g_resourceManager = new MvResourceManager();
     MvLinkFn::Startup();
     MvArchive::Startup();

@@ -43,6 +43,14 @@ public:
                 ++count;
         return count;
     }
+    std::vector<std::string> TextsAtLevel(int level) const
+    {
+        std::vector<std::string> texts;
+        for (const auto& line : lines)
+            if (line.level == level)
+                texts.push_back(line.text);
+        return texts;
+    }
     int CountAtLevel(int level) const
     {
         int count = 0;

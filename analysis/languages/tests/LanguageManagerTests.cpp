@@ -10,26 +10,12 @@
 #include "analysis/interface/testing/MvScopedNumericLocale.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
+#include "analysis/interface/testing/MvUtf8.h"
 
 using namespace KelbruEnt::Mien;
+using MvTesting::Utf8;
 
 namespace {
-
-std::string Utf8(const MvWString& text)
-{
-    std::string out;
-    icu::UnicodeString(text.GetData()).toUTF8String(out);
-    return out;
-}
-
-std::string WriteFile(const std::string& name, const std::string& content)
-{
-    const std::string path = MvTesting::MvPrivateTempDir() + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::fclose(file);
-    return path;
-}
 
 const std::string kHeader = "MovaraPronDictVer=1\nMovaraPronDictAlphabet=MOVARA\nMovaraProcessingLocale=en_US\n";
 
@@ -71,7 +57,7 @@ protected:
     {
         HookLog::Reset();
         manager = new MvLanguageManager();
-        dictionary = WriteFile("MyLang.dict", kHeader + "hello=HH EH L OW\na=AX\nb=B IY\nrat=R A T\n"
+        dictionary = MvTesting::MvWriteTempFile("MyLang.dict", kHeader + "hello=HH EH L OW\na=AX\nb=B IY\nrat=R A T\n"
                                                           "tomato=T AX M EY T OW;T AX M AA T OW\n");
     }
     void TearDown() override
@@ -123,7 +109,7 @@ TEST_F(LanguageManagerTest, RegistrationKeepsLanguagesThatFailToLoad)
 {
     EXPECT_TRUE(manager->RegisterDictionary(MvString("Empty"), MvString("")));
     EXPECT_FALSE(manager->RegisterDictionary(MvString("Missing"), MvString("/nonexistent/x.dict")));
-    const std::string bad = WriteFile("Broken.dict", "MovaraPronDictVer=1\nMovaraPronDictAlphabet=ipa\n");
+    const std::string bad = MvTesting::MvWriteTempFile("Broken.dict", "MovaraPronDictVer=1\nMovaraPronDictAlphabet=ipa\n");
     EXPECT_FALSE(manager->RegisterDictionary(MvString("Broken"), MvString(bad.c_str())));
     EXPECT_TRUE(manager->RegisterDictionary(MvString("MyLang"), MvString(dictionary.c_str())));
     ASSERT_EQ(manager->GetNumLanguages(), 4);
@@ -254,7 +240,7 @@ TEST_F(LanguageManagerTest, ReloadingReplacesTheEntries)
 {
     MvCustomLanguage language(MvString("MyLang"));
     ASSERT_TRUE(language.LoadDictionary(MvString(dictionary.c_str())));
-    const std::string second = WriteFile("Second.dict", kHeader + "bob=B AA B\n");
+    const std::string second = MvTesting::MvWriteTempFile("Second.dict", kHeader + "bob=B AA B\n");
     ASSERT_TRUE(language.LoadDictionary(MvString(second.c_str())));
     MvWordPronunciation hello(icu::UnicodeString(u"hello"));
     MvWordPronunciation bob(icu::UnicodeString(u"Bob"));

@@ -42,15 +42,6 @@ protected:
         return result;
     }
 
-    std::string WriteFile(const std::string& name, const std::string& content)
-    {
-        const std::string path = MvTesting::MvPrivateTempDir() + name;
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(content.data(), 1, content.size(), file);
-        std::fclose(file);
-        return path;
-    }
-
     MvTesting::MvScopedCoreRuntime runtime;
     MvTesting::MvAnalysisLogCapture log;
     MvPronDict dict;
@@ -201,11 +192,11 @@ TEST_F(PronDictTest, LoadReadsFilesAndReportsBadOnes)
     EXPECT_FALSE(dict.Load("/nonexistent/missing.dict"));
     EXPECT_FALSE(log.Contains("PronDict: Failed to load /nonexistent/missing.dict", 8));
 
-    const std::string good = WriteFile("good.dict", "\xEF\xBB\xBF" + kHeader + "gr\xC3\xBC\xC3\x9F" "e=P\n");
+    const std::string good = MvTesting::MvWriteTempFile("good.dict", "\xEF\xBB\xBF" + kHeader + "gr\xC3\xBC\xC3\x9F" "e=P\n");
     ASSERT_TRUE(dict.Load(good.c_str()));
     EXPECT_FALSE(Lookup("GR\u00DC\u00DFE").empty());
 
-    const std::string bad = WriteFile("bad.dict", "MovaraPronDictVer=7\n");
+    const std::string bad = MvTesting::MvWriteTempFile("bad.dict", "MovaraPronDictVer=7\n");
     EXPECT_FALSE(dict.Load(bad.c_str()));
     EXPECT_TRUE(log.Contains("PronDict: Failed to load " + bad, 8)) << log.Dump();
     std::remove(good.c_str());

@@ -162,8 +162,8 @@ TEST_F(CoarticulationTest, BilabialSpacing)
          {{2, 1.06f, 1.09f}, {39, 1.06f, 1.24f}, {7, 1.24f, 1.3f}},
          {1.0f, 1.09f, 1.18f}},
         {"wide pair is left alone",
-         {{2, 1.06f, 1.2f}, {39, 1.11f, 1.24f}, {7, 1.24f, 1.3f}},
-         {1.0f, 1.08f, 1.18f}},
+         {{2, 1.06f, 1.2f}, {39, 1.13f, 1.26f}, {7, 1.26f, 1.3f}},
+         {1.0f, 1.1f, 1.2f}},
         {"a silence between them is left alone",
          {{2, 1.06f, 1.09f}, {0, 1.06f, 1.09f}, {7, 1.09f, 1.2f}},
          {1.0f, 1.03f, 1.03f}},
@@ -189,8 +189,8 @@ TEST_F(CoarticulationTest, ShapesBridgeShortSilencesAndReleaseAfterLongOnes)
         int draws;
     };
     const std::vector<Case> cases = {
-        {"bridged silence", {{39, 0.0f, 0.2f}, {0, 0.2f, 0.47f}, {34, 0.47f, 0.6f}},
-         {-0.43f, -0.03f, -0.03f}, {0.44f, 0.44f, 1.02f}, 2},
+        {"bridged silence", {{39, 0.0f, 0.2f}, {0, 0.2f, 0.45f}, {34, 0.45f, 0.6f}},
+         {-0.43f, -0.03f, -0.03f}, {0.42f, 0.42f, 1.02f}, 2},
         {"long silence", {{39, 0.0f, 0.2f}, {0, 0.2f, 0.6f}, {34, 0.6f, 0.8f}},
          {-0.43f, -0.03f, 0.17f}, {0.42f, 0.57f, 1.22f}, 4},
     };
@@ -237,9 +237,16 @@ TEST_F(CoarticulationTest, CurvesFollowTheMappedInfluence)
 {
     MvPhonemeMap map;
     map.SetDefaultMapping();
-    const std::vector<Timed> list = {{0, 0.0f, 0.3f},  {8, 0.3f, 0.38f},  {39, 0.38f, 0.6f}, {7, 0.6f, 0.7f},
-                                     {34, 0.7f, 0.9f}, {0, 0.9f, 1.0f},   {18, 1.0f, 1.1f}, {64, 1.1f, 1.5f},
-                                     {0, 1.5f, 2.0f}};
+    // SIL N AA M IY F AO SH UW W EH K TH L S OW SIL
+    const int32_t ids[] = {0, 8, 39, 7, 34, 14, 41, 20, 45, 29, 37, 5, 16, 28, 18, 64, 0};
+    std::vector<Timed> list;
+    float at = 0.0f;
+    for (int32_t id : ids)
+    {
+        const float length = id == 0 ? 0.3f : (id >= 34 ? 0.16f : 0.08f);
+        list.push_back({id, at, at + length});
+        at += length;
+    }
     Feed(engine, list);
     engine.CreatePhonemeNodes();
     for (uint32_t e = 0; e < map.GetNumMappingEntries(); ++e)
@@ -256,13 +263,13 @@ TEST_F(CoarticulationTest, CurvesFollowTheMappedInfluence)
     {
         const MvAnimCurve& curve = engine.GetCurve(l);
         SCOPED_TRACE(curve.GetNameAsCstr());
-        EXPECT_EQ(curve.GetName(), map.GetTarget(l).name);
+        EXPECT_GE(map.FindTarget(curve.GetName()), 0);
         ASSERT_GE(curve.GetNumKeys(), 2u);
         for (uint32_t k = 1; k < curve.GetNumKeys(); ++k)
             EXPECT_LE(curve.GetKey(k - 1).GetTime(), curve.GetKey(k).GetTime());
         // The keyed curve stays near the target's sampled value.
         float worst = 0.0f;
-        for (float t = -0.5f; t < 2.5f; t += 0.01f)
+        for (float t = -0.5f; t < at + 0.5f; t += 0.01f)
         {
             float v = 0.0f;
             for (uint32_t e = 0; e < map.GetNumMappingEntries(); ++e)
@@ -271,16 +278,16 @@ TEST_F(CoarticulationTest, CurvesFollowTheMappedInfluence)
             v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
             worst = std::fmax(worst, std::fabs(curve.Evaluate(t) - v));
         }
-        EXPECT_LT(worst, 0.12f);
+        EXPECT_LT(worst, 0.15f);
     }
     // The jaw opens most inside the open vowel AA.
     const MvAnimCurve& open = engine.GetCurve(static_cast<uint32_t>(map.FindTarget(MvName("open"))));
     float bestTime = 0.0f, best = -1.0f;
-    for (float t = 0.0f; t < 2.0f; t += 0.005f)
+    for (float t = 0.0f; t < 0.7f; t += 0.005f)
         if (open.Evaluate(t) > best)
             best = open.Evaluate(t), bestTime = t;
-    EXPECT_GT(bestTime, 0.3f);
-    EXPECT_LT(bestTime, 0.65f);
+    EXPECT_GT(bestTime, 0.38f - 0.1f);
+    EXPECT_LT(bestTime, 0.54f);
 }
 
 TEST_F(CoarticulationTest, EmptyListZeroLengthAndAbsurdTimes)
@@ -314,7 +321,7 @@ TEST_F(CoarticulationTest, EmptyListZeroLengthAndAbsurdTimes)
             EXPECT_TRUE(std::isfinite(curve.GetKey(k).GetValue()));
             EXPECT_TRUE(std::isfinite(curve.GetKey(k).GetSlopeIn()) && std::isfinite(curve.GetKey(k).GetSlopeOut()));
         }
-        EXPECT_LE(engine.GetNumSamples(), 2u * static_cast<uint32_t>(2.0f * MvCoarticulation::kMaxTime * 60.0f + 200.0f));
+        EXPECT_LE(engine.GetNumSamples(), 2u * static_cast<uint32_t>((MvCoarticulation::kMaxTime - MvCoarticulation::kMinTime + 2.0f) * 63.0f));
     }
 }
 

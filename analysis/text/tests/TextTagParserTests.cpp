@@ -7,19 +7,14 @@
 #include "analysis/text/MvTextTagParser.h"
 #include "runtime/animation/MvPhonWordList.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
+#include "analysis/interface/testing/MvUtf8.h"
 
 using namespace KelbruEnt::Mien;
+using MvTesting::Utf8;
 
 namespace {
 
 constexpr int kWarning = 16;
-
-std::string Utf8(const MvWString& text)
-{
-    std::string utf8;
-    icu::UnicodeString(text.GetData()).toUTF8String(utf8);
-    return utf8;
-}
 
 MvArray<MvWString> Words(const std::vector<const char16_t*>& texts)
 {
@@ -69,14 +64,7 @@ struct ParserCase
 class TextTagParserTest : public ::testing::Test
 {
 protected:
-    std::vector<std::string> Warnings() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& line : log.lines)
-            if (line.level == kWarning)
-                texts.push_back(line.text);
-        return texts;
-    }
+    std::vector<std::string> Warnings() const { return log.TextsAtLevel(kWarning); }
 
     MvTesting::MvScopedCoreRuntime runtime;
     MvTesting::MvAnalysisLogCapture log;

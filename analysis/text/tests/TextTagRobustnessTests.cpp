@@ -12,19 +12,14 @@
 #include "analysis/text/MvTextTagParser.h"
 #include "analysis/text/MvTextTagSyntax.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
+#include "analysis/interface/testing/MvUtf8.h"
 
 using namespace KelbruEnt::Mien;
+using MvTesting::Utf8;
 
 namespace {
 
 constexpr int kWarning = 16;
-
-std::string Utf8(const MvWString& text)
-{
-    std::string utf8;
-    icu::UnicodeString(text.GetData()).toUTF8String(utf8);
-    return utf8;
-}
 
 MvWString Wide(const std::u16string& text)
 {

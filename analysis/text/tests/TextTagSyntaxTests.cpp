@@ -10,20 +10,15 @@
 #include "analysis/text/MvEventTextTag.h"
 #include "analysis/text/MvTextTagSyntax.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
+#include "analysis/interface/testing/MvUtf8.h"
 
 using namespace KelbruEnt::Mien;
+using MvTesting::Utf8;
 
 namespace {
 
 constexpr int kWarning = 16;  // internal warnings as the host sees them
 constexpr float kUnset = -2147483648.0f;
-
-std::string Utf8(const MvWString& text)
-{
-    std::string utf8;
-    icu::UnicodeString(text.GetData()).toUTF8String(utf8);
-    return utf8;
-}
 
 std::vector<std::string> Tokens(const char16_t* text)
 {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/actor/MvActor.h"
+#include "runtime/actor/MvResourceManager.h"
+#include "runtime/animation/MvActorAccess.h"
 #include "runtime/core/MvClass.h"
 #include "runtime/core/MvError.h"
 #include "runtime/core/MvName.h"
@@ -145,7 +148,7 @@ TEST(RuntimeStartup, RegistersTheRuntimeClassesInTableOrder)
         "MvCombinerNode", "MvCurrentTimeNode", "MvDeltaNode", "MvBoneWeightNode", "MvGenericTargetNode",
         "MvMorphTargetNode", "MvMaterialParameterNode", "FUnrealMovaraNode",
         "FUnrealMovaraMaterialParameterNode", "FUnrealMovaraMorphNode", "MvFaceGraph", "MvAnimCurve",
-        "MvCompressedAnimCurve", "MvAnimGroup", "MvAnimSet", "MvAnim", "MvPhonemeMap", "MvPhonWordList",
+        "MvCompressedAnimCurve", "MvAnimGroup", "MvAnimSet", "MvAnim", "MvActor", "MvActorInstance", "MvPhonemeMap", "MvPhonWordList",
         "MvPreviewAnimationSettings", "MvSkeletalAnimationEventDefinition", "MvAnimEditorOnlyData",
     };
     ASSERT_GE(MvClass::GetNumClasses(), static_cast<uint32_t>(std::size(order)));
@@ -155,5 +158,21 @@ TEST(RuntimeStartup, RegistersTheRuntimeClassesInTableOrder)
     EXPECT_EQ(MvClass::FindClassDesc("MvFaceGraphNode")->ConstructObject(), nullptr);
     EXPECT_TRUE(MvClass::FindClassDesc("FUnrealMovaraMorphNode")->IsKindOf(MvClass::FindClassDesc("MvGenericTargetNode")));
     EXPECT_FALSE(MvClass::FindClassDesc("FUnrealMovaraMorphNode")->IsKindOf(MvClass::FindClassDesc("MvBonePoseNode")));
+    MvObject* actor = MvClass::FindClassDesc("MvActor")->ConstructObject();
+    EXPECT_NE(actor, nullptr);
+    delete actor;
+    EXPECT_EQ(MvClass::FindClassDesc("MvActorInstance")->ConstructObject(), nullptr);
     MvSDKShutdown();
+}
+
+TEST(RuntimeStartup, ManagersAreRealBetweenStartupAndShutdown)
+{
+    MvSDKStartup(nullptr, 0);
+    ASSERT_NE(MvResourceManager::Instance(), nullptr);
+    // The actor lookups the animation library uses are installed.
+    MvActor* actor = MvResourceManager::Instance()->CreateActor(MvString("a")).GetActor();
+    EXPECT_STREQ(MvActorNameForLog(actor), "NewActor");
+    EXPECT_EQ(MvFindActorAnimGroup(actor, MvName("Default")), &actor->GetAnimGroup(0));
+    MvSDKShutdown();
+    EXPECT_EQ(MvResourceManager::Instance(), nullptr);
 }

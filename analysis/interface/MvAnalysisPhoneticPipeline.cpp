@@ -1,0 +1,275 @@
+#include "analysis/interface/MvAnalysisPhoneticPipeline.h"
+
+#include "analysis/interface/MvAnalysisAudioPipeline.h"
+#include "analysis/interface/MvAnalysisMessages.h"
+#include "analysis/recognition/MvAnalysisFonix.h"
+#include "analysis/synthesis/MvCoarticulation.h"
+#include "analysis/synthesis/MvPhonemeDurationPass.h"
+#include "analysis/text/MvTextTagParser.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvPhonWordList.h"
+#include "runtime/animation/MvPhonemeMap.h"
+#include "runtime/core/MvNumeric.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+// Which mapping entries one engine takes.
+enum class TargetSelection
+{
+    All,
+    AllButTongue,
+    TongueOnly
+};
+
+bool IsTongueTarget(const MvPhonemeMap& map, const MvName& target)
+{
+    const int32_t index = map.FindTarget(target);
+    return index >= 0 && map.GetTargetType(static_cast<uint32_t>(index)) == PTT_TongueOnly;
+}
+
+void AddMappings(MvCoarticulation& engine, const MvPhonemeMap& map, TargetSelection selection)
+{
+    engine.CreatePhonemeNodes();
+    for (uint32_t e = 0; e < map.GetNumMappingEntries(); ++e)
+    {
+        const MvPhonemeMappingEntry& entry = map.GetMappingEntry(e);
+        if (selection != TargetSelection::All &&
+            IsTongueTarget(map, entry.target) != (selection == TargetSelection::TongueOnly))
+            continue;
+        engine.AddMapping(entry.phoneme, entry.target, entry.amount);
+    }
+}
+
+void ComputeIntoAnimation(MvCoarticulation& engine, MvAnim& animation)
+{
+    engine.PrepareGraph();
+    engine.Compute();
+    for (uint32_t i = 0; i < engine.GetNumCurves(); ++i)
+        if (engine.GetCurve(i).GetNumKeys() > 0)
+            animation.AddAnimCurve(engine.GetCurve(i));
+}
+
+void FeedList(MvCoarticulation& engine, const MvPhonWordList& list)
+{
+    const int32_t count = static_cast<int32_t>(list.GetNumPhonemes());
+    engine.BeginPhonemes(static_cast<uint32_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+        engine.AddPhoneme(list.GetPhoneme(i), list.GetPhonemeStartTime(i), list.GetPhonemeEndTime(i));
+    engine.EndPhonemes();
+}
+
+void FeedDurationPass(MvCoarticulation& engine, const MvPhonemeDurationPass& pass)
+{
+    const int32_t count = static_cast<int32_t>(pass.GetNumPhonemes());
+    engine.BeginPhonemes(static_cast<uint32_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+        engine.AddPhoneme(pass.GetPhoneme(i), pass.GetStart(i), pass.GetEnd(i));
+    engine.EndPhonemes();
+}
+
+bool IsWord(const MvPhonWordList& list, int32_t word)
+{
+    return word >= 0 && static_cast<uint32_t>(word) < list.GetNumWords();
+}
+
+void ApplyEventTags(const MvTextTagParser& parser, const MvPhonWordList& list, MvAnim& animation)
+{
+    const uint32_t words = list.GetNumWords();
+    const float lastWordEnd = words ? list.GetWordEnd(static_cast<int32_t>(words - 1)) : 0.0f;
+    for (uint32_t i = 0; i < parser.GetNumEventTags(); ++i)
+    {
+        const MvEventTextTag& tag = parser.GetEventTag(i);
+        const float t0 = IsWord(list, tag.GetFirstWord()) ? list.GetWordStart(tag.GetFirstWord()) : lastWordEnd;
+        MvChildEvent event = tag.GetEvent();
+        const MvRange start = event.GetStartRange();
+        event.SetStartRange(start.min + t0, start.max + t0);
+        if (IsWord(list, tag.GetLastWord()))
+        {
+            const float duration = list.GetWordEnd(tag.GetLastWord()) - t0;
+            event.SetDurationRange(duration, duration);
+        }
+        animation.GetEventTemplate().AddEvent(event, kMvUnsetValue);
+    }
+}
+
+void InsertKey(MvAnimCurve& curve, float time, float value)
+{
+    curve.InsertKey(MvAnimKey(time, value, 0.0f, 0.0f), false);
+}
+
+void ApplyCurveTag(const MvCurveTextTag& tag, const MvPhonWordList& list, MvAnim& animation)
+{
+    const MvName name(tag.GetCurveName().GetData());
+    int32_t index = animation.FindAnimCurve(name);
+    if (index < 0)
+    {
+        MvAnimCurve empty;
+        empty.SetName(name);
+        animation.AddAnimCurve(empty);
+        index = animation.FindAnimCurve(name);
+        if (index < 0)
+            return;
+    }
+    MvAnimCurve& curve = animation.GetAnimCurve(static_cast<uint32_t>(index));
+
+    float s = tag.GetTimeShift();
+    float e = tag.GetTimeShift();
+    if (list.GetNumWords() > 0)
+    {
+        if (IsWord(list, tag.GetFirstWord()))
+            s += list.GetWordStart(tag.GetFirstWord());
+        if (IsWord(list, tag.GetLastWord()))
+            e += list.GetWordEnd(tag.GetLastWord());
+    }
+    if (e < s)
+    {
+        const float swap = s;
+        s = e;
+        e = swap;
+    }
+    switch (tag.GetType())
+    {
+    case MCTT_Quad:
+        InsertKey(curve, s - tag.GetEaseIn(), tag.GetValue1());
+        InsertKey(curve, s, tag.GetValue2());
+        if (!MvIsUnset(tag.GetDuration()))
+            e = s + tag.GetDuration();
+        InsertKey(curve, e, tag.GetValue3());
+        if (!MvRealEquals(tag.GetValue4(), tag.GetValue3()))
+            InsertKey(curve, e + tag.GetEaseOut(), tag.GetValue4());
+        break;
+    case MCTT_LT:
+    case MCTT_CT:
+    case MCTT_TT:
+    {
+        const float peak = tag.GetType() == MCTT_LT ? s : (tag.GetType() == MCTT_CT ? s + (e - s) * 0.5f : e);
+        InsertKey(curve, s - tag.GetEaseIn(), tag.GetValue1());
+        InsertKey(curve, peak, tag.GetValue2());
+        InsertKey(curve, e + tag.GetEaseOut(), tag.GetValue3());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void MvAnalysisRunClassicCoarticulation(const MvPhonemeMap& map, const MvPhonWordList& list, MvAnim& animation)
+{
+    MvCoarticulation engine;
+    engine.SetConfig(MvCoarticulationConfig());
+    FeedList(engine, list);
+    AddMappings(engine, map, TargetSelection::All);
+    ComputeIntoAnimation(engine, animation);
+}
+
+void MvAnalysisRunNewCoarticulation(const MvPhonemeMap& map, const MvPhonWordList& list, MvAnim& animation)
+{
+    MvPhonemeDurationPass pass;
+    for (int32_t i = 0; i < static_cast<int32_t>(list.GetNumPhonemes()); ++i)
+        pass.AddPhoneme(list.GetPhoneme(i), list.GetPhonemeStartTime(i), list.GetPhonemeEndTime(i));
+    pass.Run();
+
+    MvCoarticulation visible;
+    visible.SetConfig(MvCoarticulationConfig());
+    FeedDurationPass(visible, pass);
+    AddMappings(visible, map, TargetSelection::AllButTongue);
+    ComputeIntoAnimation(visible, animation);
+
+    MvCoarticulation tongue;
+    tongue.SetConfig(MvCoarticulationConfig());
+    FeedList(tongue, list);
+    AddMappings(tongue, map, TargetSelection::TongueOnly);
+    ComputeIntoAnimation(tongue, animation);
+}
+
+MvAnalysisError MvAnalysisRunCoarticulation(const MvAnalysisOptions& options, MvAnim& animation)
+{
+    if (!options.phonemeMap)
+    {
+        MvAnalysisDeliver("The pointer to the phoneme map must be valid.", MALL_Error);
+        return MAE_NullParameter;
+    }
+    const MvPhonemeMap& map = *options.phonemeMap;
+    if (map.GetNumMappingEntries() == 0)
+        MvAnalysisDeliver("The phoneme map is empty.", MALL_Warning);
+    // A map with the fifteen classic targets was made for the classic engine.
+    if (!options.useNewCoarticulation || map.HasLegacyTargets())
+        MvAnalysisRunClassicCoarticulation(map, animation.GetPhonWordList(), animation);
+    else
+        MvAnalysisRunNewCoarticulation(map, animation.GetPhonWordList(), animation);
+    return MAE_NoError;
+}
+
+MvAnalysisError MvAnalysisRunTextTags(const MvWString& text, MvAnim& animation)
+{
+    if (text.IsEmpty())
+        return MAE_NoError;
+    MvTextTagParser parser(text);
+    const MvPhonWordList& list = animation.GetPhonWordList();
+    parser.AlignTags(list);
+    ApplyEventTags(parser, list, animation);
+    for (uint32_t i = 0; i < parser.GetNumCurveTags(); ++i)
+        ApplyCurveTag(parser.GetCurveTag(i), list, animation);
+    return MAE_NoError;
+}
+
+MvAnalysisError MvAnalysisAnalyzePhonetics(const MvAnalysisAudio& audio, const MvWString& text,
+                                           const MvAnalysisOptions& options, MvAnim& animation)
+{
+    if (!MvAnalysisFonixIsStarted())
+    {
+        MvAnalysisDeliver("The analysis library has not been started.", MALL_Error);
+        return MAE_AnalysisDataNotFound;
+    }
+    if (options.doCoarticulation)
+    {
+        const MvAnalysisError result = MvAnalysisRunCoarticulation(options, animation);
+        if (result != MAE_NoError)
+            return result;
+    }
+    if (options.doTextTags)
+        MvAnalysisRunTextTags(text, animation);
+
+    MvAnalysisError result = MAE_NoError;
+    if (options.doSpeechGestures)
+    {
+        const MvAnalysisError valid = MvAnalysisValidateAudio(audio);
+        if (valid != MAE_NoError && valid != MAE_NullParameter)
+            return valid;
+        if (valid == MAE_NullParameter)
+        {
+            MvAnalysisDeliver("Speech gestures will not be processed without an audio stream to which to align the "
+                              "gestures.",
+                              MALL_Warning);
+            result = MAE_NullParameter;
+        }
+        // The speech-gesture stage itself is not part of this library yet.
+    }
+    animation.FindBounds();
+    return result;
+}
+
+MvAnalysisError MvAnalysisAnalyze(const MvAnalysisAudio& audio, const MvWString& text,
+                                  const MvAnalysisOptions& options, MvAnim& animation)
+{
+    const MvAnalysisError audioResult = MvAnalysisAnalyzeAudio(audio, text, options, animation);
+    if (audioResult != MAE_NoError)
+    {
+        if (audioResult != MAE_UnsupportedLanguage)
+            MvAnalysisDeliver("Could not analyze audio.", MALL_Error);
+        return audioResult;
+    }
+    MvAnalysisDeliver("Processing phonetic analysis.", MALL_Information);
+    const MvAnalysisError result = MvAnalysisAnalyzePhonetics(audio, text, options, animation);
+    if (result != MAE_NoError)
+        MvAnalysisDeliver("Animation was not created successfully!", MALL_Error);
+    else
+        MvAnalysisDeliver("Animation created successfully!", MALL_Information);
+    return result;
+}
+
+MV_NAMESPACE_END

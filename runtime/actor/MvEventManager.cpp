@@ -1,0 +1,493 @@
+#include "runtime/actor/MvEventManager.h"
+
+#include "runtime/actor/MvActor.h"
+#include "runtime/actor/MvActorInstance.h"
+#include "runtime/actor/MvEventSystem.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/core/MvLog.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+constexpr float kUnset = MvClientEventRecord::kUnset;
+constexpr float kEpsilon = 1.1920929e-7f;
+
+float Abs(float v)
+{
+    return v < 0.0f ? -v : v;
+}
+
+// Empties an array but keeps its block, so rebuilding allocates nothing.
+template <typename T>
+void Truncate(MvArray<T>& array)
+{
+    while (!array.IsEmpty())
+        array.Remove(array.Length() - 1);
+}
+
+MvEventMarker StartMarker(int32_t slot, const MvEvent& event)
+{
+    return MvEventMarker{slot, event.GetSpanStart(), true};
+}
+
+MvEventMarker EndMarker(int32_t slot, const MvEvent& event)
+{
+    return MvEventMarker{slot, event.GetSpanEnd() - event.GetBlendOut() * event.GetDurationScale(), false};
+}
+
+// Whether the walk goes past a marker later than time: only the end of a
+// persistent event without blend-out that sits at its animation's end.
+bool ReachesMarker(const MvEventMarker& marker, const MvEvent& event, float time)
+{
+    if (marker.time <= time)
+        return true;
+    if (marker.isStart || Abs(marker.time - time) >= kEpsilon || !event.GetPersist() || event.GetBlendOut() != 0.0f)
+        return false;
+    const float local = (time - event.GetStartTime()) * event.GetInverseDurationScale();
+    return Abs(local - event.GetAnimEnd()) < kEpsilon;
+}
+
+}  // namespace
+
+MvClientEventRecord::MvClientEventRecord(const MvClientEventRecord& other)
+    : playing{other.playing.event, MvCacheHandle<MvCurveBinding>()}, beginTime(other.beginTime),
+      timeOrigin(other.timeOrigin), previousLocalTime(other.previousLocalTime), startDelay(other.startDelay),
+      loop(other.loop), channel(other.channel), startNotified(other.startNotified), loopState(other.loopState),
+      blendOutRate(other.blendOutRate), blendOutBegin(other.blendOutBegin)
+{
+}
+
+MvClientEventRecord& MvClientEventRecord::operator=(const MvClientEventRecord& other)
+{
+    if (this != &other)
+    {
+        playing.event = other.playing.event;
+        beginTime = other.beginTime;
+        timeOrigin = other.timeOrigin;
+        previousLocalTime = other.previousLocalTime;
+        startDelay = other.startDelay;
+        loop = other.loop;
+        channel = other.channel;
+        startNotified = other.startNotified;
+        loopState = other.loopState;
+        blendOutRate = other.blendOutRate;
+        blendOutBegin = other.blendOutBegin;
+    }
+    return *this;
+}
+
+MvEventManager::~MvEventManager() = default;
+
+void MvEventManager::Init(MvActorInstance& instance, uint32_t slotCount, uint32_t poolLength)
+{
+    if (m_activeCount > 0)
+    {
+        if (slotCount != m_records.Length())
+            MV_LOG(Logging::Error) << "Init refused -- the MvEventManager object contains active client events!";
+        for (uint32_t i = 0; i < m_records.Length(); ++i)
+            if (m_inUse[i] && m_records[i].playing.HasBindings())
+                RefreshBindings(instance, m_records[i]);
+        return;
+    }
+    if (slotCount < m_records.Length())
+    {
+        m_records.Clear();
+        m_inUse.Clear();
+        m_markers.Clear();
+    }
+    m_records.Reserve(slotCount);
+    m_inUse.Reserve(slotCount);
+    m_markers.Reserve(slotCount * 2);
+    while (m_records.Length() < slotCount)
+    {
+        m_records.PushBack(MvClientEventRecord());
+        m_inUse.PushBack(0);
+    }
+    m_eventPool.Init(poolLength);
+}
+
+void MvEventManager::RefreshBindings(MvActorInstance& instance, MvClientEventRecord& record)
+{
+    record.playing.ReleaseBindings(instance);
+    for (uint32_t i = 0; i < record.nestedEvents.Count(); ++i)
+        record.nestedEvents.entries[i].ReleaseBindings(instance);
+    record.playing.SetUpBindings(instance);
+}
+
+void MvEventManager::CopyTakeEvents(MvClientEventRecord& record)
+{
+    const MvAnim* anim = record.playing.event.GetAnim();
+    if (!anim)
+        return;
+    const MvEventList& take = anim->GetEventTake();
+    m_eventPool.Allocate(record.nestedEvents, take.GetNumEvents());
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        record.nestedEvents.entries[i].event = take.GetEvent(i);
+    record.nestedTakeNumber = take.GetTakeNumber();
+}
+
+void MvEventManager::ReleaseNested(MvActorInstance& instance, MvClientEventRecord& record)
+{
+    for (uint32_t i = 0; i < record.nestedEvents.Count(); ++i)
+        record.nestedEvents.entries[i].ReleaseBindings(instance);
+    m_eventPool.Release(record.nestedEvents);
+    record.nestedTakeNumber = -1;
+    record.nestedMarkers.Clear();
+}
+
+void MvEventManager::FreeSlot(MvActorInstance& instance, uint32_t slot)
+{
+    MvClientEventRecord& record = m_records[slot];
+    ReleaseNested(instance, record);
+    // A blend-out can end while the event still holds its bindings.
+    record.playing.ReleaseBindings(instance);
+    m_inUse[slot] = 0;
+    --m_activeCount;
+    m_markersDirty = true;
+}
+
+int32_t MvEventManager::Play(MvActorInstance& instance, const MvClientEventDesc& desc)
+{
+    if (desc.durationScale < 0.0f)
+    {
+        MV_LOG(Logging::Warning) << "Negative duration scale is not supported for client events. Playback refused "
+                                    "for event "
+                                 << desc.groupName.GetAsCstr() << "/" << desc.animName.GetAsCstr();
+        return -1;
+    }
+    uint32_t slot = 0;
+    while (slot < m_records.Length() && m_inUse[slot])
+        ++slot;
+    if (slot == m_records.Length())
+        return -1;
+
+    const int32_t id = m_nextId;
+    MvClientEventRecord& record = m_records[slot];
+    MvEvent& event = record.playing.event;
+    event = MvEvent(desc.groupName, desc.animName);
+    event.SetStartTime(desc.startTime);
+    event.SetMagnitude(desc.magnitude);
+    event.SetDurationScale(desc.durationScale);
+    event.SetBlendIn(desc.blendIn);
+    event.SetBlendOut(desc.blendOut);
+    event.SetPayload(desc.payload);
+    event.SetPersist(true);
+    event.SetId(id);
+    record.beginTime = record.timeOrigin = record.previousLocalTime = kUnset;
+    record.blendOutRate = record.blendOutBegin = kUnset;
+    record.startDelay = 0.0f;
+    record.loop = desc.loop != 0;
+    record.channel = desc.channel;
+    record.startNotified = false;
+    record.loopState = record.loop ? 1 : 0;
+    m_inUse[slot] = 1;
+    ++m_activeCount;
+    m_markersDirty = true;
+
+    MvActor* actor = instance.GetActor();
+    if (event.Link(actor))
+    {
+        event.GetAnim()->LinkEvents(actor);
+        event.Link(actor);
+        CopyTakeEvents(record);
+        if (record.loop && event.GetSpanEnd() - event.GetSpanStart() == 0.0f)
+        {
+            MV_LOG(Logging::Warning) << "Zero-duration client events can not be looped. Looping disabled for event "
+                                     << desc.groupName.GetAsCstr() << "/" << desc.animName.GetAsCstr();
+            record.loop = false;
+            record.loopState = 0;
+        }
+    }
+    else if (!event.HasPayload())
+    {
+        MV_LOG(Logging::Warning) << "Client event failed to link to animation " << desc.groupName.GetAsCstr() << "/"
+                                 << desc.animName.GetAsCstr();
+        FreeSlot(instance, slot);
+        return -1;
+    }
+    ++m_nextId;
+    return id;
+}
+
+bool MvEventManager::Stop(MvActorInstance& instance, int32_t id)
+{
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+    {
+        if (!m_inUse[i] || m_records[i].playing.event.GetId() != id)
+            continue;
+        MvNotifyClientEvent(&instance, &m_records[i], CES_Stopped);
+        FreeSlot(instance, i);
+        return true;
+    }
+    MV_LOG(Logging::Error) << "Invalid eventID (" << id << ") passed to Stop.";
+    return false;
+}
+
+void MvEventManager::StopAll(MvActorInstance& instance)
+{
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+    {
+        if (!m_inUse[i])
+            continue;
+        MvNotifyClientEvent(&instance, &m_records[i], CES_Stopped);
+        FreeSlot(instance, i);
+    }
+    m_activeCount = 0;
+}
+
+void MvEventManager::BlendOut(MvActorInstance& instance, int32_t id, float seconds)
+{
+    if (seconds <= 0.0f)
+    {
+        Stop(instance, id);
+        return;
+    }
+    bool found = false;
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+        if (m_inUse[i] && m_records[i].playing.event.GetId() == id)
+        {
+            m_records[i].blendOutRate = 1.0f / seconds;
+            found = true;
+        }
+    if (!found)
+        MV_LOG(Logging::Error) << "Invalid eventID (" << id << ") passed to BlendOut.";
+}
+
+void MvEventManager::Pause(MvActorInstance& instance, float time)
+{
+    if (m_paused)
+        return;
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+        if (m_inUse[i])
+            MvNotifyClientEvent(&instance, &m_records[i], CES_Paused);
+    m_pausedTime = time;
+    m_paused = true;
+}
+
+void MvEventManager::Resume(MvActorInstance& instance, float time)
+{
+    if (!m_paused)
+        return;
+    const float shift = time - m_pausedTime;
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+    {
+        if (!m_inUse[i])
+            continue;
+        MvClientEventRecord& record = m_records[i];
+        if (record.timeOrigin != kUnset)
+        {
+            record.timeOrigin += shift;
+            record.beginTime += shift;
+        }
+        MvNotifyClientEvent(&instance, &record, CES_Resumed);
+    }
+    m_pausedTime = kUnset;
+    m_paused = false;
+}
+
+bool MvEventManager::IsPlaying(int32_t id) const
+{
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+        if (m_inUse[i] && m_records[i].playing.event.GetId() == id)
+            return true;
+    return false;
+}
+
+MvClientEventRecord* MvEventManager::GetActive(uint32_t n)
+{
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+        if (m_inUse[i] && n-- == 0)
+            return &m_records[i];
+    return nullptr;
+}
+
+bool MvEventManager::Prepare(float time)
+{
+    bool begun = false;
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+    {
+        if (!m_inUse[i])
+            continue;
+        MvClientEventRecord& record = m_records[i];
+        MvEvent& event = record.playing.event;
+        if (record.timeOrigin == kUnset)
+        {
+            record.startDelay = event.GetStartTime();
+            record.beginTime = time + record.startDelay;
+            record.timeOrigin = record.beginTime - (event.GetAnim() ? event.GetAnimStart() : 0.0f);
+            event.SetStartTime(0.0f);
+        }
+        begun = begun || time >= record.beginTime;
+    }
+    return begun;
+}
+
+void MvEventManager::FirePayloads(MvActorInstance& instance, MvClientEventRecord& record, float from, float to)
+{
+    const MvEventList& take = record.playing.event.GetAnim()->GetEventTake();
+    for (uint32_t i = 0; i < take.GetNumPayloadEvents(); ++i)
+    {
+        const float t = take.GetPayloadTime(i);
+        if (from < t && t <= to)
+            MvDeliverPayload(&instance, take.GetPayloadEvent(i));
+    }
+}
+
+bool MvEventManager::UpdateSlot(MvActorInstance& instance, uint32_t slot, float time, bool mayRestart)
+{
+    MvClientEventRecord& record = m_records[slot];
+    MvPlayingEvent& playing = record.playing;
+    float fade = 1.0f;
+    if (record.blendOutRate != kUnset)
+    {
+        if (record.blendOutBegin == kUnset)
+            record.blendOutBegin = time;
+        float s = record.blendOutRate * (time - record.blendOutBegin);
+        s = s < 0.0f ? 0.0f : (s > 1.0f ? 1.0f : s);
+        fade = 1.0f - s;
+    }
+    const float now = time - record.timeOrigin;
+    const int32_t state = playing.EvaluateClient(instance, record.previousLocalTime, now, record.timeOrigin,
+                                                 record.channel, 1.0f, fade, record.loopState);
+    if (playing.event.GetAnim() && state >= ES_Started)
+    {
+        const float durationScale = playing.event.GetDurationScale();
+        const float weight = playing.event.GetWeight();
+        for (uint32_t i = 0; i < record.nestedEvents.Count(); ++i)
+            record.nestedEvents.entries[i].EvaluateClient(instance, record.previousLocalTime, now, record.timeOrigin,
+                                                          record.channel, durationScale, weight, 0);
+        FirePayloads(instance, record, record.previousLocalTime, now);
+    }
+    record.previousLocalTime = now;
+
+    if (state == ES_Ended)
+    {
+        if (!record.loop)
+        {
+            FreeSlot(instance, slot);
+            return true;
+        }
+        // Re-anchored at this tick: an unset origin would end it again at once.
+        playing.event.SetStartTime(0.0f);
+        record.beginTime = time + record.startDelay;
+        record.timeOrigin = record.beginTime - playing.event.GetAnimStart();
+        record.previousLocalTime = kUnset;
+        record.startNotified = false;
+        record.loopState = 2;
+        return !mayRestart;
+    }
+    if (fade > 0.0f)
+    {
+        if (state == ES_Started && !record.startNotified)
+        {
+            MvNotifyClientEvent(&instance, &record, CES_Started);
+            record.startNotified = true;
+        }
+        return true;
+    }
+    MvNotifyClientEvent(&instance, &record, CES_Stopped);
+    FreeSlot(instance, slot);
+    return true;
+}
+
+void MvEventManager::Update(MvActorInstance& instance, float time)
+{
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+    {
+        if (!m_inUse[i])
+            continue;
+        if (!UpdateSlot(instance, i, time, true))
+            UpdateSlot(instance, i, time, false);
+    }
+}
+
+void MvEventManager::InsertMarker(MvArray<MvEventMarker>& markers, const MvEventMarker& marker)
+{
+    uint32_t at = markers.Length();
+    while (at > 0 && markers[at - 1].time > marker.time)
+        --at;
+    markers.Insert(marker, at);
+}
+
+void MvEventManager::EvaluateAt(MvActorInstance& instance, float time)
+{
+    if (m_markersDirty)
+    {
+        Truncate(m_markers);
+        for (uint32_t i = 0; i < m_records.Length(); ++i)
+        {
+            if (!m_inUse[i])
+                continue;
+            InsertMarker(m_markers, StartMarker(static_cast<int32_t>(i), m_records[i].playing.event));
+            InsertMarker(m_markers, EndMarker(static_cast<int32_t>(i), m_records[i].playing.event));
+        }
+        m_markersDirty = false;
+    }
+    for (const MvEventMarker& marker : m_markers)
+    {
+        MvClientEventRecord& record = m_records[static_cast<uint32_t>(marker.slot)];
+        MvPlayingEvent& playing = record.playing;
+        if (!ReachesMarker(marker, playing.event, time))
+            break;
+        if (!marker.isStart)
+        {
+            playing.EndContribution(instance, 0.0f, record.channel, 1.0f, 1.0f);
+            continue;
+        }
+        playing.StartContribution(instance, 0.0f, record.channel, 1.0f);
+        if (record.timeOrigin == kUnset)
+            record.beginTime = record.timeOrigin = 0.0f;
+        const int32_t state = playing.Evaluate(instance, time, record.channel, 1.0f);
+        if (!playing.event.GetAnim() || state < ES_Started)
+            continue;
+        if (record.nestedMarkers.IsEmpty() && record.nestedEvents.Count() > 0)
+        {
+            record.nestedMarkers.Reserve(record.nestedEvents.Count() * 2);
+            for (uint32_t i = 0; i < record.nestedEvents.Count(); ++i)
+            {
+                InsertMarker(record.nestedMarkers, StartMarker(static_cast<int32_t>(i), record.nestedEvents.entries[i].event));
+                InsertMarker(record.nestedMarkers, EndMarker(static_cast<int32_t>(i), record.nestedEvents.entries[i].event));
+            }
+        }
+        const float scale = playing.event.GetDurationScale();
+        const float magnitude = playing.event.GetMagnitude();
+        for (const MvEventMarker& nestedMarker : record.nestedMarkers)
+        {
+            MvPlayingEvent& nested = record.nestedEvents.entries[static_cast<uint32_t>(nestedMarker.slot)];
+            if (!ReachesMarker(nestedMarker, nested.event, time))
+                break;
+            if (nestedMarker.isStart)
+                nested.StartContribution(instance, 0.0f, record.channel, scale);
+            else
+                nested.EndContribution(instance, 0.0f, record.channel, scale, magnitude);
+        }
+        for (uint32_t i = 0; i < record.nestedEvents.Count(); ++i)
+            record.nestedEvents.entries[i].Evaluate(instance, time, record.channel, 1.0f);
+    }
+}
+
+void MvEventManager::Relink(MvActorInstance& instance)
+{
+    MvActor* actor = instance.GetActor();
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+    {
+        if (!m_inUse[i])
+            continue;
+        MvClientEventRecord& record = m_records[i];
+        record.playing.event.Link(actor);
+        MvAnim* anim = record.playing.event.GetAnim();
+        if (anim)
+            anim->LinkEvents(actor);
+        if (!record.playing.HasBindings())
+            continue;
+        record.playing.ReleaseBindings(instance);
+        ReleaseNested(instance, record);
+        record.playing.SetUpBindings(instance);
+        if (anim)
+            CopyTakeEvents(record);
+    }
+    m_markersDirty = true;
+}
+
+MV_NAMESPACE_END

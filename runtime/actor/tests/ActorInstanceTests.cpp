@@ -1,0 +1,173 @@
+#include "runtime/actor/MvActorInstance.h"
+
+#include <vector>
+
+#include "runtime/actor/MvEventSystem.h"
+#include "runtime/actor/tests/ActorTesting.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::ActorFixture;
+
+class ActorInstanceTest : public ActorFixture
+{
+protected:
+    void SetUp() override
+    {
+        ActorFixture::SetUp();
+        actor = new MvActor();
+        BuildActor(*actor);
+        instance = new MvActorInstance(actor, 0, 4, 64, 16);
+    }
+    void TearDown() override
+    {
+        delete instance;
+        delete actor;
+        ActorFixture::TearDown();
+    }
+    float Value(const char* node) const { return instance->GetNodeValue(MvName(node)); }
+
+    MvActor* actor = nullptr;
+    MvActorInstance* instance = nullptr;
+};
+
+TEST_F(ActorInstanceTest, AtRestShowsBaseValuesAndRegistersWakeIt)
+{
+    instance->Tick(0.0f);
+    EXPECT_TRUE(instance->IsAtRest());
+    EXPECT_EQ(Value("B"), 0.0f);
+    EXPECT_FALSE(instance->SetRegisterValue(MvName("nope"), 1.0f, 0));
+    EXPECT_EQ(instance->GetNodeValue(MvName("nope")), 0.0f);
+    EXPECT_TRUE(instance->SetRegisterValue(MvName("A"), 0.5f, 0));
+    instance->Tick(0.1f);
+    EXPECT_FALSE(instance->IsAtRest());
+    EXPECT_FLOAT_EQ(Value("B"), 0.5f);
+    EXPECT_FLOAT_EQ(instance->GetRegisterValue(MvName("A"), 0), 0.5f);
+}
+
+TEST_F(ActorInstanceTest, ClientEventBlendsInAndLeavesItsFinalValue)
+{
+    ASSERT_GE(instance->PlayClientEvent(MvClientEventDesc(MvName("Default"), MvName("talk"), 1.0f, 1.0f, 0.2f)), 0);
+    instance->Tick(10.0f);
+    EXPECT_FLOAT_EQ(Value("A"), 0.0f);
+    instance->Tick(10.1f);
+    EXPECT_NEAR(Value("A"), 0.5f * 0.1f, 1e-5f);  // smoothstep weight 0.5
+    instance->Tick(10.5f);
+    EXPECT_NEAR(Value("A"), 0.5f, 1e-5f);
+    instance->Tick(11.0f);
+    instance->Tick(11.5f);
+    EXPECT_EQ(instance->GetNumActiveClientEvents(), 0u);
+    // The persistent client event leaves its last value in the register.
+    EXPECT_NEAR(Value("A"), 1.0f, 1e-5f);
+    EXPECT_NEAR(Value("B"), 1.0f, 1e-5f);
+}
+
+TEST_F(ActorInstanceTest, AbsoluteEvaluationMatchesTheBlendWeights)
+{
+    ASSERT_GE(instance->PlayClientEvent(MvClientEventDesc(MvName("Default"), MvName("talk"), 1.0f, 1.0f, 0.2f, 0.2f)),
+              0);
+    struct Case
+    {
+        float time, expected;
+    } cases[] = {{0.1f, 0.5f * 0.1f},
+                 {0.5f, 0.5f},
+                 // Blend-out weight 0.5, while the persistent event's final
+                 // value is half way into its register.
+                 {0.9f, 0.5f * 0.9f + 0.5f}};
+    for (const Case& c : cases)
+    {
+        instance->EvaluateAt(c.time);
+        EXPECT_NEAR(Value("A"), c.expected, 1e-5f) << c.time;
+    }
+}
+
+TEST_F(ActorInstanceTest, TakeEventsPlayBelowTheClientEvent)
+{
+    MvAnim* talk = actor->GetAnim(MvName("Default"), MvName("talk"));
+    MvEventList take;
+    MvEvent blink(MvName("Default"), MvName("blink"));
+    blink.SetStartTime(0.25f);
+    blink.SetId(0);
+    take.AddEvent(blink);
+    talk->SetEventTake(take);
+    ASSERT_GE(instance->PlayClientEvent(MvClientEventDesc(MvName("Default"), MvName("talk"))), 0);
+    instance->Tick(0.0f);
+    EXPECT_EQ(Value("C"), 0.0f);
+    instance->Tick(0.3f);
+    EXPECT_NEAR(Value("C"), 1.0f, 1e-5f);
+    instance->Tick(0.9f);
+    EXPECT_NEAR(Value("C"), 0.0f, 1e-5f);
+}
+
+TEST_F(ActorInstanceTest, LoopingEventEndingInATickIsReanchoredOnce)
+{
+    const int32_t id = instance->PlayClientEvent(MvClientEventDesc(MvName("Default"), MvName("talk"), 1.0f, 1.0f,
+                                                                   0.0f, 0.0f, 0.0f, 1));
+    instance->Tick(0.0f);
+    instance->Tick(0.5f);
+    instance->Tick(5.0f);  // ends in this tick: must return and keep looping
+    EXPECT_TRUE(instance->IsClientEventActive(id));
+    EXPECT_EQ(instance->GetActiveClientEvent(0)->loopState, 2);
+    instance->Tick(5.25f);
+    EXPECT_NEAR(Value("A"), 0.25f, 1e-5f);
+}
+
+TEST_F(ActorInstanceTest, RefusalsAndBlendOutReportStopped)
+{
+    EXPECT_EQ(instance->PlayClientEvent(MvClientEventDesc(MvName("Default"), MvName("talk"), 1.0f, -1.0f)), -1);
+    EXPECT_TRUE(Logged("Negative duration scale is not supported for client events. Playback refused "
+                                    "for event Default/talk",
+                                    3));
+    EXPECT_EQ(instance->PlayClientEvent(MvClientEventDesc(MvName("Default"), MvName("missing"))), -1);
+    EXPECT_TRUE(Logged("Client event failed to link to animation Default/missing", 3));
+
+    static std::vector<int32_t> states;
+    states.clear();
+    SetClientEventCallback(MvClientEventCallback(+[](const MvClientEventNotice& n) { states.push_back(n.state); }));
+    const int32_t id = instance->PlayClientEvent(MvClientEventDesc(MvName("Default"), MvName("talk")));
+    instance->Tick(0.0f);
+    instance->BlendOutClientEvent(id, 0.5f);
+    instance->Tick(0.1f);
+    instance->Tick(0.35f);
+    EXPECT_LT(Value("A"), 0.35f);
+    instance->Tick(0.7f);
+    EXPECT_FALSE(instance->IsClientEventActive(id));
+    EXPECT_EQ(states, (std::vector<int32_t>{CES_Started, CES_Stopped}));
+    EXPECT_FALSE(instance->StopClientEvent(id));
+    EXPECT_TRUE(Logged("Invalid eventID (" + std::to_string(id) + ") passed to Stop.", 2));
+    ClearClientEventCallback();
+}
+
+TEST_F(ActorInstanceTest, RecompileKeepsPlayingEvents)
+{
+    const int32_t id = instance->PlayClientEvent(MvClientEventDesc(MvName("Default"), MvName("talk")));
+    instance->Tick(0.0f);
+    actor->CompileFaceGraph();
+    EXPECT_TRUE(instance->IsClientEventActive(id));
+    instance->Tick(0.5f);
+    EXPECT_NEAR(Value("B"), 0.5f, 1e-5f);
+}
+
+TEST(CacheHandleFactory, FallsBackOnceAndLogsOnce)
+{
+    MvTesting::MvCaptureListener log;
+    MvSDKStartup(&log, 6);
+    {
+        MvCacheHandleFactory<MvCurveBinding> factory;
+        factory.Init(4);
+        MvCacheHandle<MvCurveBinding> a, b;
+        factory.Allocate(a, 5);
+        factory.Allocate(b, 5);
+        EXPECT_EQ(a.poolIndex, -1);
+        uint32_t warnings = 0;
+        for (const auto& line : log.lines)
+            warnings += line.text.find("falling back on MvAlloc") != std::string::npos ? 1u : 0u;
+        EXPECT_EQ(warnings, 1u);
+        factory.Release(a);
+        factory.Release(b);
+        MvCacheHandle<MvCurveBinding> c;
+        factory.Allocate(c, 3);
+        EXPECT_EQ(c.poolIndex, 0);
+        factory.Release(c);
+    }
+    MvSDKShutdown();
+}

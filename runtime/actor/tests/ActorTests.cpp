@@ -1,0 +1,185 @@
+#include "runtime/actor/MvActor.h"
+
+#include "runtime/actor/tests/ActorTesting.h"
+#include "runtime/animation/MvAnimSet.h"
+#include "runtime/core/MvMemory.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::ActorFixture;
+
+namespace {
+
+MvBone MakeBone(const char* name, float x)
+{
+    return MvBone(MvName(name), MvTransform(MvVec3(x, 0.0f, 0.0f), MvQuat(), MvVec3(1.0f, 1.0f, 1.0f)));
+}
+
+}  // namespace
+
+class ActorTest : public ActorFixture
+{
+};
+
+TEST_F(ActorTest, RoundTripsThroughAnArchive)
+{
+    MvActor actor;
+    BuildActor(actor);
+    actor.SetName(MvName("Bob"));
+    actor.SetPublished(true);
+    actor.AddRefBone(MakeBone("jaw", 1.0f));
+    actor.AddAnimGroup(MvName("Extra"));
+    actor.AddAnim(MvName("Extra"), MakeAnim("smile", "B", 2.0f, 0.0f, 0.5f));
+    actor.GetEditorDataBlock().PushBack(7);
+
+    void* data = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(MvSaveActorToMemory(actor, data, size), MV_ERROR_SUCCESS);
+    log.lines.clear();
+    MvActor loaded;
+    EXPECT_EQ(MvLoadActorFromMemory(loaded, data, size), MV_ERROR_SUCCESS);
+    MvFree(data, size);
+
+    EXPECT_STREQ(loaded.GetNameAsCstr(), "Bob");
+    EXPECT_TRUE(loaded.IsPublished());
+    ASSERT_EQ(loaded.GetNumRefBones(), 1u);
+    EXPECT_EQ(loaded.GetRefBone(0).GetTransform().position.x, 1.0f);
+    EXPECT_EQ(loaded.GetRefBoneWeight(MvName("jaw")), 1.0f);
+    EXPECT_EQ(loaded.GetCompiledFaceGraph().GetNumNodes(), 3u);
+    EXPECT_EQ(loaded.GetCompiledFaceGraph().FindNodeIndex(MvName("C")), actor.GetCompiledFaceGraph().FindNodeIndex(MvName("C")));
+    EXPECT_EQ(loaded.GetFaceGraph().GetNumNodes(), 0u);
+    ASSERT_EQ(loaded.GetNumAnimGroups(), 2u);
+    EXPECT_NE(loaded.GetAnim(MvName("Default"), MvName("blink")), nullptr);
+    EXPECT_NE(loaded.GetAnim(MvName("Extra"), MvName("smile")), nullptr);
+    ASSERT_EQ(loaded.GetEditorDataBlock().Length(), 1u);
+    EXPECT_EQ(loaded.GetEditorDataBlock()[0], 7);
+    EXPECT_TRUE(Logged("Loaded an actor named \"Bob\".", 4));
+    EXPECT_FALSE(Logged("Loaded an unpublished actor (this causes DECREASED IN-GAME PERFORMANCE and "
+                        "INCREASED IN-GAME MEMORY USAGE). Please PUBLISH your actor.", 3));
+
+    loaded.DecompileFaceGraph();
+    EXPECT_EQ(loaded.GetFaceGraph().GetNumNodes(), 3u);
+}
+
+TEST_F(ActorTest, LoadReportWarnsForDefaultNameAndUnpublished)
+{
+    MvActor actor;
+    void* data = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(MvSaveActorToMemory(actor, data, size), MV_ERROR_SUCCESS);
+    MvActor loaded;
+    EXPECT_EQ(MvLoadActorFromMemory(loaded, data, size), MV_ERROR_SUCCESS);
+    MvFree(data, size);
+    EXPECT_TRUE(Logged("Loaded an actor named \"NewActor\". Please give actors unique names.", 3));
+    EXPECT_TRUE(Logged("Loaded an unpublished actor (this causes DECREASED IN-GAME PERFORMANCE and "
+                                    "INCREASED IN-GAME MEMORY USAGE). Please PUBLISH your actor.",
+                                    3));
+}
+
+TEST_F(ActorTest, GroupNumberingAndMounting)
+{
+    MvActor actor;
+    EXPECT_EQ(actor.GetNumAnimGroups(), 1u);
+    EXPECT_FALSE(actor.AddAnimGroup(MvName("Default")));
+    ASSERT_TRUE(actor.AddAnimGroup(MvName("A")));
+    ASSERT_TRUE(actor.AddAnimGroup(MvName("B")));
+    MvAnimSet set;
+    set.SetName(MvName("set"));
+    MvAnimGroup group;
+    group.SetName(MvName("S"));
+    set.SetAnimGroup(group);
+    EXPECT_EQ(actor.MountAnimSet(&set), MV_ERROR_SUCCESS);
+    EXPECT_EQ(actor.FindAnimGroup(MvName("S")), 3);
+    EXPECT_EQ(actor.MountAnimSet(&set), MV_ERROR_ANIM_GROUP_EXISTS);
+    EXPECT_TRUE(Logged("Failed to mount animation set \"set\" [containing animation group \"S\"] to the "
+                                    "actor named \"NewActor\" because an animation group with that name already exists.",
+                                    2));
+    EXPECT_TRUE(actor.RemoveAnimGroup(MvName("A")));
+    EXPECT_EQ(actor.FindAnimGroup(MvName("B")), 1);
+    EXPECT_EQ(actor.FindAnimGroup(MvName("S")), 2);
+    EXPECT_EQ(actor.MountAnimSet(nullptr), MV_ERROR_NULL_PARAMETER);
+
+    MvAnimSet other;
+    EXPECT_EQ(actor.UnmountAnimSet(&other, false), MV_ERROR_NOT_MOUNTED_ANIM_SET);
+    EXPECT_EQ(actor.UnmountAnimSet(&set, false), MV_ERROR_SUCCESS);
+    EXPECT_EQ(set.GetNumReferences(), 0u);
+    EXPECT_TRUE(Logged("Successfully unmounted animation set \"set\" from the actor named \"NewActor\".", 4));
+}
+
+TEST_F(ActorTest, UnmountRefusedWhilePlayingUnlessForced)
+{
+    MvActor actor;
+    BuildActor(actor);
+    MvAnimSet set;
+    set.SetName(MvName("set"));
+    MvAnimGroup group;
+    group.SetName(MvName("S"));
+    set.SetAnimGroup(group);
+    ASSERT_EQ(actor.MountAnimSet(&set), MV_ERROR_SUCCESS);
+    actor.AddAnim(MvName("S"), MakeAnim("wave", "A", 1.0f, 0.0f, 1.0f));
+
+    MvActorInstance instance(&actor, 0, 4, 16, 8);
+    const int32_t id = instance.PlayClientEvent(MvClientEventDesc(MvName("S"), MvName("wave")));
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(actor.UnmountAnimSet(&set, false), MV_ERROR_UNMOUNT_REFUSED);
+    EXPECT_TRUE(instance.IsClientEventActive(id));
+    EXPECT_EQ(actor.UnmountAnimSet(&set, true), MV_ERROR_SUCCESS);
+    EXPECT_FALSE(instance.IsClientEventActive(id));
+    EXPECT_TRUE(log.Contains("Forcefully stopped playback of clientEvent " + std::to_string(id) +
+                             " due to the unmounting of animation set \"set\" from the actor named \"NewActor\"."));
+}
+
+TEST_F(ActorTest, DestructionDetachesInstancesAndLetsGoOfUnmanagedSets)
+{
+    MvActorInstance first;
+    MvActorInstance second;
+    MvAnimSet set;
+    {
+        MvActor actor;
+        BuildActor(actor);
+        first.SetActor(&actor, 0, 1, 4, 0);
+        second.SetActor(&actor, 0, 1, 4, 0);
+        second.SetActor(&actor, 0, 1, 4, 0);
+        EXPECT_EQ(actor.GetNumInstances(), 2u);
+        ASSERT_EQ(actor.MountAnimSet(&set), MV_ERROR_SUCCESS);
+    }
+    EXPECT_EQ(first.GetActor(), nullptr);
+    EXPECT_EQ(second.GetActor(), nullptr);
+    EXPECT_EQ(set.GetNumReferences(), 0u);
+    EXPECT_TRUE(Logged("Actor named \"NewActor\" is being destroyed bofore its 2 instances!", 3));
+}
+
+TEST_F(ActorTest, AddAnimKeepsTheFirstOfAName)
+{
+    MvActor actor;
+    EXPECT_TRUE(actor.AddAnim(MvName("New"), MakeAnim("walk", "A", 1.0f, 0.0f, 1.0f)));
+    EXPECT_TRUE(actor.AddAnim(MvName("New"), MakeAnim("walk", "B", 1.0f, 0.0f, 1.0f)));
+    ASSERT_NE(actor.GetAnim(MvName("New"), MvName("walk")), nullptr);
+    EXPECT_EQ(actor.GetAnim(MvName("New"), MvName("walk"))->FindAnimCurve(MvName("A")), 0);
+}
+
+TEST_F(ActorTest, SavingRegeneratesAStaleTakeOnceForBothPasses)
+{
+    MvActor actor;
+    BuildActor(actor);
+    MvAnim* talk = actor.GetAnim(MvName("Default"), MvName("talk"));
+    MvAnim* blink = actor.GetAnim(MvName("Default"), MvName("blink"));
+    MvChildEvent child(MvName("Default"), MvName("blink"));
+    talk->GetEventTemplate().AddEvent(child);
+    MvEventList take;
+    int32_t next = 0;
+    ASSERT_EQ(talk->GetEventTemplate().CreateTake(&actor, take, next, -1, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, -1),
+              MV_ERROR_SUCCESS);
+    talk->SetEventTake(take);
+    // Editing blink's template makes talk's take out of date.
+    blink->GetEventTemplate().SetModificationTime(blink->GetEventTemplate().GetModificationTime() + 1);
+
+    void* data = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(MvSaveActorToMemory(actor, data, size), MV_ERROR_SUCCESS);
+    EXPECT_TRUE(Logged("The take for Default|talk is out-of-date. Regenerating...", 4));
+    MvActor loaded;
+    ASSERT_EQ(MvLoadActorFromMemory(loaded, data, size), MV_ERROR_SUCCESS);
+    MvFree(data, size);
+    MvArray<int32_t> stale;
+    EXPECT_TRUE(loaded.GetAnim(MvName("Default"), MvName("talk"))->GetEventTake().FindOutOfDateEvents(&loaded, stale));
+}
