@@ -72,18 +72,10 @@ MvAnalysisError MvAnalysisValidateAudio(const MvAnalysisAudio& audio)
 MvAnalysisError MvAnalysisGetLanguageInfo(MvArray<MvAnalysisLanguageInfo>& languages)
 {
     languages.Clear();
-    uint32_t count = 0;
-    if (MvAnalysisFonixGetNumLanguages(count) == MV_ANALYSIS_CORE_NOERROR && count > 0)
-    {
-        MvArray<MvAnalysisDataArchiveLanguageInfo> records(count);
-        for (uint32_t i = 0; i < count; ++i)
-            records.PushBack(MvAnalysisDataArchiveLanguageInfo());
-        if (MvAnalysisFonixGetLanguages(records.GetData()) == MV_ANALYSIS_CORE_NOERROR)
-            for (const MvAnalysisDataArchiveLanguageInfo& record : records)
-                languages.PushBack(MvAnalysisLanguageInfo(record.languageId, MvString(record.languageName),
-                                                          MvWString(), MvString(record.filterPattern),
-                                                          record.isDefault != 0, true, false));
-    }
+    for (const MvAnalysisDataArchiveLanguageInfo& record : MvAnalysisFonixReadLanguages())
+        languages.PushBack(MvAnalysisLanguageInfo(record.languageId, MvString(record.languageName), MvWString(),
+                                                  MvString(record.filterPattern), record.isDefault != 0, true,
+                                                  false));
     MvLanguageManager* manager = MvLanguageManager::Instance();
     if (!manager)
         return MAE_NoError;

@@ -29,25 +29,17 @@ bool MvAnalysisSelectLanguage(MvAnalysisLanguageContext& context)
         wanted = MvLanguageManager::GetCustomLanguageBaseLanguage(context.languageName);
 
     bool found = false;
-    uint32_t count = 0;
-    if (MvAnalysisFonixGetNumLanguages(count) == MV_ANALYSIS_CORE_NOERROR && count > 0)
+    for (const MvAnalysisDataArchiveLanguageInfo& record : MvAnalysisFonixReadLanguages())
     {
-        MvArray<MvAnalysisDataArchiveLanguageInfo> records(count);
-        for (uint32_t i = 0; i < count; ++i)
-            records.PushBack(MvAnalysisDataArchiveLanguageInfo());
-        if (MvAnalysisFonixGetLanguages(records.GetData()) == MV_ANALYSIS_CORE_NOERROR)
-            for (const MvAnalysisDataArchiveLanguageInfo& record : records)
-            {
-                const MvString name(record.languageName);
-                if (name == wanted || (name == "USEnglish" && wanted == "American English") ||
-                    (name == "UKEnglish" && wanted == "British English"))
-                {
-                    context.languageId = record.languageId;
-                    context.textFilterPattern = record.filterPattern;
-                    found = true;
-                    break;
-                }
-            }
+        const MvString name(record.languageName);
+        if (name == wanted || (name == "USEnglish" && wanted == "American English") ||
+            (name == "UKEnglish" && wanted == "British English"))
+        {
+            context.languageId = record.languageId;
+            context.textFilterPattern = record.filterPattern;
+            found = true;
+            break;
+        }
     }
     if (context.isCustom)
     {

@@ -324,6 +324,20 @@ int32_t MvAnalysisFonixGetLanguages(MvAnalysisDataArchiveLanguageInfo* records)
     return MvAnalysisDataArchiveGetLanguages(records);
 }
 
+MvArray<MvAnalysisDataArchiveLanguageInfo> MvAnalysisFonixReadLanguages()
+{
+    MvArray<MvAnalysisDataArchiveLanguageInfo> records;
+    uint32_t count = 0;
+    if (MvAnalysisFonixGetNumLanguages(count) != MV_ANALYSIS_CORE_NOERROR || count == 0)
+        return records;
+    records.Reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        records.PushBack(MvAnalysisDataArchiveLanguageInfo());
+    if (MvAnalysisFonixGetLanguages(records.GetData()) != MV_ANALYSIS_CORE_NOERROR)
+        records.Clear();
+    return records;
+}
+
 int32_t MvAnalysisFonixAnalyze(uint32_t bitsPerSample, uint32_t sampleRate, int32_t /*channelCount*/,
                                uint32_t sampleCount, const int16_t* samples, int32_t textLength,
                                const char16_t* text, int32_t languageId, bool /*detectSpeech: see below*/)

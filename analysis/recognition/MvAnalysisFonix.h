@@ -75,6 +75,9 @@ int32_t MvAnalysisFonixSetAudioMax(float value);
 // Languages of the analysis data archive.
 int32_t MvAnalysisFonixGetNumLanguages(uint32_t& count);
 int32_t MvAnalysisFonixGetLanguages(MvAnalysisDataArchiveLanguageInfo* records);
+// Both calls above in one: the archive's language records, empty when there
+// are none or the wrapper is not started.
+MvArray<MvAnalysisDataArchiveLanguageInfo> MvAnalysisFonixReadLanguages();
 
 // One pass: the transcript form with text (textLength > 0), else the phonetic form.
 int32_t MvAnalysisFonixAnalyze(uint32_t bitsPerSample, uint32_t sampleRate, int32_t channelCount,

@@ -1,12 +1,13 @@
 #pragma once
-// Test helper: the core managers plus the link-function registry and the
-// actor classes, in start-up order.
+// Test helper: the core managers plus the runtime's classes and the
+// link-function registry, in start-up order.
 
 #include "runtime/actor/MvBone.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/actor/MvLinkFn.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
+#include "runtime/sdk/MvRuntimeClasses.h"
 
 namespace MvTesting {
 
@@ -16,22 +17,7 @@ public:
     explicit MvScopedActorRuntime(int level = 6) : core(level)
     {
         using namespace KelbruEnt::Mien;
-        MvBone::StaticClass();
-        MvFaceGraphNode::StaticClass();
-        MvFaceGraphNodeUserProperty::StaticClass();
-        MvFaceGraphNodeLink::StaticClass();
-        MvBonePoseNode::StaticClass();
-        MvCombinerNode::StaticClass();
-        MvCurrentTimeNode::StaticClass();
-        MvDeltaNode::StaticClass();
-        MvBoneWeightNode::StaticClass();
-        MvGenericTargetNode::StaticClass();
-        MvMorphTargetNode::StaticClass();
-        MvMaterialParameterNode::StaticClass();
-        FUnrealMovaraNode::StaticClass();
-        FUnrealMovaraMaterialParameterNode::StaticClass();
-        FUnrealMovaraMorphNode::StaticClass();
-        MvFaceGraph::StaticClass();
+        MvRegisterRuntimeClasses();
         MvLinkFn::Startup();
         core.capture().Clear();
     }

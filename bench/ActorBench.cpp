@@ -1,0 +1,284 @@
+// Actor benchmarks: Tick with 1 to 16 looping client events (100 curves and
+// a 200-event take each) against plain evaluations of the same curves, the
+// allocations per steady-state Tick (also after a recompile), loading and
+// saving an actor file against fread of it, and a high-quality bake against
+// 2048 EvaluateAt calls per second of animation.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "runtime/actor/MvActor.h"
+#include "runtime/actor/MvActorInstance.h"
+#include "runtime/actor/MvFaceGraphBaker.h"
+#include "runtime/actor/MvFaceGraphNodeKinds.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/core/MvLog.h"
+#include "runtime/sdk/MvSDK.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+constexpr uint32_t kCurves = 100;
+constexpr uint32_t kTakeEvents = 200;
+constexpr uint32_t kClips = 16;
+constexpr float kClipLength = 4.0f;
+constexpr float kBlipLength = 0.2f;
+constexpr float kFrame = 1.0f / 60.0f;
+
+uint64_t g_allocations = 0;
+void* CountingAllocate(uint32_t size)
+{
+    ++g_allocations;
+    return std::malloc(size);
+}
+void CountingFree(void* block, uint32_t) { std::free(block); }
+const MvAllocationPolicy kCountingPolicy(MAT_Custom, false, &CountingAllocate, &CountingAllocate, &CountingFree);
+
+class SilentListener : public Logging::MvLogListener
+{
+public:
+    void Log(const char*, int) override {}
+};
+SilentListener g_listener;
+
+std::string NodeName(uint32_t i)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "N%u", i);
+    return text;
+}
+
+std::string ClipName(uint32_t i)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "clip%u", i);
+    return text;
+}
+
+MvAnimCurve MakeCurve(const std::string& name, float length, uint32_t seed)
+{
+    MvAnimCurve curve;
+    curve.SetName(MvName(name.c_str()));
+    for (uint32_t k = 0; k <= 8; ++k)
+    {
+        const float value = static_cast<float>((seed * 7 + k * 13) % 10) / 10.0f;
+        curve.InsertKey(MvAnimKey(length * static_cast<float>(k) / 8.0f, value, 0.5f, -0.5f));
+    }
+    return curve;
+}
+
+// 100 target nodes; 16 clips of 100 curves, each with a take of 200 short
+// one-curve events spread over the clip.
+void BuildActor(MvActor& actor)
+{
+    MvFaceGraph& graph = actor.GetFaceGraph();
+    for (uint32_t i = 0; i < kCurves; ++i)
+    {
+        MvFaceGraphNode* node = new MvGenericTargetNode();
+        node->SetName(MvName(NodeName(i).c_str()));
+        node->SetMax(1.0f);
+        graph.AddNode(node);
+    }
+    actor.CompileFaceGraph();
+    MvAnim blip;
+    blip.SetName("blip");
+    blip.AddAnimCurve(MakeCurve(NodeName(0), kBlipLength, 1));
+    actor.AddAnim(MvName("Default"), blip);
+    for (uint32_t c = 0; c < kClips; ++c)
+    {
+        MvAnim clip;
+        clip.SetName(MvName(ClipName(c).c_str()));
+        for (uint32_t i = 0; i < kCurves; ++i)
+            clip.AddAnimCurve(MakeCurve(NodeName(i), kClipLength, i + c));
+        MvEventList take;
+        for (uint32_t e = 0; e < kTakeEvents; ++e)
+        {
+            MvEvent event(MvName("Default"), MvName("blip"));
+            event.SetStartTime((kClipLength - kBlipLength) * static_cast<float>(e) / kTakeEvents);
+            take.AddEvent(event);
+        }
+        clip.SetEventTake(take);
+        actor.AddAnim(MvName("Default"), clip);
+    }
+}
+
+struct Runtime
+{
+    Runtime() { MvSDKStartup(kCountingPolicy, &g_listener, 1); }
+    ~Runtime() { MvSDKShutdown(); }
+};
+
+void StartClips(MvActorInstance& instance, uint32_t clips)
+{
+    for (uint32_t c = 0; c < clips; ++c)
+        instance.PlayClientEvent(MvClientEventDesc(MvName("Default"), MvName(ClipName(c).c_str()),
+                                                   1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1));
+}
+
+void BM_Tick(benchmark::State& state)
+{
+    Runtime runtime;
+    const uint32_t clips = static_cast<uint32_t>(state.range(0));
+    {
+        MvActor actor;
+        BuildActor(actor);
+        MvActorInstance instance(&actor, 0, kClips, kClips * (kCurves + kTakeEvents), kClips * kTakeEvents);
+        StartClips(instance, clips);
+        float t = 0.0f;
+        for (int i = 0; i < 600; ++i, t += kFrame)  // warm up over more than one loop
+            instance.Tick(t);
+        const uint64_t before = g_allocations;
+        uint64_t ticks = 0;
+        for (auto _ : state)
+        {
+            instance.Tick(t);
+            t += kFrame;
+            ++ticks;
+        }
+        state.counters["allocs/tick"] = static_cast<double>(g_allocations - before) / static_cast<double>(ticks);
+        state.counters["active"] = instance.GetNumActiveClientEvents();
+
+        // After a recompile the instance is re-attached with its own settings.
+        actor.CompileFaceGraph();
+        StartClips(instance, instance.GetNumActiveClientEvents() == 0 ? clips : 0);
+        for (int i = 0; i < 600; ++i, t += kFrame)
+            instance.Tick(t);
+        const uint64_t recompiled = g_allocations;
+        for (int i = 0; i < 600; ++i, t += kFrame)
+            instance.Tick(t);
+        state.counters["allocs/tick after recompile"] = static_cast<double>(g_allocations - recompiled) / 600.0;
+    }
+}
+BENCHMARK(BM_Tick)->Arg(1)->Arg(4)->Arg(16);
+
+// The same curves evaluated directly: the clips' 100 curves plus the take
+// events' curves that are live at that time.
+void BM_PlainCurveEvaluations(benchmark::State& state)
+{
+    Runtime runtime;
+    const uint32_t clips = static_cast<uint32_t>(state.range(0));
+    {
+        MvActor actor;
+        BuildActor(actor);
+        std::vector<const MvAnim*> anims;
+        for (uint32_t c = 0; c < clips; ++c)
+            anims.push_back(actor.GetAnim(MvName("Default"), MvName(ClipName(c).c_str())));
+        const MvAnimCurve& blip = actor.GetAnim(MvName("Default"), MvName("blip"))->GetAnimCurve(0);
+        std::vector<float> values(kCurves);
+        float t = 10.0f;
+        for (auto _ : state)
+        {
+            const float local = t - kClipLength * static_cast<float>(static_cast<int>(t / kClipLength));
+            for (const MvAnim* anim : anims)
+            {
+                for (uint32_t i = 0; i < kCurves; ++i)
+                    values[i] += anim->GetAnimCurve(i).Evaluate(local);
+                const MvEventList& take = anim->GetEventTake();
+                for (uint32_t e = 0; e < take.GetNumEvents(); ++e)
+                {
+                    const float start = take.GetEvent(e).GetStartTime();
+                    if (local >= start && local < start + kBlipLength)
+                        values[0] += blip.Evaluate(local - start);
+                }
+            }
+            benchmark::DoNotOptimize(values.data());
+            t += kFrame;
+        }
+    }
+}
+BENCHMARK(BM_PlainCurveEvaluations)->Arg(1)->Arg(4)->Arg(16);
+
+const char* kActorPath = "/tmp/mv_actor_bench.movara";
+
+void WriteBenchActor()
+{
+    MvActor actor;
+    BuildActor(actor);
+    MvSaveActorToFile(actor, kActorPath);
+}
+
+void BM_FreadActorFile(benchmark::State& state)
+{
+    Runtime runtime;
+    WriteBenchActor();
+    std::vector<char> buffer(64 << 20);
+    for (auto _ : state)
+    {
+        FILE* file = std::fopen(kActorPath, "rb");
+        const size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
+        std::fclose(file);
+        benchmark::DoNotOptimize(n);
+        state.counters["bytes"] = static_cast<double>(n);
+    }
+}
+BENCHMARK(BM_FreadActorFile)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadActor(benchmark::State& state)
+{
+    Runtime runtime;
+    WriteBenchActor();
+    for (auto _ : state)
+    {
+        MvActor actor;
+        const MV_ERROR error = MvLoadActorFromFile(actor, kActorPath);
+        benchmark::DoNotOptimize(error);
+    }
+}
+BENCHMARK(BM_LoadActor)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveActor(benchmark::State& state)
+{
+    Runtime runtime;
+    {
+        MvActor actor;
+        BuildActor(actor);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(MvSaveActorToFile(actor, kActorPath));
+    }
+}
+BENCHMARK(BM_SaveActor)->Unit(benchmark::kMicrosecond);
+
+// One clip baked over its 4 s on 10 nodes, against the 2048 x 4 EvaluateAt
+// calls its sampling pass needs on the same (un-augmented) graph.
+void BM_BakeHighQuality(benchmark::State& state)
+{
+    Runtime runtime;
+    {
+        MvActor actor;
+        BuildActor(actor);
+        MvFaceGraphBakerWithPolicy<MvBakePolicyHighQuality> baker;
+        baker.SetActor(&actor);
+        baker.SetAnimation(MvName("Default"), MvName("clip0"));
+        MvArray<MvName> names;
+        for (uint32_t i = 0; i < 10; ++i)
+            names.PushBack(MvName(NodeName(i).c_str()));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(baker.Bake(names, true));
+    }
+}
+BENCHMARK(BM_BakeHighQuality)->Unit(benchmark::kMillisecond);
+
+void BM_EvaluateAtForBakeDuration(benchmark::State& state)
+{
+    Runtime runtime;
+    {
+        MvActor actor;
+        BuildActor(actor);
+        MvActorInstance instance(&actor, 0, 16, actor.GetCompiledFaceGraph().GetNumNodes(), kTakeEvents);
+        StartClips(instance, 1);
+        const uint32_t samples = static_cast<uint32_t>(2048.0f * kClipLength);
+        for (auto _ : state)
+            for (uint32_t i = 0; i < samples; ++i)
+                instance.EvaluateAt(static_cast<float>(i) / 2048.0f);
+    }
+}
+BENCHMARK(BM_EvaluateAtForBakeDuration)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
