@@ -73,8 +73,10 @@ public:
     {
         if (count > 0 && m_poolLength >= count)
         {
+            // Every entry below the first free one is in use: first fit
+            // starts there with the same outcome.
             uint32_t run = 0;
-            for (uint32_t i = 0; i < m_poolLength; ++i)
+            for (uint32_t i = m_firstFree; i < m_poolLength; ++i)
             {
                 run = m_inUse[i] ? 0 : run + 1;
                 if (run < count)
@@ -82,6 +84,8 @@ public:
                 const uint32_t first = i + 1 - count;
                 for (uint32_t j = first; j <= i; ++j)
                     m_inUse[j] = 1;
+                if (first == m_firstFree)
+                    m_firstFree = i + 1;
                 handle.entryCount = static_cast<int32_t>(count);
                 handle.poolIndex = static_cast<int32_t>(first);
                 handle.entries = m_pool + first;
@@ -123,6 +127,8 @@ public:
                 ::new (static_cast<void*>(handle.entries + i)) T();
                 m_inUse[first + i] = 0;
             }
+            if (first < m_firstFree)
+                m_firstFree = first;
         }
         else if (handle.entries)
         {
@@ -154,12 +160,14 @@ private:
         }
         m_pool = nullptr;
         m_poolLength = 0;
+        m_firstFree = 0;
         m_inUse.Clear();
     }
 
     MvArray<uint8_t> m_inUse;
     T* m_pool = nullptr;
     uint32_t m_poolLength = 0;
+    uint32_t m_firstFree = 0;
     bool m_warned = false;
 };
 

@@ -227,13 +227,16 @@ struct Pass
 void MvCompiledFaceGraph::Evaluate(float time, MvInstanceRegisters& r) const
 {
     const uint32_t n = nodes.Length();
-    if (n)
-        std::memcpy(r.nodeValues.GetData(), baseValues.GetData(), n * sizeof(float));
+    auto resetValues = [&]() {
+        if (n)
+            std::memcpy(r.nodeValues.GetData(), baseValues.GetData(), n * sizeof(float));
+    };
 
     // At rest: nothing active and nothing evaluated every frame. The scratch
     // sets keep their words (every evaluating frame rewrites them first).
     if (r.nonDefault.setCount == 0 && r.changed.setCount == 0 && AllZero(alwaysDirty))
     {
+        resetValues();
         r.active.setCount = 0;
         r.dirty.setCount = 0;
         return;
@@ -261,6 +264,7 @@ void MvCompiledFaceGraph::Evaluate(float time, MvInstanceRegisters& r) const
             any |= active[c];
         return any;
     };
+    bool valuesReset = false;
     for (uint32_t w = 0; w < blocks; ++w)
     {
         // Skip quiet blocks in a tight loop of its own.
@@ -275,6 +279,13 @@ void MvCompiledFaceGraph::Evaluate(float time, MvInstanceRegisters& r) const
                 ++w;
         if (w == blocks)
             break;
+        // The base values go in once the scan has found work: copied before
+        // it, their stores stall the scan's loads.
+        if (!valuesReset)
+        {
+            resetValues();
+            valuesReset = true;
+        }
         const uint32_t begin = w * channels;
         const uint32_t end = begin + channels < activeWords ? begin + channels : activeWords;
         const uint32_t anyActive = blockActive(w);
@@ -324,6 +335,8 @@ void MvCompiledFaceGraph::Evaluate(float time, MvInstanceRegisters& r) const
                 pass.EvaluateNode(i, node);
         }
     }
+    if (!valuesReset)
+        resetValues();
 }
 
 MV_NAMESPACE_END

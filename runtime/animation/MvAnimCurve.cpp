@@ -353,15 +353,23 @@ void MvAnimCurve::Serialize(MvArchive& archive)
         archive << count;
         if (count == 0)
             return;
-        MvArray<float> data(count * kFloatsPerKey);
+        // One block of key records; small curves need no allocation.
+        constexpr uint32_t kStackKeys = 64;
+        float stackData[kStackKeys * kFloatsPerKey];
+        const uint32_t floats = count * kFloatsPerKey;
+        float* data = count <= kStackKeys ? stackData : static_cast<float*>(MvAlloc(floats * sizeof(float)));
+        float* out = data;
         for (const MvAnimKey& key : m_keys)
         {
-            data.PushBack(key.GetTime());
-            data.PushBack(key.GetValue());
-            data.PushBack(key.GetSlopeIn());
-            data.PushBack(key.GetSlopeOut());
+            out[0] = key.GetTime();
+            out[1] = key.GetValue();
+            out[2] = key.GetSlopeIn();
+            out[3] = key.GetSlopeOut();
+            out += kFloatsPerKey;
         }
-        archive.SerializeWords(data.GetData(), data.Length());
+        archive.SerializeWords(data, floats);
+        if (data != stackData)
+            MvFree(data, floats * sizeof(float));
         return;
     }
 

@@ -37,12 +37,13 @@ void MvSerializeArray(MvArchive& archive, MvArray<T>& array, uint32_t minBytes, 
     MvArray<T> loaded;
     if (count > 0 && !archive.HasError() && archive.CheckCount(count, minBytes))
     {
+        // Read in place: the reserve means no element moves, and a loaded
+        // element (a curve with its keys) is never copied.
         loaded.Reserve(count);
         for (uint32_t i = 0; i < count && !archive.HasError(); ++i)
         {
-            T value{};
-            element(archive, value);
-            loaded.PushBack(value);
+            loaded.PushBack(T{});
+            element(archive, loaded.Back());
         }
     }
     array.Swap(loaded);

@@ -19,6 +19,7 @@ MvArchive::MvArchive(MvArchiveStore* store, int mode, int byteOrder)
       m_error(MV_ERROR_SUCCESS), m_position(0), m_length(0), m_headerEnd(0), m_tablesEnd(0),
       m_tablesAdopted(false), m_objectDepth(0)
 {
+    InvalidateTableCaches();
 }
 
 MvArchive::~MvArchive()
@@ -34,6 +35,7 @@ MV_ERROR MvArchive::Open()
     if (m_tables)
         return MV_ERROR_INTERNAL;  // an archive is not reopened
     m_tables = new MvArchiveTables();
+    InvalidateTableCaches();
     m_error = MV_ERROR_SUCCESS;
     m_position = 0;
     return IsLoading() ? ReadHeader() : WriteHeader();
@@ -49,6 +51,7 @@ void MvArchive::Close()
     ClearLazyLoaders(false);
     delete m_tables;
     m_tables = nullptr;
+    InvalidateTableCaches();
     MvArchiveStore::Dispose(m_store);
     m_store = nullptr;
     m_bytesProcessed = 0;
@@ -224,12 +227,20 @@ uint16_t MvArchive::SerializeClassVersion(const char* className, bool useGivenVe
         *this << version;
         return version;
     }
+    uint16_t cached = 0;
+    if (m_classVersionCache.Find(className, cached))
+        return cached;
+    // Only texts the table held (or now holds) are remembered.
+    const auto remember = [&](uint16_t version) {
+        m_classVersionCache.Remember(className, version);
+        return version;
+    };
     MvArchiveTables::ClassTable& table = m_tables->classTable;
     if (IsSaving())
     {
         auto found = table.Find(className);
         if (found != table.End())
-            return found.GetValue();
+            return remember(found.GetValue());
         if (m_tablesAdopted)
         {
             RefuseUncollected("class", className);
@@ -242,10 +253,38 @@ uint16_t MvArchive::SerializeClassVersion(const char* className, bool useGivenVe
             version = desc ? desc->GetCurrentVersion() : 0;
         }
         table.Insert(className, version);
-        return version;
+        return remember(version);
     }
     auto found = table.Find(className);
-    return found != table.End() ? found.GetValue() : 0;
+    return remember(found != table.End() ? found.GetValue() : 0);
+}
+
+void MvArchive::InvalidateTableCaches()
+{
+    m_classVersionCache.Clear();
+    m_nameIndexCache.Clear();
+    if (m_tables)
+        m_tables->namesByIndex.Clear();
+}
+
+void MvArchive::BuildNameIndex()
+{
+    if (!m_tables)
+        return;
+    MvArray<const MvName*>& flat = m_tables->namesByIndex;
+    flat.Clear();
+    const MvArchiveTables::NameIndexTree& tree = m_tables->nameIndexTree;
+    flat.Reserve(tree.GetCount());
+    for (auto it = tree.Begin(); it != tree.End(); ++it)
+    {
+        if (it.GetKey() != flat.Length())
+        {
+            // Sparse indices: lookups stay with the tree.
+            flat.Clear();
+            return;
+        }
+        flat.PushBack(&it.GetValue().name);
+    }
 }
 
 bool MvArchive::ContainsClass(const char* className) const
@@ -454,9 +493,15 @@ uint32_t MvArchive::AddName(const char* text)
         return kNoIndex;
     if (!text)
         text = "";
+    uint32_t cached = kNoIndex;
+    if (m_nameIndexCache.Find(text, cached))
+        return cached;
     auto found = m_tables->nameTextTree.Find(text);
     if (found != m_tables->nameTextTree.End())
+    {
+        m_nameIndexCache.Remember(text, found.GetValue());
         return found.GetValue();
+    }
     if (m_tablesAdopted)
     {
         RefuseUncollected("name", text);
@@ -466,20 +511,30 @@ uint32_t MvArchive::AddName(const char* text)
     MvString key(text);
     m_tables->nameIndexTree.Insert(index, MvArchiveNameEntry(key));
     m_tables->nameTextTree.Insert(key, index);
+    m_nameIndexCache.Remember(text, index);
     return index;
 }
 
 MvName MvArchive::GetName(uint32_t index)
 {
+    const MvName* name = FindName(index);
+    return name ? *name : MvName();
+}
+
+const MvName* MvArchive::FindName(uint32_t index)
+{
     if (!m_tables)
-        return MvName();
+        return nullptr;
+    const MvArray<const MvName*>& flat = m_tables->namesByIndex;
+    if (index < flat.Length())
+        return flat[index];
     auto found = m_tables->nameIndexTree.Find(index);
     if (found == m_tables->nameIndexTree.End())
     {
         SetError(MV_ERROR_INVALID_ARCHIVE);
-        return MvName();
+        return nullptr;
     }
-    return found.GetValue().name;
+    return &found.GetValue().name;
 }
 
 // ---- progress ----

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "runtime/core/MvArchiveTextCache.h"
 #include "runtime/core/MvByteSwap.h"
 #include "runtime/core/MvError.h"
 #include "runtime/core/MvMemory.h"
@@ -154,6 +155,9 @@ public:
     // The name of a stored index; the empty name (and error 7) when the
     // table does not hold it.
     MvName GetName(uint32_t index);
+    // As GetName, without a temporary: null (and error 7) when the table
+    // does not hold the index.
+    const MvName* FindName(uint32_t index);
 
     // Progress.
     void SetProgressCallback(MvProgressCallback callback, float step);
@@ -209,6 +213,17 @@ private:
     void ApplyClassRenames(MvArchiveTables& tables);
     // Refuses a class or name that the collecting pass did not record.
     void RefuseUncollected(const char* what, const char* text);
+    // Forgets the looked-up class versions and the flat name index; called
+    // whenever the tables may have changed.
+    void InvalidateTableCaches();
+    // Builds the flat index -> name view of a loaded name table.
+    void BuildNameIndex();
+
+    // Every Serialize asks for its class version by text and every name
+    // is saved by text: each table is searched once per text, not once per
+    // object.
+    MvArchiveTextCache<uint16_t, 32> m_classVersionCache;
+    MvArchiveTextCache<uint32_t, 64> m_nameIndexCache;
 
     MvArchiveStore* m_store;
     int m_mode;

@@ -190,6 +190,9 @@ void MvArchive::SerializeTables(MvArchiveTables& tables)
         for (auto it = tables.nameIndexTree.Begin(); it != tables.nameIndexTree.End(); ++it)
             it.GetValue().name = it.GetValue().text;
     }
+    InvalidateTableCaches();
+    if (IsLoading() && &tables == m_tables)
+        BuildNameIndex();
 }
 
 void MvArchive::SerializeClassTable(MvArchiveTables& tables)
@@ -241,6 +244,8 @@ void MvArchive::ApplyClassRenames(MvArchiveTables& tables)
 
 MvArchiveTables& MvArchive::GetTables()
 {
+    // The caller may change the tables.
+    InvalidateTableCaches();
     if (m_store)
         m_tables->byteCount = m_position;
     return *m_tables;
@@ -251,6 +256,7 @@ void MvArchive::AdoptTables(const MvArchiveTables& tables)
     if (!m_tables)
         return;
     m_tables->CopyContentsOf(tables);
+    InvalidateTableCaches();
     m_progressTotal = static_cast<float>(tables.byteCount);
     SerializeTables(*m_tables);
     m_tablesEnd = m_position;

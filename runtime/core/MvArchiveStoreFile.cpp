@@ -1,6 +1,7 @@
 #include "runtime/core/MvArchiveStore.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,6 +14,8 @@
 MV_NAMESPACE_BEGIN
 
 namespace {
+
+constexpr size_t kWriteBufferBytes = 64 * 1024;
 
 // The mode a newly created target would get: the existing target's, else
 // what the umask leaves of 0666 (mkstemp alone would make it 0600).
@@ -96,6 +99,9 @@ bool MvArchiveStoreFile::OpenWrite()
     }
     m_temporaryPath = name.GetData();
     m_writeStream = ::fdopen(fd, "wb");
+    // Archives are written in many small pieces: fewer, larger writes.
+    if (m_writeStream)
+        std::setvbuf(m_writeStream, nullptr, _IOFBF, kWriteBufferBytes);
     if (!m_writeStream || ::fchmod(fd, mode) != 0)
     {
         if (!m_writeStream)
@@ -170,7 +176,8 @@ bool MvArchiveStoreFile::Write(const void* source, uint32_t count)
         return false;
     if (count == 0)
         return true;
-    if (std::fwrite(source, 1, count, m_writeStream) != count)
+    // The stream is this store's alone: no per-call locking.
+    if (::fwrite_unlocked(source, 1, count, m_writeStream) != count)
         m_writeFailed = true;
     return !m_writeFailed;
 }
@@ -271,7 +278,8 @@ bool MvArchiveStoreFileFast::Read(void* destination, uint32_t count)
         MV_LOG(Logging::Error) << "MvArchiveStoreFileFast::Read: invalid memory store!";
         return false;
     }
-    return m_reader->Read(destination, count);
+    // The reader is always a plain memory store: a direct call per primitive.
+    return m_reader->MvArchiveStoreMemoryNoCopy::Read(destination, count);
 }
 
 bool MvArchiveStoreFileFast::Write(const void*, uint32_t)

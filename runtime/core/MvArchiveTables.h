@@ -58,6 +58,9 @@ public:
 
     NameIndexTree nameIndexTree;
     NameTextTree nameTextTree;
+    // Loading: the names of nameIndexTree by index when its indices are
+    // 0..n-1 (empty otherwise); points into the tree's nodes.
+    MvArray<const MvName*> namesByIndex;
     ClassTable classTable;
 };
 

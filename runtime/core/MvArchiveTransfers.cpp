@@ -98,9 +98,9 @@ MvArchive& operator<<(MvArchive& archive, MvName& name)
         archive << index;
         return archive;
     }
-    name = MvName();
     if (version == 0)
     {
+        name = MvName();
         MvString text;
         archive << text;
         if (!archive.HasError())
@@ -109,8 +109,11 @@ MvArchive& operator<<(MvArchive& archive, MvName& name)
     }
     uint32_t index = 0;
     archive << index;
-    if (!archive.HasError())
-        name = archive.GetName(index);
+    const MvName* stored = archive.HasError() ? nullptr : archive.FindName(index);
+    if (stored)
+        name = *stored;
+    else
+        name = MvName();
     return archive;
 }
 

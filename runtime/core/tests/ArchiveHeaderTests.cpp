@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "runtime/core/MvArchiveStore.h"
 #include "runtime/core/tests/ArchiveTestSupport.h"
 
@@ -182,6 +184,39 @@ TEST_F(ArchiveTest, SavedTablesHoldTheClassesAndNamesOfTheBody)
     EXPECT_FALSE(archive.HasError());
     archive.GetName(1000);
     EXPECT_EQ(archive.GetError(), MV_ERROR_INVALID_ARCHIVE);
+}
+
+// Lookups are cached by text address: a buffer rewritten with another text
+// must still find that text's entry.
+TEST_F(ArchiveTest, ReusedTextBuffersFindTheirCurrentText)
+{
+    MvArchiveTestRecord record;
+    Fill(record);
+    const Bytes bytes = Save(record);
+    MvArchive loading(MvArchiveStoreMemory::Create(bytes.data(), static_cast<uint32_t>(bytes.size())), MAM_Load, 0);
+    ASSERT_EQ(loading.Open(), MV_ERROR_SUCCESS);
+    const uint16_t objectVersion = loading.SerializeClassVersion("MvObject");
+    char text[32];
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        std::strcpy(text, "MvArchiveTestRecord");
+        EXPECT_EQ(loading.SerializeClassVersion(text), 1);
+        std::strcpy(text, "MvObject");
+        EXPECT_EQ(loading.SerializeClassVersion(text), objectVersion);
+        std::strcpy(text, "MvNoSuchClass");
+        EXPECT_EQ(loading.SerializeClassVersion(text), 0);
+    }
+
+    MvArchive collecting(MvArchiveStoreNull::Create(), MAM_Collect, 0);
+    ASSERT_EQ(collecting.Open(), MV_ERROR_SUCCESS);
+    std::strcpy(text, "first");
+    const uint32_t first = collecting.AddName(text);
+    std::strcpy(text, "second");
+    const uint32_t second = collecting.AddName(text);
+    EXPECT_NE(first, second);
+    std::strcpy(text, "first");
+    EXPECT_EQ(collecting.AddName(text), first);
+    EXPECT_EQ(collecting.AddName("second"), second);
 }
 
 }  // namespace
