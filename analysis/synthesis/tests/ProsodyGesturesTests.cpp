@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/synthesis/tests/GestureTestUtterance.h"
+#include "analysis/synthesis/tests/GestureTestWorld.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/tests/ActorTesting.h"
 #include "runtime/animation/MvAnim.h"
@@ -58,28 +59,8 @@ std::vector<std::pair<float, float>> Keys(const MvAnimCurve& curve)
     return keys;
 }
 
-struct World
+class ProsodyGesturesTest : public GestureWorldTest
 {
-    MvActor actor;
-    MvGestureGenerator generator;
-    MvAnim anim;
-};
-
-class ProsodyGesturesTest : public ActorFixture
-{
-protected:
-    void SetUp() override
-    {
-        ActorFixture::SetUp();
-        world = new World();
-        world->generator.ReadEventGroups(&world->actor, MvArray<MvName>(), MvArray<MvName>());
-    }
-    void TearDown() override
-    {
-        delete world;
-        ActorFixture::TearDown();
-    }
-    World* world = nullptr;
 };
 
 TEST_F(ProsodyGesturesTest, WithoutAudioOnlyRestKeysAndTimelineEvents)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/synthesis/tests/GestureTestUtterance.h"
+#include "analysis/synthesis/tests/GestureTestWorld.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/tests/ActorTesting.h"
 #include "runtime/animation/MvAnim.h"
@@ -46,27 +47,9 @@ std::vector<std::string> Names(const std::vector<Written>& events)
     return names;
 }
 
-struct World
-{
-    MvActor actor;
-    MvGestureGenerator generator;
-    MvAnim anim;
-};
-
-class RhythmGesturesTest : public ActorFixture
+class RhythmGesturesTest : public GestureWorldTest
 {
 protected:
-    void SetUp() override
-    {
-        ActorFixture::SetUp();
-        world = new World();
-        world->generator.ReadEventGroups(&world->actor, MvArray<MvName>(), MvArray<MvName>());
-    }
-    void TearDown() override
-    {
-        delete world;
-        ActorFixture::TearDown();
-    }
     std::vector<Written> Run(const std::vector<Span>& spans, float end)
     {
         const Utterance speech(spans, end);
@@ -74,7 +57,6 @@ protected:
         EXPECT_TRUE(world->generator.AddRhythmEvents(world->anim, speech.timeline));
         return Events(world->anim);
     }
-    World* world = nullptr;
 };
 
 TEST_F(RhythmGesturesTest, SingleBeatIsFirst)

@@ -7,6 +7,7 @@
 
 #include "analysis/synthesis/MvGestureGenerator.h"
 #include "analysis/synthesis/tests/GestureTestUtterance.h"
+#include "analysis/synthesis/tests/GestureTestWorld.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/tests/ActorTesting.h"
 #include "runtime/animation/MvAnim.h"
@@ -49,28 +50,8 @@ MvPhonemeTimeline Timeline(const std::vector<std::pair<int32_t, float>>& phoneme
     return timeline;
 }
 
-struct World
+class TempoGazeTest : public GestureWorldTest
 {
-    MvActor actor;
-    MvGestureGenerator generator;
-    MvAnim anim;
-};
-
-class TempoGazeTest : public ActorFixture
-{
-protected:
-    void SetUp() override
-    {
-        ActorFixture::SetUp();
-        world = new World();
-        world->generator.ReadEventGroups(&world->actor, MvArray<MvName>(), MvArray<MvName>());
-    }
-    void TearDown() override
-    {
-        delete world;
-        ActorFixture::TearDown();
-    }
-    World* world = nullptr;
 };
 
 TEST_F(TempoGazeTest, TempoEventsCoverTheUtteranceInDrawOrder)
