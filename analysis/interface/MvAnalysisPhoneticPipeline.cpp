@@ -4,9 +4,12 @@
 #include "analysis/interface/MvAnalysisMessages.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "analysis/synthesis/MvCoarticulation.h"
+#include "analysis/synthesis/MvGestureGenerator.h"
 #include "analysis/synthesis/MvPhonemeDurationPass.h"
 #include "analysis/text/MvTextTagParser.h"
+#include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvPhonWordList.h"
 #include "runtime/animation/MvPhonemeMap.h"
 #include "runtime/core/MvNumeric.h"
@@ -155,6 +158,37 @@ void ApplyCurveTag(const MvCurveTextTag& tag, const MvPhonWordList& list, MvAnim
     }
 }
 
+// Reads the actor file whole, without progress; the caller owns the result
+// even when the load failed.
+MvActor* LoadActorFile(const MvString& path, bool& loaded)
+{
+    MvActor* actor = new MvActor();
+    loaded = !path.IsEmpty() && MvLoadActorFromFile(*actor, path.GetData(), true, nullptr, 0.01f) == MV_ERROR_SUCCESS;
+    return actor;
+}
+
+// Events of the actor's own animations play on the actor itself.
+void LinkActorEvents(MvActor& actor)
+{
+    for (uint32_t g = 0; g < actor.GetNumAnimGroups(); ++g)
+    {
+        MvAnimGroup& group = actor.GetAnimGroup(g);
+        for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
+            it.GetValue()->LinkEvents(&actor);
+    }
+}
+
+bool UseAnalysisActor(MvGestureGenerator& generator, MvActor* actor, const MvAnalysisActorSettings& settings)
+{
+    if (!actor)
+        return false;
+    MvArray<MvName> curves = settings.curveNames;
+    MvArray<MvName> groups = settings.eventGroupNames;
+    if (settings.useAllOutputs)
+        generator.CollectOutputNames(actor, curves, groups);
+    return generator.ReadEventGroups(actor, curves, groups);
+}
+
 }  // namespace
 
 void MvAnalysisRunClassicCoarticulation(const MvPhonemeMap& map, const MvPhonWordList& list, MvAnim& animation)
@@ -247,10 +281,107 @@ MvAnalysisError MvAnalysisAnalyzePhonetics(const MvAnalysisAudio& audio, const M
                               MALL_Warning);
             result = MAE_NullParameter;
         }
-        // The speech-gesture stage itself is not part of this library yet.
+        else
+            result = MvAnalysisRunSpeechGestures(audio, options, animation);
     }
     animation.FindBounds();
     return result;
+}
+
+double* MvAnalysisSamplesToDoubles(const MvAnalysisAudio& audio)
+{
+    if (!audio.samples || audio.sampleCount == 0)
+        return nullptr;
+    const uint8_t* bytes = static_cast<const uint8_t*>(audio.samples);
+    const size_t stride = static_cast<size_t>(audio.channelCount > 0 ? audio.channelCount : 1) * 2u;
+    double* out = new double[audio.sampleCount];
+    for (uint32_t i = 0; i < audio.sampleCount; ++i)
+    {
+        const uint8_t* at = bytes + i * stride;
+        out[i] = static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
+    }
+    return out;
+}
+
+MvAnalysisError MvAnalysisLoadAnalysisActor(MvGestureGenerator& generator, const MvAnalysisActorSettings& settings,
+                                            MvActor*& loaded)
+{
+    generator.SetConfig(MvGestureConfig());
+    loaded = nullptr;
+    if (UseAnalysisActor(generator, settings.actor, settings))
+        return MAE_NoError;
+    bool read = false;
+    loaded = LoadActorFile(settings.actorPath, read);
+    if (!read)
+        return MAE_AnalysisActorNotLoaded;
+    LinkActorEvents(*loaded);
+    return UseAnalysisActor(generator, loaded, settings) ? MAE_NoError : MAE_AnalysisActorNotLoaded;
+}
+
+MvAnalysisError MvAnalysisRunSpeechGestures(const MvAnalysisAudio& audio, const MvAnalysisOptions& options,
+                                            MvAnim& animation)
+{
+    const MvAnalysisActorSettings settings = options.analysisActor;
+    MvActor* loaded = nullptr;
+    MvAnalysisError result;
+    {
+        MvGestureGenerator generator;
+        result = MvAnalysisLoadAnalysisActor(generator, settings, loaded);
+        if (result == MAE_NoError)
+        {
+            double* samples = MvAnalysisSamplesToDoubles(audio);
+            generator.AnalyzeAudio(samples, samples ? static_cast<int32_t>(audio.sampleCount) : 0,
+                                   static_cast<int32_t>(audio.sampleRate), &animation);
+            delete[] samples;
+            generator.WriteEvents(&animation, kMvAnalysisUnsetValue, kMvAnalysisUnsetValue);
+        }
+    }
+    delete loaded;
+    return result;
+}
+
+MvAnalysisError MvAnalysisRegenerateFromPhonemes(const MvAnalysisOptions& options, MvAnim& animation)
+{
+    // Without a map nothing is redone: the events would no longer match the curves.
+    const MvAnalysisError coarticulation = MvAnalysisRunCoarticulation(options, animation);
+    if (coarticulation != MAE_NoError)
+        return coarticulation;
+    const MvAnalysisActorSettings settings = options.analysisActor;
+    MvActor* loaded = nullptr;
+    MvAnalysisError result;
+    {
+        MvGestureGenerator generator;
+        result = MvAnalysisLoadAnalysisActor(generator, settings, loaded);
+        if (result == MAE_NoError)
+        {
+            const MvAnimEditorOnlyData* stored = animation.GetEditorOnlyData();
+            if (!stored)
+                result = MAE_NullParameter;
+            else
+            {
+                animation.SetEventTake(stored->GetAnalysisEventTake());
+                animation.SetEventTemplate(stored->GetAnalysisEventTemplate());
+                generator.WriteEvents(&animation, options.regenerateStart, options.regenerateEnd);
+            }
+        }
+    }
+    delete loaded;
+    animation.FindBounds();
+    return result;
+}
+
+MvAnalysisError MvAnalysisGetOutputNames(MvAnalysisActorSettings& settings)
+{
+    settings.curveNames.Clear();
+    settings.eventGroupNames.Clear();
+    MvGestureGenerator generator;
+    if (settings.actor && generator.CollectOutputNames(settings.actor, settings.curveNames, settings.eventGroupNames))
+        return MAE_NoError;
+    bool read = false;
+    MvActor* loaded = LoadActorFile(settings.actorPath, read);
+    const bool listed = read && generator.CollectOutputNames(loaded, settings.curveNames, settings.eventGroupNames);
+    delete loaded;
+    return listed ? MAE_NoError : MAE_AnalysisActorNotLoaded;
 }
 
 MvAnalysisError MvAnalysisAnalyze(const MvAnalysisAudio& audio, const MvWString& text,

@@ -1,7 +1,8 @@
 #pragma once
 // The phonetic analysis: turns an animation's timed phonemes and words into
 // its animation data. Coarticulation puts curves on the phoneme-mapping
-// targets; the transcript's curve and event tags add keys and events.
+// targets; the transcript's curve and event tags add keys and events; the
+// speech gestures of an analysis actor add events and curves.
 
 #include "analysis/interface/MvAnalysisAudio.h"
 #include "analysis/interface/MvAnalysisError.h"
@@ -11,7 +12,9 @@
 
 MV_NAMESPACE_BEGIN
 
+class MvActor;
 class MvAnim;
+class MvGestureGenerator;
 class MvPhonemeMap;
 class MvPhonWordList;
 
@@ -20,7 +23,8 @@ MvAnalysisError MvAnalysisAnalyze(const MvAnalysisAudio& audio, const MvWString&
                                   const MvAnalysisOptions& options, MvAnim& animation);
 // The stages the options ask for, from the animation's phoneme and word
 // list: 0; 2 without a phoneme map, or gestures asked without samples; 3 to 5
-// for audio in the wrong format with gestures asked; 7 before start-up.
+// for audio in the wrong format with gestures asked; 7 before start-up; 9
+// when no analysis actor can be used (the earlier stages' results stay).
 MvAnalysisError MvAnalysisAnalyzePhonetics(const MvAnalysisAudio& audio, const MvWString& text,
                                            const MvAnalysisOptions& options, MvAnim& animation);
 
@@ -35,5 +39,26 @@ void MvAnalysisRunNewCoarticulation(const MvPhonemeMap& map, const MvPhonWordLis
 
 // The transcript's curve and event tags over the animation's words; 0.
 MvAnalysisError MvAnalysisRunTextTags(const MvWString& text, MvAnim& animation);
+
+// Gesture events and curves of the analysis actor over the whole animation,
+// from 16-bit mono samples; 9 when no analysis actor can be used or loaded.
+MvAnalysisError MvAnalysisRunSpeechGestures(const MvAnalysisAudio& audio, const MvAnalysisOptions& options,
+                                            MvAnim& animation);
+// Gives the generator a default configuration and the settings' actor, or
+// the one read from actorPath; 0 or 9. loaded is the actor read from the
+// file (null when none was read); the caller deletes it after the generator.
+MvAnalysisError MvAnalysisLoadAnalysisActor(MvGestureGenerator& generator, const MvAnalysisActorSettings& settings,
+                                            MvActor*& loaded);
+// One unscaled double per frame (the first channel); null without samples or
+// frames. The caller frees it with delete[].
+double* MvAnalysisSamplesToDoubles(const MvAnalysisAudio& audio);
+
+// After a phoneme edit: coarticulation again, then the gesture events of the
+// stored analysis take over [regenerateStart, regenerateEnd]; events outside
+// the range stay. 0; 2 without a phoneme map or editor-only data; 9.
+MvAnalysisError MvAnalysisRegenerateFromPhonemes(const MvAnalysisOptions& options, MvAnim& animation);
+// Fills the settings' curveNames and eventGroupNames with every output of
+// its analysis actor; 0 or 9.
+MvAnalysisError MvAnalysisGetOutputNames(MvAnalysisActorSettings& settings);
 
 MV_NAMESPACE_END
