@@ -94,8 +94,12 @@ MvArray<MvBone> MvMakeAbsoluteBonePose(const MvArray<MvBone>& reference, const M
     return result;
 }
 
-MvArray<MvBone> MvRebaseBonePose(const MvArray<MvBone>& fromReference, const MvArray<MvBone>& pose,
-                                 const MvArray<MvBone>& toReference)
+namespace {
+
+// Each bone of the pose moved from one reference onto the other; bones
+// missing from either reference stay as they are.
+MvArray<MvBone> RebaseEachBone(const MvArray<MvBone>& fromReference, const MvArray<MvBone>& pose,
+                               const MvArray<MvBone>& toReference)
 {
     MvArray<MvBone> result;
     for (const MvBone& bone : pose)
@@ -109,6 +113,15 @@ MvArray<MvBone> MvRebaseBonePose(const MvArray<MvBone>& fromReference, const MvA
         else
             result.PushBack(bone);
     }
+    return result;
+}
+
+}  // namespace
+
+MvArray<MvBone> MvRebaseBonePose(const MvArray<MvBone>& fromReference, const MvArray<MvBone>& pose,
+                                 const MvArray<MvBone>& toReference)
+{
+    MvArray<MvBone> result = RebaseEachBone(fromReference, pose, toReference);
     for (const MvBone& bone : toReference)
         if (MvFindBone(result, bone.GetName()) < 0)
             result.PushBack(bone);
@@ -118,18 +131,7 @@ MvArray<MvBone> MvRebaseBonePose(const MvArray<MvBone>& fromReference, const MvA
 MvArray<MvBone> MvRetargetBonePose(const MvArray<MvBone>& toReference, const MvArray<MvBone>& pose,
                                    const MvArray<MvBone>& fromReference)
 {
-    MvArray<MvBone> result;
-    for (const MvBone& bone : pose)
-    {
-        const int32_t f = MvFindBone(fromReference, bone.GetName());
-        const int32_t t = MvFindBone(toReference, bone.GetName());
-        if (f >= 0 && t >= 0)
-            result.PushBack(MvBone(bone.GetName(), Rebase(fromReference[static_cast<uint32_t>(f)].GetTransform(),
-                                                          bone.GetTransform(),
-                                                          toReference[static_cast<uint32_t>(t)].GetTransform())));
-        else
-            result.PushBack(bone);
-    }
+    MvArray<MvBone> result = RebaseEachBone(fromReference, pose, toReference);
     for (const MvBone& from : fromReference)
     {
         if (MvFindBone(result, from.GetName()) >= 0)

@@ -2,6 +2,9 @@
 // Test helper: an actor, a generator that has read the actor's (empty)
 // gesture groups, and an animation for a gesture step to write into.
 
+#include <string>
+#include <vector>
+
 #include "analysis/synthesis/MvGestureGenerator.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/tests/ActorTesting.h"
@@ -34,5 +37,26 @@ protected:
 
     World* world = nullptr;
 };
+
+// The first event of each group of the animation's template, as written.
+struct WrittenEvent
+{
+    std::string anim;
+    float start;
+    float duration;
+};
+
+inline std::vector<WrittenEvent> WrittenEvents(const KelbruEnt::Mien::MvAnim& anim)
+{
+    using namespace KelbruEnt::Mien;
+    std::vector<WrittenEvent> out;
+    const MvEventTemplate& events = anim.GetEventTemplate();
+    for (uint32_t g = 0; g < events.GetNumGroups(); ++g)
+    {
+        const MvChildEvent& e = events.GetGroup(g).GetEvent(0);
+        out.push_back({e.GetAnimName().GetAsCstr(), e.GetStartRange().min, e.GetDurationRange().min});
+    }
+    return out;
+}
 
 }  // namespace MvTesting::GestureTesting

@@ -20,29 +20,10 @@ namespace {
 
 constexpr float kLoud = 8000.0f;
 
-struct Written
-{
-    std::string anim;
-    float start;
-    float duration;
-};
-
-std::vector<Written> Events(const MvAnim& anim)
-{
-    std::vector<Written> out;
-    const MvEventTemplate& events = anim.GetEventTemplate();
-    for (uint32_t g = 0; g < events.GetNumGroups(); ++g)
-    {
-        const MvChildEvent& e = events.GetGroup(g).GetEvent(0);
-        out.push_back({e.GetAnimName().GetAsCstr(), e.GetStartRange().min, e.GetDurationRange().min});
-    }
-    return out;
-}
-
-std::vector<std::string> Names(const std::vector<Written>& events)
+std::vector<std::string> Names(const std::vector<WrittenEvent>& events)
 {
     std::vector<std::string> names;
-    for (const Written& w : events)
+    for (const WrittenEvent& w : events)
         names.push_back(w.anim);
     return names;
 }
@@ -50,18 +31,18 @@ std::vector<std::string> Names(const std::vector<Written>& events)
 class RhythmGesturesTest : public GestureWorldTest
 {
 protected:
-    std::vector<Written> Run(const std::vector<Span>& spans, float end)
+    std::vector<WrittenEvent> Run(const std::vector<Span>& spans, float end)
     {
         const Utterance speech(spans, end);
         speech.Analyze(world->generator.GetStressDetector(), false, world->generator.GetConfig());
         EXPECT_TRUE(world->generator.AddRhythmEvents(world->anim, speech.timeline));
-        return Events(world->anim);
+        return WrittenEvents(world->anim);
     }
 };
 
 TEST_F(RhythmGesturesTest, SingleBeatIsFirst)
 {
-    const std::vector<Written> events =
+    const std::vector<WrittenEvent> events =
         Run({{0, 0.0f, 0.0f}, {kVowel, 0.5f, kLoud}, {kVowel, 0.7f, 0.0f}, {0, 0.9f, 0.0f}}, 1.5f);
     ASSERT_EQ(Names(events), (std::vector<std::string>{"Rhythm_First"}));
     EXPECT_FLOAT_EQ(events[0].start, 0.5f);
@@ -71,7 +52,7 @@ TEST_F(RhythmGesturesTest, SingleBeatIsFirst)
 
 TEST_F(RhythmGesturesTest, TwoBeatsInTwoPhrasesAreIsolatedAndLast)
 {
-    const std::vector<Written> events = Run({{0, 0.0f, 0.0f},
+    const std::vector<WrittenEvent> events = Run({{0, 0.0f, 0.0f},
                                              {kVowel, 0.5f, kLoud},
                                              {kVowel, 0.7f, 0.0f},
                                              {0, 0.9f, 0.0f},  // 0.4 s: splits the phrase
@@ -102,9 +83,9 @@ TEST_F(RhythmGesturesTest, EdgeSilencesAndShortGapsAreNoPauses)
     for (const std::vector<Span>& spans : cases)
     {
         world->anim.GetEventTemplate() = MvEventTemplate();
-        const std::vector<Written> events = Run(spans, 3.0f);
+        const std::vector<WrittenEvent> events = Run(spans, 3.0f);
         EXPECT_FALSE(events.empty());
-        for (const Written& w : events)
+        for (const WrittenEvent& w : events)
             EXPECT_NE(w.anim, "Subphrase_Max_Stress");
     }
 }
@@ -158,9 +139,9 @@ TEST_F(RhythmGesturesTest, PausesSplitPhrasesByTheirLengthAndTheirHalves)
         for (int i = 0; i < 9; ++i)
             spans.push_back({kVowel, resume + 0.2f * static_cast<float>(i), i % 3 == 0 ? kLoud : 0.0f});
         spans.push_back({0, resume + 1.8f, 0.0f});
-        const std::vector<Written> events = Run(spans, resume + 2.3f);
+        const std::vector<WrittenEvent> events = Run(spans, resume + 2.3f);
         bool seen = false;
-        for (const Written& w : events)
+        for (const WrittenEvent& w : events)
             if (std::fabs(w.start - resume) < 1e-4f && w.anim != "Subphrase_Max_Stress")
             {
                 EXPECT_EQ(w.anim, c.beatAfterPause) << c.leftHalf << " " << c.pause;

@@ -19,25 +19,6 @@ using MvTesting::ActorFixture;
 
 namespace {
 
-struct Written
-{
-    std::string anim;
-    float start;
-    float duration;
-};
-
-std::vector<Written> Events(const MvAnim& anim)
-{
-    std::vector<Written> out;
-    const MvEventTemplate& events = anim.GetEventTemplate();
-    for (uint32_t g = 0; g < events.GetNumGroups(); ++g)
-    {
-        const MvChildEvent& e = events.GetGroup(g).GetEvent(0);
-        out.push_back({e.GetAnimName().GetAsCstr(), e.GetStartRange().min, e.GetDurationRange().min});
-    }
-    return out;
-}
-
 MvPhonemeTimeline Timeline(const std::vector<std::pair<int32_t, float>>& phonemes, float end)
 {
     MvPhonemeTimeline timeline;
@@ -59,11 +40,11 @@ TEST_F(TempoGazeTest, TempoEventsCoverTheUtteranceInDrawOrder)
     const MvPhonemeTimeline timeline = Timeline({{kVowel, 1.0f}}, 7.0f);
     MvRandomReset(12345);
     world->generator.AddTempoEvents(world->anim, timeline);
-    const std::vector<Written> events = Events(world->anim);
+    const std::vector<WrittenEvent> events = WrittenEvents(world->anim);
 
     // The same draws: short offset, short durations, long offset, long durations.
     MvRandomGenerator random(12345);
-    std::vector<Written> expected;
+    std::vector<WrittenEvent> expected;
     float t = 1.0f + random.RealInRange(0.25f, 0.5f);
     while (t + 0.5f < 7.0f)
     {
@@ -102,7 +83,7 @@ TEST_F(TempoGazeTest, ShortUtterancesGetFewerTempoEvents)
         MvRandomReset(99);
         world->generator.AddTempoEvents(anim, Timeline({{kVowel, 0.5f}}, 0.5f + c.length));
         bool sawShort = false, sawLong = false;
-        for (const Written& w : Events(anim))
+        for (const WrittenEvent& w : WrittenEvents(anim))
         {
             sawShort = sawShort || w.anim == "Short";
             sawLong = sawLong || w.anim == "Long";
@@ -113,7 +94,7 @@ TEST_F(TempoGazeTest, ShortUtterancesGetFewerTempoEvents)
     world->generator.useTempoEvents = false;
     MvAnim anim;
     world->generator.AddTempoEvents(anim, Timeline({{kVowel, 0.0f}}, 10.0f));
-    EXPECT_TRUE(Events(anim).empty());
+    EXPECT_TRUE(WrittenEvents(anim).empty());
 }
 
 TEST_F(TempoGazeTest, PlannerKeepsAversionsApartAndInsideTheSpokenSpan)
@@ -171,7 +152,7 @@ TEST_F(TempoGazeTest, GazeAversionsRunFromLongPausesToTheNextStress)
     ASSERT_EQ(g.GetStressedSyllables().Length(), 1u);
 
     g.AddGazeEvents(world->anim, speech.timeline);
-    const std::vector<Written> events = Events(world->anim);
+    const std::vector<WrittenEvent> events = WrittenEvents(world->anim);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].anim, "ScaledGazeAversion");
     EXPECT_FLOAT_EQ(events[0].start, 4.0f);
