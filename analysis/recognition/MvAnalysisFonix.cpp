@@ -202,6 +202,22 @@ int32_t RunAlignment(const int16_t* samples, uint32_t sampleCount, const MvArray
     return FinishPass();
 }
 
+// Loads the archive's default language; a failed start-up leaves nothing loaded.
+int32_t StartWithLoadedArchive()
+{
+    const int32_t result = State().LoadLanguage(MvAnalysisDataArchiveGetDefaultLanguageId(), 16000);
+    State().Reset();
+    if (result != MV_ANALYSIS_CORE_NOERROR)
+    {
+        MvSpeechEngineShutdown();
+        MvAnalysisDataArchiveDestroy();
+        return result;
+    }
+    MvAnalysisLogTrace(u"MvAnalysisFonix started.");
+    g_started = true;
+    return MV_ANALYSIS_CORE_NOERROR;
+}
+
 }  // namespace
 
 int32_t MvAnalysisFonixStartup(const char16_t* path)
@@ -213,18 +229,7 @@ int32_t MvAnalysisFonixStartup(const char16_t* path)
         return MV_ANALYSIS_CORE_NULL_PARAMETER;
     if (MvAnalysisDataArchiveLoadFromFile(path) != MADAR_Ok)
         return MV_ANALYSIS_CORE_DATA_FILES_NOT_FOUND;
-    const int32_t result = State().LoadLanguage(MvAnalysisDataArchiveGetDefaultLanguageId(), 16000);
-    State().Reset();
-    if (result != MV_ANALYSIS_CORE_NOERROR)
-    {
-        // A failed start-up leaves nothing loaded.
-        MvSpeechEngineShutdown();
-        MvAnalysisDataArchiveDestroy();
-        return result;
-    }
-    MvAnalysisLogTrace(u"MvAnalysisFonix started.");
-    g_started = true;
-    return MV_ANALYSIS_CORE_NOERROR;
+    return StartWithLoadedArchive();
 }
 
 int32_t MvAnalysisFonixStartupFromMemory(const void* data, uint32_t size)
@@ -236,17 +241,7 @@ int32_t MvAnalysisFonixStartupFromMemory(const void* data, uint32_t size)
         return MV_ANALYSIS_CORE_NULL_PARAMETER;
     if (MvAnalysisDataArchiveLoadFromMemory(data, size) != MADAR_Ok)
         return MV_ANALYSIS_CORE_DATA_FILES_NOT_FOUND;
-    const int32_t result = State().LoadLanguage(MvAnalysisDataArchiveGetDefaultLanguageId(), 16000);
-    State().Reset();
-    if (result != MV_ANALYSIS_CORE_NOERROR)
-    {
-        MvSpeechEngineShutdown();
-        MvAnalysisDataArchiveDestroy();
-        return result;
-    }
-    MvAnalysisLogTrace(u"MvAnalysisFonix started.");
-    g_started = true;
-    return MV_ANALYSIS_CORE_NOERROR;
+    return StartWithLoadedArchive();
 }
 
 int32_t MvAnalysisFonixShutdown()

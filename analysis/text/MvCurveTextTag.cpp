@@ -14,14 +14,14 @@ void MvCurveTextTag::ParseTagText(const MvWString& text)
 {
     m_text = text;
     const MvWString trimmed = text.Trim();
-    const uint32_t length = trimmed.Length();
-    if (length < 3 || trimmed[0] != u'[' || trimmed[length - 1] != u']')
+    MvWString inside;
+    if (!MvTagInside(trimmed, u'[', u']', inside))
     {
         MvAnalysisLogWarning(u"Text Tag Parser: Malformed curve text tag: %S", trimmed.GetData());
         m_status = MTTS_Malformed;
         return;
     }
-    ParseTagBody(trimmed.Substring(1, length - 2));
+    ParseTagBody(inside);
 }
 
 void MvCurveTextTag::ParseTagBody(const MvWString& inside)
@@ -35,43 +35,22 @@ void MvCurveTextTag::ParseTagBody(const MvWString& inside)
 
 MvWString MvCurveTextTag::ParseCurveTag(const MvWString& inside)
 {
-    MvWString head = inside;
-    if (!head.IsEmpty() && head[0] == u'/')
+    const MvTagHead head(inside);
+    m_opening = head.opening;
+    m_curveName = MvString(head.name.GetData());
+    if (head.unpairedQuote)
     {
-        m_opening = false;
-        head = head.AfterFirst(u'/').Trim();
+        // An unpaired quote: the whole remainder names the curve.
+        m_status = MTTS_Malformed;
+        return MvWString();
     }
-
-    MvWString name;
-    MvWString rest;
-    if (!head.IsEmpty() && head[0] == u'"')
-    {
-        const uint32_t close = head.FindFirst(u'"', 1);
-        if (close == MvWString::kNpos)
-        {
-            // An unpaired quote: the whole remainder names the curve.
-            m_status = MTTS_Malformed;
-            m_curveName = MvString(head.GetData());
-            return MvWString();
-        }
-        name = head.Substring(1, close - 1);
-        rest = head.Substring(close + 1);
-    }
-    else
-    {
-        const uint32_t space = head.FindFirst(u' ');
-        name = space == MvWString::kNpos ? head : head.Substring(0, space);
-        rest = space == MvWString::kNpos ? MvWString() : head.Substring(space + 1);
-    }
-
-    m_curveName = MvString(name.GetData());
     if (m_curveName.IsEmpty())
     {
         m_status = MTTS_Malformed;
         MvAnalysisLogWarning(u"Text Tag Parser: Malformed curve text tag; could not extract curve name: %S",
                              inside.GetData());
     }
-    return rest;
+    return head.rest;
 }
 
 void MvCurveTextTag::ParseParameters()

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "analysis/text/MvTextTagBase.h"
 #include "analysis/text/MvTextTagSyntax.h"
 #include "runtime/core/MvNamespace.h"
 #include "runtime/core/MvString.h"
@@ -19,16 +20,13 @@ enum MvCurveTextTagType : int32_t
     MCTT_TT = 3
 };
 
-class MvCurveTextTag
+class MvCurveTextTag : public MvTextTagBase
 {
 public:
     MvCurveTextTag() = default;
     // Parses the tag text (opening bracket to closing bracket) at once.
     explicit MvCurveTextTag(const MvWString& text);
 
-    const MvWString& GetText() const { return m_text; }
-    const MvWString& GetParameters() const { return m_parameters; }
-    int32_t GetStatus() const { return m_status; }  // an MvTextTagStatus
     const MvString& GetCurveName() const { return m_curveName; }
     int32_t GetType() const { return m_type; }
     float GetDuration() const { return m_duration; }
@@ -39,12 +37,6 @@ public:
     float GetValue2() const { return m_value2; }
     float GetValue3() const { return m_value3; }
     float GetValue4() const { return m_value4; }
-    int32_t GetFirstWord() const { return m_firstWord; }
-    int32_t GetLastWord() const { return m_lastWord; }
-    bool IsOpening() const { return m_opening; }
-
-    void SetFirstWord(int32_t word) { m_firstWord = word; }
-    void SetLastWord(int32_t word) { m_lastWord = word; }
 
     // The parsing steps, in calling order.
     void ParseTagText(const MvWString& text);
@@ -55,9 +47,6 @@ public:
     void ParseCurveTagParameter(const MvWString& token);
 
 private:
-    MvWString m_text;
-    MvWString m_parameters;
-    int32_t m_status = MTTS_Parsed;
     MvString m_curveName;
     int32_t m_type = MCTT_Quad;
     float m_duration = -2147483648.0f;
@@ -68,9 +57,6 @@ private:
     float m_value2 = 1.0f;
     float m_value3 = 1.0f;
     float m_value4 = 0.0f;
-    int32_t m_firstWord = -1;
-    int32_t m_lastWord = -1;
-    bool m_opening = true;
 };
 
 MV_NAMESPACE_END

@@ -48,15 +48,14 @@ MvEventTextTag::MvEventTextTag(const MvWString& text)
 void MvEventTextTag::ParseTagText(const MvWString& text)
 {
     m_text = text;
-    const MvWString trimmed = text.Trim();
-    const uint32_t length = trimmed.Length();
-    if (length < 3 || trimmed[0] != u'{' || trimmed[length - 1] != u'}')
+    MvWString inside;
+    if (!MvTagInside(text.Trim(), u'{', u'}', inside))
     {
         MvAnalysisLogWarning(u"Text Tag Parser: Malformed event text tag: %S", text.GetData());
         m_status = MTTS_Malformed;
         return;
     }
-    ParseTagBody(trimmed.Substring(1, length - 2));
+    ParseTagBody(inside);
 }
 
 void MvEventTextTag::ParseTagBody(const MvWString& inside)
@@ -81,36 +80,17 @@ void MvEventTextTag::ParseTagBody(const MvWString& inside)
 
 MvWString MvEventTextTag::ParseEventTag(const MvWString& inside)
 {
-    MvWString head = inside;
-    if (!head.IsEmpty() && head[0] == u'/')
+    const MvTagHead head(inside);
+    m_opening = head.opening;
+    if (head.unpairedQuote)
     {
-        m_opening = false;
-        head = head.AfterFirst(u'/').Trim();
+        MvAnalysisLogWarning(u"Text Tag Parser: Unmatched quote in event text tag: %S", inside.GetData());
+        m_status = MTTS_Malformed;
+        return MvWString();
     }
 
-    MvWString names;
-    MvWString rest;
-    if (!head.IsEmpty() && head[0] == u'"')
-    {
-        const uint32_t close = head.FindFirst(u'"', 1);
-        if (close == MvWString::kNpos)
-        {
-            MvAnalysisLogWarning(u"Text Tag Parser: Unmatched quote in event text tag: %S", inside.GetData());
-            m_status = MTTS_Malformed;
-            return MvWString();
-        }
-        names = head.Substring(1, close - 1);
-        rest = head.Substring(close + 1);
-    }
-    else
-    {
-        const uint32_t space = head.FindFirst(u' ');
-        names = space == MvWString::kNpos ? head : head.Substring(0, space);
-        rest = space == MvWString::kNpos ? MvWString() : head.Substring(space + 1);
-    }
-
-    const MvString group(names.BeforeFirst(u'|').GetData());
-    const MvString anim(names.AfterFirst(u'|').GetData());
+    const MvString group(head.name.BeforeFirst(u'|').GetData());
+    const MvString anim(head.name.AfterFirst(u'|').GetData());
     if (group.IsEmpty() || anim.IsEmpty())
     {
         MvAnalysisLogWarning(u"Text Tag Parser: Empty animation name in event text tag: %S", inside.GetData());
@@ -118,7 +98,7 @@ MvWString MvEventTextTag::ParseEventTag(const MvWString& inside)
     }
     m_event.SetGroupName(MvName(group));
     m_event.SetAnimName(MvName(anim));
-    return rest;
+    return head.rest;
 }
 
 void MvEventTextTag::ParseParameters()

@@ -146,4 +146,39 @@ MvTagParameter::MvTagParameter(const MvWString& token)
     number = MvReadTagNumber(value);
 }
 
+bool MvTagInside(const MvWString& trimmed, char16_t open, char16_t close, MvWString& inside)
+{
+    const uint32_t length = trimmed.Length();
+    if (length < 3 || trimmed[0] != open || trimmed[length - 1] != close)
+        return false;
+    inside = trimmed.Substring(1, length - 2);
+    return true;
+}
+
+MvTagHead::MvTagHead(const MvWString& inside)
+{
+    MvWString head = inside;
+    if (!head.IsEmpty() && head[0] == u'/')
+    {
+        opening = false;
+        head = head.AfterFirst(u'/').Trim();
+    }
+    if (!head.IsEmpty() && head[0] == u'"')
+    {
+        const uint32_t close = head.FindFirst(u'"', 1);
+        if (close == kNone)
+        {
+            unpairedQuote = true;
+            name = head;
+            return;
+        }
+        name = head.Substring(1, close - 1);
+        rest = head.Substring(close + 1);
+        return;
+    }
+    const uint32_t space = head.FindFirst(u' ');
+    name = space == kNone ? head : head.Substring(0, space);
+    rest = space == kNone ? MvWString() : head.Substring(space + 1);
+}
+
 MV_NAMESPACE_END

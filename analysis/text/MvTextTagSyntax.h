@@ -53,4 +53,22 @@ struct MvTagParameter
     float number;
 };
 
+// The text between a tag's brackets, when the trimmed tag text is at least
+// three characters long and starts with `open` and ends with `close`.
+bool MvTagInside(const MvWString& trimmed, char16_t open, char16_t close, MvWString& inside);
+
+// The head of a tag's inside: a leading '/' marks a closing tag; the name is
+// the double-quoted run after it, or the text up to the first space, and the
+// rest follows the name. With an unpaired quote the name is the whole
+// remainder, quote included, and the rest is empty.
+struct MvTagHead
+{
+    explicit MvTagHead(const MvWString& inside);
+
+    bool opening = true;
+    bool unpairedQuote = false;
+    MvWString name;
+    MvWString rest;
+};
+
 MV_NAMESPACE_END
