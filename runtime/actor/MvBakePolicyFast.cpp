@@ -32,9 +32,11 @@ void Sample(MvBakeSession& session, MvArray<Track>& tracks)
     const float start = session.GetStart();
     const float limit = session.GetEnd() + kOvershoot;
     uint32_t i = 0;
-    for (float t = start; t < limit; t = start + static_cast<float>(++i) * kStep)
+    session.BeginRecording(kStep, limit);
+    for (float t = start; t < limit; t = session.SampleTime(++i))
     {
         session.EvaluateAt(t);
+        session.Record(i);
         for (uint32_t n = 0; n < tracks.Length(); ++n)
         {
             Track& track = tracks[n];
@@ -88,9 +90,10 @@ void Refine(MvBakeSession& session, MvArray<MvAnimCurve>& curves, uint32_t first
     const float start = session.GetStart();
     const float limit = session.GetEnd() + kOvershoot;
     uint32_t i = 0;
-    for (float t = start; t < limit; t = start + static_cast<float>(++i) * kStep)
+    // The same times as the sampling pass: its record serves them.
+    for (float t = start; t < limit; t = session.SampleTime(++i))
     {
-        session.EvaluateAt(t);
+        session.Recall(t);
         for (uint32_t n = 0; n < count; ++n)
         {
             Refinement& state = states[n];

@@ -35,9 +35,11 @@ void Sample(MvBakeSession& session, MvArray<History>& histories, const MvBakePol
     const uint32_t total = static_cast<uint32_t>(std::fmax((limit - start) * kRate, 1.0f));
     const uint32_t reportEvery = total / 100 > 0 ? total / 100 : 1;
     uint32_t done = 0;
-    for (float t = start; t < limit; t = start + static_cast<float>(++done) * kStep)
+    session.BeginRecording(kStep, limit);
+    for (float t = start; t < limit; t = session.SampleTime(++done))
     {
         session.EvaluateAt(t);
+        session.Record(done);
         for (uint32_t n = 0; n < histories.Length(); ++n)
         {
             History& h = histories[n];
@@ -109,7 +111,9 @@ void Refine(MvBakeSession& session, uint32_t node, float tol, MvAnimCurve& curve
         uint32_t i = 0;
         for (float t = from; t < to; t = from + static_cast<float>(++i) * kRefineStep)
         {
-            session.EvaluateAt(t);
+            // Segment ends lie on the sampling grid and 1/256 s is eight of its
+            // steps, so these times were sampled already.
+            session.Recall(t);
             const float value = session.NodeValue(node);
             const float error = std::fabs(curve.Evaluate(t) - value);
             if (error > worst)

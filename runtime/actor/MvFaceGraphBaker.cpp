@@ -115,7 +115,11 @@ void MvBakeSession::End()
     m_actor.CompileFaceGraph();
 }
 
-void MvBakeSession::EvaluateAt(float time) { m_instance->EvaluateAt(time); }
+void MvBakeSession::EvaluateAt(float time)
+{
+    m_instance->EvaluateAt(time);
+    m_current = -1;
+}
 
 float MvBakeSession::ValueAt(int32_t index) const
 {
@@ -123,13 +127,87 @@ float MvBakeSession::ValueAt(int32_t index) const
     return index >= 0 && static_cast<uint32_t>(index) < values.Length() ? values[static_cast<uint32_t>(index)] : 0.0f;
 }
 
-float MvBakeSession::NodeValue(uint32_t node) const { return ValueAt(m_nodes[node].valueIndex); }
+float MvBakeSession::NodeValue(uint32_t node) const
+{
+    if (m_current >= 0)
+        return m_recordedValues[node * m_sampleCount + static_cast<uint32_t>(m_current)];
+    return ValueAt(m_nodes[node].valueIndex);
+}
 
-float MvBakeSession::FirstDifference(uint32_t node) const { return ZeroBelowThreshold(ValueAt(m_nodes[node].firstIndex)); }
+float MvBakeSession::FirstDifference(uint32_t node) const
+{
+    if (m_current >= 0)
+        return m_recordedFirstDifferences[node * m_sampleCount + static_cast<uint32_t>(m_current)];
+    return ZeroBelowThreshold(ValueAt(m_nodes[node].firstIndex));
+}
 
 float MvBakeSession::SecondDifference(uint32_t node) const
 {
     return ZeroBelowThreshold(ValueAt(m_nodes[node].secondIndex));
+}
+
+void MvBakeSession::BeginRecording(float step, float limit)
+{
+    m_step = step;
+    m_current = -1;
+    m_sampleCount = 0;
+    m_recorded = 0;
+    m_recordedValues.Clear();
+    m_recordedFirstDifferences.Clear();
+    // Counted with the very loop the sampling pass runs.
+    uint32_t count = 0;
+    for (float t = m_start; t < limit; t = SampleTime(++count))
+    {
+    }
+    // The runtime allocator takes 32-bit sizes, whatever the limit says.
+    const uint64_t entries = static_cast<uint64_t>(count) * m_nodes.Length();
+    const uint64_t bytes = entries * sizeof(float);
+    if (count == 0 || 2 * bytes > m_recordLimit || bytes > UINT32_MAX)
+        return;
+    m_recordedValues.Reserve(static_cast<uint32_t>(entries));
+    m_recordedFirstDifferences.Reserve(static_cast<uint32_t>(entries));
+    for (uint64_t i = 0; i < entries; ++i)
+    {
+        m_recordedValues.PushBack(0.0f);
+        m_recordedFirstDifferences.PushBack(0.0f);
+    }
+    m_sampleCount = count;
+}
+
+void MvBakeSession::Record(uint32_t sample)
+{
+    // Only a gapless record from the start can be recalled.
+    if (sample > m_recorded || sample >= m_sampleCount)
+        return;
+    if (sample == m_recorded)
+        ++m_recorded;
+    for (uint32_t n = 0; n < m_nodes.Length(); ++n)
+    {
+        m_recordedValues[n * m_sampleCount + sample] = ValueAt(m_nodes[n].valueIndex);
+        m_recordedFirstDifferences[n * m_sampleCount + sample] = ZeroBelowThreshold(ValueAt(m_nodes[n].firstIndex));
+    }
+}
+
+// The sample whose time equals time bit for bit, so that its values are
+// exactly what an evaluation at time would give a graph without history.
+int32_t MvBakeSession::FindRecordedSample(float time) const
+{
+    if (m_recorded == 0 || !(time >= m_start))
+        return -1;
+    const double index = std::nearbyint((static_cast<double>(time) - m_start) / m_step);
+    if (!(index < static_cast<double>(m_recorded)))
+        return -1;
+    const uint32_t sample = static_cast<uint32_t>(index);
+    return SampleTime(sample) == time ? static_cast<int32_t>(sample) : -1;
+}
+
+void MvBakeSession::Recall(float time)
+{
+    const int32_t sample = FindRecordedSample(time);
+    if (sample < 0)
+        EvaluateAt(time);
+    else
+        m_current = sample;
 }
 
 void MvPinBakedEnds(MvArray<MvAnimCurve>& curves, float start, float end)

@@ -23,6 +23,9 @@ using MvBakeProgressFn = void (*)(float);
 class MvBakeSession
 {
 public:
+    // Two floats per node and sample: 10 nodes over about 27 minutes at 2048 Hz.
+    static constexpr uint64_t kDefaultRecordLimit = 256ull << 20;
+
     struct BakedNode
     {
         MvName name;
@@ -49,10 +52,28 @@ public:
     void End();
 
     void EvaluateAt(float time);
+    // Values of the last evaluation, or of the sample the last Recall found.
     float NodeValue(uint32_t node) const;
     // The differences read at the last evaluation, 0 below 1e-6 in magnitude.
     float FirstDifference(uint32_t node) const;
+    // Not recorded: only valid after EvaluateAt.
     float SecondDifference(uint32_t node) const;
+
+    // A sampling pass runs over the grid start + i * step. Recording keeps
+    // every sample's values so that a later pass over times the grid already
+    // holds reads them instead of evaluating the whole instance again.
+    // Records nothing when the record would take more than the record limit.
+    void SetRecordLimit(uint64_t bytes) { m_recordLimit = bytes; }
+    void BeginRecording(float step, float limit);
+    float SampleTime(uint32_t sample) const { return m_start + static_cast<float>(sample) * m_step; }
+    // Keeps the values and first differences of the last evaluation as those
+    // of the sample.
+    void Record(uint32_t sample);
+    // Makes the values at time current: the recorded sample when time is
+    // exactly one, otherwise a real evaluation. Below a user's delta node the
+    // recorded value is the one the sampling pass fitted its keys to, where
+    // a fresh evaluation would give the change since an unrelated time.
+    void Recall(float time);
 
     uint32_t GetNumNodes() const { return m_nodes.Length(); }
     const BakedNode& GetNode(uint32_t index) const { return m_nodes[index]; }
@@ -62,6 +83,7 @@ public:
 private:
     MvName AddDeltaNode(const MvName& source, const char* suffix);
     float ValueAt(int32_t index) const;
+    int32_t FindRecordedSample(float time) const;
 
     MvActor& m_actor;
     MvName m_groupName;
@@ -72,6 +94,15 @@ private:
     MvArray<BakedNode> m_nodes;
     MvArray<MvName> m_addedNodes;
     MvActorInstance* m_instance = nullptr;  // owned, lives for the bake only
+
+    // Node-major records: entry node * m_sampleCount + sample.
+    uint64_t m_recordLimit = kDefaultRecordLimit;
+    float m_step = 0.0f;
+    uint32_t m_sampleCount = 0;  // 0 when nothing is recorded
+    uint32_t m_recorded = 0;     // samples 0 to m_recorded - 1 hold values
+    MvArray<float> m_recordedValues;
+    MvArray<float> m_recordedFirstDifferences;
+    int32_t m_current = -1;  // the recalled sample, -1 after an evaluation
 };
 
 // Fine sampling at 2048 Hz, keys at extrema and inflection points with
@@ -124,6 +155,9 @@ class MvFaceGraphBakerWithPolicy
 public:
     void SetProgressCallback(MvBakeProgressFn callback) { m_policy.SetProgressCallback(callback); }
     void SetActor(MvActor* actor) { m_actor = actor; }
+    // Memory a bake may spend on remembering its samples instead of
+    // evaluating them again; 0 evaluates every time.
+    void SetSampleRecordLimit(uint64_t bytes) { m_recordLimit = bytes; }
     void SetAnimation(const MvName& groupName, const MvName& animName)
     {
         m_groupName = groupName;
@@ -145,6 +179,7 @@ public:
 
         m_policy.Report(0.0f);
         MvBakeSession session(*m_actor, m_groupName, m_animName, start, end, poolLength);
+        session.SetRecordLimit(m_recordLimit);
         if (!session.AddTemporaryNodes(nodeNames, Policy::kUsesSecondDifference))
             return true;
         session.Begin();
@@ -159,6 +194,7 @@ public:
 private:
     Policy m_policy;
     MvActor* m_actor = nullptr;  // not owned
+    uint64_t m_recordLimit = MvBakeSession::kDefaultRecordLimit;
     MvName m_groupName;
     MvName m_animName;
     MvArray<MvAnimCurve> m_curves;

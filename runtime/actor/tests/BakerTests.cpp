@@ -194,3 +194,45 @@ TYPED_TEST(BakerTest, UserNodeWithTemporaryNameSurvives)
     EXPECT_EQ(kept->GetNumInputLinks(), 1u);
     EXPECT_NE(graph.FindNode(MvName("A_$Baker_Auto_First_Derivative$__$Baker_Auto_Second_Derivative$_")), nullptr);
 }
+
+TYPED_TEST(BakerTest, RecordedSamplesGiveTheSameCurvesAsEvaluating)
+{
+    // "sway" starts before 0 so that its sample times carry rounding.
+    MvAnim sway;
+    sway.SetName("sway");
+    MvAnimCurve a;
+    a.SetName("A");
+    const float keys[][3] = {{-0.3f, 0.1f, 2.0f}, {0.4f, 0.9f, -1.0f}, {1.1f, 0.2f, 3.0f}, {1.9f, 0.7f, 0.0f}};
+    for (const auto& k : keys)
+        a.InsertKey(MvAnimKey(k[0], k[1], k[2], k[2]));
+    sway.AddAnimCurve(a);
+    this->actor->AddAnim(MvName("Default"), sway);
+
+    for (const char* anim : {"bump", "sway"})
+    {
+        std::vector<MvAnimCurve> evaluated;
+        this->baker.SetSampleRecordLimit(0);
+        ASSERT_TRUE(this->Bake(anim, {"A", "B", "C"}, true));
+        for (uint32_t i = 0; i < this->baker.GetNumResultCurves(); ++i)
+            evaluated.push_back(this->baker.GetResultCurve(i));
+
+        this->baker.SetSampleRecordLimit(MvBakeSession::kDefaultRecordLimit);
+        ASSERT_TRUE(this->Bake(anim, {"A", "B", "C"}, true));
+        ASSERT_EQ(this->baker.GetNumResultCurves(), evaluated.size());
+        EXPECT_GT(evaluated[0].GetNumKeys(), 3u) << anim;
+        for (uint32_t i = 0; i < evaluated.size(); ++i)
+        {
+            const MvAnimCurve& recorded = this->baker.GetResultCurve(i);
+            ASSERT_EQ(recorded.GetNumKeys(), evaluated[i].GetNumKeys()) << anim << " " << i;
+            for (uint32_t k = 0; k < recorded.GetNumKeys(); ++k)
+            {
+                const MvAnimKey& x = recorded.GetKey(k);
+                const MvAnimKey& y = evaluated[i].GetKey(k);
+                EXPECT_EQ(x.GetTime(), y.GetTime()) << anim << " " << i << " " << k;
+                EXPECT_EQ(x.GetValue(), y.GetValue()) << anim << " " << i << " " << k;
+                EXPECT_EQ(x.GetSlopeIn(), y.GetSlopeIn()) << anim << " " << i << " " << k;
+                EXPECT_EQ(x.GetSlopeOut(), y.GetSlopeOut()) << anim << " " << i << " " << k;
+            }
+        }
+    }
+}
