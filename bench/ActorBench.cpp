@@ -100,6 +100,7 @@ void BuildActor(MvActor& actor)
         {
             MvEvent event(MvName("Default"), MvName("blip"));
             event.SetStartTime((kClipLength - kBlipLength) * static_cast<float>(e) / kTakeEvents);
+            event.StampRevision(&actor);  // current, so saving keeps the take
             take.AddEvent(event);
         }
         clip.SetEventTake(take);

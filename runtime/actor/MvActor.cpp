@@ -20,7 +20,9 @@ constexpr uint32_t kCurrentFileFormatVersion = 12;
 
 void RebuildNameIndex(MvCompiledFaceGraph& graph)
 {
-    graph.nameIndex.Clear();
+    // Clearing walks every bin; an empty index (a new actor's) needs none.
+    if (graph.nameIndex.GetNumEntries() != 0)
+        graph.nameIndex.Clear();
     for (uint32_t i = 0; i < graph.names.Length(); ++i)
         graph.nameIndex.Insert(graph.names[i].GetAsCstr(), i);
 }

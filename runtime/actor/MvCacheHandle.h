@@ -4,6 +4,7 @@
 // serve falls back on the general allocator (logged once per pool).
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "runtime/core/MvArray.h"
@@ -73,21 +74,16 @@ public:
     {
         if (count > 0 && m_poolLength >= count)
         {
-            // Every entry below the first free one is in use: first fit
-            // starts there with the same outcome.
-            uint32_t run = 0;
-            for (uint32_t i = m_firstFree; i < m_poolLength; ++i)
+            const int32_t found = FindFreeRun(count);
+            if (found >= 0)
             {
-                run = m_inUse[i] ? 0 : run + 1;
-                if (run < count)
-                    continue;
-                const uint32_t first = i + 1 - count;
-                for (uint32_t j = first; j <= i; ++j)
+                const uint32_t first = static_cast<uint32_t>(found);
+                for (uint32_t j = first; j < first + count; ++j)
                     m_inUse[j] = 1;
                 if (first == m_firstFree)
-                    m_firstFree = i + 1;
+                    m_firstFree = first + count;
                 handle.entryCount = static_cast<int32_t>(count);
-                handle.poolIndex = static_cast<int32_t>(first);
+                handle.poolIndex = found;
                 handle.entries = m_pool + first;
                 return;
             }
@@ -150,6 +146,38 @@ public:
     }
 
 private:
+    // First fit: the lowest index of count consecutive free entries, or -1.
+    // Every entry below the first free one is in use, so the search starts
+    // there; runs of entries in use are skipped by a byte search, since the
+    // bindings of playing clips make long ones.
+    int32_t FindFreeRun(uint32_t count)
+    {
+        const uint8_t* flags = m_inUse.GetData();
+        uint32_t i = m_firstFree;
+        while (i < m_poolLength && m_poolLength - i >= count)
+        {
+            const void* free = std::memchr(flags + i, 0, m_poolLength - i);
+            if (!free)
+            {
+                if (i == m_firstFree)
+                    m_firstFree = m_poolLength;
+                return -1;
+            }
+            const uint32_t start = static_cast<uint32_t>(static_cast<const uint8_t*>(free) - flags);
+            if (i == m_firstFree)
+                m_firstFree = start;
+            if (m_poolLength - start < count)
+                return -1;
+            uint32_t run = 1;
+            while (run < count && !flags[start + run])
+                ++run;
+            if (run == count)
+                return static_cast<int32_t>(start);
+            i = start + run;
+        }
+        return -1;
+    }
+
     void FreePool()
     {
         if (m_pool)

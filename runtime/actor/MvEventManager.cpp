@@ -1,5 +1,9 @@
 #include "runtime/actor/MvEventManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvEventSystem.h"
@@ -46,6 +50,141 @@ bool ReachesMarker(const MvEventMarker& marker, const MvEvent& event, float time
         return false;
     const float local = (time - event.GetStartTime()) * event.GetInverseDurationScale();
     return Abs(local - event.GetAnimEnd()) < kEpsilon;
+}
+
+// Drops the elements from count on, keeping the block.
+template <typename T>
+void TruncateTo(MvArray<T>& array, uint32_t count)
+{
+    while (array.Length() > count)
+        array.Remove(array.Length() - 1);
+}
+
+// The take times over which a nested event's tick can do anything: its span
+// start and blend-out begin (crossed by a tick), and, when linked, the times
+// at which it is inside its animation, widened far beyond the rounding of
+// (h - start) * inverseDurationScale, which is monotone in h. Anything not
+// finite gets an unbounded reach.
+void ComputeReach(const MvEvent& event, float& reachStart, float& reachEnd)
+{
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const float inverse = event.GetInverseDurationScale();
+    if (inverse == 0.0f)
+    {
+        // Such an event returns before doing anything.
+        reachStart = kInfinity;
+        reachEnd = -kInfinity;
+        return;
+    }
+    const float spanStart = event.GetSpanStart();
+    const float blendOutBegin = event.GetSpanEnd() - event.GetDurationScale() * event.GetBlendOut();
+    double lo = std::min(spanStart, blendOutBegin);
+    double hi = std::max(spanStart, blendOutBegin);
+    if (event.GetAnim())
+    {
+        const double start = event.GetStartTime();
+        const double a = start + static_cast<double>(event.GetAnimStart()) / inverse;
+        const double b = start + static_cast<double>(event.GetAnimEnd()) / inverse;
+        const double margin = 1e-5 * (std::fabs(start) + std::fabs(a) + std::fabs(b)) + 1e-6;
+        lo = std::min(lo, std::min(a, b) - margin);
+        hi = std::max(hi, std::max(a, b) + margin);
+    }
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(static_cast<float>(lo)) ||
+        !std::isfinite(static_cast<float>(hi)))
+    {
+        reachStart = -kInfinity;
+        reachEnd = kInfinity;
+        return;
+    }
+    // Round outwards so the float bounds still hold the exact ones.
+    reachStart = static_cast<float>(lo);
+    if (reachStart > lo)
+        reachStart = std::nextafter(reachStart, -kInfinity);
+    reachEnd = static_cast<float>(hi);
+    if (reachEnd < hi)
+        reachEnd = std::nextafter(reachEnd, kInfinity);
+}
+
+void BuildNestedCursor(MvNestedEventCursor& cursor, const MvCacheHandle<MvPlayingEvent>& nested)
+{
+    const uint32_t count = nested.Count();
+    TruncateTo(cursor.reachStart, 0);
+    TruncateTo(cursor.reachEnd, 0);
+    TruncateTo(cursor.byReach, 0);
+    TruncateTo(cursor.live, 0);
+    cursor.reachStart.Reserve(count);
+    cursor.reachEnd.Reserve(count);
+    cursor.byReach.Reserve(count);
+    cursor.live.Reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        float reachStart;
+        float reachEnd;
+        ComputeReach(nested.entries[i].event, reachStart, reachEnd);
+        cursor.reachStart.PushBack(reachStart);
+        cursor.reachEnd.PushBack(reachEnd);
+        cursor.byReach.PushBack(i);
+    }
+    const float* starts = cursor.reachStart.GetData();
+    std::stable_sort(cursor.byReach.begin(), cursor.byReach.end(),
+                     [starts](uint32_t a, uint32_t b) { return starts[a] < starts[b]; });
+    cursor.next = 0;
+    cursor.valid = false;
+}
+
+void ClearNestedCursor(MvNestedEventCursor& cursor)
+{
+    TruncateTo(cursor.reachStart, 0);
+    TruncateTo(cursor.reachEnd, 0);
+    TruncateTo(cursor.byReach, 0);
+    TruncateTo(cursor.live, 0);
+    cursor.next = 0;
+    cursor.valid = false;
+}
+
+// Starts the live set afresh for the tick (u, h]: the events holding
+// bindings and those whose reach meets the tick.
+void RebuildLive(MvNestedEventCursor& cursor, const MvPlayingEvent* nested, float u, float h)
+{
+    TruncateTo(cursor.live, 0);
+    const uint32_t count = cursor.byReach.Length();
+    for (uint32_t i = 0; i < count; ++i)
+        if (nested[i].HasBindings() || (cursor.reachStart[i] <= h && cursor.reachEnd[i] >= u))
+            cursor.live.PushBack(i);
+    cursor.next = 0;
+    while (cursor.next < count && cursor.reachStart[cursor.byReach[cursor.next]] <= h)
+        ++cursor.next;
+}
+
+// Adds the events whose reach starts by h, keeping the live set in index
+// order. An event can be live already: one that kept its bindings when the
+// live set was rebuilt before its reach.
+void AdmitReached(MvNestedEventCursor& cursor, float h)
+{
+    const uint32_t count = cursor.byReach.Length();
+    while (cursor.next < count && cursor.reachStart[cursor.byReach[cursor.next]] <= h)
+    {
+        const uint32_t index = cursor.byReach[cursor.next++];
+        uint32_t at = cursor.live.Length();
+        while (at > 0 && cursor.live[at - 1] > index)
+            --at;
+        if (at == 0 || cursor.live[at - 1] != index)
+            cursor.live.Insert(index, at);
+    }
+}
+
+// Drops the events that hold no bindings and whose reach ended before h:
+// every later forward tick starts at or after h and leaves them untouched.
+void RetirePassed(MvNestedEventCursor& cursor, const MvPlayingEvent* nested, float h)
+{
+    uint32_t kept = 0;
+    for (uint32_t k = 0; k < cursor.live.Length(); ++k)
+    {
+        const uint32_t i = cursor.live[k];
+        if (nested[i].HasBindings() || cursor.reachEnd[i] >= h)
+            cursor.live[kept++] = i;
+    }
+    TruncateTo(cursor.live, kept);
 }
 
 }  // namespace
@@ -112,6 +251,7 @@ void MvEventManager::RefreshBindings(MvActorInstance& instance, MvClientEventRec
     record.playing.ReleaseBindings(instance);
     for (uint32_t i = 0; i < record.nestedEvents.Count(); ++i)
         record.nestedEvents.entries[i].ReleaseBindings(instance);
+    record.nestedCursor.valid = false;
     record.playing.SetUpBindings(instance);
 }
 
@@ -125,6 +265,7 @@ void MvEventManager::CopyTakeEvents(MvClientEventRecord& record)
     for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
         record.nestedEvents.entries[i].event = take.GetEvent(i);
     record.nestedTakeNumber = take.GetTakeNumber();
+    BuildNestedCursor(record.nestedCursor, record.nestedEvents);
 }
 
 void MvEventManager::ReleaseNested(MvActorInstance& instance, MvClientEventRecord& record)
@@ -134,6 +275,7 @@ void MvEventManager::ReleaseNested(MvActorInstance& instance, MvClientEventRecor
     m_eventPool.Release(record.nestedEvents);
     record.nestedTakeNumber = -1;
     record.nestedMarkers.Clear();
+    ClearNestedCursor(record.nestedCursor);
 }
 
 void MvEventManager::FreeSlot(MvActorInstance& instance, uint32_t slot)
@@ -334,6 +476,51 @@ void MvEventManager::FirePayloads(MvActorInstance& instance, MvClientEventRecord
     }
 }
 
+void MvEventManager::EvaluateNested(MvActorInstance& instance, MvClientEventRecord& record, float now)
+{
+    const float durationScale = record.playing.event.GetDurationScale();
+    const float weight = record.playing.event.GetWeight();
+    const float previous = record.previousLocalTime;
+    MvNestedEventCursor& cursor = record.nestedCursor;
+    MvPlayingEvent* const nested = record.nestedEvents.entries;
+    const uint32_t count = record.nestedEvents.Count();
+    // The tick in take time, computed as each nested event computes it.
+    const float u = previous / durationScale;
+    const float h = now / durationScale;
+    if (!m_nestedCursorEnabled || !(durationScale > 0.0f) || !(u <= h) || cursor.byReach.Length() != count)
+    {
+        // Backwards, degenerate or unindexed: every nested event.
+        cursor.valid = false;
+        for (uint32_t i = 0; i < record.nestedEvents.Count(); ++i)
+            record.nestedEvents.entries[i].EvaluateClient(instance, previous, now, record.timeOrigin, record.channel,
+                                                          durationScale, weight, 0);
+        return;
+    }
+    if (!cursor.valid || !(u >= cursor.lastTime))
+        RebuildLive(cursor, nested, u, h);
+    else
+        AdmitReached(cursor, h);
+    for (uint32_t k = 0; k < cursor.live.Length(); ++k)
+    {
+        const uint32_t i = cursor.live[k];
+        if (i >= record.nestedEvents.Count())
+            break;
+        MvPlayingEvent& event = record.nestedEvents.entries[i];
+        if (event.event.GetInverseDurationScale() != 0.0f)
+            event.EvaluateClientSpan(instance, u, h, record.timeOrigin, record.channel, durationScale, weight, 0);
+    }
+    // A callback may have stopped or replaced the nested events.
+    if (record.nestedEvents.entries != nested || record.nestedEvents.Count() != count ||
+        cursor.byReach.Length() != count)
+    {
+        cursor.valid = false;
+        return;
+    }
+    RetirePassed(cursor, nested, h);
+    cursor.lastTime = h;
+    cursor.valid = true;
+}
+
 bool MvEventManager::UpdateSlot(MvActorInstance& instance, uint32_t slot, float time, bool mayRestart)
 {
     MvClientEventRecord& record = m_records[slot];
@@ -352,11 +539,7 @@ bool MvEventManager::UpdateSlot(MvActorInstance& instance, uint32_t slot, float 
                                                  record.channel, 1.0f, fade, record.loopState);
     if (playing.event.GetAnim() && state >= ES_Started)
     {
-        const float durationScale = playing.event.GetDurationScale();
-        const float weight = playing.event.GetWeight();
-        for (uint32_t i = 0; i < record.nestedEvents.Count(); ++i)
-            record.nestedEvents.entries[i].EvaluateClient(instance, record.previousLocalTime, now, record.timeOrigin,
-                                                          record.channel, durationScale, weight, 0);
+        EvaluateNested(instance, record, now);
         FirePayloads(instance, record, record.previousLocalTime, now);
     }
     record.previousLocalTime = now;
@@ -430,6 +613,8 @@ void MvEventManager::EvaluateAt(MvActorInstance& instance, float time)
         MvPlayingEvent& playing = record.playing;
         if (!ReachesMarker(marker, playing.event, time))
             break;
+        // Nested events may take bindings here, outside the cursor's view.
+        record.nestedCursor.valid = false;
         if (!marker.isStart)
         {
             playing.EndContribution(instance, 0.0f, record.channel, 1.0f, 1.0f);

@@ -46,6 +46,22 @@ struct MvEventMarker
     bool isStart;
 };
 
+// The nested events of a client event ordered by where on the take's
+// timeline they can first do anything, so that a forward tick visits only
+// the events that start, play, end or still hold bindings now. Each event's
+// reach [reachStart, reachEnd] holds its span start, its blend-out begin and
+// every time at which it is inside its animation.
+struct MvNestedEventCursor
+{
+    MvArray<float> reachStart;    // per nested event
+    MvArray<float> reachEnd;      // per nested event
+    MvArray<uint32_t> byReach;    // nested indices by reach start
+    MvArray<uint32_t> live;       // nested indices in index order
+    uint32_t next = 0;            // first entry of byReach not yet admitted
+    float lastTime = 0.0f;        // take time of the last tick it served
+    bool valid = false;           // false: rebuild the live set first
+};
+
 struct MvClientEventRecord
 {
     MvClientEventRecord() = default;
@@ -57,6 +73,7 @@ struct MvClientEventRecord
     MvCacheHandle<MvPlayingEvent> nestedEvents;
     int32_t nestedTakeNumber = -1;
     MvArray<MvEventMarker> nestedMarkers;
+    MvNestedEventCursor nestedCursor;
     float beginTime = kUnset;
     float timeOrigin = kUnset;
     float previousLocalTime = kUnset;
@@ -109,6 +126,9 @@ public:
     // The n-th slot in use, in slot order, or null.
     MvClientEventRecord* GetActive(uint32_t n);
     MvCacheHandleFactory<MvPlayingEvent>& GetEventPool() { return m_eventPool; }
+    // Off, every tick visits every nested event: the plain walk the cursor
+    // must match, kept for checking it.
+    void SetNestedCursorEnabled(bool enabled) { m_nestedCursorEnabled = enabled; }
 
 private:
     void FreeSlot(MvActorInstance& instance, uint32_t slot);
@@ -117,6 +137,9 @@ private:
     void RefreshBindings(MvActorInstance& instance, MvClientEventRecord& record);
     // One tick of one slot; false when the slot is to be processed again.
     bool UpdateSlot(MvActorInstance& instance, uint32_t slot, float time, bool mayRestart);
+    // The nested events' share of one tick: through the cursor on forward
+    // ticks, otherwise every nested event.
+    void EvaluateNested(MvActorInstance& instance, MvClientEventRecord& record, float now);
     void FirePayloads(MvActorInstance& instance, MvClientEventRecord& record, float from, float to);
     static void InsertMarker(MvArray<MvEventMarker>& markers, const MvEventMarker& marker);
 
@@ -128,6 +151,7 @@ private:
     MvArray<uint8_t> m_inUse;
     MvArray<MvEventMarker> m_markers;
     bool m_markersDirty = true;
+    bool m_nestedCursorEnabled = true;
     MvCacheHandleFactory<MvPlayingEvent> m_eventPool;
 };
 

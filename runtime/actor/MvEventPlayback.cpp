@@ -32,6 +32,38 @@ float CurveValueAt(const MvAnim& anim, const MvCurveBinding& binding, float time
     return anim.GetCompressedAnimCurve(index - plain).Evaluate(time, anim.GetFrameRate(), cache);
 }
 
+// Adds weight x each bound curve's value into its register's contribution
+// (the larger of the two for a bone-weight register). One tight loop per
+// kind of curve access: every clip runs it over all its curves each tick.
+template <typename ValueOf>
+void AddWeightedValues(MvInstanceRegisters& registers, MvCacheHandle<MvCurveBinding>& bindings, uint32_t channel,
+                       float weight, ValueOf valueOf)
+{
+    MvRegister* const slots = registers.registers.GetData();
+    const uint32_t channels = registers.numChannels;
+    MvCurveBinding* const entries = bindings.entries;
+    const uint32_t count = bindings.Count();
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        MvCurveBinding& binding = entries[i];
+        if (binding.registerIndex < 0)
+            continue;
+        const float v = weight * valueOf(binding);
+        const uint32_t index = static_cast<uint32_t>(binding.registerIndex) * channels + channel;
+        MvRegister& r = slots[index];
+        if (binding.maxMode)
+        {
+            r.contribution = r.contribution > v ? r.contribution : v;
+            registers.changed.Set(index);
+        }
+        else if (v != 0.0f)
+        {
+            r.contribution += v;
+            registers.changed.Set(index);
+        }
+    }
+}
+
 bool ChannelFits(const MvActorInstance& instance, int32_t channel)
 {
     return channel >= 0 && static_cast<uint32_t>(channel) < instance.GetRegisters().numChannels;
@@ -88,33 +120,16 @@ void MvPlayingEvent::ApplyWeight(MvActorInstance& instance, float g, int32_t cha
     MvInstanceRegisters& registers = instance.GetRegisters();
     const uint32_t plain = anim->GetNumAnimCurves();
     const float frameRate = anim->GetFrameRate();
-    const uint32_t count = bindings.Count();
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        MvCurveBinding& binding = bindings.entries[i];
-        if (binding.registerIndex < 0)
-            continue;
-        const uint32_t curve = static_cast<uint32_t>(binding.curveIndex);
-        float value;
-        if (ticked)
-            value = curve < plain ? anim->GetAnimCurve(curve).EvaluateWithCursor(g, binding.cursor)
-                                  : anim->GetCompressedAnimCurve(curve - plain).Evaluate(g, frameRate, binding.cache);
-        else
-            value = CurveValueAt(*anim, binding, g);
-        const float v = weight * value;
-        const uint32_t index = registers.Index(static_cast<uint32_t>(binding.registerIndex), static_cast<uint32_t>(channel));
-        MvRegister& r = registers.registers[index];
-        if (binding.maxMode)
-        {
-            r.contribution = r.contribution > v ? r.contribution : v;
-            registers.changed.Set(index);
-        }
-        else if (v != 0.0f)
-        {
-            r.contribution += v;
-            registers.changed.Set(index);
-        }
-    }
+    const uint32_t slot = static_cast<uint32_t>(channel);
+    if (ticked)
+        AddWeightedValues(registers, bindings, slot, weight, [&](MvCurveBinding& binding) {
+            const uint32_t curve = static_cast<uint32_t>(binding.curveIndex);
+            return curve < plain ? anim->GetAnimCurve(curve).EvaluateWithCursor(g, binding.cursor)
+                                 : anim->GetCompressedAnimCurve(curve - plain).Evaluate(g, frameRate, binding.cache);
+        });
+    else
+        AddWeightedValues(registers, bindings, slot, weight,
+                          [&](const MvCurveBinding& binding) { return CurveValueAt(*anim, binding, g); });
 }
 
 void MvPlayingEvent::StartContribution(MvActorInstance& instance, float origin, int32_t channel, float scale)
@@ -180,8 +195,13 @@ int32_t MvPlayingEvent::EvaluateClient(MvActorInstance& instance, float previous
 {
     if (parentDuration == 0.0f || event.GetInverseDurationScale() == 0.0f)
         return ES_Ended;
-    const float u = previous / parentDuration;
-    const float h = now / parentDuration;
+    return EvaluateClientSpan(instance, previous / parentDuration, now / parentDuration, origin, channel,
+                              parentDuration, fade, loopState);
+}
+
+int32_t MvPlayingEvent::EvaluateClientSpan(MvActorInstance& instance, float u, float h, float origin, int32_t channel,
+                                           float parentDuration, float fade, int32_t loopState)
+{
     if (u < event.GetSpanStart() && event.GetSpanStart() <= h)
         StartContribution(instance, origin, channel, parentDuration);
     const float w = event.GetSpanEnd() - event.GetDurationScale() * event.GetBlendOut();

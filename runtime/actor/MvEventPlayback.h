@@ -46,6 +46,10 @@ struct MvPlayingEvent
     // Evaluation over the tick (previous, now].
     int32_t EvaluateClient(MvActorInstance& instance, float previous, float now, float origin, int32_t channel,
                            float parentDuration, float fade, int32_t loopState);
+    // The same with the tick already in the parent's time, u = previous /
+    // parentDuration and h = now / parentDuration, both non-zero divisors.
+    int32_t EvaluateClientSpan(MvActorInstance& instance, float u, float h, float origin, int32_t channel,
+                               float parentDuration, float fade, int32_t loopState);
 
     MvEvent event;
     MvCacheHandle<MvCurveBinding> bindings;

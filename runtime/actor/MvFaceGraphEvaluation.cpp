@@ -178,6 +178,21 @@ struct Pass
         return CombineByOp(reg0.flags, a, u);
     }
 
+    // A node without links on a one-channel register state: its channel-0
+    // register share, clamped. The general path's steps with its link and
+    // channel loops empty, for the commonest node of a face graph.
+    [[gnu::always_inline]] void EvaluateLinklessSingleChannel(uint32_t i, const MvCompiledFaceGraphNode& node)
+    {
+        PrepareWeights();
+        MvRegister& reg = registers[i];
+        const float q = r.AdvanceRegister(i, time) + reg.contribution;
+        reg.contribution = 0.0f;
+        const float w0 = weights[0];
+        const float a = q * w0;
+        const float u = ((reg.flags & RO_Ignore) || w0 == 0.0f) ? 0.0f : CombineByOp(reg.flags, a, 0.0f);
+        values[i] = node.min > u ? node.min : (node.max < u ? node.max : u);
+    }
+
     // Combines the links by one input operation (the operation chosen once per node).
     template <int Operation>
     [[gnu::always_inline]] float CombineLinks(const MvCompiledFaceGraphNode& node, float u, float& correction) const
@@ -221,6 +236,41 @@ struct Pass
         values[i] = node.min > u ? node.min : (node.max < u ? node.max : u);
     }
 };
+
+// Adds the dependents of the block's active nodes that are not yet dirty to
+// the dirty set, in node order. The block's own word stays in a register, so
+// the next node's test waits on no store; other words are mostly zero.
+void MarkDependents(MvInstanceRegisters& r, const MvArray<MvBitArray>& dependents, uint32_t w, uint32_t activeNodes)
+{
+    uint32_t* dirty = r.dirty.words;
+    uint32_t blockDirty = dirty[w];
+    const uint32_t first = w * 32;
+    while (activeNodes)
+    {
+        const uint32_t k = static_cast<uint32_t>(__builtin_ctz(activeNodes));
+        activeNodes &= activeNodes - 1;
+        if ((blockDirty >> k) & 1u)
+            continue;
+        // The dirty set is a union of dependent sets, so it is closed under
+        // dependents: only a node outside it adds anything.
+        const MvBitArray& deps = dependents[first + k];
+        r.dirty.setCount = 0;
+        // A node nothing takes as input: its set holds its own bit alone
+        // (by an exact set count; loaded sets count 0 and take the loop).
+        if (deps.setCount == 1 && w < deps.wordCount && ((deps.words[w] >> k) & 1u))
+        {
+            blockDirty |= 1u << k;
+            continue;
+        }
+        if (w < deps.wordCount)
+            blockDirty |= deps.words[w];
+        // Most nodes have no dependents in later blocks: no store for those.
+        for (uint32_t d = w + 1; d < deps.wordCount; ++d)
+            if (deps.words[d])
+                dirty[d] |= deps.words[d];
+    }
+    dirty[w] = blockDirty;
+}
 
 }  // namespace
 
@@ -308,29 +358,24 @@ void MvCompiledFaceGraph::Evaluate(float time, MvInstanceRegisters& r) const
                     activeNodes |= 1u << k;
         }
         activeNodes &= valid;
-        uint32_t pending = (activeNodes | dirty[w]) & valid;
+        MarkDependents(r, dependents, w, activeNodes);
+        // Sources precede their consumers, so a node's dependents lie at or
+        // above it: marking the block's dependents before evaluating it marks
+        // what the node-by-node walk would, and no node's sources change
+        // after it is evaluated.
+        uint32_t pending = (dirty[w] | activeNodes) & valid;
         while (pending)
         {
             const uint32_t k = static_cast<uint32_t>(__builtin_ctz(pending));
             pending &= pending - 1;
             const uint32_t i = first + k;
-            if (!((dirty[w] >> k) & 1u))
-            {
-                // The dirty set is a union of dependent sets, so it is closed
-                // under dependents: only a node outside it adds anything.
-                const MvBitArray& deps = dependents[i];
-                for (uint32_t d = w; d < deps.wordCount; ++d)
-                    dirty[d] |= deps.words[d];
-                r.dirty.setCount = 0;
-                const uint32_t above = k == 31 ? 0u : ~((2u << k) - 1u);
-                pending |= dirty[w] & above & valid;
-            }
-
             const MvCompiledFaceGraphNode& node = nodes[i];
             if (node.type == CNT_CurrentTime)
                 pass.values[i] = time;
             else if (node.type == CNT_Delta)
                 pass.EvaluateDelta(i, node);
+            else if (channels == 1 && node.links.IsEmpty())
+                pass.EvaluateLinklessSingleChannel(i, node);
             else
                 pass.EvaluateNode(i, node);
         }

@@ -12,18 +12,8 @@ MV_IMPLEMENT_CLASS(MvAnimCurve, MvNamedObject, 3)
 
 namespace {
 
-constexpr uint32_t kScratchKeys = 1000;
 constexpr uint32_t kFloatsPerKey = 4;
 constexpr float kLargestFloat = 3.4028235e38f;
-
-// Loading is not reentrant: curves of up to 1000 keys share these blocks.
-float g_scratchVersion2[kScratchKeys * kFloatsPerKey];
-float g_scratchVersion3[kScratchKeys * kFloatsPerKey];
-
-float Hermite(float y0, float y1, float m0, float m1, float s)
-{
-    return y0 + s * (m0 + s * ((3.0f * (y1 - y0) - 2.0f * m0 - m1) + s * (2.0f * (y0 - y1) + m0 + m1)));
-}
 
 }  // namespace
 
@@ -159,17 +149,6 @@ int32_t MvAnimCurve::FindKey(float time) const
     return -1;
 }
 
-float MvAnimCurve::EvaluateSegment(uint32_t segment, float time) const
-{
-    const MvAnimKey& a = m_keys[segment];
-    const MvAnimKey& b = m_keys[segment + 1];
-    const float length = b.GetTime() - a.GetTime();
-    const float s = (time - a.GetTime()) / length;
-    const float m0 = length * a.GetSlopeOut();
-    const float m1 = length * b.GetSlopeIn();
-    return Hermite(a.GetValue(), b.GetValue(), m0, m1, s);
-}
-
 // Requires first key time < time < last key time: the segment with
 // key[i].time <= time < key[i + 1].time.
 uint32_t MvAnimCurve::FindSegment(float time) const
@@ -214,21 +193,6 @@ float MvAnimCurve::Evaluate(float time) const
     return EvaluateSegment(FindSegment(time), time);
 }
 
-float MvAnimCurve::EvaluateWithCursor(float time, uint32_t& cursor) const
-{
-    if (!(time > m_firstKeyTime))
-        return m_firstKeyValue;
-    const uint32_t count = m_keys.Length();
-    if (count <= 1 || time >= m_lastKeyTime)
-        return m_lastKeyValue;
-    // A cursor from another curve must not lead past the keys.
-    if (cursor + 1 >= count)
-        cursor = 0;
-    while (m_keys[cursor + 1].GetTime() < time)
-        ++cursor;
-    return EvaluateSegment(cursor, time);
-}
-
 void MvAnimCurve::GetTimeRange(float& minTime, float& maxTime) const
 {
     minTime = m_firstKeyTime;
@@ -260,7 +224,8 @@ void MvAnimCurve::GetValueRange(float& minValue, float& maxValue) const
 
 void MvAnimCurve::SetKeys(const float* data, uint32_t count)
 {
-    if (!data || count == 0)
+    // A key block must stay within the allocator's 32-bit sizes.
+    if (!data || count == 0 || count > UINT32_MAX / sizeof(MvAnimKey))
         return;
     MvArray<MvAnimKey> keys(count);
     for (uint32_t i = 0; i < count; ++i)
@@ -287,30 +252,40 @@ static bool KeysInOrder(const float* data, uint32_t count)
     return true;
 }
 
-void MvAnimCurve::ReadKeyBlock(MvArchive& archive, uint16_t version)
+// The stored records are read straight into the curve's new key block (one
+// allocation, no scratch copy): into its tail, then widened front to back
+// into keys. Key i ends where record i + 1 starts at the latest, so no record
+// is overwritten before it is read.
+void MvAnimCurve::ReadKeyBlock(MvArchive& archive)
 {
     uint32_t count = 0;
     archive << count;
     if (count == 0 || !archive.CheckCount(count, kFloatsPerKey * 4))
         return;
-    float* scratch = nullptr;
-    float* block = nullptr;
-    const uint32_t floats = count * kFloatsPerKey;
-    if (count <= kScratchKeys)
-        scratch = version == 2 ? g_scratchVersion2 : g_scratchVersion3;
-    else
-        block = static_cast<float*>(MvAlloc(floats * sizeof(float)));
-    float* data = scratch ? scratch : block;
-    archive.SerializeWords(data, floats);
-    if (!archive.HasError())
+    // The records fit the bytes left, but the wider keys must fit 32 bits too.
+    if (count > UINT32_MAX / sizeof(MvAnimKey))
     {
-        if (KeysInOrder(data, count))
-            SetKeys(data, count);
-        else
-            archive.SetError(MV_ERROR_INVALID_ARCHIVE);
+        archive.SetError(MV_ERROR_INVALID_ARCHIVE);
+        return;
     }
-    if (block)
-        MvFree(block, floats * sizeof(float));
+    constexpr uint32_t kRecordBytes = kFloatsPerKey * sizeof(float);
+    static_assert(sizeof(MvAnimKey) >= kRecordBytes && alignof(MvAnimKey) >= alignof(float));
+    MvArray<MvAnimKey> keys(count);
+    unsigned char* block = reinterpret_cast<unsigned char*>(keys.GetData());
+    float* records = reinterpret_cast<float*>(block + count * (sizeof(MvAnimKey) - kRecordBytes));
+    if (!archive.SerializeWords(records, count * kFloatsPerKey) || archive.HasError())
+        return;
+    if (!KeysInOrder(records, count))
+    {
+        archive.SetError(MV_ERROR_INVALID_ARCHIVE);
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const float* record = records + i * kFloatsPerKey;
+        keys.PushBack(MvAnimKey(record[0], record[1], record[2], record[3]));
+    }
+    m_keys.Swap(keys);
 }
 
 void MvAnimCurve::ReadLegacyKeyArray(MvArchive& archive)
@@ -346,7 +321,8 @@ void MvAnimCurve::ReadLegacyKeyArray(MvArchive& archive)
 void MvAnimCurve::Serialize(MvArchive& archive)
 {
     MvNamedObject::Serialize(archive);
-    const uint16_t version = archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+    // The class name as a literal: curves are the most numerous objects of an actor file.
+    const uint16_t version = archive.SerializeClassVersion("MvAnimCurve");
     if (archive.IsSaving())
     {
         uint32_t count = m_keys.Length();
@@ -385,10 +361,10 @@ void MvAnimCurve::Serialize(MvArchive& archive)
         break;
     case 2:
         archive << legacy;
-        ReadKeyBlock(archive, version);
+        ReadKeyBlock(archive);
         break;
     default:
-        ReadKeyBlock(archive, version);
+        ReadKeyBlock(archive);
         break;
     }
     RefreshCache();

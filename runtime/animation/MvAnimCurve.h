@@ -62,7 +62,7 @@ private:
     void RefreshCache();
     float EvaluateSegment(uint32_t segment, float time) const;
     uint32_t FindSegment(float time) const;
-    void ReadKeyBlock(MvArchive& archive, uint16_t version);
+    void ReadKeyBlock(MvArchive& archive);
     void ReadLegacyKeyArray(MvArchive& archive);
 
     MvArray<MvAnimKey> m_keys;
@@ -71,5 +71,35 @@ private:
     float m_lastKeyTime;
     float m_lastKeyValue;
 };
+
+// Inline: event playback evaluates every curve of its clips once per tick.
+inline float MvAnimCurve::EvaluateSegment(uint32_t segment, float time) const
+{
+    const MvAnimKey& a = m_keys[segment];
+    const MvAnimKey& b = m_keys[segment + 1];
+    const float length = b.GetTime() - a.GetTime();
+    const float s = (time - a.GetTime()) / length;
+    const float m0 = length * a.GetSlopeOut();
+    const float m1 = length * b.GetSlopeIn();
+    // Cubic Hermite of the segment in Horner form.
+    const float y0 = a.GetValue();
+    const float y1 = b.GetValue();
+    return y0 + s * (m0 + s * ((3.0f * (y1 - y0) - 2.0f * m0 - m1) + s * (2.0f * (y0 - y1) + m0 + m1)));
+}
+
+inline float MvAnimCurve::EvaluateWithCursor(float time, uint32_t& cursor) const
+{
+    if (!(time > m_firstKeyTime))
+        return m_firstKeyValue;
+    const uint32_t count = m_keys.Length();
+    if (count <= 1 || time >= m_lastKeyTime)
+        return m_lastKeyValue;
+    // A cursor from another curve must not lead past the keys.
+    if (cursor + 1 >= count)
+        cursor = 0;
+    while (m_keys[cursor + 1].GetTime() < time)
+        ++cursor;
+    return EvaluateSegment(cursor, time);
+}
 
 MV_NAMESPACE_END

@@ -38,11 +38,13 @@ void MvSerializeArray(MvArchive& archive, MvArray<T>& array, uint32_t minBytes, 
     if (count > 0 && !archive.HasError() && archive.CheckCount(count, minBytes))
     {
         // Read in place: the reserve means no element moves, and a loaded
-        // element (a curve with its keys) is never copied.
+        // element (a curve with its keys) is never copied. Each element
+        // starts as a copy of one blank, not of a new temporary per element.
         loaded.Reserve(count);
+        const T blank{};
         for (uint32_t i = 0; i < count && !archive.HasError(); ++i)
         {
-            loaded.PushBack(T{});
+            loaded.PushBack(blank);
             element(archive, loaded.Back());
         }
     }

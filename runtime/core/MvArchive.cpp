@@ -13,7 +13,7 @@
 MV_NAMESPACE_BEGIN
 
 MvArchive::MvArchive(MvArchiveStore* store, int mode, int byteOrder)
-    : m_store(store), m_mode(mode), m_byteOrder(byteOrder), m_fileFormatVersion(0), m_sdkVersion(0),
+    : m_store(store), m_inPlaceReader(nullptr), m_inPlaceWriter(nullptr), m_mode(mode), m_byteOrder(byteOrder), m_fileFormatVersion(0), m_sdkVersion(0),
       m_licenseeVersion(0), m_tables(nullptr), m_progressCallback(nullptr), m_progressStep(0.0f),
       m_bytesProcessed(0), m_progressTotal(0.0f), m_currentFraction(0.0f), m_lastReportedFraction(0.0f),
       m_error(MV_ERROR_SUCCESS), m_position(0), m_length(0), m_headerEnd(0), m_tablesEnd(0),
@@ -52,6 +52,8 @@ void MvArchive::Close()
     delete m_tables;
     m_tables = nullptr;
     InvalidateTableCaches();
+    m_inPlaceReader = nullptr;
+    m_inPlaceWriter = nullptr;
     MvArchiveStore::Dispose(m_store);
     m_store = nullptr;
     m_bytesProcessed = 0;
@@ -109,11 +111,6 @@ bool MvArchive::CheckCount(uint32_t count, uint32_t minBytesPerElement)
     return true;
 }
 
-bool MvArchive::NeedsSwap() const
-{
-    return (m_byteOrder == MABO_BigEndian) != kMvHostIsBigEndian;
-}
-
 // ---- raw transfers ----
 
 bool MvArchive::ReadRaw(void* data, uint32_t count)
@@ -151,7 +148,7 @@ MvArchive& MvArchive::operator<<(bool& value)
     uint32_t stored = value ? 1 : 0;
     if (IsLoading())
     {
-        if (ReadRaw(&stored, 4) && NeedsSwap())
+        if (ReadRawInPlace(&stored, 4) && NeedsSwap())
             stored = MvSwapBytes(stored);
         value = stored == 1;
     }
@@ -159,7 +156,7 @@ MvArchive& MvArchive::operator<<(bool& value)
     {
         if (NeedsSwap())
             stored = MvSwapBytes(stored);
-        WriteRaw(&stored, 4);
+        WriteRawInPlace(&stored, 4);
     }
     UpdateProgress(1);
     return *this;
@@ -179,7 +176,7 @@ bool MvArchive::SerializeBlock(void* data, uint32_t count, uint32_t unitSize)
     if (IsLoading())
     {
         UpdateProgress(bytes);
-        if (!ReadRaw(data, bytes))
+        if (!ReadRawInPlace(data, bytes))
             return false;
         if (swap)
             MvSwapBlock(data, count, unitSize);
@@ -188,7 +185,7 @@ bool MvArchive::SerializeBlock(void* data, uint32_t count, uint32_t unitSize)
     if (swap)
         MvSwapBlock(data, count, unitSize);
     UpdateProgress(bytes);
-    const bool written = WriteRaw(data, bytes);
+    const bool written = WriteRawInPlace(data, bytes);
     if (swap)
         MvSwapBlock(data, count, unitSize);
     return written;
@@ -216,7 +213,7 @@ bool MvArchive::SerializeDoubleWords(void* data, uint32_t count)
 
 // ---- class versions ----
 
-uint16_t MvArchive::SerializeClassVersion(const char* className, bool useGivenVersion, uint16_t givenVersion)
+uint16_t MvArchive::LookUpClassVersion(const char* className, bool useGivenVersion, uint16_t givenVersion)
 {
     if (!m_tables || !className)
         return 0;
@@ -264,7 +261,10 @@ void MvArchive::InvalidateTableCaches()
     m_classVersionCache.Clear();
     m_nameIndexCache.Clear();
     if (m_tables)
+    {
         m_tables->namesByIndex.Clear();
+        m_tables->nameIndicesByEntry.Clear();
+    }
 }
 
 void MvArchive::BuildNameIndex()
@@ -310,13 +310,24 @@ uint32_t MvArchive::AddObject(MvObject* object, uint32_t index)
         return kNoIndex;
     if (index == kNoIndex)
     {
-        auto found = m_tables->indicesByObject.Find(object);
-        if (found != m_tables->indicesByObject.End())
-            return found.GetValue();
+        // One walk for a new object: the refused insert is what tells a
+        // known one.
         index = m_tables->objectsByIndex.GetCount();
+        if (m_tables->indicesByObject.Insert(object, index) == m_tables->indicesByObject.End())
+            return m_tables->indicesByObject.Find(object).GetValue();
+        m_tables->objectsByIndex.Insert(index, object);
+        return index;
     }
     m_tables->objectsByIndex.Insert(index, object);
     m_tables->indicesByObject.Insert(object, index);
+    return index;
+}
+
+uint32_t MvArchive::AddObject(MvObject* object, bool& added)
+{
+    const uint32_t before = m_tables ? m_tables->indicesByObject.GetCount() : 0;
+    const uint32_t index = AddObject(object);
+    added = m_tables && m_tables->indicesByObject.GetCount() != before;
     return index;
 }
 
@@ -384,7 +395,7 @@ bool MvArchive::ClaimTreeNodeIndex(uint32_t index)
     if (!m_tables || HasError())
         return false;
     if (index == kNoIndex || GetObjectPointer(index) ||
-        !m_tables->treeNodeIndices.Insert(index, 0).GetNode())
+        !m_tables->treeNodeIndices.Insert(index))
     {
         SetError(MV_ERROR_INVALID_ARCHIVE);
         return false;
@@ -406,10 +417,10 @@ void MvArchive::SerializeObjectReference(MvObject*& object, const MvClass* expec
             *this << index;
             return;
         }
-        const uint32_t old = GetObjectIndex(object);
-        index = AddObject(object);
+        bool added = false;
+        index = AddObject(object, added);
         *this << index;
-        if (old != kNoIndex)
+        if (!added)
             return;
         const MvClass* desc = object->GetClassDesc();
         MvName className = desc->GetName();
@@ -433,7 +444,7 @@ void MvArchive::SerializeObjectReference(MvObject*& object, const MvClass* expec
         object = nullptr;
         return;
     }
-    if (m_tables->treeNodeIndices.Find(index).GetNode())
+    if (m_tables->treeNodeIndices.Contains(index))
     {
         SetError(MV_ERROR_INVALID_ARCHIVE);
         return;
@@ -512,6 +523,25 @@ uint32_t MvArchive::AddName(const char* text)
     m_tables->nameIndexTree.Insert(index, MvArchiveNameEntry(key));
     m_tables->nameTextTree.Insert(key, index);
     m_nameIndexCache.Remember(text, index);
+    return index;
+}
+
+uint32_t MvArchive::AddName(const MvName& name)
+{
+    const MvNameEntry* entry = name.GetEntry();
+    if (!m_tables || !entry)
+        return AddName(name.GetAsCstr());
+    auto known = m_tables->nameIndicesByEntry.Find(entry);
+    if (known != m_tables->nameIndicesByEntry.End())
+        return known.GetValue();
+    const uint32_t index = AddName(name.GetAsCstr());
+    auto stored = m_tables->nameIndexTree.Find(index);
+    if (index == kNoIndex || stored == m_tables->nameIndexTree.End())
+        return index;
+    MvName& held = stored.GetValue().name;
+    if (held.GetEntry() != entry)
+        held = name;
+    m_tables->nameIndicesByEntry.Insert(entry, index);
     return index;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "runtime/core/MvArchiveStore.h"
 #include "runtime/core/MvArchiveTextCache.h"
 #include "runtime/core/MvByteSwap.h"
 #include "runtime/core/MvError.h"
@@ -109,8 +110,15 @@ public:
     bool SerializeWords(void* data, uint32_t count);
     bool SerializeDoubleWords(void* data, uint32_t count);
 
-    // The stored version of a class; call right after the base part.
-    uint16_t SerializeClassVersion(const char* className, bool useGivenVersion = false, uint16_t givenVersion = 0);
+    // The stored version of a class; call right after the base part. Every
+    // Serialize asks, so a text asked before is answered from the cache.
+    uint16_t SerializeClassVersion(const char* className, bool useGivenVersion = false, uint16_t givenVersion = 0)
+    {
+        uint16_t version = 0;
+        if (className && m_classVersionCache.Find(className, version))
+            return version;
+        return LookUpClassVersion(className, useGivenVersion, givenVersion);
+    }
     // Loading, SDK version 1700 or more, and the class table holds the name.
     bool ContainsClass(const char* className) const;
 
@@ -127,6 +135,8 @@ public:
 
     // Object table.
     uint32_t AddObject(MvObject* object, uint32_t index = kNoIndex);
+    // As AddObject (object, kNoIndex), telling whether the object was new.
+    uint32_t AddObject(MvObject* object, bool& added);
     uint32_t GetObjectIndex(const MvObject* object) const;
     MvObject* GetObjectPointer(uint32_t index) const;
     MvObject* ReplaceObject(MvObject* object, uint32_t index);
@@ -152,6 +162,8 @@ public:
 
     // Name table.
     uint32_t AddName(const char* text);
+    // The same for a name, found by its shared entry once it was added.
+    uint32_t AddName(const MvName& name);
     // The name of a stored index; the empty name (and error 7) when the
     // table does not hold it.
     MvName GetName(uint32_t index);
@@ -199,11 +211,34 @@ public:
 private:
     template <typename T>
     MvArchive& Scalar(T& value);
+    // Loading: bytes straight from the store's memory when it has them all
+    // there and no error is set; everything else (errors, short reads, other
+    // stores) goes through ReadRaw.
+    bool ReadRawInPlace(void* data, uint32_t count)
+    {
+        if (m_inPlaceReader && m_error == MV_ERROR_SUCCESS && m_inPlaceReader->ReadInPlace(data, count))
+        {
+            m_position += count;
+            return true;
+        }
+        return ReadRaw(data, count);
+    }
+    // Saving: the mirror of ReadRawInPlace, into the store's write buffer.
+    bool WriteRawInPlace(const void* data, uint32_t count)
+    {
+        if (m_inPlaceWriter && m_error == MV_ERROR_SUCCESS && m_inPlaceWriter->Append(data, count))
+        {
+            m_position += count;
+            return true;
+        }
+        return WriteRaw(data, count);
+    }
     bool ReadRaw(void* data, uint32_t count);
     bool WriteRaw(const void* data, uint32_t count);
+    uint16_t LookUpClassVersion(const char* className, bool useGivenVersion, uint16_t givenVersion);
     bool SerializeBlock(void* data, uint32_t count, uint32_t unitSize);
     void ReportProgress(uint32_t count);
-    bool NeedsSwap() const;
+    bool NeedsSwap() const { return (m_byteOrder == MABO_BigEndian) != kMvHostIsBigEndian; }
     MV_ERROR FailOpen(MV_ERROR code);
     void ReadLicenseeText(MvString& text);
     void SerializeClassTable(MvArchiveTables& tables);
@@ -226,6 +261,10 @@ private:
     MvArchiveTextCache<uint32_t, 64> m_nameIndexCache;
 
     MvArchiveStore* m_store;
+    // The store's in-memory reader while loading from one (see ReadRawInPlace).
+    MvArchiveStoreMemoryNoCopy* m_inPlaceReader;
+    // The store's write window while saving into one (see WriteRawInPlace).
+    MvArchiveWriteWindow* m_inPlaceWriter;
     int m_mode;
     int m_byteOrder;
     uint32_t m_fileFormatVersion;
@@ -264,7 +303,7 @@ MvArchive& MvArchive::Scalar(T& value)
     Bits bits;
     if (IsLoading())
     {
-        if (!ReadRaw(&bits, sizeof(T)))
+        if (!ReadRawInPlace(&bits, sizeof(T)))
             bits = 0;
         else if (sizeof(T) > 1 && NeedsSwap())
             bits = MvSwapBytes(bits);
@@ -275,7 +314,7 @@ MvArchive& MvArchive::Scalar(T& value)
         __builtin_memcpy(&bits, &value, sizeof(T));
         if (sizeof(T) > 1 && NeedsSwap())
             bits = MvSwapBytes(bits);
-        WriteRaw(&bits, sizeof(T));
+        WriteRawInPlace(&bits, sizeof(T));
     }
     UpdateProgress(sizeof(T));
     return *this;

@@ -198,10 +198,10 @@ void WriteTreeNode(MvArchive& archive, Node* node, KeyFn& keyFn, ValueFn& valueF
         archive << index;
         return;
     }
-    const uint32_t old = archive.GetObjectIndex(node);
-    index = archive.AddObject(node);
+    bool added = false;
+    index = archive.AddObject(node, added);
     archive << index;
-    if (old != MvArchive::kNoIndex)
+    if (!added)
         return;
     node->MvObject::Serialize(archive);
     keyFn(archive, node->key);
@@ -292,13 +292,30 @@ private:
         return !m_archive.HasError();
     }
 
-    // Pre-order lists each level left to right.
+    // Pre-order lists each level left to right: a stable bucketing by depth
+    // gives the level order in one pass over the entries.
     void InsertByLevel()
     {
+        const uint32_t count = m_entries.Length();
+        if (count == 0)
+            return;
+        uint32_t firstOfDepth[MvArchive::kMaxTreeDepth + 1] = {};
+        for (const Entry& entry : m_entries)
+            ++firstOfDepth[entry.depth];
+        uint32_t start = 0;
         for (uint32_t depth = 0; depth <= m_maxDepth; ++depth)
-            for (const Entry& entry : m_entries)
-                if (entry.depth == depth)
-                    m_insert(entry.key, entry.value);
+        {
+            const uint32_t entries = firstOfDepth[depth];
+            firstOfDepth[depth] = start;
+            start += entries;
+        }
+        MvArray<uint32_t> order(count);
+        for (uint32_t i = 0; i < count; ++i)
+            order.PushBack(0);
+        for (uint32_t i = 0; i < count; ++i)
+            order[firstOfDepth[m_entries[i].depth]++] = i;
+        for (uint32_t i = 0; i < count; ++i)
+            m_insert(m_entries[order[i]].key, m_entries[order[i]].value);
     }
 
     MvArchive& m_archive;

@@ -75,7 +75,9 @@ MV_ERROR MvArchive::ReadHeader()
         MV_LOG(Logging::Error) << "Failed to open store for reading!";
         return FailOpen(MV_ERROR_STORE_NOT_READABLE);
     }
+    m_inPlaceReader = m_store->GetInPlaceReader();
     m_length = m_store->Length();
+    m_tables->treeNodeIndices.SetDenseLimit(m_length);
     m_progressTotal = static_cast<float>(m_length);
     if (m_progressTotal <= 4.0f)
     {
@@ -141,6 +143,7 @@ MV_ERROR MvArchive::WriteHeader()
     }
     if (!m_store->OpenWrite())
         return FailOpen(MV_ERROR_STORE_NOT_WRITABLE);
+    m_inPlaceWriter = m_store->GetInPlaceWriter();
 
     m_sdkVersion = kMvSDKVersion;
     m_fileFormatVersion = kMvFileFormatVersion;

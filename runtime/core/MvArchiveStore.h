@@ -19,6 +19,28 @@
 
 MV_NAMESPACE_BEGIN
 
+class MvArchiveStoreMemoryNoCopy;
+
+// The free room of a store's own write buffer. The archive appends small
+// values there directly, without a virtual call per value; the store counts
+// them as written and drains the buffer in its own calls.
+struct MvArchiveWriteWindow
+{
+    uint8_t* next = nullptr;
+    uint8_t* end = nullptr;
+
+    // False (nothing copied) when the room is too small.
+    bool Append(const void* source, uint32_t count)
+    {
+        if (count > static_cast<size_t>(end - next))
+            return false;
+        if (count != 0)
+            __builtin_memcpy(next, source, count);
+        next += count;
+        return true;
+    }
+};
+
 class MvArchiveStore : public MvUseAllocator
 {
 public:
@@ -38,6 +60,14 @@ public:
 
     // GetSize, Close, Destroy, free: how an archive disposes of its store.
     static void Dispose(MvArchiveStore* store);
+
+    // The reader over this store's bytes when they are all in memory (valid
+    // from a successful OpenRead to Close), else null. The archive reads
+    // its primitives straight from it, without a virtual call per value.
+    virtual MvArchiveStoreMemoryNoCopy* GetInPlaceReader() { return nullptr; }
+    // The window over this store's write buffer while it is open for
+    // writing, else null (see MvArchiveWriteWindow).
+    virtual MvArchiveWriteWindow* GetInPlaceWriter() { return nullptr; }
 };
 
 #define MV_ARCHIVE_STORE_LIFETIME(ClassName)                                 \
@@ -64,6 +94,7 @@ public:
     uint32_t Tell() override;
     void Seek(uint32_t position) override;
     uint32_t Length() override;
+    MvArchiveWriteWindow* GetInPlaceWriter() override { return m_writeStream ? &m_writeWindow : nullptr; }
 
     // Flushes, syncs and closes the temporary file, then renames it over the
     // target. False (and the target untouched) when any step fails or a
@@ -75,6 +106,9 @@ public:
 protected:
     // Closes and removes an uncommitted temporary file.
     void DiscardTemporary();
+    // Hands the buffered bytes to the stream.
+    void FlushWriteBuffer();
+    void ReleaseWriteBuffer();
 
     MvString m_path;
     MvFile m_file;
@@ -84,9 +118,11 @@ protected:
     std::FILE* m_writeStream;
     MvString m_temporaryPath;
     bool m_writeFailed;
+    // Archives are written in many small pieces: they are collected here and
+    // reach the (unbuffered) stream in large blocks.
+    uint8_t* m_writeBuffer;
+    MvArchiveWriteWindow m_writeWindow;
 };
-
-class MvArchiveStoreMemoryNoCopy;
 
 class MvArchiveStoreFileFast : public MvArchiveStoreFile
 {
@@ -105,6 +141,7 @@ public:
     uint32_t Tell() override;
     void Seek(uint32_t position) override;
     uint32_t Length() override;
+    MvArchiveStoreMemoryNoCopy* GetInPlaceReader() override { return m_reader; }
 
 private:
     void ReleaseBuffer();
@@ -164,6 +201,19 @@ public:
     uint32_t Tell() override { return m_position; }
     void Seek(uint32_t position) override;
     uint32_t Length() override { return m_length; }
+    MvArchiveStoreMemoryNoCopy* GetInPlaceReader() override { return m_data ? this : nullptr; }
+
+    // Read's success path without the virtual call: false, with nothing
+    // moved and nothing logged, whenever Read would refuse (Read then says
+    // why).
+    bool ReadInPlace(void* destination, uint32_t count)
+    {
+        if (!m_data || !destination || m_length - m_position < count)
+            return false;
+        __builtin_memcpy(destination, m_data + m_position, count);
+        m_position += count;
+        return true;
+    }
 
     const uint8_t* GetMemory() const { return m_data; }
     uint32_t GetDataSize() const { return m_dataSize; }
@@ -180,7 +230,9 @@ class MvArchiveStoreNull : public MvArchiveStore
 public:
     static MvArchiveStoreNull* Create();
 
-    MvArchiveStoreNull() : m_bytesWritten(0) {}
+    MvArchiveStoreNull() : m_bytesWritten(0) { m_window = {m_scratch, m_scratch + sizeof(m_scratch)}; }
+    MvArchiveStoreNull(const MvArchiveStoreNull&) = delete;  // the window points into it
+    MvArchiveStoreNull& operator=(const MvArchiveStoreNull&) = delete;
     ~MvArchiveStoreNull() override = default;
     MV_ARCHIVE_STORE_LIFETIME(MvArchiveStoreNull)
 
@@ -190,17 +242,25 @@ public:
     bool Read(void*, uint32_t) override { return true; }
     bool Write(const void*, uint32_t count) override
     {
-        m_bytesWritten += count;
+        m_bytesWritten = GetNumBytesWritten() + count;
+        m_window.next = m_scratch;
         return true;
     }
     uint32_t Tell() override { return 0; }
     void Seek(uint32_t) override {}
     uint32_t Length() override { return 0; }
+    // Small values land in a scratch buffer that only counts them.
+    MvArchiveWriteWindow* GetInPlaceWriter() override { return &m_window; }
 
-    uint32_t GetNumBytesWritten() const { return m_bytesWritten; }
+    uint32_t GetNumBytesWritten() const
+    {
+        return m_bytesWritten + static_cast<uint32_t>(m_window.next - m_scratch);
+    }
 
 private:
     uint32_t m_bytesWritten;
+    MvArchiveWriteWindow m_window;
+    uint8_t m_scratch[256];
 };
 
 #undef MV_ARCHIVE_STORE_LIFETIME

@@ -54,7 +54,7 @@ MvArchiveStoreFile* MvArchiveStoreFile::Create(const char* path)
 }
 
 MvArchiveStoreFile::MvArchiveStoreFile(const char* path)
-    : m_path(path ? path : ""), m_writeStream(nullptr), m_writeFailed(false)
+    : m_path(path ? path : ""), m_writeStream(nullptr), m_writeFailed(false), m_writeBuffer(nullptr)
 {
 }
 
@@ -99,9 +99,9 @@ bool MvArchiveStoreFile::OpenWrite()
     }
     m_temporaryPath = name.GetData();
     m_writeStream = ::fdopen(fd, "wb");
-    // Archives are written in many small pieces: fewer, larger writes.
+    // The store buffers itself (m_writeBuffer): no second copy in stdio.
     if (m_writeStream)
-        std::setvbuf(m_writeStream, nullptr, _IOFBF, kWriteBufferBytes);
+        std::setvbuf(m_writeStream, nullptr, _IONBF, 0);
     if (!m_writeStream || ::fchmod(fd, mode) != 0)
     {
         if (!m_writeStream)
@@ -110,11 +110,32 @@ bool MvArchiveStoreFile::OpenWrite()
         MV_LOG(Logging::Warning) << "MvFile::Open: could not open file \"" << m_path.GetData() << "\"";
         return false;
     }
+    m_writeBuffer = static_cast<uint8_t*>(MvAlloc(kWriteBufferBytes));
+    m_writeWindow = {m_writeBuffer, m_writeBuffer + kWriteBufferBytes};
     return true;
+}
+
+void MvArchiveStoreFile::FlushWriteBuffer()
+{
+    const size_t buffered = static_cast<size_t>(m_writeWindow.next - m_writeBuffer);
+    if (buffered == 0 || !m_writeStream)
+        return;
+    if (::fwrite_unlocked(m_writeBuffer, 1, buffered, m_writeStream) != buffered)
+        m_writeFailed = true;
+    m_writeWindow.next = m_writeBuffer;
+}
+
+void MvArchiveStoreFile::ReleaseWriteBuffer()
+{
+    if (m_writeBuffer)
+        MvFree(m_writeBuffer, kWriteBufferBytes);
+    m_writeBuffer = nullptr;
+    m_writeWindow = {};
 }
 
 void MvArchiveStoreFile::DiscardTemporary()
 {
+    ReleaseWriteBuffer();
     if (m_writeStream)
     {
         std::fclose(m_writeStream);
@@ -131,6 +152,8 @@ bool MvArchiveStoreFile::Commit()
 {
     if (!m_writeStream)
         return false;
+    FlushWriteBuffer();
+    ReleaseWriteBuffer();
     std::FILE* stream = m_writeStream;
     m_writeStream = nullptr;
     bool ok = !m_writeFailed;
@@ -176,9 +199,13 @@ bool MvArchiveStoreFile::Write(const void* source, uint32_t count)
         return false;
     if (count == 0)
         return true;
-    // The stream is this store's alone: no per-call locking.
-    if (::fwrite_unlocked(source, 1, count, m_writeStream) != count)
-        m_writeFailed = true;
+    if (!m_writeWindow.Append(source, count))
+    {
+        FlushWriteBuffer();
+        // The stream is this store's alone: no per-call locking.
+        if (!m_writeWindow.Append(source, count) && ::fwrite_unlocked(source, 1, count, m_writeStream) != count)
+            m_writeFailed = true;
+    }
     return !m_writeFailed;
 }
 
@@ -187,7 +214,8 @@ uint32_t MvArchiveStoreFile::Tell()
     if (m_writeStream)
     {
         const off_t position = ::ftello(m_writeStream);
-        return position > 0 ? static_cast<uint32_t>(position) : 0;
+        const off_t buffered = m_writeWindow.next - m_writeBuffer;
+        return position >= 0 ? static_cast<uint32_t>(position + buffered) : 0;
     }
     return static_cast<uint32_t>(m_file.Tell());
 }
@@ -196,6 +224,7 @@ void MvArchiveStoreFile::Seek(uint32_t position)
 {
     if (m_writeStream)
     {
+        FlushWriteBuffer();
         if (::fseeko(m_writeStream, static_cast<off_t>(position), SEEK_SET) != 0)
             m_writeFailed = true;
         return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "runtime/core/MvAVLTree.h"
+#include "runtime/core/MvArchiveIndexSet.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvHashTable.h"
 #include "runtime/core/MvMemory.h"
@@ -16,6 +17,7 @@
 MV_NAMESPACE_BEGIN
 
 class MvLazyLoader;
+class MvNameEntry;
 class MvObject;
 
 // A name of the archive's name table: its text and, once loaded, the name.
@@ -49,7 +51,7 @@ public:
     MvAVLTree<MvObject*, uint32_t> indicesByObject;
     // Indices of the stored tree nodes met while reading: no object
     // reference may name one, and no node may be met twice.
-    MvAVLTree<uint32_t, uint8_t> treeNodeIndices;
+    MvArchiveIndexSet treeNodeIndices;
     // Objects an owning reference holds (loading).
     MvAVLTree<const MvObject*, uint8_t> ownedObjects;
 
@@ -61,6 +63,10 @@ public:
     // Loading: the names of nameIndexTree by index when its indices are
     // 0..n-1 (empty otherwise); points into the tree's nodes.
     MvArray<const MvName*> namesByIndex;
+    // Saving: the index of each name met, by its shared entry. The index
+    // tree's copy of the name holds the entry, so its address cannot come
+    // back for another text while the tables live.
+    MvHashTable<const MvNameEntry*, uint32_t, 8> nameIndicesByEntry;
     ClassTable classTable;
 };
 

@@ -2,13 +2,15 @@
 // A small cache of text lookups for one archive (class versions, name
 // indices): sets of four slots chosen by the text's address; a hit also
 // needs the text to equal the stored copy, so a buffer reused for another
-// text never hits. Texts of kMaxText characters or more are not
-// kept. The owner clears it whenever the looked-up table may change.
+// text never hits; only a text in the program's read-only data (a literal)
+// is known by its address alone. Texts of kMaxText characters or more are
+// not kept. The owner clears it whenever the looked-up table may change.
 
 #include <cstdint>
 #include <cstring>
 
 #include "runtime/core/MvNamespace.h"
+#include "runtime/core/MvReadOnlyText.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -27,17 +29,19 @@ public:
         for (Slot& slot : m_slots)
         {
             slot.pointer = nullptr;
+            slot.readOnly = false;
             slot.text[0] = '\0';
         }
         for (uint8_t& way : m_nextWay)
             way = 0;
     }
 
+    // text must not be null.
     bool Find(const char* text, Value& value) const
     {
         const Slot* set = &m_slots[SetIndex(text) * kWays];
         for (uint32_t way = 0; way < kWays; ++way)
-            if (set[way].pointer == text && SameText(set[way].text, text))
+            if (set[way].pointer == text && (set[way].readOnly || SameText(set[way].text, text)))
             {
                 value = set[way].value;
                 return true;
@@ -64,6 +68,7 @@ public:
         }
         std::memcpy(slot->text, text, length + 1);
         slot->pointer = text;
+        slot->readOnly = MvIsReadOnlyProgramText(text);
         slot->value = value;
     }
 
@@ -76,6 +81,7 @@ private:
     {
         const char* pointer;
         Value value;
+        bool readOnly;  // pointer is in read-only program data
         char text[kMaxText];
     };
 

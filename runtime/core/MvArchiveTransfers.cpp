@@ -94,7 +94,7 @@ MvArchive& operator<<(MvArchive& archive, MvName& name)
     const uint16_t version = archive.SerializeClassVersion("MvName", true, 1);
     if (archive.IsSaving())
     {
-        uint32_t index = archive.AddName(name.GetAsCstr());
+        uint32_t index = archive.AddName(name);
         archive << index;
         return archive;
     }

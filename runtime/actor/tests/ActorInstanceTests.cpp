@@ -1,5 +1,7 @@
 #include "runtime/actor/MvActorInstance.h"
 
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "runtime/actor/MvEventSystem.h"
@@ -145,6 +147,120 @@ TEST_F(ActorInstanceTest, RecompileKeepsPlayingEvents)
     EXPECT_TRUE(instance->IsClientEventActive(id));
     instance->Tick(0.5f);
     EXPECT_NEAR(Value("B"), 0.5f, 1e-5f);
+}
+
+// The nested-event cursor visits only the take events a tick can reach.
+// Random takes (negative durations, blends, persistent events, payloads)
+// under random ticks (forward, still, backward, jumps, loop restarts) must
+// leave registers, node values and payload deliveries bit for bit as the
+// walk over every take event does.
+TEST_F(ActorInstanceTest, NestedCursorMatchesVisitingEveryTakeEvent)
+{
+    std::mt19937 random(2024);
+    auto uniform = [&random](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+    MvEventList take;
+    for (int32_t e = 0; e < 60; ++e)
+    {
+        MvEvent event(MvName("Default"), MvName("blink"));
+        event.SetStartTime(uniform(-0.2f, 1.2f));
+        event.SetDurationScale(e % 7 == 0 ? -uniform(0.2f, 1.0f) : uniform(0.05f, 1.5f));
+        event.SetBlendIn(e % 2 ? uniform(0.0f, 0.3f) : 0.0f);
+        event.SetBlendOut(e % 3 ? uniform(0.0f, 0.3f) : 0.0f);
+        event.SetMagnitude(uniform(0.2f, 1.0f));
+        event.SetPersist(e % 4 == 0);
+        if (e % 10 == 0)
+            event.SetPayload(MvName("cue"));
+        event.SetId(e);
+        take.AddEvent(event);
+    }
+    actor->GetAnim(MvName("Default"), MvName("talk"))->SetEventTake(take);
+
+    MvActorInstance cursor(actor, 0, 4, 256, 128);
+    MvActorInstance everyEvent(actor, 0, 4, 256, 128);
+    everyEvent.GetEventManager().SetNestedCursorEnabled(false);
+    static std::vector<std::pair<const MvActorInstance*, int32_t>> payloads;
+    payloads.clear();
+    SetPayloadCallback(MvPayloadCallback(+[](MvActorInstance* i, const MvEvent& e) { payloads.emplace_back(i, e.GetId()); }));
+    const MvClientEventDesc desc(MvName("Default"), MvName("talk"), 1.0f, 1.3f, 0.1f, 0.1f, 0.0f, 1);
+    ASSERT_GE(cursor.PlayClientEvent(desc), 0);
+    ASSERT_GE(everyEvent.PlayClientEvent(desc), 0);
+
+    float t = 0.0f;
+    for (int step = 0; step < 3000; ++step)
+    {
+        const int kind = static_cast<int>(random() % 40);
+        t += kind < 28 ? uniform(0.0f, 0.05f) : kind < 32 ? 0.0f : kind < 35 ? -uniform(0.0f, 0.3f) : uniform(0.2f, 1.5f);
+        if (kind == 39)
+        {
+            // An absolute evaluation in between binds take events behind the cursor's back.
+            cursor.EvaluateAt(t);
+            everyEvent.EvaluateAt(t);
+        }
+        payloads.clear();
+        cursor.Tick(t);
+        std::vector<int32_t> fromCursor;
+        for (const auto& p : payloads)
+            fromCursor.push_back(p.second);
+        payloads.clear();
+        everyEvent.Tick(t);
+        std::vector<int32_t> fromEvery;
+        for (const auto& p : payloads)
+            fromEvery.push_back(p.second);
+        ASSERT_EQ(fromCursor, fromEvery) << "step " << step;
+        const MvInstanceRegisters& a = cursor.GetRegisters();
+        const MvInstanceRegisters& b = everyEvent.GetRegisters();
+        ASSERT_EQ(std::memcmp(a.registers.GetData(), b.registers.GetData(), a.registers.Length() * sizeof(MvRegister)), 0)
+            << "step " << step;
+        ASSERT_EQ(std::memcmp(a.blends.GetData(), b.blends.GetData(), a.blends.Length() * sizeof(MvRegisterBlend)), 0)
+            << "step " << step;
+        ASSERT_EQ(std::memcmp(a.nodeValues.GetData(), b.nodeValues.GetData(), a.nodeValues.Length() * sizeof(float)), 0)
+            << "step " << step;
+    }
+    ClearPayloadCallback();
+}
+
+TEST(CacheHandleFactory, FirstFitMatchesAPlainScan)
+{
+    MvTesting::MvCaptureListener log;
+    MvSDKStartup(&log, 6);
+    {
+        constexpr uint32_t kLength = 200;
+        MvCacheHandleFactory<MvCurveBinding> factory;
+        factory.Init(kLength);
+        std::vector<bool> used(kLength, false);
+        std::vector<MvCacheHandle<MvCurveBinding>> handles(40);
+        std::mt19937 random(11);
+        for (int step = 0; step < 4000; ++step)
+        {
+            MvCacheHandle<MvCurveBinding>& handle = handles[random() % handles.size()];
+            if (handle.IsValid())
+            {
+                if (handle.poolIndex >= 0)
+                    for (int32_t i = 0; i < handle.entryCount; ++i)
+                        used[static_cast<uint32_t>(handle.poolIndex + i)] = false;
+                factory.Release(handle);
+                continue;
+            }
+            const uint32_t count = random() % 4 == 0 ? 1u + random() % 40u : 1u + random() % 3u;
+            int32_t expected = -1;
+            for (uint32_t first = 0; first + count <= kLength && expected < 0; ++first)
+            {
+                uint32_t run = 0;
+                while (run < count && !used[first + run])
+                    ++run;
+                if (run == count)
+                    expected = static_cast<int32_t>(first);
+            }
+            factory.Allocate(handle, count);
+            ASSERT_EQ(handle.poolIndex, expected) << "step " << step;
+            if (expected >= 0)
+                for (uint32_t i = 0; i < count; ++i)
+                    used[static_cast<uint32_t>(expected) + i] = true;
+        }
+        for (auto& handle : handles)
+            factory.Release(handle);
+    }
+    MvSDKShutdown();
 }
 
 TEST(CacheHandleFactory, FallsBackOnceAndLogsOnce)

@@ -4,8 +4,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "runtime/actor/MvCompiledFaceGraph.h"
+#include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/actor/tests/ActorTestRuntime.h"
 
 using namespace KelbruEnt::Mien;
@@ -472,5 +476,93 @@ TEST_F(EvaluationTest, MatchesTheStepByStepEvaluationOnRandomGraphs)
             }
             time += 0.05f;
         }
+    }
+}
+
+// Nodes without links on a one-channel state, and nodes whose dependents are
+// themselves alone, take shortcuts. A random graph evaluated under random
+// register changes must give bit-identical results to the general path: a
+// state with a (silent) user channel, and a graph whose dependent sets carry
+// no set count, as loaded ones do.
+TEST_F(EvaluationTest, ShortcutsMatchTheGeneralPath)
+{
+    std::mt19937 random(5);
+    auto uniform = [&random](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+    const char* functions[] = {"linear", "constant", "corrective"};
+    constexpr uint32_t kNodes = 80;
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < kNodes; ++i)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "n%u", i);
+        names.push_back(name);
+        const float min = uniform(-1.0f, 0.0f);
+        const float max = uniform(0.5f, 2.0f);
+        MvFaceGraphNode* node;
+        if (i % 9 == 4)
+            node = MakeNode<MvDeltaNode>(name, min, max);
+        else if (i % 2)
+            node = MakeNode<MvGenericTargetNode>(name, min, max);
+        else
+            node = MakeNode<MvCombinerNode>(name, min, max);
+        if (i % 2 == 0 && i % 9 != 4)
+            node->SetInputOperation(static_cast<int32_t>(random() % 4));
+        Add(node);
+        // About a third of the nodes take inputs from earlier ones.
+        for (uint32_t l = 0; i > 0 && random() % 3 == 0 && l < 3; ++l)
+        {
+            const uint32_t source = static_cast<uint32_t>(random() % i);
+            graph.Link(MvName(names[i].c_str()), MvName(names[source].c_str()), MvName(functions[random() % 3]),
+                       Params({uniform(-1.0f, 2.0f), uniform(-0.5f, 0.5f)}));
+        }
+    }
+    Compile(0);
+    MvCompiledFaceGraph uncounted;
+    uncounted.Compile(graph);
+    for (MvBitArray& bits : uncounted.dependents)
+        bits.setCount = 0;
+    auto initialise = [this](MvInstanceRegisters& state, uint32_t extraChannels) {
+        state.Init(compiled.GetNumNodes(), extraChannels);
+        for (uint32_t i = 0; i < compiled.GetNumNodes(); ++i)
+            for (uint32_t j = 0; j <= extraChannels; ++j)
+            {
+                state.SetBase(i, j, compiled.baseValues[i]);
+                if (compiled.nodes[i].type == CNT_Delta)
+                    state.SetFlags(i, j, state.GetFlags(i, j) | RF_KeepValue);
+            }
+    };
+    MvInstanceRegisters twoChannels;
+    MvInstanceRegisters general;
+    initialise(twoChannels, 1);
+    initialise(general, 0);
+
+    float t = 0.0f;
+    for (int frame = 0; frame < 400; ++frame)
+    {
+        t += uniform(0.0f, 0.1f);
+        for (int change = static_cast<int>(random() % 4); change > 0; --change)
+        {
+            const uint32_t node = static_cast<uint32_t>(random() % kNodes);
+            const float value = uniform(-1.0f, 1.0f);
+            const float duration = random() % 2 ? uniform(0.05f, 0.5f) : 0.0f;
+            const float contribution = uniform(-0.5f, 0.5f);
+            for (MvInstanceRegisters* state : {&r, &twoChannels, &general})
+            {
+                state->SetValue(node, 0, value, t, duration);
+                state->AddContribution(node, 0, contribution);
+            }
+        }
+        if (frame % 50 == 0)
+            for (MvInstanceRegisters* state : {&r, &twoChannels, &general})
+                state->changed.ZeroWords();
+        compiled.Evaluate(t, r);
+        compiled.Evaluate(t, twoChannels);
+        uncounted.Evaluate(t, general);
+        ASSERT_EQ(std::memcmp(r.nodeValues.GetData(), twoChannels.nodeValues.GetData(), kNodes * sizeof(float)), 0)
+            << "frame " << frame;
+        ASSERT_EQ(std::memcmp(r.nodeValues.GetData(), general.nodeValues.GetData(), kNodes * sizeof(float)), 0)
+            << "frame " << frame;
+        ASSERT_EQ(std::memcmp(r.dirty.words, general.dirty.words, r.dirty.wordCount * 4u), 0) << "frame " << frame;
+        ASSERT_EQ(r.dirty.setCount, general.dirty.setCount) << "frame " << frame;
     }
 }

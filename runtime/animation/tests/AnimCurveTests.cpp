@@ -229,10 +229,10 @@ std::vector<MvAnimKey> SomeKeys(uint32_t count)
 
 }  // namespace
 
-TEST(AnimCurveArchive, RoundTripsThroughTheSharedBufferAndABlock)
+TEST(AnimCurveArchive, RoundTripsInBothByteOrders)
 {
     MvScopedAnimationRuntime runtime;
-    for (uint32_t count : {0u, 1000u, 1001u})
+    for (uint32_t count : {0u, 1u, 9u, 1001u})
         for (int byteOrder : {0, 1})
         {
             MvAnimCurve curve;
@@ -270,7 +270,16 @@ TEST(AnimCurveArchive, LoadsEveryLegacyVersion)
 TEST(AnimCurveArchive, RefusesKeysOutOfTimeOrder)
 {
     MvScopedAnimationRuntime runtime;
-    LegacyCurveWriter writer(3, {MvAnimKey(1, 0, 0, 0), MvAnimKey(0.5f, 0, 0, 0)});
-    MvAnimCurve loaded;
-    EXPECT_EQ(MvTesting::RoundTrip(writer, loaded), MV_ERROR_INVALID_ARCHIVE);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::vector<MvAnimKey>> damaged = {
+        {MvAnimKey(1, 0, 0, 0), MvAnimKey(0.5f, 0, 0, 0)},
+        {MvAnimKey(nan, 0, 0, 0), MvAnimKey(1, 0, 0, 0)},
+        {MvAnimKey(0, 0, 0, 0), MvAnimKey(1, 0, 0, 0), MvAnimKey(nan, 0, 0, 0)},
+    };
+    for (size_t i = 0; i < damaged.size(); ++i)
+    {
+        LegacyCurveWriter writer(3, damaged[i]);
+        MvAnimCurve loaded;
+        EXPECT_EQ(MvTesting::RoundTrip(writer, loaded), MV_ERROR_INVALID_ARCHIVE) << i;
+    }
 }

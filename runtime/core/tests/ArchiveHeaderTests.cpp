@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "runtime/core/MvArchiveStore.h"
+#include "runtime/core/MvReadOnlyText.h"
 #include "runtime/core/tests/ArchiveTestSupport.h"
 
 namespace ArchiveTests {
@@ -186,6 +187,22 @@ TEST_F(ArchiveTest, SavedTablesHoldTheClassesAndNamesOfTheBody)
     EXPECT_EQ(archive.GetError(), MV_ERROR_INVALID_ARCHIVE);
 }
 
+// Only texts that cannot change are known by their address alone.
+char g_writableText[] = "MvObject";
+
+TEST_F(ArchiveTest, OnlyReadOnlyProgramTextsAreTakenAsFixed)
+{
+    static const char kConstant[] = "MvObject";
+    char onStack[] = "MvObject";
+    MvString onHeap("a text long enough to live on the heap");
+    EXPECT_TRUE(MvIsReadOnlyProgramText("MvObject"));
+    EXPECT_TRUE(MvIsReadOnlyProgramText(kConstant));
+    EXPECT_FALSE(MvIsReadOnlyProgramText(onStack));
+    EXPECT_FALSE(MvIsReadOnlyProgramText(g_writableText));
+    EXPECT_FALSE(MvIsReadOnlyProgramText(onHeap.GetData()));
+    EXPECT_FALSE(MvIsReadOnlyProgramText(nullptr));
+}
+
 // Lookups are cached by text address: a buffer rewritten with another text
 // must still find that text's entry.
 TEST_F(ArchiveTest, ReusedTextBuffersFindTheirCurrentText)
@@ -217,6 +234,19 @@ TEST_F(ArchiveTest, ReusedTextBuffersFindTheirCurrentText)
     std::strcpy(text, "first");
     EXPECT_EQ(collecting.AddName(text), first);
     EXPECT_EQ(collecting.AddName("second"), second);
+
+    // Names are found by their shared entry: a name that dies must not hand
+    // its index to the next name made (which may get the freed entry's
+    // address).
+    uint32_t temporary = 0;
+    {
+        MvName name("OnlyHereForAMoment");
+        temporary = collecting.AddName(name);
+    }
+    MvName next("MadeRightAfterwards");
+    EXPECT_NE(collecting.AddName(next), temporary);
+    EXPECT_EQ(collecting.AddName(MvName("OnlyHereForAMoment")), temporary);
+    EXPECT_EQ(collecting.AddName(MvName("first")), first);
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ TEST_F(ArchiveStoreTest, NoCopyAndNullStores)
     null->Write(bytes, 4);
     null->Write(bytes, 10);
     EXPECT_EQ(null->GetNumBytesWritten(), 18u);
+    // Bytes appended in place count the same as written ones.
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(null->GetInPlaceWriter()->Append(bytes, 10) || null->Write(bytes, 10));
+    EXPECT_EQ(null->GetNumBytesWritten(), 1018u);
     EXPECT_EQ(null->Length(), 0u);
     MvArchiveStore::Dispose(null);
 }
@@ -110,6 +114,22 @@ TEST_F(ArchiveStoreTest, FileStoreReplacesTheTargetOnlyOnCommit)
     std::ifstream after(target);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), "new!");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+
+    // Written bytes wait in the store's buffer: Tell counts them and a seek
+    // lands on the byte it names.
+    MvArchiveStoreFile* patched = MvArchiveStoreFile::Create(target.c_str());
+    ASSERT_TRUE(patched->OpenWrite());
+    ASSERT_NE(patched->GetInPlaceWriter(), nullptr);
+    EXPECT_TRUE(patched->GetInPlaceWriter()->Append("abcdef", 6));
+    EXPECT_EQ(patched->Tell(), 6u);
+    patched->Seek(2);
+    EXPECT_TRUE(patched->Write("XY", 2));
+    EXPECT_EQ(patched->Tell(), 4u);
+    EXPECT_TRUE(patched->Commit());
+    EXPECT_EQ(patched->GetInPlaceWriter(), nullptr);
+    MvArchiveStore::Dispose(patched);
+    std::ifstream seeked(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(seeked), {}), "abXYef");
 
     // A folder that does not exist cannot take the temporary file.
     MvArchiveStoreFile* nowhere = MvArchiveStoreFile::Create((dir / "missing" / "x.bin").string().c_str());

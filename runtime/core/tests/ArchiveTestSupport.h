@@ -133,8 +133,8 @@ inline void Fill(MvArchiveTestRecord& record, int seed = 1)
         record.longs.PushBack(0x0102030405060708ull * static_cast<uint64_t>(i + 1));
         record.labels.PushBack(MvString(("label" + std::to_string(i)).c_str()));
         record.tags.PushBack(MvName(i % 2 ? "Tag" : "Other"));
-        record.index.Insert(MvString(("k" + std::to_string(i * 7 % 5)).c_str()), static_cast<uint32_t>(i));
-        record.lookup.Insert(MvString(("h" + std::to_string(i)).c_str()), static_cast<uint32_t>(i * 3));
+        record.index.Insert(MvString(std::string("k").append(std::to_string(i * 7 % 5)).c_str()), static_cast<uint32_t>(i));
+        record.lookup.Insert(MvString(std::string("h").append(std::to_string(i)).c_str()), static_cast<uint32_t>(i * 3));
     }
     record.extra = 77;
 }

@@ -231,6 +231,57 @@ TEST_F(ArchiveTest, FileSavesAreAtomic)
     EXPECT_EQ(MvSaveToFile(record, dir.File("missing/dir.movara").c_str()), MV_ERROR_STORE_NOT_WRITABLE);
 }
 
+// Large enough to cross the file store's write buffer many times, with
+// small values and blocks larger than the buffer.
+void FillLarge(MvArchiveTestRecord& record)
+{
+    Fill(record);
+    for (uint32_t i = 0; i < 70000; ++i)
+        record.bytes.PushBack(static_cast<uint8_t>(i * 7));
+    for (uint32_t i = 0; i < 3000; ++i)
+        record.labels.PushBack(MvString(("label" + std::to_string(i)).c_str()));
+}
+
+TEST_F(ArchiveTest, BufferedAndInPlaceTransfersGiveTheSameBytesAndErrors)
+{
+    TempDir dir;
+    const std::string path = dir.File("large.movara");
+    MvArchiveTestRecord record;
+    FillLarge(record);
+    for (int order : {MABO_LittleEndian, MABO_BigEndian})
+    {
+        ASSERT_EQ(MvSaveToFile(record, path.c_str(), order), MV_ERROR_SUCCESS);
+        const Bytes bytes = ReadFile(path);
+        EXPECT_EQ(bytes, Save(record, order));
+        for (bool whole : {true, false})
+        {
+            MvArchiveTestRecord loaded;
+            ASSERT_EQ(MvLoadFromFile(loaded, path.c_str(), whole), MV_ERROR_SUCCESS);
+            ExpectSameRecord(record, loaded);
+            EXPECT_EQ(Save(loaded, order), bytes);
+        }
+    }
+
+    // Reading in place (no-copy store) and through Read (copying store)
+    // fail alike on every truncation.
+    const Bytes bytes = Save(record);
+    for (size_t length = 5; length < bytes.size(); length += 997)
+    {
+        MvArchiveTestRecord inPlace;
+        const MV_ERROR inPlaceResult = MvLoadFromMemory(inPlace, bytes.data(), static_cast<uint32_t>(length));
+        MvArchiveTestRecord copied;
+        MvArchive archive(MvArchiveStoreMemory::Create(bytes.data(), static_cast<uint32_t>(length)), MAM_Load, 0);
+        MV_ERROR copiedResult = archive.Open();
+        if (copiedResult == MV_ERROR_SUCCESS)
+        {
+            copied.Serialize(archive);
+            copiedResult = archive.GetError();
+        }
+        EXPECT_EQ(inPlaceResult, copiedResult) << length;
+        EXPECT_NE(inPlaceResult, MV_ERROR_SUCCESS) << length;
+    }
+}
+
 TEST_F(ArchiveTest, PassesThatDisagreeFailTheSave)
 {
     DriftingRecord record;
