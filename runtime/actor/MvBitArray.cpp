@@ -1,5 +1,6 @@
 #include "runtime/actor/MvBitArray.h"
 
+#include <bit>
 #include <cstring>
 
 MV_NAMESPACE_BEGIN
@@ -105,6 +106,19 @@ void MvBitArray::CopyWords(const MvBitArray& other)
     if (count)
         std::memcpy(words, other.words, count * 4u);
     setCount = other.setCount;
+}
+
+void MvBitArray::RecountSetBits()
+{
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < wordCount; ++i)
+    {
+        uint32_t word = words[i];
+        if (i + 1 == wordCount && (bitCount & 31u))
+            word &= (1u << (bitCount & 31u)) - 1u;
+        count += static_cast<uint32_t>(std::popcount(word));
+    }
+    setCount = count;
 }
 
 bool MvBitArray::IsZero() const

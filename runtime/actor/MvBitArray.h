@@ -62,6 +62,9 @@ public:
     // Words and set count of an array of the same size.
     void CopyWords(const MvBitArray& other);
     bool IsZero() const;
+    // The set count from the words (bits beyond the bit count not counted),
+    // for words filled in bulk, as a load does.
+    void RecountSetBits();
 
     uint32_t bitCount;
     uint32_t setCount;

@@ -228,12 +228,7 @@ void MvCompiledFaceGraph::ComputeDependents(const MvArray<MvCompiledFaceGraphNod
     }
     // Recount, since the merge works on whole words.
     for (MvBitArray& bits : out)
-    {
-        uint32_t count = 0;
-        for (uint32_t w = 0; w < bits.wordCount; ++w)
-            count += static_cast<uint32_t>(__builtin_popcount(bits.words[w]));
-        bits.setCount = count;
-    }
+        bits.RecountSetBits();
 }
 
 void MvCompiledFaceGraph::Compile(MvFaceGraph& graph)

@@ -42,6 +42,9 @@ void MvSerializeBitArray(MvArchive& archive, MvBitArray& bits)
         bits.Resize(bitCount);
     }
     archive.SerializeWords(bits.words, bits.wordCount);
+    // Evaluation takes shortcuts by the set count, as for a compiled graph.
+    if (archive.IsLoading())
+        bits.RecountSetBits();
 }
 
 void MvCompiledFaceGraph::SerializeNodeRecord(MvArchive& archive, MvCompiledFaceGraphNode& node,

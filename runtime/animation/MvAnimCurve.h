@@ -44,8 +44,9 @@ public:
     int32_t FindKey(float time) const;
 
     float Evaluate(float time) const;
-    // For monotone sweeps: the cursor only moves forward; reset it to 0
-    // before evaluating earlier than the segment it points to.
+    // For monotone sweeps: the cursor moves forward. A time earlier than the
+    // cursor's segment starts the search again from the first key, so a
+    // caller that jumps back never evaluates a stale segment.
     float EvaluateWithCursor(float time, uint32_t& cursor) const;
 
     void GetTimeRange(float& minTime, float& maxTime) const;
@@ -94,8 +95,9 @@ inline float MvAnimCurve::EvaluateWithCursor(float time, uint32_t& cursor) const
     const uint32_t count = m_keys.Length();
     if (count <= 1 || time >= m_lastKeyTime)
         return m_lastKeyValue;
-    // A cursor from another curve must not lead past the keys.
-    if (cursor + 1 >= count)
+    // A cursor from another curve must not lead past the keys, nor one left
+    // by a later time start the scan beyond this time's segment.
+    if (cursor + 1 >= count || time <= m_keys[cursor].GetTime())
         cursor = 0;
     while (m_keys[cursor + 1].GetTime() < time)
         ++cursor;

@@ -143,6 +143,11 @@ TEST(AnimCurve, CursorSweepMatchesRandomAccess)
     uint32_t cursor = 0;
     for (float t = -0.5f; t < 11.0f; t += 1.0f / 60.0f)
         ASSERT_EQ(curve.EvaluateWithCursor(t, cursor), curve.Evaluate(t)) << t;
+    // Jumping back, also onto a key, gives what a fresh cursor gives.
+    cursor = 0;
+    EXPECT_EQ(curve.EvaluateWithCursor(9.9f, cursor), curve.Evaluate(9.9f));
+    for (const float t : {0.3f, 5.01f, 0.02f, 9.9f, curve.GetKey(100).GetTime(), 0.0f})
+        EXPECT_EQ(curve.EvaluateWithCursor(t, cursor), curve.Evaluate(t)) << t;
 
     float lo, hi;
     MakeCurve({MvAnimKey(0, 0, 0, 0), MvAnimKey(1, 1, 0, 0)}).GetValueRange(lo, hi);
