@@ -466,7 +466,7 @@ void MvActor::SerializeGroups(MvArchive& archive, uint16_t version)
 void MvActor::Serialize(MvArchive& archive)
 {
     MvNamedObject::Serialize(archive);
-    const uint16_t version = archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+    const uint16_t version = archive.SerializeClassVersion("MvActor");
     // Only the collecting pass regenerates, so both passes write the same takes.
     if (archive.GetMode() == MAM_Collect)
         RegenerateOutOfDateTakes();

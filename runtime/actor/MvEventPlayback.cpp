@@ -35,11 +35,24 @@ float CurveValueAt(const MvAnim& anim, const MvCurveBinding& binding, float time
 // Adds weight x each bound curve's value into its register's contribution
 // (the larger of the two for a bone-weight register). One tight loop per
 // kind of curve access: every clip runs it over all its curves each tick.
+// The change set's words and count live in locals over the loop, since the
+// stores to contributions and cursors would otherwise reload them.
 template <typename ValueOf>
 void AddWeightedValues(MvInstanceRegisters& registers, MvCacheHandle<MvCurveBinding>& bindings, uint32_t channel,
                        float weight, ValueOf valueOf)
 {
     MvRegister* const slots = registers.registers.GetData();
+    uint32_t* const changedWords = registers.changed.words;
+    uint32_t changedCount = registers.changed.setCount;
+    auto markChanged = [&](uint32_t index) {
+        uint32_t& word = changedWords[index >> 5];
+        const uint32_t mask = 1u << (index & 31u);
+        if (!(word & mask))
+        {
+            word |= mask;
+            ++changedCount;
+        }
+    };
     const uint32_t channels = registers.numChannels;
     MvCurveBinding* const entries = bindings.entries;
     const uint32_t count = bindings.Count();
@@ -54,14 +67,15 @@ void AddWeightedValues(MvInstanceRegisters& registers, MvCacheHandle<MvCurveBind
         if (binding.maxMode)
         {
             r.contribution = r.contribution > v ? r.contribution : v;
-            registers.changed.Set(index);
+            markChanged(index);
         }
         else if (v != 0.0f)
         {
             r.contribution += v;
-            registers.changed.Set(index);
+            markChanged(index);
         }
     }
+    registers.changed.setCount = changedCount;
 }
 
 bool ChannelFits(const MvActorInstance& instance, int32_t channel)
@@ -122,11 +136,14 @@ void MvPlayingEvent::ApplyWeight(MvActorInstance& instance, float g, int32_t cha
     const float frameRate = anim->GetFrameRate();
     const uint32_t slot = static_cast<uint32_t>(channel);
     if (ticked)
+    {
+        const MvAnimCurve* const curves = plain ? &anim->GetAnimCurve(0) : nullptr;
         AddWeightedValues(registers, bindings, slot, weight, [&](MvCurveBinding& binding) {
             const uint32_t curve = static_cast<uint32_t>(binding.curveIndex);
-            return curve < plain ? anim->GetAnimCurve(curve).EvaluateWithCursor(g, binding.cursor)
+            return curve < plain ? curves[curve].EvaluateWithCursor(g, binding.cursor)
                                  : anim->GetCompressedAnimCurve(curve - plain).Evaluate(g, frameRate, binding.cache);
         });
+    }
     else
         AddWeightedValues(registers, bindings, slot, weight,
                           [&](const MvCurveBinding& binding) { return CurveValueAt(*anim, binding, g); });

@@ -84,6 +84,14 @@ bool AllZero(const MvBitArray& bits)
     return 0.0f;
 }
 
+// min if min > u, else max if max < u, else u; both sides computed so that
+// the choice is a select, not a branch on the value.
+[[gnu::always_inline]] inline float ClampToNode(const MvCompiledFaceGraphNode& node, float u)
+{
+    const float upper = node.max < u ? node.max : u;
+    return node.min > u ? node.min : upper;
+}
+
 struct Pass
 {
     const MvCompiledFaceGraph& graph;
@@ -178,19 +186,49 @@ struct Pass
         return CombineByOp(reg0.flags, a, u);
     }
 
-    // A node without links on a one-channel register state: its channel-0
-    // register share, clamped. The general path's steps with its link and
-    // channel loops empty, for the commonest node of a face graph.
-    [[gnu::always_inline]] void EvaluateLinklessSingleChannel(uint32_t i, const MvCompiledFaceGraphNode& node)
+    // The pending nodes of one block on a one-channel register state, in
+    // node order. A node without links, the commonest of a face graph, takes
+    // the general path's steps with its link and channel loops empty: its
+    // register share, clamped. The loop keeps its few values in locals
+    // (channel 0's weight read once) instead of the general walk's state.
+    void EvaluateBlockSingleChannel(uint32_t first, uint32_t pending)
     {
-        PrepareWeights();
-        MvRegister& reg = registers[i];
-        const float q = r.AdvanceRegister(i, time) + reg.contribution;
-        reg.contribution = 0.0f;
-        const float w0 = weights[0];
-        const float a = q * w0;
-        const float u = ((reg.flags & RO_Ignore) || w0 == 0.0f) ? 0.0f : CombineByOp(reg.flags, a, 0.0f);
-        values[i] = node.min > u ? node.min : (node.max < u ? node.max : u);
+        const MvCompiledFaceGraphNode* const nodes = records;
+        MvRegister* const slots = registers;
+        float* const out = values;
+        const float now = time;
+        bool weighted = false;
+        float w0 = 0.0f;
+        bool weightless = true;
+        while (pending)
+        {
+            const uint32_t i = first + static_cast<uint32_t>(__builtin_ctz(pending));
+            pending &= pending - 1;
+            const MvCompiledFaceGraphNode& node = nodes[i];
+            if (node.type == CNT_CurrentTime || node.type == CNT_Delta || !node.links.IsEmpty())
+            {
+                if (node.type == CNT_CurrentTime)
+                    out[i] = now;
+                else if (node.type == CNT_Delta)
+                    EvaluateDelta(i, node);
+                else
+                    EvaluateNode(i, node);
+                continue;
+            }
+            if (!weighted)
+            {
+                PrepareWeights();
+                w0 = weights[0];
+                weightless = w0 == 0.0f;
+                weighted = true;
+            }
+            MvRegister& reg = slots[i];
+            const float q = ((reg.flags & RF_Blending) ? r.AdvanceRegister(i, now) : reg.value) + reg.contribution;
+            reg.contribution = 0.0f;
+            const uint32_t flags = reg.flags;
+            const float u = ((flags & RO_Ignore) || weightless) ? 0.0f : CombineByOp(flags, q * w0, 0.0f);
+            out[i] = ClampToNode(node, u);
+        }
     }
 
     // Combines the links by one input operation (the operation chosen once per node).
@@ -233,7 +271,7 @@ struct Pass
         }
         u = ApplyRegisters(i, u);
         u = (1.0f - correction) * u;
-        values[i] = node.min > u ? node.min : (node.max < u ? node.max : u);
+        values[i] = ClampToNode(node, u);
     }
 };
 
@@ -245,6 +283,8 @@ void MarkDependents(MvInstanceRegisters& r, const MvArray<MvBitArray>& dependent
     uint32_t* dirty = r.dirty.words;
     uint32_t blockDirty = dirty[w];
     const uint32_t first = w * 32;
+    const MvBitArray* const sets = dependents.GetData();
+    bool marked = false;
     while (activeNodes)
     {
         const uint32_t k = static_cast<uint32_t>(__builtin_ctz(activeNodes));
@@ -253,8 +293,8 @@ void MarkDependents(MvInstanceRegisters& r, const MvArray<MvBitArray>& dependent
             continue;
         // The dirty set is a union of dependent sets, so it is closed under
         // dependents: only a node outside it adds anything.
-        const MvBitArray& deps = dependents[first + k];
-        r.dirty.setCount = 0;
+        const MvBitArray& deps = sets[first + k];
+        marked = true;
         // A node nothing takes as input: its set holds its own bit alone
         // (by an exact set count; loaded sets count 0 and take the loop).
         if (deps.setCount == 1 && w < deps.wordCount && ((deps.words[w] >> k) & 1u))
@@ -270,6 +310,8 @@ void MarkDependents(MvInstanceRegisters& r, const MvArray<MvBitArray>& dependent
                 dirty[d] |= deps.words[d];
     }
     dirty[w] = blockDirty;
+    if (marked)
+        r.dirty.setCount = 0;
 }
 
 }  // namespace
@@ -364,6 +406,11 @@ void MvCompiledFaceGraph::Evaluate(float time, MvInstanceRegisters& r) const
         // what the node-by-node walk would, and no node's sources change
         // after it is evaluated.
         uint32_t pending = (dirty[w] | activeNodes) & valid;
+        if (channels == 1)
+        {
+            pass.EvaluateBlockSingleChannel(first, pending);
+            continue;
+        }
         while (pending)
         {
             const uint32_t k = static_cast<uint32_t>(__builtin_ctz(pending));
@@ -374,8 +421,6 @@ void MvCompiledFaceGraph::Evaluate(float time, MvInstanceRegisters& r) const
                 pass.values[i] = time;
             else if (node.type == CNT_Delta)
                 pass.EvaluateDelta(i, node);
-            else if (channels == 1 && node.links.IsEmpty())
-                pass.EvaluateLinklessSingleChannel(i, node);
             else
                 pass.EvaluateNode(i, node);
         }

@@ -43,11 +43,16 @@ MvAnim* MvFindActorAnim(MvActor* actor, const MvName& groupName, const MvName& a
 {
     if (!actor)
         return nullptr;
+    MvAnimGroup* group = MvFindActorAnimGroup(actor, groupName);
+    if (!group)
+        return nullptr;
+    // The usual case, a plain animation name, without rebuilding the name
+    // from its text: a path lookup tries the whole name first as well.
+    if (MvAnim* anim = group->FindAnim(animPath))
+        return anim;
     const bool warn = MvAnimGroup::GetWarnOnMissingPath();
     MvAnimGroup::SetWarnOnMissingPath(false);
-    MvAnim* anim = nullptr;
-    if (MvAnimGroup* group = MvFindActorAnimGroup(actor, groupName))
-        anim = group->FindAnimByPath(animPath.GetAsCstr());
+    MvAnim* anim = group->FindAnimByPath(animPath.GetAsCstr());
     MvAnimGroup::SetWarnOnMissingPath(warn);
     return anim;
 }

@@ -270,7 +270,7 @@ void MvAnim::Compress(float frameRate, uint32_t aggressiveness)
 void MvAnim::Serialize(MvArchive& archive)
 {
     MvNamedObject::Serialize(archive);
-    const uint16_t version = archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+    const uint16_t version = archive.SerializeClassVersion("MvAnim");
     if (archive.IsLoading() && version < 10)
     {
         SerializeLegacy(archive, version);

@@ -79,10 +79,10 @@ bool MvAnimEditorOnlyData::operator==(const MvAnimEditorOnlyData& other) const
 void MvAnimEditorOnlyData::Serialize(MvArchive& archive)
 {
     MvObject::Serialize(archive);
-    uint16_t version = archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+    uint16_t version = archive.SerializeClassVersion("MvAnimEditorOnlyData");
     // Legacy archives repeat the version inline up to version 3.
     if (version <= 3)
-        version = archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+        version = archive.SerializeClassVersion("MvAnimEditorOnlyData");
     if (archive.IsLoading() && version < 2)
     {
         bool legacyFlag = false;

@@ -468,7 +468,7 @@ bool MvAnimGroup::operator==(const MvAnimGroup& other) const
 void MvAnimGroup::Serialize(MvArchive& archive)
 {
     MvNamedObject::Serialize(archive);
-    const uint16_t version = archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+    const uint16_t version = archive.SerializeClassVersion("MvAnimGroup");
     if (archive.IsSaving() || version >= 1)
     {
         if (archive.IsLoading())

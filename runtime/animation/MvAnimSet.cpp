@@ -89,7 +89,7 @@ void MvAnimSet::RemoveReference(MvActor* actor)
 void MvAnimSet::Serialize(MvArchive& archive)
 {
     MvNamedObject::Serialize(archive);
-    const uint16_t version = archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+    const uint16_t version = archive.SerializeClassVersion("MvAnimSet");
     if (archive.IsSaving() || version >= 1)
         archive << m_published;
     else

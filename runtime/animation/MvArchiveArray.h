@@ -5,6 +5,7 @@
 // allocating and replaces the array only with what was read.
 
 #include <cstdint>
+#include <optional>
 
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvArray.h"
@@ -22,33 +23,44 @@ inline uint32_t MvSerializeArrayCount(MvArchive& archive, uint32_t count)
     return count;
 }
 
+// Loading an array<T> whose elements are built in place:
+// append(archive, MvArray<T>& loaded) reads one element and appends it.
+template <typename T, typename Append>
+void MvLoadArray(MvArchive& archive, MvArray<T>& array, uint32_t minBytes, Append append)
+{
+    const uint32_t count = MvSerializeArrayCount(archive, 0);
+    MvArray<T> loaded;
+    if (count > 0 && !archive.HasError() && archive.CheckCount(count, minBytes))
+    {
+        // The reserve means no element moves once read.
+        loaded.Reserve(count);
+        for (uint32_t i = 0; i < count && !archive.HasError(); ++i)
+            append(archive, loaded);
+    }
+    array.Swap(loaded);
+}
+
 // element(archive, T&) transfers one element; minBytes is the least number
 // of stored bytes one element takes.
 template <typename T, typename Element>
 void MvSerializeArray(MvArchive& archive, MvArray<T>& array, uint32_t minBytes, Element element)
 {
-    const uint32_t count = MvSerializeArrayCount(archive, array.Length());
     if (archive.IsSaving())
     {
+        MvSerializeArrayCount(archive, array.Length());
         for (T& value : array)
             element(archive, value);
         return;
     }
-    MvArray<T> loaded;
-    if (count > 0 && !archive.HasError() && archive.CheckCount(count, minBytes))
-    {
-        // Read in place: the reserve means no element moves, and a loaded
-        // element (a curve with its keys) is never copied. Each element
-        // starts as a copy of one blank, not of a new temporary per element.
-        loaded.Reserve(count);
-        const T blank{};
-        for (uint32_t i = 0; i < count && !archive.HasError(); ++i)
-        {
-            loaded.PushBack(blank);
-            element(archive, loaded.Back());
-        }
-    }
-    array.Swap(loaded);
+    // Read in place: a loaded element (a curve with its keys) is never
+    // copied. Each element starts as a copy of one blank, not of a new
+    // temporary per element.
+    std::optional<T> blank;
+    MvLoadArray(archive, array, minBytes, [&](MvArchive& a, MvArray<T>& loaded) {
+        if (!blank)
+            blank.emplace();
+        element(a, loaded.EmplaceBack(*blank));
+    });
 }
 
 // Plain 4-byte and 1-byte values.

@@ -314,7 +314,7 @@ MvArray<MvAnimKey> MvCompressedAnimCurve::Decompress(float frameRate) const
 void MvCompressedAnimCurve::Serialize(MvArchive& archive)
 {
     MvNamedObject::Serialize(archive);
-    archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+    archive.SerializeClassVersion("MvCompressedAnimCurve");
     archive << m_minValue << m_maxValue << m_startFrame;
 
     if (archive.IsSaving())

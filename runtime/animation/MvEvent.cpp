@@ -3,6 +3,8 @@
 #include "runtime/animation/MvActorAccess.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/core/MvArchive.h"
+#include "runtime/core/MvArchiveNameRead.h"
+#include "runtime/core/MvArray.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -11,6 +13,63 @@ namespace {
 constexpr uint16_t kEventVersion = 3;
 
 }  // namespace
+
+// The stored form of an event, read whole before the event is built so that
+// a loaded event gets its names in one step. Fields an older version lacks
+// keep the values given at construction.
+struct MvStoredEvent
+{
+    MvStoredEvent(bool persistBefore, int32_t templateIdBefore)
+        : persist(persistBefore), templateId(static_cast<uint32_t>(templateIdBefore))
+    {
+    }
+
+    void Read(MvArchive& archive)
+    {
+        version = archive.SerializeClassVersion("MvEvent", true, kEventVersion);
+        animName.Read(archive);
+        groupName.Read(archive);
+        // The five floats lie together: one transfer.
+        float floats[5] = {};
+        archive.SerializeWords(floats, 5);
+        startTime = floats[0];
+        magnitude = floats[1];
+        inverseDurationScale = floats[2];
+        blendIn = floats[3];
+        blendOut = floats[4];
+        if (version >= 2)
+            archive << persist;
+        payload.Read(archive);
+        archive << id << parentId;
+        if (version >= 3)
+        {
+            archive << revision;
+        }
+        else
+        {
+            uint32_t revision32 = 0;
+            archive << revision32;
+            revision = revision32;
+        }
+        if (version >= 1)
+            archive << templateId;
+    }
+
+    uint16_t version = 0;
+    MvArchiveNameRead animName;
+    MvArchiveNameRead groupName;
+    float startTime = 0.0f;
+    float magnitude = 0.0f;
+    float inverseDurationScale = 0.0f;
+    float blendIn = 0.0f;
+    float blendOut = 0.0f;
+    bool persist;
+    MvArchiveNameRead payload;
+    uint32_t id = 0;
+    uint32_t parentId = 0;
+    uint64_t revision = 0;
+    uint32_t templateId;
+};
 
 MvEvent::MvEvent() : MvEvent(MvName(), MvName()) {}
 
@@ -32,6 +91,13 @@ void MvEvent::UpdateSpan()
         m_spanStart = m_spanEnd;
         m_spanEnd = start;
     }
+}
+
+MvEvent::MvEvent(const MvStoredEvent& stored)
+    : MvGenericEvent(stored.groupName.Get(), stored.animName.Get()), m_persist(false),
+      m_payload(stored.payload.Get()), m_weight(1.0f)
+{
+    Apply(stored);
 }
 
 bool MvEvent::Link(MvActor* actor)
@@ -99,34 +165,46 @@ bool MvEvent::operator==(const MvEvent& other) const
 
 void MvEvent::Serialize(MvArchive& archive)
 {
-    const uint16_t version = archive.SerializeClassVersion("MvEvent", true, kEventVersion);
+    if (archive.IsLoading())
+    {
+        MvStoredEvent stored(m_persist, m_templateId);
+        stored.Read(archive);
+        m_animName = stored.animName.Get();
+        m_groupName = stored.groupName.Get();
+        m_payload = stored.payload.Get();
+        Apply(stored);
+        return;
+    }
+    archive.SerializeClassVersion("MvEvent", true, kEventVersion);
     archive << m_animName << m_groupName;
     archive << m_startTime << m_magnitude << m_inverseDurationScale << m_blendIn << m_blendOut;
-    if (archive.IsSaving() || version >= 2)
-        archive << m_persist;
+    archive << m_persist;
     archive << m_payload;
     uint32_t id = static_cast<uint32_t>(m_id);
     uint32_t parentId = static_cast<uint32_t>(m_parentId);
-    archive << id << parentId;
-    if (archive.IsSaving() || version >= 3)
-    {
-        archive << m_revision;
-    }
-    else
-    {
-        uint32_t revision = 0;
-        archive << revision;
-        m_revision = revision;
-    }
     uint32_t templateId = static_cast<uint32_t>(m_templateId);
-    if (archive.IsSaving() || version >= 1)
-        archive << templateId;
-    if (archive.IsSaving())
-        return;
+    archive << id << parentId << m_revision << templateId;
+}
 
-    m_id = static_cast<int32_t>(id);
-    m_parentId = static_cast<int32_t>(parentId);
-    m_templateId = static_cast<int32_t>(templateId);
+void MvEvent::LoadInto(MvArchive& archive, MvArray<MvEvent>& events)
+{
+    MvStoredEvent stored(false, -1);
+    stored.Read(archive);
+    events.EmplaceBack(stored);
+}
+
+void MvEvent::Apply(const MvStoredEvent& stored)
+{
+    m_startTime = stored.startTime;
+    m_magnitude = stored.magnitude;
+    m_inverseDurationScale = stored.inverseDurationScale;
+    m_blendIn = stored.blendIn;
+    m_blendOut = stored.blendOut;
+    m_persist = stored.persist;
+    m_id = static_cast<int32_t>(stored.id);
+    m_parentId = static_cast<int32_t>(stored.parentId);
+    m_revision = stored.revision;
+    m_templateId = static_cast<int32_t>(stored.templateId);
     m_durationScale = m_inverseDurationScale != 0.0f ? 1.0f / m_inverseDurationScale : 0.0f;
     // Without the zero rule: playback never uses them for a blend time of 0.
     m_inverseBlendIn = 1.0f / m_blendIn;

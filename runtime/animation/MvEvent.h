@@ -10,12 +10,17 @@
 MV_NAMESPACE_BEGIN
 
 class MvArchive;
+struct MvStoredEvent;
+template <typename T>
+class MvArray;
 
 class MvEvent : public MvGenericEvent
 {
 public:
     MvEvent();
     MvEvent(const MvName& groupName, const MvName& animName);
+    // An event as read from an archive (see LoadInto).
+    explicit MvEvent(const MvStoredEvent& stored);
 
     MvRange GetStartRange() const override { return MvRange(m_startTime); }
     MvRange GetMagnitudeRange() const override { return MvRange(m_magnitude); }
@@ -80,9 +85,14 @@ public:
     bool operator!=(const MvEvent& other) const { return !(*this == other); }
 
     void Serialize(MvArchive& archive);
+    // Loading: reads the next stored event (as Serialize reads it) and
+    // appends it to events, built in place with the archive's names.
+    static void LoadInto(MvArchive& archive, MvArray<MvEvent>& events);
 
 private:
     void UpdateSpan();
+    // The stored values of a read event, and what follows from them.
+    void Apply(const MvStoredEvent& stored);
     MvAnim* FindAnim(MvActor* actor) const;
 
     float m_startTime;

@@ -26,7 +26,10 @@ struct MvTickControlInfo
 
 void SerializeEvents(MvArchive& archive, MvArray<MvEvent>& events)
 {
-    MvSerializeArray(archive, events, kMinEventBytes, [](MvArchive& a, MvEvent& e) { e.Serialize(a); });
+    if (archive.IsLoading())
+        MvLoadArray(archive, events, kMinEventBytes, &MvEvent::LoadInto);
+    else
+        MvSerializeArray(archive, events, kMinEventBytes, [](MvArchive& a, MvEvent& e) { e.Serialize(a); });
 }
 
 }  // namespace

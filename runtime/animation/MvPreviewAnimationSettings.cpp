@@ -31,7 +31,7 @@ bool MvPreviewAnimationSettings::HasSameValues(const MvPreviewAnimationSettings&
 void MvPreviewAnimationSettings::Serialize(MvArchive& archive)
 {
     MvObject::Serialize(archive);
-    archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+    archive.SerializeClassVersion("MvPreviewAnimationSettings");
     archive << m_blendMode << m_animName << m_start << m_blendIn << m_blendOut << m_length << m_loop;
     if (archive.IsLoading())
         MarkSet();

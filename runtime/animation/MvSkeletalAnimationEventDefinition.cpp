@@ -22,7 +22,7 @@ MvSkeletalAnimationEventDefinition::MvSkeletalAnimationEventDefinition(const MvS
 void MvSkeletalAnimationEventDefinition::Serialize(MvArchive& archive)
 {
     MvObject::Serialize(archive);
-    archive.SerializeClassVersion(StaticClass()->GetName().GetAsCstr());
+    archive.SerializeClassVersion("MvSkeletalAnimationEventDefinition");
     archive << m_animName << m_startTime << m_blendInTime << m_blendOutTime << m_durationScale << m_magnitudeScale;
 }
 

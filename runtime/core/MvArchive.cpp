@@ -143,7 +143,7 @@ bool MvArchive::WriteRaw(const void* data, uint32_t count)
     return true;
 }
 
-MvArchive& MvArchive::operator<<(bool& value)
+MvArchive& MvArchive::TransferBool(bool& value)
 {
     uint32_t stored = value ? 1 : 0;
     if (IsLoading())
@@ -260,6 +260,12 @@ void MvArchive::InvalidateTableCaches()
 {
     m_classVersionCache.Clear();
     m_nameIndexCache.Clear();
+    for (NameEntrySlot& slot : m_nameEntrySlots)
+        slot = NameEntrySlot{nullptr, kNoIndex};
+    for (uint8_t& way : m_nameEntryNextWay)
+        way = 0;
+    m_namesByIndex = nullptr;
+    m_namesByIndexCount = 0;
     if (m_tables)
     {
         m_tables->namesByIndex.Clear();
@@ -269,6 +275,8 @@ void MvArchive::InvalidateTableCaches()
 
 void MvArchive::BuildNameIndex()
 {
+    m_namesByIndex = nullptr;
+    m_namesByIndexCount = 0;
     if (!m_tables)
         return;
     MvArray<const MvName*>& flat = m_tables->namesByIndex;
@@ -285,6 +293,8 @@ void MvArchive::BuildNameIndex()
         }
         flat.PushBack(&it.GetValue().name);
     }
+    m_namesByIndex = flat.GetData();
+    m_namesByIndexCount = flat.Length();
 }
 
 bool MvArchive::ContainsClass(const char* className) const
@@ -531,9 +541,15 @@ uint32_t MvArchive::AddName(const MvName& name)
     const MvNameEntry* entry = name.GetEntry();
     if (!m_tables || !entry)
         return AddName(name.GetAsCstr());
+    uint32_t cached = kNoIndex;
+    if (FindNameEntryIndex(entry, cached))
+        return cached;
     auto known = m_tables->nameIndicesByEntry.Find(entry);
     if (known != m_tables->nameIndicesByEntry.End())
+    {
+        RememberNameEntryIndex(entry, known.GetValue());
         return known.GetValue();
+    }
     const uint32_t index = AddName(name.GetAsCstr());
     auto stored = m_tables->nameIndexTree.Find(index);
     if (index == kNoIndex || stored == m_tables->nameIndexTree.End())
@@ -542,7 +558,28 @@ uint32_t MvArchive::AddName(const MvName& name)
     if (held.GetEntry() != entry)
         held = name;
     m_tables->nameIndicesByEntry.Insert(entry, index);
+    RememberNameEntryIndex(entry, index);
     return index;
+}
+
+bool MvArchive::FindNameEntryIndex(const MvNameEntry* entry, uint32_t& index) const
+{
+    const NameEntrySlot* set = &m_nameEntrySlots[NameEntrySetOf(entry) * kNameEntryWays];
+    for (uint32_t way = 0; way < kNameEntryWays; ++way)
+        if (set[way].entry == entry)
+        {
+            index = set[way].index;
+            return true;
+        }
+    return false;
+}
+
+void MvArchive::RememberNameEntryIndex(const MvNameEntry* entry, uint32_t index)
+{
+    const uint32_t setIndex = NameEntrySetOf(entry);
+    uint8_t& way = m_nameEntryNextWay[setIndex];
+    m_nameEntrySlots[setIndex * kNameEntryWays + way] = NameEntrySlot{entry, index};
+    way = static_cast<uint8_t>((way + 1) % kNameEntryWays);
 }
 
 MvName MvArchive::GetName(uint32_t index)
@@ -551,13 +588,10 @@ MvName MvArchive::GetName(uint32_t index)
     return name ? *name : MvName();
 }
 
-const MvName* MvArchive::FindName(uint32_t index)
+const MvName* MvArchive::FindNameInTables(uint32_t index)
 {
     if (!m_tables)
         return nullptr;
-    const MvArray<const MvName*>& flat = m_tables->namesByIndex;
-    if (index < flat.Length())
-        return flat[index];
     auto found = m_tables->nameIndexTree.Find(index);
     if (found == m_tables->nameIndexTree.End())
     {

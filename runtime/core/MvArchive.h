@@ -99,7 +99,14 @@ public:
     MvArchive& operator<<(float& value) { return Scalar(value); }
     MvArchive& operator<<(double& value) { return Scalar(value); }
     // bool32: 4 bytes; only the value 1 reads as true.
-    MvArchive& operator<<(bool& value);
+    MvArchive& operator<<(bool& value)
+    {
+        uint32_t stored = value ? 1 : 0;
+        if (!TransferScalarInPlace(stored))
+            return TransferBool(value);
+        value = stored == 1;
+        return *this;
+    }
 
     // Blocks of plain values in one store transfer; 16- and 32-bit units are
     // byte-swapped as the byte order needs (the caller's data is restored
@@ -169,7 +176,12 @@ public:
     MvName GetName(uint32_t index);
     // As GetName, without a temporary: null (and error 7) when the table
     // does not hold the index.
-    const MvName* FindName(uint32_t index);
+    const MvName* FindName(uint32_t index)
+    {
+        if (index < m_namesByIndexCount)
+            return m_namesByIndex[index];
+        return FindNameInTables(index);
+    }
 
     // Progress.
     void SetProgressCallback(MvProgressCallback callback, float step);
@@ -210,7 +222,33 @@ public:
 
 private:
     template <typename T>
-    MvArchive& Scalar(T& value);
+    MvArchive& Scalar(T& value)
+    {
+        if (TransferScalarInPlace(value))
+            return *this;
+        return TransferScalar(value);
+    }
+    // The common case of every primitive, kept inline: host byte order, no
+    // error set, no progress to report and the bytes in the store's memory
+    // (loading) or write window (saving). False leaves everything to
+    // TransferScalar, which handles all cases.
+    template <typename T>
+    bool TransferScalarInPlace(T& value)
+    {
+        if (m_error != MV_ERROR_SUCCESS || m_progressCallback || NeedsSwap())
+            return false;
+        if (m_inPlaceReader ? m_inPlaceReader->ReadInPlace(&value, sizeof(T))
+                            : (m_inPlaceWriter && m_inPlaceWriter->Append(&value, sizeof(T))))
+        {
+            m_position += sizeof(T);
+            return true;
+        }
+        return false;
+    }
+    template <typename T>
+    [[gnu::noinline]] MvArchive& TransferScalar(T& value);
+    MvArchive& TransferBool(bool& value);
+    const MvName* FindNameInTables(uint32_t index);
     // Loading: bytes straight from the store's memory when it has them all
     // there and no error is set; everything else (errors, short reads, other
     // stores) goes through ReadRaw.
@@ -259,6 +297,30 @@ private:
     // object.
     MvArchiveTextCache<uint16_t, 32> m_classVersionCache;
     MvArchiveTextCache<uint32_t, 64> m_nameIndexCache;
+    // Saving: indices recently found by name entry, a copy of part of the
+    // tables' entry index; the names written are mostly a few shared ones.
+    // Sets of four, so that a few names written in turn never evict each
+    // other.
+    struct NameEntrySlot
+    {
+        const MvNameEntry* entry;
+        uint32_t index;
+    };
+    static constexpr uint32_t kNameEntrySets = 16;
+    static constexpr uint32_t kNameEntryWays = 4;
+    static uint32_t NameEntrySetOf(const MvNameEntry* entry)
+    {
+        const uint64_t bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(entry));
+        return static_cast<uint32_t>((bits * 0x9E3779B97F4A7C15ull) >> 60);
+    }
+    bool FindNameEntryIndex(const MvNameEntry* entry, uint32_t& index) const;
+    void RememberNameEntryIndex(const MvNameEntry* entry, uint32_t index);
+    NameEntrySlot m_nameEntrySlots[kNameEntrySets * kNameEntryWays];
+    uint8_t m_nameEntryNextWay[kNameEntrySets];
+    // Loading: the tables' flat index -> name view (BuildNameIndex), kept
+    // here so that the common lookup needs no call.
+    const MvName* const* m_namesByIndex;
+    uint32_t m_namesByIndexCount;
 
     MvArchiveStore* m_store;
     // The store's in-memory reader while loading from one (see ReadRawInPlace).
@@ -294,7 +356,7 @@ private:
 };
 
 template <typename T>
-MvArchive& MvArchive::Scalar(T& value)
+MvArchive& MvArchive::TransferScalar(T& value)
 {
     static_assert(std::is_arithmetic_v<T>);
     using Bits = std::conditional_t<sizeof(T) == 1, uint8_t,

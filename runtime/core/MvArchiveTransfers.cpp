@@ -1,6 +1,7 @@
 // Archive transfers of texts and names.
 
 #include "runtime/core/MvArchive.h"
+#include "runtime/core/MvArchiveNameRead.h"
 #include "runtime/core/MvMemory.h"
 
 MV_NAMESPACE_BEGIN
@@ -89,31 +90,39 @@ MvArchive& operator<<(MvArchive& archive, MvWString& text)
     return archive;
 }
 
+void MvArchiveNameRead::Read(MvArchive& archive)
+{
+    m_stored = nullptr;
+    m_own.reset();
+    const uint16_t version = archive.SerializeClassVersion("MvName", true, 1);
+    if (version == 0)
+    {
+        m_own.emplace();
+        MvString text;
+        archive << text;
+        if (!archive.HasError())
+            *m_own = text;
+        return;
+    }
+    uint32_t index = 0;
+    archive << index;
+    m_stored = archive.HasError() ? nullptr : archive.FindName(index);
+    if (!m_stored)
+        m_own.emplace();
+}
+
 MvArchive& operator<<(MvArchive& archive, MvName& name)
 {
-    const uint16_t version = archive.SerializeClassVersion("MvName", true, 1);
     if (archive.IsSaving())
     {
+        archive.SerializeClassVersion("MvName", true, 1);
         uint32_t index = archive.AddName(name);
         archive << index;
         return archive;
     }
-    if (version == 0)
-    {
-        name = MvName();
-        MvString text;
-        archive << text;
-        if (!archive.HasError())
-            name = text;
-        return archive;
-    }
-    uint32_t index = 0;
-    archive << index;
-    const MvName* stored = archive.HasError() ? nullptr : archive.FindName(index);
-    if (stored)
-        name = *stored;
-    else
-        name = MvName();
+    MvArchiveNameRead read;
+    read.Read(archive);
+    name = read.Get();
     return archive;
 }
 

@@ -116,6 +116,18 @@ public:
         Swap(grown);
     }
 
+    // Builds a new last element in place from args (no temporary element).
+    // The arguments must not refer into this array.
+    template <typename... Args>
+    T& EmplaceBack(Args&&... args)
+    {
+        if (m_length == m_capacity)
+            Reserve(m_capacity == 0 ? 1 : m_capacity * 2);
+        T* place = ::new (static_cast<void*>(m_data + m_length)) T(static_cast<Args&&>(args)...);
+        ++m_length;
+        return *place;
+    }
+
     // Inserts before place index; index may equal the length.
     void Insert(const T& value, uint32_t index)
     {

@@ -69,7 +69,94 @@ public:
     bool writeLegacy = false;
 };
 
+// Writes an event in the stored form of an older event version: no
+// template id before 1, no persist flag before 2, a 32-bit revision before 3.
+void WriteOldEvent(MvArchive& archive, const MvEvent& event, uint16_t version)
+{
+    archive.SerializeClassVersion("MvEvent", true, version);
+    MvName anim = event.GetAnimName(), group = event.GetGroupName(), payload = event.GetPayload();
+    float start = event.GetStartTime(), magnitude = event.GetMagnitude(),
+          inverseScale = event.GetInverseDurationScale(), blendIn = event.GetBlendIn(), blendOut = event.GetBlendOut();
+    archive << anim << group << start << magnitude << inverseScale << blendIn << blendOut;
+    bool persist = event.GetPersist();
+    if (version >= 2)
+        archive << persist;
+    archive << payload;
+    uint32_t id = 7, parentId = 5, revision = 42, templateId = 3;
+    archive << id << parentId << revision;
+    if (version >= 1)
+        archive << templateId;
+}
+
+// One event as a top-level object (loaded through MvEvent::Serialize), or
+// the same event as the only one of a take (loaded in place).
+class OldEventBox : public MvObject
+{
+public:
+    void Serialize(MvArchive& archive) override
+    {
+        MvObject::Serialize(archive);
+        archive.SerializeClassVersion("OldEventBox", true, 0);
+        if (archive.IsLoading())
+        {
+            if (asTake)
+                take.Serialize(archive);
+            else
+                event.Serialize(archive);
+            return;
+        }
+        if (!asTake)
+        {
+            WriteOldEvent(archive, event, version);
+            return;
+        }
+        archive.SerializeClassVersion("MvEventList", true, 3);
+        uint32_t count = 1, none = 0;
+        archive << count;
+        WriteOldEvent(archive, event, version);
+        archive << none << none << none;
+    }
+
+    MvEvent event;
+    MvEventList take;
+    uint16_t version = 0;
+    bool asTake = false;
+};
+
 }  // namespace
+
+TEST(EventTakeArchive, OldEventVersionsLoadAloneAndInTakes)
+{
+    MvScopedAnimationRuntime runtime;
+    MvEvent event(MvName("Gestures"), MvName("Nod"));
+    event.SetStartTime(0.5f);
+    event.SetDurationScale(2.0f);
+    event.SetBlendOut(0.25f);
+    event.SetPayload("wave");
+    event.SetPersist(true);
+    for (uint16_t version = 0; version < 3; ++version)
+    {
+        SCOPED_TRACE(version);
+        OldEventBox alone, inTake, loadedAlone, loadedInTake;
+        alone.event = inTake.event = event;
+        alone.version = inTake.version = version;
+        inTake.asTake = loadedInTake.asTake = true;
+        ASSERT_EQ(MvTesting::RoundTrip(alone, loadedAlone), 0);
+        ASSERT_EQ(MvTesting::RoundTrip(inTake, loadedInTake), 0);
+        ASSERT_EQ(loadedInTake.take.GetNumEvents(), 1u);
+        const MvEvent& a = loadedAlone.event;
+        const MvEvent& b = loadedInTake.take.GetEvent(0);
+        EXPECT_TRUE(a == b);
+        EXPECT_EQ(a.GetAnimName(), MvName("Nod"));
+        EXPECT_EQ(a.GetPayload(), MvName("wave"));
+        EXPECT_EQ(a.GetDurationScale(), 2.0f);
+        EXPECT_EQ(a.GetInverseBlendOut(), 4.0f);
+        EXPECT_EQ(a.GetRevision(), 42u);
+        EXPECT_EQ(a.GetId(), 7);
+        EXPECT_EQ(a.GetPersist(), version >= 2);
+        EXPECT_EQ(a.GetTemplateId(), version >= 1 ? 3 : -1);
+    }
+}
 
 TEST(EventTake, OneEventAlwaysSpawns)
 {
@@ -267,6 +354,18 @@ TEST(EventTakeArchive, RoundTripAndTickControlRecords)
         EXPECT_EQ(loaded.value.GetEvent(0).GetRevision(), 0x123456789ull);
         EXPECT_EQ(loaded.value.GetEvent(0).GetDurationScale(), 2.0f);
         EXPECT_EQ(loaded.value.GetNumPayloadEvents(), 1u);
+    }
+    // Every cut of the file fails cleanly, wherever it falls in the events.
+    MvTesting::MvSavedBytes saved;
+    MvTesting::Save(box, saved);
+    ASSERT_EQ(saved.error, 0);
+    for (uint32_t size = 0; size < saved.size; ++size)
+    {
+        TakeBox cut;
+        EXPECT_NE(MvLoadObjectFromMemory(cut, cut.GetClassDesc()->GetName().GetAsCstr(), saved.data, size, nullptr,
+                                         0.01f),
+                  MV_ERROR_SUCCESS)
+            << size;
     }
 
     box.writeLegacy = true;
