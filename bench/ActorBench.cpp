@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -159,37 +160,51 @@ BENCHMARK(BM_Tick)->Arg(1)->Arg(4)->Arg(16);
 
 // The same curves evaluated directly: the clips' 100 curves plus the take
 // events' curves that are live at that time.
+class PlainCurveEvaluations
+{
+public:
+    PlainCurveEvaluations(MvActor& actor, uint32_t clips)
+        : m_blip(actor.GetAnim(MvName("Default"), MvName("blip"))->GetAnimCurve(0)), m_values(kCurves)
+    {
+        for (uint32_t c = 0; c < clips; ++c)
+            m_anims.push_back(actor.GetAnim(MvName("Default"), MvName(ClipName(c).c_str())));
+    }
+
+    void Step()
+    {
+        const float local = m_t - kClipLength * static_cast<float>(static_cast<int>(m_t / kClipLength));
+        for (const MvAnim* anim : m_anims)
+        {
+            for (uint32_t i = 0; i < kCurves; ++i)
+                m_values[i] += anim->GetAnimCurve(i).Evaluate(local);
+            const MvEventList& take = anim->GetEventTake();
+            for (uint32_t e = 0; e < take.GetNumEvents(); ++e)
+            {
+                const float start = take.GetEvent(e).GetStartTime();
+                if (local >= start && local < start + kBlipLength)
+                    m_values[0] += m_blip.Evaluate(local - start);
+            }
+        }
+        benchmark::DoNotOptimize(m_values.data());
+        m_t += kFrame;
+    }
+
+private:
+    std::vector<const MvAnim*> m_anims;
+    const MvAnimCurve& m_blip;
+    std::vector<float> m_values;
+    float m_t = 10.0f;
+};
+
 void BM_PlainCurveEvaluations(benchmark::State& state)
 {
     Runtime runtime;
-    const uint32_t clips = static_cast<uint32_t>(state.range(0));
     {
         MvActor actor;
         BuildActor(actor);
-        std::vector<const MvAnim*> anims;
-        for (uint32_t c = 0; c < clips; ++c)
-            anims.push_back(actor.GetAnim(MvName("Default"), MvName(ClipName(c).c_str())));
-        const MvAnimCurve& blip = actor.GetAnim(MvName("Default"), MvName("blip"))->GetAnimCurve(0);
-        std::vector<float> values(kCurves);
-        float t = 10.0f;
+        PlainCurveEvaluations plain(actor, static_cast<uint32_t>(state.range(0)));
         for (auto _ : state)
-        {
-            const float local = t - kClipLength * static_cast<float>(static_cast<int>(t / kClipLength));
-            for (const MvAnim* anim : anims)
-            {
-                for (uint32_t i = 0; i < kCurves; ++i)
-                    values[i] += anim->GetAnimCurve(i).Evaluate(local);
-                const MvEventList& take = anim->GetEventTake();
-                for (uint32_t e = 0; e < take.GetNumEvents(); ++e)
-                {
-                    const float start = take.GetEvent(e).GetStartTime();
-                    if (local >= start && local < start + kBlipLength)
-                        values[0] += blip.Evaluate(local - start);
-                }
-            }
-            benchmark::DoNotOptimize(values.data());
-            t += kFrame;
-        }
+            plain.Step();
     }
 }
 BENCHMARK(BM_PlainCurveEvaluations)->Arg(1)->Arg(4)->Arg(16);
@@ -203,19 +218,29 @@ void WriteBenchActor()
     MvSaveActorToFile(actor, kActorPath);
 }
 
+size_t ReadActorFile(std::vector<char>& buffer)
+{
+    FILE* file = std::fopen(kActorPath, "rb");
+    const size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
+    std::fclose(file);
+    benchmark::DoNotOptimize(n);
+    return n;
+}
+
+void LoadActorFile()
+{
+    MvActor actor;
+    const MV_ERROR error = MvLoadActorFromFile(actor, kActorPath);
+    benchmark::DoNotOptimize(error);
+}
+
 void BM_FreadActorFile(benchmark::State& state)
 {
     Runtime runtime;
     WriteBenchActor();
     std::vector<char> buffer(64 << 20);
     for (auto _ : state)
-    {
-        FILE* file = std::fopen(kActorPath, "rb");
-        const size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
-        std::fclose(file);
-        benchmark::DoNotOptimize(n);
-        state.counters["bytes"] = static_cast<double>(n);
-    }
+        state.counters["bytes"] = static_cast<double>(ReadActorFile(buffer));
 }
 BENCHMARK(BM_FreadActorFile)->Unit(benchmark::kMicrosecond);
 
@@ -224,11 +249,7 @@ void BM_LoadActor(benchmark::State& state)
     Runtime runtime;
     WriteBenchActor();
     for (auto _ : state)
-    {
-        MvActor actor;
-        const MV_ERROR error = MvLoadActorFromFile(actor, kActorPath);
-        benchmark::DoNotOptimize(error);
-    }
+        LoadActorFile();
 }
 BENCHMARK(BM_LoadActor)->Unit(benchmark::kMicrosecond);
 
@@ -246,20 +267,51 @@ BENCHMARK(BM_SaveActor)->Unit(benchmark::kMicrosecond);
 
 // One clip baked over its 4 s on 10 nodes, against the 2048 x 4 EvaluateAt
 // calls its sampling pass needs on the same (un-augmented) graph.
+class ClipBake
+{
+public:
+    explicit ClipBake(MvActor& actor)
+    {
+        m_baker.SetActor(&actor);
+        m_baker.SetAnimation(MvName("Default"), MvName("clip0"));
+        for (uint32_t i = 0; i < 10; ++i)
+            m_names.PushBack(MvName(NodeName(i).c_str()));
+    }
+    void Run() { benchmark::DoNotOptimize(m_baker.Bake(m_names, true)); }
+
+private:
+    MvFaceGraphBakerWithPolicy<MvBakePolicyHighQuality> m_baker;
+    MvArray<MvName> m_names;
+};
+
+class EvaluateAtForBakeDuration
+{
+public:
+    explicit EvaluateAtForBakeDuration(MvActor& actor)
+        : m_instance(&actor, 0, 16, actor.GetCompiledFaceGraph().GetNumNodes(), kTakeEvents)
+    {
+        StartClips(m_instance, 1);
+    }
+    void Run()
+    {
+        const uint32_t samples = static_cast<uint32_t>(2048.0f * kClipLength);
+        for (uint32_t i = 0; i < samples; ++i)
+            m_instance.EvaluateAt(static_cast<float>(i) / 2048.0f);
+    }
+
+private:
+    MvActorInstance m_instance;
+};
+
 void BM_BakeHighQuality(benchmark::State& state)
 {
     Runtime runtime;
     {
         MvActor actor;
         BuildActor(actor);
-        MvFaceGraphBakerWithPolicy<MvBakePolicyHighQuality> baker;
-        baker.SetActor(&actor);
-        baker.SetAnimation(MvName("Default"), MvName("clip0"));
-        MvArray<MvName> names;
-        for (uint32_t i = 0; i < 10; ++i)
-            names.PushBack(MvName(NodeName(i).c_str()));
+        ClipBake bake(actor);
         for (auto _ : state)
-            benchmark::DoNotOptimize(baker.Bake(names, true));
+            bake.Run();
     }
 }
 BENCHMARK(BM_BakeHighQuality)->Unit(benchmark::kMillisecond);
@@ -270,15 +322,97 @@ void BM_EvaluateAtForBakeDuration(benchmark::State& state)
     {
         MvActor actor;
         BuildActor(actor);
-        MvActorInstance instance(&actor, 0, 16, actor.GetCompiledFaceGraph().GetNumNodes(), kTakeEvents);
-        StartClips(instance, 1);
-        const uint32_t samples = static_cast<uint32_t>(2048.0f * kClipLength);
+        EvaluateAtForBakeDuration sweep(actor);
         for (auto _ : state)
-            for (uint32_t i = 0; i < samples; ++i)
-                instance.EvaluateAt(static_cast<float>(i) / 2048.0f);
+            sweep.Run();
     }
 }
 BENCHMARK(BM_EvaluateAtForBakeDuration)->Unit(benchmark::kMillisecond);
+
+// The targets are ratios, and on a shared machine two benchmarks run seconds
+// apart see different loads; these run a body and its baseline in turn and
+// report the ratio of their summed times.
+template <typename Measured, typename Baseline>
+void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration measuredTime{};
+    Clock::duration baselineTime{};
+    for (auto _ : state)
+    {
+        const Clock::time_point t0 = Clock::now();
+        measured();
+        const Clock::time_point t1 = Clock::now();
+        baseline();
+        const Clock::time_point t2 = Clock::now();
+        measuredTime += t1 - t0;
+        baselineTime += t2 - t1;
+    }
+    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
+}
+
+void BM_RatioTickToPlain(benchmark::State& state)
+{
+    Runtime runtime;
+    const uint32_t clips = static_cast<uint32_t>(state.range(0));
+    {
+        MvActor actor;
+        BuildActor(actor);
+        MvActorInstance instance(&actor, 0, kClips, kClips * (kCurves + kTakeEvents), kClips * kTakeEvents);
+        StartClips(instance, clips);
+        float t = 0.0f;
+        for (int i = 0; i < 600; ++i, t += kFrame)
+            instance.Tick(t);
+        PlainCurveEvaluations plain(actor, clips);
+        ReportAlternatingRatio(
+            state,
+            [&] {
+                instance.Tick(t);
+                t += kFrame;
+            },
+            [&] { plain.Step(); });
+    }
+}
+BENCHMARK(BM_RatioTickToPlain)->Arg(1)->Arg(4)->Arg(16);
+
+void BM_RatioLoadToFread(benchmark::State& state)
+{
+    Runtime runtime;
+    WriteBenchActor();
+    std::vector<char> buffer(64 << 20);
+    ReportAlternatingRatio(state, [] { LoadActorFile(); }, [&] { ReadActorFile(buffer); });
+}
+BENCHMARK(BM_RatioLoadToFread)->Unit(benchmark::kMicrosecond);
+
+void BM_RatioSaveToLoad(benchmark::State& state)
+{
+    Runtime runtime;
+    {
+        MvActor actor;
+        BuildActor(actor);
+        MvSaveActorToFile(actor, kActorPath);
+        ReportAlternatingRatio(
+            state, [&] { benchmark::DoNotOptimize(MvSaveActorToFile(actor, kActorPath)); }, [] { LoadActorFile(); });
+    }
+}
+BENCHMARK(BM_RatioSaveToLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_RatioBakeToEvaluateAt(benchmark::State& state)
+{
+    Runtime runtime;
+    {
+        // Two actors: a bake recompiles its actor's graph, which would stop
+        // the baseline's clip.
+        MvActor baked;
+        BuildActor(baked);
+        MvActor evaluated;
+        BuildActor(evaluated);
+        ClipBake bake(baked);
+        EvaluateAtForBakeDuration sweep(evaluated);
+        ReportAlternatingRatio(state, [&] { bake.Run(); }, [&] { sweep.Run(); });
+    }
+}
+BENCHMARK(BM_RatioBakeToEvaluateAt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

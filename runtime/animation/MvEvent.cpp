@@ -107,6 +107,13 @@ bool MvEvent::Link(MvActor* actor)
     return linked;
 }
 
+bool MvEvent::LinkLike(const MvEvent& linked)
+{
+    const bool found = MvGenericEvent::LinkLike(linked);
+    UpdateSpan();
+    return found;
+}
+
 void MvEvent::SetStartTime(float time)
 {
     m_startTime = time;

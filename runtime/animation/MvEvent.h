@@ -41,6 +41,7 @@ public:
     int32_t GetEventType() const override { return 2; }
     // Links as the base does, then recomputes the span.
     bool Link(MvActor* actor) override;
+    bool LinkLike(const MvEvent& linked);
 
     float GetStartTime() const { return m_startTime; }
     float GetMagnitude() const { return m_magnitude; }

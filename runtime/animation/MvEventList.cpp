@@ -71,9 +71,17 @@ bool MvEventList::Link(MvActor* actor)
 {
     bool all = true;
     bool sorted = true;
+    // Takes repeat a few animations: each run of events naming the same one
+    // looks it up once.
+    const MvEvent* lookedUp = nullptr;
     for (uint32_t i = 0; i < m_events.Length(); ++i)
     {
-        all = m_events[i].Link(actor) && all;
+        MvEvent& event = m_events[i];
+        const bool same = actor && lookedUp && event.GetGroupName() == lookedUp->GetGroupName() &&
+                          event.GetAnimName() == lookedUp->GetAnimName();
+        all = (same ? event.LinkLike(*lookedUp) : event.Link(actor)) && all;
+        if (!same)
+            lookedUp = &event;
         if (i > 0 && m_events[i].GetSpanEnd() < m_events[i - 1].GetSpanEnd())
             sorted = false;
     }

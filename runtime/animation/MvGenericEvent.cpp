@@ -23,6 +23,14 @@ bool MvGenericEvent::Link(MvActor* actor)
     return m_anim != nullptr;
 }
 
+bool MvGenericEvent::LinkLike(const MvGenericEvent& linked)
+{
+    m_anim = linked.m_anim;
+    m_animStart = linked.m_animStart;
+    m_animEnd = linked.m_animEnd;
+    return m_anim != nullptr;
+}
+
 void MvGenericEvent::SetGroupName(const MvName& name)
 {
     m_groupName = name;

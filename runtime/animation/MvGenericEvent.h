@@ -46,6 +46,9 @@ public:
     // Resolves the animation in the actor and caches its bounds; true when
     // found. A null actor keeps the cached bounds.
     virtual bool Link(MvActor* actor);
+    // Links to what another event with the same group and animation names
+    // was linked to, without looking it up again.
+    bool LinkLike(const MvGenericEvent& linked);
 
     // Both clear the link.
     void SetGroupName(const MvName& name);

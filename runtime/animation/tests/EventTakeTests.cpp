@@ -331,6 +331,27 @@ TEST(EventTake, SortingIsStableAndPayloadsAreCollected)
     EXPECT_EQ(inRange.Length(), 3u);
 }
 
+TEST(EventTake, LinkingRunsOfOneAnimationFindsEachEventsOwn)
+{
+    MvScopedAnimationRuntime runtime;
+    MvFakeActor actor;
+    MvAnimGroup& group = actor.AddGroup("G");
+    MvAnim& a = MvFakeActor::AddAnim(group, "A", 0.0f, 1.0f);
+    MvAnim& b = MvFakeActor::AddAnim(group, "B", 0.5f, 2.0f);
+    MvEventList take;
+    const char* const names[] = {"A", "A", "B", "Missing", "Missing", "A"};
+    for (const char* name : names)
+        take.AddEvent(MvEvent(MvName("G"), MvName(name)));
+    EXPECT_FALSE(take.Link(actor.Get()));  // also sorts the events
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+    {
+        const MvEvent& event = take.GetEvent(i);
+        const MvAnim* expected = event.GetAnimName() == "A" ? &a : (event.GetAnimName() == "B" ? &b : nullptr);
+        EXPECT_EQ(event.GetAnim(), expected) << i;
+        EXPECT_EQ(event.GetAnimEnd(), expected ? expected->GetStoredEndTime() : 0.0f) << i;
+    }
+}
+
 TEST(EventTakeArchive, RoundTripAndTickControlRecords)
 {
     MvScopedAnimationRuntime runtime;
