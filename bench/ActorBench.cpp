@@ -122,6 +122,29 @@ void StartClips(MvActorInstance& instance, uint32_t clips)
                                                    1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1));
 }
 
+// An instance playing the first clips, ticked at 60 Hz.
+class TickingInstance
+{
+public:
+    TickingInstance(MvActor& actor, uint32_t clips)
+        : m_instance(&actor, 0, kClips, kClips * (kCurves + kTakeEvents), kClips * kTakeEvents)
+    {
+        StartClips(m_instance, clips);
+        for (int i = 0; i < 600; ++i)  // warm up over more than one loop
+            Step();
+    }
+    void Step()
+    {
+        m_instance.Tick(m_t);
+        m_t += kFrame;
+    }
+    MvActorInstance& Get() { return m_instance; }
+
+private:
+    MvActorInstance m_instance;
+    float m_t = 0.0f;
+};
+
 void BM_Tick(benchmark::State& state)
 {
     Runtime runtime;
@@ -129,17 +152,13 @@ void BM_Tick(benchmark::State& state)
     {
         MvActor actor;
         BuildActor(actor);
-        MvActorInstance instance(&actor, 0, kClips, kClips * (kCurves + kTakeEvents), kClips * kTakeEvents);
-        StartClips(instance, clips);
-        float t = 0.0f;
-        for (int i = 0; i < 600; ++i, t += kFrame)  // warm up over more than one loop
-            instance.Tick(t);
+        TickingInstance ticking(actor, clips);
+        MvActorInstance& instance = ticking.Get();
         const uint64_t before = g_allocations;
         uint64_t ticks = 0;
         for (auto _ : state)
         {
-            instance.Tick(t);
-            t += kFrame;
+            ticking.Step();
             ++ticks;
         }
         state.counters["allocs/tick"] = static_cast<double>(g_allocations - before) / static_cast<double>(ticks);
@@ -148,11 +167,11 @@ void BM_Tick(benchmark::State& state)
         // After a recompile the instance is re-attached with its own settings.
         actor.CompileFaceGraph();
         StartClips(instance, instance.GetNumActiveClientEvents() == 0 ? clips : 0);
-        for (int i = 0; i < 600; ++i, t += kFrame)
-            instance.Tick(t);
+        for (int i = 0; i < 600; ++i)
+            ticking.Step();
         const uint64_t recompiled = g_allocations;
-        for (int i = 0; i < 600; ++i, t += kFrame)
-            instance.Tick(t);
+        for (int i = 0; i < 600; ++i)
+            ticking.Step();
         state.counters["allocs/tick after recompile"] = static_cast<double>(g_allocations - recompiled) / 600.0;
     }
 }
@@ -358,19 +377,9 @@ void BM_RatioTickToPlain(benchmark::State& state)
     {
         MvActor actor;
         BuildActor(actor);
-        MvActorInstance instance(&actor, 0, kClips, kClips * (kCurves + kTakeEvents), kClips * kTakeEvents);
-        StartClips(instance, clips);
-        float t = 0.0f;
-        for (int i = 0; i < 600; ++i, t += kFrame)
-            instance.Tick(t);
+        TickingInstance ticking(actor, clips);
         PlainCurveEvaluations plain(actor, clips);
-        ReportAlternatingRatio(
-            state,
-            [&] {
-                instance.Tick(t);
-                t += kFrame;
-            },
-            [&] { plain.Step(); });
+        ReportAlternatingRatio(state, [&] { ticking.Step(); }, [&] { plain.Step(); });
     }
 }
 BENCHMARK(BM_RatioTickToPlain)->Arg(1)->Arg(4)->Arg(16);
