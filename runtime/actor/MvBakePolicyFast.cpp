@@ -29,14 +29,7 @@ struct Refinement
 
 void Sample(MvBakeSession& session, MvArray<Track>& tracks)
 {
-    const float start = session.GetStart();
-    const float limit = session.GetEnd() + kOvershoot;
-    uint32_t i = 0;
-    session.BeginRecording(kStep, limit);
-    for (float t = start; t < limit; t = session.SampleTime(++i))
-    {
-        session.EvaluateAt(t);
-        session.Record(i);
+    session.SampleGrid(kStep, session.GetEnd() + kOvershoot, [&](uint32_t, float t) {
         for (uint32_t n = 0; n < tracks.Length(); ++n)
         {
             Track& track = tracks[n];
@@ -54,7 +47,7 @@ void Sample(MvBakeSession& session, MvArray<Track>& tracks)
             track.d1 = d1;
             track.value = v;
         }
-    }
+    });
 }
 
 void Thin(MvArray<MvAnimKey>& candidates, float range, MvAnimCurve& curve)

@@ -34,12 +34,7 @@ void Sample(MvBakeSession& session, MvArray<History>& histories, const MvBakePol
     const float limit = session.GetEnd() + 3.0f / 2048.0f;
     const uint32_t total = static_cast<uint32_t>(std::fmax((limit - start) * kRate, 1.0f));
     const uint32_t reportEvery = total / 100 > 0 ? total / 100 : 1;
-    uint32_t done = 0;
-    session.BeginRecording(kStep, limit);
-    for (float t = start; t < limit; t = session.SampleTime(++done))
-    {
-        session.EvaluateAt(t);
-        session.Record(done);
+    session.SampleGrid(kStep, limit, [&](uint32_t done, float t) {
         for (uint32_t n = 0; n < histories.Length(); ++n)
         {
             History& h = histories[n];
@@ -62,7 +57,7 @@ void Sample(MvBakeSession& session, MvArray<History>& histories, const MvBakePol
         }
         if ((done + 1) % reportEvery == 0)
             policy.Report(0.2f + 0.6f * static_cast<float>(done + 1) / static_cast<float>(total));
-    }
+    });
 }
 
 void PlaceCandidates(const History& h, MvAnimCurve& curve)

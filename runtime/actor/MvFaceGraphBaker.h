@@ -69,6 +69,20 @@ public:
     // Keeps the values and first differences of the last evaluation as those
     // of the sample.
     void Record(uint32_t sample);
+    // A recorded sampling pass: evaluates every grid time from the start
+    // while below limit and hands each sample's index and time on.
+    template <typename PerSample>
+    void SampleGrid(float step, float limit, PerSample perSample)
+    {
+        BeginRecording(step, limit);
+        uint32_t sample = 0;
+        for (float t = m_start; t < limit; t = SampleTime(++sample))
+        {
+            EvaluateAt(t);
+            Record(sample);
+            perSample(sample, t);
+        }
+    }
     // Makes the values at time current: the recorded sample when time is
     // exactly one, otherwise a real evaluation. Below a user's delta node the
     // recorded value is the one the sampling pass fitted its keys to, where
@@ -105,40 +119,37 @@ private:
     int32_t m_current = -1;  // the recalled sample, -1 after an evaluation
 };
 
-// Fine sampling at 2048 Hz, keys at extrema and inflection points with
-// slopes, then error-driven refinement.
-class MvBakePolicyHighQuality
+// The progress callback both policies report through.
+class MvBakeProgress
 {
 public:
-    static constexpr bool kUsesSecondDifference = true;
     void SetProgressCallback(MvBakeProgressFn callback) { m_progress = callback; }
     void Report(float fraction) const
     {
         if (m_progress)
             m_progress(fraction);
     }
-    void Fit(MvBakeSession& session, MvArray<MvAnimCurve>& curves) const;
 
 private:
     MvBakeProgressFn m_progress = nullptr;
 };
 
+// Fine sampling at 2048 Hz, keys at extrema and inflection points with
+// slopes, then error-driven refinement.
+class MvBakePolicyHighQuality : public MvBakeProgress
+{
+public:
+    static constexpr bool kUsesSecondDifference = true;
+    void Fit(MvBakeSession& session, MvArray<MvAnimCurve>& curves) const;
+};
+
 // Coarse sampling at 60 Hz, flat keys at extrema, then error-driven
 // refinement with linear slopes.
-class MvBakePolicyFast
+class MvBakePolicyFast : public MvBakeProgress
 {
 public:
     static constexpr bool kUsesSecondDifference = false;
-    void SetProgressCallback(MvBakeProgressFn callback) { m_progress = callback; }
-    void Report(float fraction) const
-    {
-        if (m_progress)
-            m_progress(fraction);
-    }
     void Fit(MvBakeSession& session, MvArray<MvAnimCurve>& curves) const;
-
-private:
-    MvBakeProgressFn m_progress = nullptr;
 };
 
 // Inserts flat keys at the animation's start and end when the result set
