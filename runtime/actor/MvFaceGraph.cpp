@@ -315,32 +315,30 @@ bool MvFaceGraph::SetLink(const MvName& a, const MvName& b, const MvFaceGraphNod
     return false;
 }
 
-uint32_t MvFaceGraph::GetNumNodes(const MvClass* nodeClass) const
+const MvArray<MvFaceGraphNode*>* MvFaceGraph::NodesOfClass(const MvClass* nodeClass) const
 {
     if (nodeClass == MvFaceGraphNode::StaticClass())
-        return m_nodes.Length();
+        return &m_nodes;
     const int32_t entry = FindClassList(nodeClass);
-    return entry < 0 ? 0 : m_classLists[static_cast<uint32_t>(entry)].nodes.Length();
+    return entry < 0 ? nullptr : &m_classLists[static_cast<uint32_t>(entry)].nodes;
+}
+
+uint32_t MvFaceGraph::GetNumNodes(const MvClass* nodeClass) const
+{
+    const MvArray<MvFaceGraphNode*>* nodes = NodesOfClass(nodeClass);
+    return nodes ? nodes->Length() : 0;
 }
 
 MvFaceGraph::Iterator MvFaceGraph::Begin(const MvClass* nodeClass) const
 {
-    if (nodeClass == MvFaceGraphNode::StaticClass())
-        return Iterator(m_nodes.begin());
-    const int32_t entry = FindClassList(nodeClass);
-    if (entry < 0)
-        return Iterator(m_nodes.end());
-    return Iterator(m_classLists[static_cast<uint32_t>(entry)].nodes.begin());
+    const MvArray<MvFaceGraphNode*>* nodes = NodesOfClass(nodeClass);
+    return Iterator(nodes ? nodes->begin() : m_nodes.end());
 }
 
 MvFaceGraph::Iterator MvFaceGraph::End(const MvClass* nodeClass) const
 {
-    if (nodeClass == MvFaceGraphNode::StaticClass())
-        return Iterator(m_nodes.end());
-    const int32_t entry = FindClassList(nodeClass);
-    if (entry < 0)
-        return Iterator(m_nodes.end());
-    return Iterator(m_classLists[static_cast<uint32_t>(entry)].nodes.end());
+    const MvArray<MvFaceGraphNode*>* nodes = NodesOfClass(nodeClass);
+    return Iterator(nodes ? nodes->end() : m_nodes.end());
 }
 
 int32_t MvFaceGraph::FindClassList(const MvClass* nodeClass) const

@@ -100,6 +100,9 @@ public:
 
 private:
     void EnsureNameIndex();
+    // All nodes for the base node class, else the class's own list; null
+    // when no node of that class exists.
+    const MvArray<MvFaceGraphNode*>* NodesOfClass(const MvClass* nodeClass) const;
     void FileUnderClass(MvFaceGraphNode* node);
     void RemoveFromClassList(MvFaceGraphNode* node);
     void LogLinkRefusal(const MvName& source, const MvName& destination, const char* suffix) const;
