@@ -4,7 +4,7 @@
 // Close, Destroy, then the memory goes back to the allocator).
 //
 //   MvArchiveStoreFile          a file; writing goes to a temporary file
-//                               beside the target, renamed over it by Commit
+//                               beside the target, put in its place by Commit
 //   MvArchiveStoreFileFast      a file read whole into memory on opening
 //   MvArchiveStoreMemory        a growable memory buffer (reader and writer)
 //   MvArchiveStoreMemoryNoCopy  a caller's buffer, read in place
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "runtime/core/MvAtomicFileWriter.h"
 #include "runtime/core/MvFile.h"
 #include "runtime/core/MvMemory.h"
 #include "runtime/core/MvString.h"
@@ -94,11 +95,11 @@ public:
     uint32_t Tell() override;
     void Seek(uint32_t position) override;
     uint32_t Length() override;
-    MvArchiveWriteWindow* GetInPlaceWriter() override { return m_writeStream ? &m_writeWindow : nullptr; }
+    MvArchiveWriteWindow* GetInPlaceWriter() override { return m_writer.IsOpen() ? &m_writeWindow : nullptr; }
 
-    // Flushes, syncs and closes the temporary file, then renames it over the
-    // target. False (and the target untouched) when any step fails or a
-    // write has failed before.
+    // Writes what is buffered, then puts the temporary file in the target's
+    // place (MvAtomicFileWriter::Commit). False (and the target untouched)
+    // when any step fails or a write has failed before.
     bool Commit();
 
     const MvString& GetPath() const { return m_path; }
@@ -106,20 +107,18 @@ public:
 protected:
     // Closes and removes an uncommitted temporary file.
     void DiscardTemporary();
-    // Hands the buffered bytes to the stream.
+    // Hands the buffered bytes to the writer.
     void FlushWriteBuffer();
     void ReleaseWriteBuffer();
 
     MvString m_path;
     MvFile m_file;
 
-    // Writing side. MvFile reports neither flush nor close failures, so the
-    // temporary file is a stream of our own.
-    std::FILE* m_writeStream;
-    MvString m_temporaryPath;
-    bool m_writeFailed;
+    // Writing side. MvFile reports neither write nor close failures, and
+    // writes in place: saves go through the atomic writer instead.
+    MvAtomicFileWriter m_writer;
     // Archives are written in many small pieces: they are collected here and
-    // reach the (unbuffered) stream in large blocks.
+    // reach the writer in large blocks.
     uint8_t* m_writeBuffer;
     MvArchiveWriteWindow m_writeWindow;
 };

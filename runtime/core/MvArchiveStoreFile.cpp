@@ -1,14 +1,5 @@
 #include "runtime/core/MvArchiveStore.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "runtime/core/MvLog.h"
 
 MV_NAMESPACE_BEGIN
@@ -17,21 +8,9 @@ namespace {
 
 constexpr size_t kWriteBufferBytes = 64 * 1024;
 
-// The mode a newly created target would get: the existing target's, else
-// what the umask leaves of 0666 (mkstemp alone would make it 0600).
-mode_t TargetMode(const char* path, bool& refused)
+void LogOpenFailure(const MvString& path)
 {
-    refused = false;
-    struct stat info;
-    if (::stat(path, &info) == 0)
-    {
-        // Only regular files are replaced, as MvFile only opens those.
-        refused = !S_ISREG(info.st_mode);
-        return info.st_mode & 07777;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    MV_LOG(Logging::Warning) << "MvFile::Open: could not open file \"" << path.GetData() << "\"";
 }
 
 }  // namespace
@@ -53,10 +32,7 @@ MvArchiveStoreFile* MvArchiveStoreFile::Create(const char* path)
     return new MvArchiveStoreFile(path);
 }
 
-MvArchiveStoreFile::MvArchiveStoreFile(const char* path)
-    : m_path(path ? path : ""), m_writeStream(nullptr), m_writeFailed(false), m_writeBuffer(nullptr)
-{
-}
+MvArchiveStoreFile::MvArchiveStoreFile(const char* path) : m_path(path ? path : ""), m_writeBuffer(nullptr) {}
 
 MvArchiveStoreFile::~MvArchiveStoreFile()
 {
@@ -80,34 +56,9 @@ bool MvArchiveStoreFile::OpenRead()
 bool MvArchiveStoreFile::OpenWrite()
 {
     DiscardTemporary();
-    m_writeFailed = false;
-    bool refused = false;
-    const mode_t mode = TargetMode(m_path.GetData(), refused);
-    if (refused)
+    if (!m_writer.Open(m_path.GetData()))
     {
-        MV_LOG(Logging::Warning) << "MvFile::Open: could not open file \"" << m_path.GetData() << "\"";
-        return false;
-    }
-
-    MvString pattern = m_path + ".tmp-XXXXXX";
-    MvCharBuffer name = pattern.GetCharBuffer();
-    const int fd = ::mkstemp(name.GetData());
-    if (fd < 0)
-    {
-        MV_LOG(Logging::Warning) << "MvFile::Open: could not open file \"" << m_path.GetData() << "\"";
-        return false;
-    }
-    m_temporaryPath = name.GetData();
-    m_writeStream = ::fdopen(fd, "wb");
-    // The store buffers itself (m_writeBuffer): no second copy in stdio.
-    if (m_writeStream)
-        std::setvbuf(m_writeStream, nullptr, _IONBF, 0);
-    if (!m_writeStream || ::fchmod(fd, mode) != 0)
-    {
-        if (!m_writeStream)
-            ::close(fd);
-        DiscardTemporary();
-        MV_LOG(Logging::Warning) << "MvFile::Open: could not open file \"" << m_path.GetData() << "\"";
+        LogOpenFailure(m_path);
         return false;
     }
     m_writeBuffer = static_cast<uint8_t*>(MvAlloc(kWriteBufferBytes));
@@ -118,10 +69,9 @@ bool MvArchiveStoreFile::OpenWrite()
 void MvArchiveStoreFile::FlushWriteBuffer()
 {
     const size_t buffered = static_cast<size_t>(m_writeWindow.next - m_writeBuffer);
-    if (buffered == 0 || !m_writeStream)
+    if (buffered == 0 || !m_writer.IsOpen())
         return;
-    if (::fwrite_unlocked(m_writeBuffer, 1, buffered, m_writeStream) != buffered)
-        m_writeFailed = true;
+    m_writer.Write(m_writeBuffer, buffered);
     m_writeWindow.next = m_writeBuffer;
 }
 
@@ -136,39 +86,16 @@ void MvArchiveStoreFile::ReleaseWriteBuffer()
 void MvArchiveStoreFile::DiscardTemporary()
 {
     ReleaseWriteBuffer();
-    if (m_writeStream)
-    {
-        std::fclose(m_writeStream);
-        m_writeStream = nullptr;
-    }
-    if (!m_temporaryPath.IsEmpty())
-    {
-        ::unlink(m_temporaryPath.GetData());
-        m_temporaryPath = MvString();
-    }
+    m_writer.Discard();
 }
 
 bool MvArchiveStoreFile::Commit()
 {
-    if (!m_writeStream)
+    if (!m_writer.IsOpen())
         return false;
     FlushWriteBuffer();
     ReleaseWriteBuffer();
-    std::FILE* stream = m_writeStream;
-    m_writeStream = nullptr;
-    bool ok = !m_writeFailed;
-    ok = std::fflush(stream) == 0 && ok;
-    ok = std::ferror(stream) == 0 && ok;
-    // The data must be on disk before the rename makes it the target.
-    ok = ::fsync(::fileno(stream)) == 0 && ok;
-    ok = std::fclose(stream) == 0 && ok;
-    if (ok && std::rename(m_temporaryPath.GetData(), m_path.GetData()) != 0)
-        ok = false;
-    if (ok)
-        m_temporaryPath = MvString();
-    else
-        DiscardTemporary();
-    return ok;
+    return m_writer.Commit();
 }
 
 bool MvArchiveStoreFile::Close()
@@ -191,42 +118,36 @@ bool MvArchiveStoreFile::Write(const void* source, uint32_t count)
     {
         MV_LOG(Logging::Panic) << "MvFile::Write: null data!";
     }
-    if (!m_writeStream)
+    if (!m_writer.IsOpen())
     {
         MV_LOG(Logging::Error) << "MvFile::Write: invalid file!";
     }
-    if (!source || !m_writeStream)
+    if (!source || !m_writer.IsOpen())
         return false;
     if (count == 0)
-        return true;
+        return m_writer.GetFailure() == MvFileWriteFailure::None;
     if (!m_writeWindow.Append(source, count))
     {
         FlushWriteBuffer();
-        // The stream is this store's alone: no per-call locking.
-        if (!m_writeWindow.Append(source, count) && ::fwrite_unlocked(source, 1, count, m_writeStream) != count)
-            m_writeFailed = true;
+        if (!m_writeWindow.Append(source, count))
+            m_writer.Write(source, count);
     }
-    return !m_writeFailed;
+    return m_writer.GetFailure() == MvFileWriteFailure::None;
 }
 
 uint32_t MvArchiveStoreFile::Tell()
 {
-    if (m_writeStream)
-    {
-        const off_t position = ::ftello(m_writeStream);
-        const off_t buffered = m_writeWindow.next - m_writeBuffer;
-        return position >= 0 ? static_cast<uint32_t>(position + buffered) : 0;
-    }
+    if (m_writer.IsOpen())
+        return static_cast<uint32_t>(m_writer.Tell() + static_cast<uint64_t>(m_writeWindow.next - m_writeBuffer));
     return static_cast<uint32_t>(m_file.Tell());
 }
 
 void MvArchiveStoreFile::Seek(uint32_t position)
 {
-    if (m_writeStream)
+    if (m_writer.IsOpen())
     {
         FlushWriteBuffer();
-        if (::fseeko(m_writeStream, static_cast<off_t>(position), SEEK_SET) != 0)
-            m_writeFailed = true;
+        m_writer.Seek(position);
         return;
     }
     m_file.Seek(position);
@@ -234,7 +155,7 @@ void MvArchiveStoreFile::Seek(uint32_t position)
 
 uint32_t MvArchiveStoreFile::Length()
 {
-    if (m_writeStream)
+    if (m_writer.IsOpen())
         return 0;
     return static_cast<uint32_t>(m_file.Length());
 }

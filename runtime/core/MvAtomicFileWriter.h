@@ -1,0 +1,101 @@
+#pragma once
+// Replaces a file all at once: the new bytes go to a temporary file beside
+// the target (beside the file a symbolic link points to), which takes the
+// place of the target only when every write, the sync and the close
+// succeeded. A failed or interrupted save leaves the previous file as it was.
+//
+// Where the file system allows, the temporary has no name until Commit
+// (O_TMPFILE), so a killed program leaves nothing behind; elsewhere it is a
+// named file "<target>.tmp-XXXXXX", shortened to fit the name limit. The
+// replacement keeps the previous file's permission bits; a new file gets
+// those the umask leaves of 0666.
+//
+// Failures are logged with the system's reason: one line when the file
+// cannot be opened for writing, another when writing it failed.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "runtime/core/MvNamespace.h"
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+enum class MvTemporaryKind
+{
+    Unnamed,  // no name until Commit where supported, else Named
+    Named     // always a named temporary
+};
+
+enum class MvFileWriteFailure
+{
+    None,
+    Open,  // the temporary could not be made (or the target is no file)
+    Write  // a write, seek, sync, close, link or rename failed
+};
+
+class MvAtomicFileWriter
+{
+public:
+    MvAtomicFileWriter() = default;
+    // Discards what was not committed.
+    ~MvAtomicFileWriter();
+    MvAtomicFileWriter(const MvAtomicFileWriter&) = delete;
+    MvAtomicFileWriter& operator=(const MvAtomicFileWriter&) = delete;
+
+    // Discards any earlier file, then creates the temporary for target.
+    bool Open(const char* target, MvTemporaryKind kind = MvTemporaryKind::Unnamed);
+    bool IsOpen() const { return m_descriptor >= 0; }
+
+    // Writes all count bytes at the current position. After any failure
+    // every later call fails too and Commit discards the file.
+    bool Write(const void* data, size_t count);
+    bool Seek(uint64_t position);
+    uint64_t Tell() const { return m_position; }
+    // Reads back what was written, from the current position (writers of
+    // formats that patch their headers); the count read, 0 on failure.
+    size_t Read(void* data, size_t count);
+    // The temporary's length so far.
+    uint64_t Length() const;
+
+    // Syncs and closes the temporary and puts it in the target's place.
+    // False, with the target untouched, when this or anything before failed.
+    bool Commit();
+    // Closes and removes the temporary; the target stays as it was.
+    void Discard();
+
+    MvFileWriteFailure GetFailure() const { return m_failure; }
+    // True while the temporary has no name.
+    bool IsUnnamed() const { return IsOpen() && m_temporaryPath.IsEmpty(); }
+    // The file the temporary replaces: the target with its links followed.
+    const MvString& GetResolvedTarget() const { return m_target; }
+    // For writers that need a descriptor; Write keeps the position it tracks.
+    int GetDescriptor() const { return m_descriptor; }
+
+    // Open, write (a callable taking this writer, true on success), Commit.
+    template <typename WriteBody>
+    static bool Save(const char* target, WriteBody&& write, MvTemporaryKind kind = MvTemporaryKind::Unnamed)
+    {
+        MvAtomicFileWriter writer;
+        if (!writer.Open(target, kind))
+            return false;
+        if (!write(writer))
+        {
+            writer.Discard();
+            return false;
+        }
+        return writer.Commit();
+    }
+
+private:
+    // Records the first failure and logs it with errno's text.
+    void Fail(MvFileWriteFailure failure, const char* action, int error);
+
+    int m_descriptor = -1;
+    MvString m_target;         // resolved
+    MvString m_temporaryPath;  // empty while unnamed
+    uint64_t m_position = 0;
+    MvFileWriteFailure m_failure = MvFileWriteFailure::None;
+};
+
+MV_NAMESPACE_END

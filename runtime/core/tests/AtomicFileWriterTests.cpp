@@ -1,0 +1,303 @@
+// Saves that replace a file all at once: through symbolic links, with the
+// previous permissions, long names, killed savers and full disks.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "runtime/core/MvArchiveStore.h"
+#include "runtime/core/MvAtomicFileWriter.h"
+#include "runtime/core/tests/ArchiveTestSupport.h"
+
+namespace ArchiveTests {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+mode_t PermissionsOf(const fs::path& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+class AtomicSaveTest : public ArchiveTest
+{
+protected:
+    AtomicSaveTest() : dir(fs::temp_directory_path() / ("mv_atomic_save_" + std::to_string(::getpid())))
+    {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Fill(record);
+    }
+    ~AtomicSaveTest() override { fs::remove_all(dir); }
+
+    size_t EntriesIn(const fs::path& folder) const
+    {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
+    }
+    bool LoggedContaining(const std::string& piece) const
+    {
+        for (const std::string& line : runtime.log.capture.Texts())
+            if (line.find(piece) != std::string::npos)
+                return true;
+        return false;
+    }
+    // The record's bytes as a file would hold them.
+    std::string RecordBytes()
+    {
+        const Bytes bytes = Save(record);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    fs::path dir;
+    MvArchiveTestRecord record;
+};
+
+TEST_F(AtomicSaveTest, SavesThroughSymbolicLinksReplaceTheFileTheyPointTo)
+{
+    fs::create_directories(dir / "real");
+    const fs::path real = dir / "real" / "actor.movara";
+    WriteText(real, "old");
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink("real/actor.movara", dir / "relative.movara");
+    fs::create_symlink(dir / "relative.movara", dir / "chained.movara");
+    fs::create_symlink(dir / "real" / "new.movara", dir / "dangling.movara");
+
+    for (const char* link : {"relative.movara", "chained.movara", "dangling.movara"})
+    {
+        SCOPED_TRACE(link);
+        ASSERT_EQ(MvSaveToFile(record, (dir / link).c_str()), MV_ERROR_SUCCESS);
+        EXPECT_TRUE(fs::is_symlink(dir / link));
+    }
+    EXPECT_EQ(ReadText(real), RecordBytes());
+    EXPECT_EQ(PermissionsOf(real), 0640u);
+    EXPECT_EQ(ReadText(dir / "real" / "new.movara"), RecordBytes());
+    // Nothing but the two files and the three links.
+    EXPECT_EQ(EntriesIn(dir / "real"), 2u);
+    EXPECT_EQ(EntriesIn(dir), 4u);
+
+    MvArchiveTestRecord loaded;
+    ASSERT_EQ(MvLoadFromFile(loaded, (dir / "chained.movara").c_str()), MV_ERROR_SUCCESS);
+    ExpectSameRecord(record, loaded);
+
+    // A link loop is no file to replace.
+    fs::create_symlink(dir / "loop.movara", dir / "loop.movara");
+    EXPECT_EQ(MvSaveToFile(record, (dir / "loop.movara").c_str()), MV_ERROR_STORE_NOT_WRITABLE);
+    EXPECT_TRUE(LoggedContaining("for writing: Too many levels of symbolic links"));
+}
+
+TEST_F(AtomicSaveTest, ReplacementsKeepThePermissionBitsNewFilesFollowTheUmask)
+{
+    const fs::path kept = dir / "kept.movara";
+    for (mode_t mode : {0600u, 0604u, 0640u, 0755u})
+    {
+        SCOPED_TRACE(mode);
+        WriteText(kept, "old");
+        ::chmod(kept.c_str(), mode);
+        for (MvTemporaryKind kind : {MvTemporaryKind::Unnamed, MvTemporaryKind::Named})
+        {
+            ASSERT_TRUE(MvAtomicFileWriter::Save(kept.c_str(), [](MvAtomicFileWriter& w) { return w.Write("new", 3); },
+                                                 kind));
+            EXPECT_EQ(PermissionsOf(kept), mode);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ASSERT_EQ(MvSaveToFile(record, (dir / "fresh.movara").c_str()), MV_ERROR_SUCCESS);
+    ::umask(mask);
+    EXPECT_EQ(PermissionsOf(dir / "fresh.movara"), 0644u);
+}
+
+TEST_F(AtomicSaveTest, NamesUpToTheLimitSaveAndLoad)
+{
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 20);
+    for (long length : {limit - 20, limit - 11, limit - 10, limit - 1, limit})
+        for (MvTemporaryKind kind : {MvTemporaryKind::Unnamed, MvTemporaryKind::Named})
+        {
+            SCOPED_TRACE(length);
+            // Two-byte characters at the end: the shortened temporary name
+            // must not cut one in half.
+            std::string name(static_cast<size_t>(length - 4), 'n');
+            name += "\xC3\xA9\xC3\xA9";
+            const fs::path path = dir / name;
+            const std::string bytes = RecordBytes();
+            ASSERT_TRUE(MvAtomicFileWriter::Save(
+                path.c_str(), [&](MvAtomicFileWriter& w) { return w.Write(bytes.data(), bytes.size()); }, kind));
+            MvArchiveTestRecord loaded;
+            ASSERT_EQ(MvLoadFromFile(loaded, path.c_str()), MV_ERROR_SUCCESS);
+            ExpectSameRecord(record, loaded);
+            ASSERT_EQ(MvSaveToFile(record, path.c_str()), MV_ERROR_SUCCESS);
+            EXPECT_EQ(EntriesIn(dir), 1u);
+            fs::remove(path);
+        }
+}
+
+bool SupportsUnnamedFiles(const fs::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
+}
+
+TEST_F(AtomicSaveTest, AKilledSaveLeavesNothingBehind)
+{
+    if (!SupportsUnnamedFiles(dir))
+        GTEST_SKIP() << "the file system has no unnamed files";
+    const fs::path target = dir / "actor.movara";
+    WriteText(target, "old");
+    for (int kill = 0; kill < 3; ++kill)
+    {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            MvArchiveStoreFile* store = MvArchiveStoreFile::Create(target.c_str());
+            if (store->OpenWrite())
+            {
+                const std::string block(1 << 20, 'x');
+                for (int i = 0; i < 4; ++i)
+                    store->Write(block.data(), static_cast<uint32_t>(block.size()));
+            }
+            ::raise(SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    EXPECT_EQ(ReadText(target), "old");
+    EXPECT_EQ(EntriesIn(dir), 1u);
+}
+
+TEST_F(AtomicSaveTest, AbandonedAndRefusedWritesLeaveTheTargetAlone)
+{
+    const fs::path target = dir / "target.bin";
+    WriteText(target, "old");
+    for (MvTemporaryKind kind : {MvTemporaryKind::Unnamed, MvTemporaryKind::Named})
+    {
+        EXPECT_FALSE(MvAtomicFileWriter::Save(target.c_str(), [](MvAtomicFileWriter& w) {
+            w.Write("new!", 4);
+            return false;
+        }, kind));
+        MvAtomicFileWriter abandoned;
+        ASSERT_TRUE(abandoned.Open(target.c_str(), kind));
+        EXPECT_EQ(abandoned.IsUnnamed(), kind == MvTemporaryKind::Unnamed && SupportsUnnamedFiles(dir));
+        EXPECT_TRUE(abandoned.Write("new!", 4));
+        // Written bytes read back from where a seek puts them.
+        ASSERT_TRUE(abandoned.Seek(1));
+        char back[3] = {};
+        EXPECT_EQ(abandoned.Read(back, 3), 3u);
+        EXPECT_EQ(std::string(back, 3), "ew!");
+        EXPECT_EQ(abandoned.Tell(), 4u);
+        EXPECT_EQ(abandoned.Length(), 4u);
+        abandoned.Discard();
+        EXPECT_EQ(ReadText(target), "old");
+        EXPECT_EQ(EntriesIn(dir), 1u);
+    }
+
+    // A folder is not replaced, a missing folder takes no temporary: both
+    // are open failures with their reason, not write failures.
+    fs::create_directories(dir / "folder");
+    EXPECT_EQ(MvSaveToFile(record, (dir / "folder").c_str()), MV_ERROR_STORE_NOT_WRITABLE);
+    EXPECT_TRUE(LoggedContaining("folder\" for writing: Is a directory"));
+    EXPECT_EQ(MvSaveToFile(record, (dir / "missing" / "x.movara").c_str()), MV_ERROR_STORE_NOT_WRITABLE);
+    EXPECT_TRUE(LoggedContaining("x.movara\" for writing: No such file or directory"));
+    EXPECT_FALSE(LoggedContaining("failed ("));
+}
+
+// A record larger than the room the failing file system leaves.
+void FillBeyond(MvArchiveTestRecord& record, uint32_t bytes)
+{
+    for (uint32_t i = 0; i < bytes; ++i)
+        record.bytes.PushBack(static_cast<uint8_t>(i));
+}
+
+// The size limit makes writes beyond it fail as a full disk does, without
+// privileges: EFBIG instead of ENOSPC.
+TEST_F(AtomicSaveTest, AFailedWriteIsReportedWithItsReasonAndKeepsThePreviousFile)
+{
+    const fs::path target = dir / "actor.movara";
+    WriteText(target, "old");
+    FillBeyond(record, 256 * 1024);
+
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    struct rlimit limited = previous;
+    limited.rlim_cur = 64 * 1024;
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const MV_ERROR result = MvSaveToFile(record, target.c_str());
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(result, MV_ERROR_STORE_NOT_WRITABLE);
+    EXPECT_TRUE(LoggedContaining("MvAtomicFileWriter: writing \"" + target.string() + "\" failed (write): File too large"));
+    EXPECT_FALSE(LoggedContaining("could not open"));
+    EXPECT_EQ(ReadText(target), "old");
+    EXPECT_EQ(EntriesIn(dir), 1u);
+}
+
+// A real full disk: a small file system mounted in a child's own mount
+// namespace (root only; skipped elsewhere).
+TEST_F(AtomicSaveTest, AFullDiskIsAWriteFailure)
+{
+    const fs::path mountPoint = dir / "small";
+    fs::create_directories(mountPoint);
+    FillBeyond(record, 256 * 1024);
+    constexpr int kSkipped = 77;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=128k") != 0)
+            ::_exit(kSkipped);
+        const fs::path target = mountPoint / "actor.movara";
+        WriteText(target, "old");
+        runtime.log.capture.Clear();
+        int failures = 0;
+        if (MvSaveToFile(record, target.c_str()) != MV_ERROR_STORE_NOT_WRITABLE)
+            failures |= 1;
+        if (!LoggedContaining("failed (write): No space left on device") || LoggedContaining("could not open"))
+            failures |= 2;
+        if (ReadText(target) != "old" || EntriesIn(mountPoint) != 1)
+            failures |= 4;
+        ::_exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kSkipped)
+        GTEST_SKIP() << "no private small file system can be mounted here";
+    EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the result is not the write failure";
+    EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the log does not give the reason";
+    EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "the previous file was not kept alone";
+}
+
+}  // namespace
+}  // namespace ArchiveTests
