@@ -2,11 +2,17 @@
 
 #include <sndfile.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "analysis/audio/MvAudio.h"
 #include "analysis/audio/MvAudioLibOutput.h"
+#include "runtime/core/MvAtomicFileWriter.h"
+#include "runtime/core/MvFile.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -92,6 +98,141 @@ uint32_t DataSize(int64_t frames, int64_t channels, int bits)
     return static_cast<uint32_t>(size);
 }
 
+// Frames are read this many at a time, into a buffer that grows with what
+// the file really yields.
+constexpr sf_count_t kFramesPerPiece = 64 * 1024;
+
+// An audio file opened for reading: only a regular file is handed to
+// libsndfile (a FIFO or a device would block it for ever).
+class SoundFileReader
+{
+public:
+    SoundFileReader(const MvString& path, SF_INFO& info) : m_descriptor(MvFile::OpenRegularForReading(path.GetData()))
+    {
+        if (m_descriptor < 0)
+            return;
+        const SF_INFO preset = info;
+        m_file = sf_open_fd(m_descriptor, SFM_READ, &info, SF_FALSE);
+        // Sound Designer II keeps its header in a resource fork found by the
+        // path: the file was just found regular, so it is opened by name.
+        if (!m_file)
+        {
+            info = preset;
+            m_file = sf_open(path.GetData(), SFM_READ, &info);
+        }
+    }
+    ~SoundFileReader()
+    {
+        if (m_file)
+            sf_close(m_file);
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    SoundFileReader(const SoundFileReader&) = delete;
+    SoundFileReader& operator=(const SoundFileReader&) = delete;
+
+    SNDFILE* Get() const { return m_file; }
+    uint64_t GetFileBytes() const
+    {
+        struct stat status;
+        return m_descriptor >= 0 && ::fstat(m_descriptor, &status) == 0 ? static_cast<uint64_t>(status.st_size) : 0;
+    }
+
+private:
+    int m_descriptor;
+    SNDFILE* m_file = nullptr;
+};
+
+sf_count_t ReadFrames(SNDFILE* file, const SampleLayout& layout, uint8_t* at, sf_count_t frames)
+{
+    if (layout.bits == 16)
+        return sf_readf_short(file, reinterpret_cast<short*>(at), frames);
+    if (layout.format == 1 && layout.bits == 32)
+        return sf_readf_float(file, reinterpret_cast<float*>(at), frames);
+    if (layout.format == 1)
+        return sf_readf_double(file, reinterpret_cast<double*>(at), frames);
+    return sf_readf_int(file, reinterpret_cast<int*>(at), frames);
+}
+
+// Reads up to `frames` frames in pieces. The buffer starts no larger than
+// the undecoded file (widened samples at most double it) and doubles only
+// as frames arrive, so a header that claims more than the file holds
+// allocates no more than the file's own size. Null when memory runs out.
+uint8_t* ReadAllFrames(SNDFILE* file, const SampleLayout& layout, int channels, sf_count_t frames,
+                       uint64_t fileBytes, sf_count_t& read)
+{
+    read = 0;
+    const uint64_t frameBytes = static_cast<uint64_t>(channels) * static_cast<uint64_t>(ContainerBytes(layout.bits));
+    const uint64_t wanted = static_cast<uint64_t>(frames) * frameBytes;
+    uint64_t capacity = std::min<uint64_t>(wanted, std::max<uint64_t>(2 * fileBytes, kFramesPerPiece * frameBytes));
+    capacity -= capacity % frameBytes;
+    uint8_t* data = new (std::nothrow) uint8_t[capacity];
+    if (!data)
+        return nullptr;
+    while (read < frames)
+    {
+        uint64_t room = (capacity - static_cast<uint64_t>(read) * frameBytes) / frameBytes;
+        if (room == 0)
+        {
+            const uint64_t grown = std::min<uint64_t>(wanted, 2 * capacity);
+            uint8_t* larger = new (std::nothrow) uint8_t[grown];
+            if (!larger)
+            {
+                delete[] data;
+                return nullptr;
+            }
+            std::memcpy(larger, data, static_cast<size_t>(read) * frameBytes);
+            delete[] data;
+            data = larger;
+            capacity = grown;
+            room = (capacity - static_cast<uint64_t>(read) * frameBytes) / frameBytes;
+        }
+        const sf_count_t piece = std::min<sf_count_t>({kFramesPerPiece, frames - read, static_cast<sf_count_t>(room)});
+        const sf_count_t got = ReadFrames(file, layout, data + static_cast<uint64_t>(read) * frameBytes, piece);
+        if (got <= 0)
+            break;
+        read += got;
+    }
+    return data;
+}
+
+// libsndfile writes through the atomic writer, so a save replaces the
+// previous file only once it is complete.
+sf_count_t WriterLength(void* user)
+{
+    return static_cast<sf_count_t>(static_cast<MvAtomicFileWriter*>(user)->Length());
+}
+
+sf_count_t WriterSeek(sf_count_t offset, int whence, void* user)
+{
+    auto* writer = static_cast<MvAtomicFileWriter*>(user);
+    sf_count_t base = 0;
+    if (whence == SEEK_CUR)
+        base = static_cast<sf_count_t>(writer->Tell());
+    else if (whence == SEEK_END)
+        base = static_cast<sf_count_t>(writer->Length());
+    if (base + offset < 0 || !writer->Seek(static_cast<uint64_t>(base + offset)))
+        return -1;
+    return static_cast<sf_count_t>(writer->Tell());
+}
+
+sf_count_t WriterRead(void* data, sf_count_t count, void* user)
+{
+    return count <= 0 ? 0 : static_cast<sf_count_t>(static_cast<MvAtomicFileWriter*>(user)->Read(data, static_cast<size_t>(count)));
+}
+
+sf_count_t WriterWrite(const void* data, sf_count_t count, void* user)
+{
+    if (count <= 0)
+        return 0;
+    return static_cast<MvAtomicFileWriter*>(user)->Write(data, static_cast<size_t>(count)) ? count : 0;
+}
+
+sf_count_t WriterTell(void* user)
+{
+    return static_cast<sf_count_t>(static_cast<MvAtomicFileWriter*>(user)->Tell());
+}
+
 }  // namespace
 
 MvString MvAudioFileGetExtension(const MvString& path)
@@ -159,7 +300,8 @@ uint32_t MvAudioFile::GetDataSize() const
 bool MvAudioFile::Load()
 {
     SF_INFO info = MakeReadInfo(m_path);
-    SNDFILE* file = sf_open(m_path.GetData(), SFM_READ, &info);
+    SoundFileReader reader(m_path, info);
+    SNDFILE* file = reader.Get();
     if (!file)
         return false;
 
@@ -167,13 +309,11 @@ bool MvAudioFile::Load()
     if (!LayoutOfEncoding(info.format & SF_FORMAT_SUBMASK, layout))
     {
         MvAudioLibError(MvString("MvAudioFile::Load(): Unrecognized or unsupported SF_FORMAT_SUBMASK!"));
-        sf_close(file);
         return false;
     }
     if (info.samplerate < 16000)
     {
         MvAudioLibError(MvString("MvAudioFile::Load(): Unsupported sample rate!"));
-        sf_close(file);
         return false;
     }
     // A damaged or hostile header can claim any size: refuse what 32-bit counts cannot hold.
@@ -181,37 +321,29 @@ bool MvAudioFile::Load()
     if (size == 0 && info.frames != 0)
     {
         MvAudioLibError(MvString("MvAudioFile::Load(): The audio data is too large!"));
-        sf_close(file);
         return false;
     }
+
     uint8_t* data = nullptr;
+    sf_count_t read = 0;
     if (size > 0)
     {
-        data = new (std::nothrow) uint8_t[size]();
+        data = ReadAllFrames(file, layout, info.channels, info.frames, reader.GetFileBytes(), read);
         if (!data)
         {
             MvAudioLibError(MvString("MvAudioFile::Load(): Not enough memory for the audio data!"));
-            sf_close(file);
             return false;
         }
     }
-
-    // Frames missing from the file stay zero.
-    const sf_count_t frames = info.frames;
-    if (data)
-    {
-        if (layout.bits == 16)
-            sf_readf_short(file, reinterpret_cast<short*>(data), frames);
-        else if (layout.format == 1 && layout.bits == 32)
-            sf_readf_float(file, reinterpret_cast<float*>(data), frames);
-        else if (layout.format == 1)
-            sf_readf_double(file, reinterpret_cast<double*>(data), frames);
-        else
-            sf_readf_int(file, reinterpret_cast<int*>(data), frames);
-    }
-
     MvAudioLibForwardSndfileLog(file);
-    sf_close(file);
+    // A file that ends before the frames its header declares is damaged:
+    // loading it would pass off silence (or nothing) as its audio.
+    if (read < info.frames)
+    {
+        delete[] data;
+        MvAudioLibError(MvString("MvAudioFile::Load(): The file ends before its audio data!"));
+        return false;
+    }
 
     FreeData();
     m_data = data;
@@ -219,7 +351,7 @@ bool MvAudioFile::Load()
     m_sampleFormat = layout.format;
     m_sampleRate = info.samplerate;
     m_numChannels = info.channels;
-    m_numFrames = static_cast<int>(frames);
+    m_numFrames = static_cast<int>(info.frames);
     m_loaded = true;
     return true;
 }
@@ -248,27 +380,30 @@ bool MvAudioFile::Save(const MvString& path)
     else
         return false;
 
-    SNDFILE* file = sf_open(path.GetData(), SFM_WRITE, &info);
+    MvAtomicFileWriter writer;
+    if (!writer.Open(path.GetData()))
+        return false;
+    SF_VIRTUAL_IO io = {WriterLength, WriterSeek, WriterRead, WriterWrite, WriterTell};
+    SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &writer);
     if (!file)
         return false;
     const sf_count_t frames = m_numFrames > 0 ? m_numFrames : 0;
     const sf_count_t written = sf_writef_short(file, reinterpret_cast<const short*>(m_data), frames);
     MvAudioLibForwardSndfileLog(file);
     const int closed = sf_close(file);
-    // A short write (a full disk) is a failed save, not a truncated success.
-    return written == frames && closed == 0;
+    // A short write (a full disk) is a failed save: the previous file stays.
+    if (written != frames || closed != 0)
+        return false;
+    return writer.Commit();
 }
 
 double MvAudioFileGetDuration(const MvString& path)
 {
     SF_INFO info = MakeReadInfo(path);
-    SNDFILE* file = sf_open(path.GetData(), SFM_READ, &info);
-    if (!file)
+    SoundFileReader reader(path, info);
+    if (!reader.Get())
         return 0.0;
-    const double duration =
-        info.samplerate > 0 ? static_cast<double>(info.frames) / static_cast<double>(info.samplerate) : 0.0;
-    sf_close(file);
-    return duration;
+    return info.samplerate > 0 ? static_cast<double>(info.frames) / static_cast<double>(info.samplerate) : 0.0;
 }
 
 MV_NAMESPACE_END

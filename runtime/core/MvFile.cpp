@@ -17,23 +17,19 @@ static_assert(sizeof(off_t) >= 8, "files over 2 GiB need 64-bit stdio positions"
 
 namespace {
 
-// Opens a regular file as a stdio stream; null for anything else. The
-// descriptor is opened non-blocking so that a FIFO without a writer cannot
-// hang the open, and made blocking again once it is known to be a file.
-std::FILE* OpenRegularFile(const char* path, int mode)
+// A descriptor of a regular file; -1 for anything else. The descriptor is
+// opened non-blocking so that a FIFO without a writer cannot hang the open,
+// and made blocking again once it is known to be a file.
+int OpenRegularDescriptor(const char* path, int flags)
 {
     if (!path)
-        return nullptr;
-    const bool write = (mode & MFM_Write) != 0;
-    const bool binary = (mode & MFM_Binary) != 0;
-    const int flags = (write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
-
+        return -1;
     int fd;
     do
-        fd = ::open(path, flags, 0666);
+        fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return nullptr;
+        return -1;
 
     struct stat info;
     const int status = ::fcntl(fd, F_GETFL);
@@ -41,9 +37,19 @@ std::FILE* OpenRegularFile(const char* path, int mode)
         ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
     {
         ::close(fd);
-        return nullptr;
+        return -1;
     }
+    return fd;
+}
 
+// Opens a regular file as a stdio stream; null for anything else.
+std::FILE* OpenRegularFile(const char* path, int mode)
+{
+    const bool write = (mode & MFM_Write) != 0;
+    const bool binary = (mode & MFM_Binary) != 0;
+    const int fd = OpenRegularDescriptor(path, write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY);
+    if (fd < 0)
+        return nullptr;
     // Text and binary streams are the same here; no "t" is passed on.
     std::FILE* file = ::fdopen(fd, write ? (binary ? "wb" : "w") : (binary ? "rb" : "r"));
     if (!file)
@@ -166,6 +172,11 @@ uint64_t MvFile::Length()
         MV_LOG(Logging::Error) << "MvFile::Length: invalid file!";
     }
     return m_length;
+}
+
+int MvFile::OpenRegularForReading(const char* path)
+{
+    return OpenRegularDescriptor(path, O_RDONLY);
 }
 
 bool MvFile::Exists(const char* path)

@@ -58,6 +58,11 @@ public:
     static bool Exists(const char* path);
     static bool Exists(const MvString& path) { return Exists(path.GetData()); }
 
+    // A blocking, close-on-exec descriptor for reading the path when it is a
+    // regular file, else -1 (at once, also for a FIFO or a device); for
+    // readers that take a descriptor. Logs nothing.
+    static int OpenRegularForReading(const char* path);
+
     // The whole file in a block from MvAlloc, returned with MvFree(block,
     // length). Null and length 0 when the file cannot be opened or does not
     // fit in 32 bits; an empty file gives a 0-byte block.
