@@ -47,12 +47,14 @@ public:
     // Takes ownership of an array made with new uint8_t[] (the old one is freed).
     void SetData(uint8_t* data);
 
-    // Reads the file named by the path. False when it does not open (silently),
-    // or after an error message for an unsupported encoding, a rate below
-    // 16000 Hz, or data too large for 32-bit sizes.
+    // Reads the file named by the path. False when it does not open or is no
+    // regular file (silently), or after an error message for an unsupported
+    // encoding, a rate below 16000 Hz, data too large for 32-bit sizes, or a
+    // file that ends before the frames its header declares.
     bool Load();
     // Writes 16-bit data as RAW (16000 Hz mono only), WAV or AIFF, chosen by
-    // the extension of path.
+    // the extension of path. The previous file is replaced only by a
+    // complete new one (MvAtomicFileWriter).
     bool Save(const MvString& path);
 
     // Bytes of data the members describe; 0 when they describe none or more
@@ -75,7 +77,8 @@ private:
 // The lower-cased part of a path after its last '.', the whole path without one.
 MvString MvAudioFileGetExtension(const MvString& path);
 
-// Seconds of audio in the file without loading it; 0 when it does not open.
+// Seconds of audio in the file without loading it; 0 when it does not open
+// or is no regular file.
 double MvAudioFileGetDuration(const MvString& path);
 
 MV_NAMESPACE_END
