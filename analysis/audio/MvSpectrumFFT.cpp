@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/audio/MvTrigonometry.h"
+#include "runtime/core/MvTrigonometry.h"
 
 MV_NAMESPACE_BEGIN
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/audio/MvComplex.h"
+#include "runtime/core/MvComplex.h"
 #include "analysis/audio/MvWindowType.h"
 #include "runtime/core/MvMemory.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/audio/MvWindowType.h"
 
-#include "analysis/audio/MvTrigonometry.h"
+#include "runtime/core/MvTrigonometry.h"
 
 MV_NAMESPACE_BEGIN
 

@@ -2,7 +2,7 @@
 
 #include <cfloat>
 
-#include "analysis/audio/MvTrigonometry.h"
+#include "runtime/core/MvTrigonometry.h"
 #include "analysis/interface/MvAnalysisLog.h"
 #include "analysis/synthesis/MvPhonemeTimelineQueries.h"
 

@@ -5,7 +5,7 @@
 #include "runtime/animation/MvActorAccess.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimSet.h"
-#include "runtime/animation/MvArchiveArray.h"
+#include "runtime/core/MvArchiveArray.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvLoadSave.h"
 #include "runtime/core/MvLog.h"

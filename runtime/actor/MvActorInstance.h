@@ -9,7 +9,7 @@
 #include "runtime/actor/MvEventManager.h"
 #include "runtime/actor/MvEventPlayback.h"
 #include "runtime/actor/MvInstanceRegisters.h"
-#include "runtime/actor/MvTransform.h"
+#include "runtime/core/MvTransform.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvNamedObject.h"
 

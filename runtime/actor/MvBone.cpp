@@ -23,24 +23,6 @@ void MvBone::Serialize(MvArchive& archive)
     archive << m_transform.position << m_transform.rotation << m_transform.scale;
 }
 
-MvTransform MvBlendTransform(const MvTransform& a, const MvWeightedTransform& b)
-{
-    float w = b.weight;
-    if (!(w > 0.0f))
-        return a;
-    if (w >= 1.0f)
-        return b.transform;
-    MvTransform result = a;
-    result.rotation.Normalize();
-    result.position = a.position + (b.transform.position - a.position) * w;
-    result.scale = a.scale + (b.transform.scale - a.scale) * w;
-    const MvQuat ra = result.rotation * (1.0f - w);
-    const MvQuat rb = b.transform.rotation * w;
-    result.rotation = b.transform.rotation.Dot(ra) < 0.0f ? rb - ra : ra + rb;
-    result.rotation.Normalize();
-    return result;
-}
-
 int32_t MvFindBone(const MvArray<MvBone>& bones, const MvName& name)
 {
     for (uint32_t i = 0; i < bones.Length(); ++i)

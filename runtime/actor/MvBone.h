@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/actor/MvTransform.h"
+#include "runtime/core/MvTransform.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvNamedObject.h"
 

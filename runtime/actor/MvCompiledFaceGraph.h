@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "runtime/actor/MvBitArray.h"
+#include "runtime/core/MvBitArray.h"
 #include "runtime/actor/MvFaceGraphNodeUserProperty.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvHashTable.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "runtime/actor/MvBitArray.h"
+#include "runtime/core/MvBitArray.h"
 #include "runtime/core/MvArray.h"
 
 MV_NAMESPACE_BEGIN

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "runtime/actor/MvBone.h"
-#include "runtime/actor/MvTransform.h"
+#include "runtime/core/MvTransform.h"
 #include "runtime/core/MvArray.h"
 
 MV_NAMESPACE_BEGIN

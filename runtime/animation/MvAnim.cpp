@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "runtime/animation/MvAnimEditorOnlyData.h"
-#include "runtime/animation/MvArchiveArray.h"
+#include "runtime/core/MvArchiveArray.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvLog.h"
 #include "runtime/core/MvNumeric.h"

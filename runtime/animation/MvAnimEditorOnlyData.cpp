@@ -1,6 +1,6 @@
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 
-#include "runtime/animation/MvArchiveArray.h"
+#include "runtime/core/MvArchiveArray.h"
 #include "runtime/core/MvArchive.h"
 
 MV_NAMESPACE_BEGIN

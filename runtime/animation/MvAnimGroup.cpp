@@ -4,7 +4,7 @@
 
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
-#include "runtime/animation/MvArchiveArray.h"
+#include "runtime/core/MvArchiveArray.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvLog.h"
 #include "runtime/core/MvNumeric.h"

@@ -1,7 +1,7 @@
 #include "runtime/animation/MvChildEvent.h"
 
 #include "runtime/animation/MvAnim.h"
-#include "runtime/animation/MvArchiveArray.h"
+#include "runtime/core/MvArchiveArray.h"
 #include "runtime/animation/MvEvent.h"
 #include "runtime/animation/MvRandomGenerator.h"
 #include "runtime/core/MvArchive.h"

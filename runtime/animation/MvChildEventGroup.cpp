@@ -1,6 +1,6 @@
 #include "runtime/animation/MvChildEventGroup.h"
 
-#include "runtime/animation/MvArchiveArray.h"
+#include "runtime/core/MvArchiveArray.h"
 #include "runtime/animation/MvRandomGenerator.h"
 #include "runtime/core/MvArchive.h"
 

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "runtime/animation/MvAnim.h"
-#include "runtime/animation/MvArchiveArray.h"
+#include "runtime/core/MvArchiveArray.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvLog.h"
 #include "runtime/core/MvNumeric.h"

@@ -1,6 +1,6 @@
 #include "runtime/animation/MvPhonWordList.h"
 
-#include "runtime/animation/MvArchiveArray.h"
+#include "runtime/core/MvArchiveArray.h"
 #include "runtime/animation/MvPhonemeTimeline.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvNumeric.h"

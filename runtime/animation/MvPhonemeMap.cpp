@@ -1,6 +1,6 @@
 #include "runtime/animation/MvPhonemeMap.h"
 
-#include "runtime/animation/MvArchiveArray.h"
+#include "runtime/core/MvArchiveArray.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvLog.h"
 #include "runtime/core/MvNumeric.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/animation/MvArchiveArray.h"
+#include "runtime/core/MvArchiveArray.h"
 #include "runtime/animation/MvPhonWordList.h"
 #include "runtime/animation/MvPhonemeMap.h"
 #include "runtime/animation/tests/PhonWordListTesting.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Bone transforms: a position, rotation and scale, and the same with a weight.
 
-#include "runtime/actor/MvQuat.h"
-#include "runtime/actor/MvVec3.h"
+#include "runtime/core/MvQuat.h"
+#include "runtime/core/MvVec3.h"
 
 MV_NAMESPACE_BEGIN
 

@@ -1,4 +1,4 @@
-#include "runtime/actor/MvBitArray.h"
+#include "runtime/core/MvBitArray.h"
 
 #include <bit>
 #include <cstring>
