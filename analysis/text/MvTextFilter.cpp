@@ -1,10 +1,12 @@
 #include "analysis/text/MvTextFilter.h"
 
 #include <memory>
+#include <vector>
 
 #include <unicode/translit.h>
 
 #include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/text/MvGapBufferText.h"
 #include "analysis/text/MvUnicodeStringConversion.h"
 
 MV_NAMESPACE_BEGIN
@@ -24,21 +26,41 @@ int32_t CountNonBlank(const MvWString& text)
     return count;
 }
 
-// Every character of the original that survives nowhere in the result.
+// Every character of the original that survives nowhere in the result, in
+// the order of first occurrence. Tables over all 65,536 units keep this one
+// pass over each text.
 MvArray<MvRemovedCharacter> VanishedCharacters(const MvWString& original, const MvWString& filtered)
 {
+    constexpr size_t kUnits = 0x10000;
+    std::vector<bool> survives(kUnits, false);
+    for (uint32_t i = 0; i < filtered.Length(); ++i)
+        survives[filtered[i]] = true;
+    std::vector<int32_t> reportIndex(kUnits, -1);
     MvArray<MvRemovedCharacter> report;
     for (uint32_t i = 0; i < original.Length(); ++i)
-        if (filtered.FindFirst(original[i]) == MvWString::kNpos)
-            ++MvAddRemovedCharacter(report, original[i]).count;
+    {
+        const char16_t character = original[i];
+        if (survives[character])
+            continue;
+        int32_t& index = reportIndex[character];
+        if (index < 0)
+        {
+            index = static_cast<int32_t>(report.Length());
+            report.PushBack(MvRemovedCharacter{character, 0});
+        }
+        ++report[static_cast<uint32_t>(index)].count;
+    }
     return report;
 }
 
+// Only the log's line length of it is ever shown; longer text is cut there.
 MvWString Summary(const MvArray<MvRemovedCharacter>& report)
 {
-    MvWString summary;
+    MvWString summary(kMvAnalysisLogMaxLength + 1);
     for (const MvRemovedCharacter& entry : report)
     {
+        if (summary.Length() > kMvAnalysisLogMaxLength)
+            break;
         summary += u"[";
         summary.AppendInt(entry.count);
         summary += u"x '";
@@ -79,7 +101,6 @@ MvRemovedCharacter& MvAddRemovedCharacter(MvArray<MvRemovedCharacter>& report, c
 
 MvWString MvFilterTextByLanguage(const MvWString& text, const MvString& filter)
 {
-    icu::UnicodeString filtered = MvToUnicodeString(text);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Transliterator> transliterator(
         icu::Transliterator::createInstance(MvToUnicodeString(filter), UTRANS_FORWARD, status));
@@ -89,10 +110,12 @@ MvWString MvFilterTextByLanguage(const MvWString& text, const MvString& filter)
                              filter.GetData());
         return text;
     }
+    const icu::UnicodeString source = MvToUnicodeString(text);
+    MvGapBufferText filtered(source.getBuffer(), source.length());
     transliterator->transliterate(filtered);
     transliterator.reset();
 
-    const MvWString result = MvToWString(filtered);
+    const MvWString result = MvToWString(filtered.ToUnicodeString());
     ReportRemoval(text, result, filter);
     return result.Trim();
 }

@@ -73,3 +73,32 @@ TEST_F(TextFilterTest, BadFilterLeavesTheTextAlone)
     EXPECT_TRUE(log.Contains("MvFilterTextByLanguage(): filter creation failed with pattern string [unbalanced Remove;", 16))
         << log.Dump();
 }
+
+TEST_F(TextFilterTest, LongTranscriptWithManyRemovedRunsIsFilteredInOnePass)
+{
+    // Half a million units, every second one removed and 4,096 of them
+    // distinct: each removal used to move the rest of the text and each
+    // removed unit to search the whole result, minutes in all.
+    constexpr uint32_t kPairs = 1u << 18;
+    constexpr uint32_t kDistinct = 4096;
+    MvWString text(2 * kPairs);
+    for (uint32_t i = 0; i < kPairs; ++i)
+    {
+        text += u'a';
+        text += static_cast<char16_t>(0x4E00 + i % kDistinct);
+    }
+    const MvWString filtered = MvFilterTextByLanguage(text, MvString(kMvDefaultTextFilterPattern));
+
+    ASSERT_EQ(filtered.Length(), kPairs);
+    for (uint32_t i = 0; i < filtered.Length(); ++i)
+        ASSERT_EQ(filtered[i], u'a') << "at " << i;
+    EXPECT_TRUE(log.Contains("262144 characters were removed from the text by the language's text filter: "
+                             "[^\\u0020-\\u206F] Remove;",
+                             4))
+        << log.Dump().substr(0, 2000);
+    // The summary starts in order of first occurrence, 64 of each.
+    const std::vector<std::string> info = log.TextsAtLevel(4);
+    ASSERT_EQ(info.size(), 4u);
+    EXPECT_EQ(info[3].rfind("Removed Characters: [64x '\u4E00' (19968)] [64x '\u4E01' (19969)] ", 0), 0u)
+        << info[3].substr(0, 200);
+}
