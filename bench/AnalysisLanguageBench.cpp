@@ -1,5 +1,6 @@
 // Language benchmarks: loading a CMU-sized pronunciation dictionary (time
-// and memory) and pronouncing a 10,000-word transcript through it.
+// and memory), pronouncing a 10,000-word transcript through it, and how
+// loading grows with the size of the file, a rule block included.
 //
 // The dictionary is the CMU dictionary that pocketsphinx-en-us installs,
 // converted to the studio's format (its ARPAbet phones are MOVARA symbols),
@@ -11,6 +12,9 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -187,6 +191,117 @@ void BM_Pronounce10000Words(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(pronounced));
 }
 BENCHMARK(BM_Pronounce10000Words)->Unit(benchmark::kMillisecond);
+
+// A dictionary file of the given number of synthetic words and no rule
+// block, a rule block of one rule per 20 words (2,000 at most, which keeps it
+// within the compiled limit), or the few-hundred-byte block that doubles a
+// variable on every line.
+class SizedDictionary
+{
+public:
+    enum class Rules
+    {
+        None,
+        Plain,
+        Doubling
+    };
+
+    SizedDictionary(int words, Rules rules)
+        : m_path("/tmp/mv_bench_sized_" + std::to_string(::getpid()) + "_" + std::to_string(words) +
+                 (rules == Rules::Doubling ? "_doubling" : "") + ".dict")
+    {
+        std::ofstream out(m_path, std::ios::binary);
+        out << "MovaraPronDictVer=1\nMovaraPronDictAlphabet=MOVARA\nMovaraProcessingLocale=en_US\n";
+        if (rules != Rules::None)
+            out << "MovaraPronunciationRulesBegin\n";
+        if (rules == Rules::Doubling)
+        {
+            out << "$v0=abcdefgh;\n";
+            for (int i = 1; i <= 32; ++i)
+                out << "$v" << i << "=$v" << i - 1 << "$v" << i - 1 << ";\n";
+        }
+        else if (rules == Rules::Plain)
+        {
+            for (int i = 0; i < words / 20 && i < 2000; ++i)
+                out << "q" << 100000 + i << " > b;\n";
+        }
+        if (rules != Rules::None)
+            out << "MovaraPronunciationRulesEnd\n";
+        for (int i = 0; i < words; ++i)
+            out << "w" << 1000000 + i * 7919 % 1000000 << "x" << i << "=B AE D;B EH D\n";
+        out.close();
+        std::ifstream in(m_path, std::ios::binary | std::ios::ate);
+        m_bytes = static_cast<size_t>(in.tellg());
+    }
+    ~SizedDictionary() { std::remove(m_path.c_str()); }
+
+    void Load() const
+    {
+        MvPronDict dict;
+        benchmark::DoNotOptimize(dict.Load(m_path.c_str()));
+    }
+    size_t Bytes() const { return m_bytes; }
+
+private:
+    std::string m_path;
+    size_t m_bytes = 0;
+};
+
+template <typename Measured, typename Baseline>
+void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration measuredTime{};
+    Clock::duration baselineTime{};
+    for (auto _ : state)
+    {
+        const Clock::time_point t0 = Clock::now();
+        measured();
+        const Clock::time_point t1 = Clock::now();
+        baseline();
+        const Clock::time_point t2 = Clock::now();
+        measuredTime += t1 - t0;
+        baselineTime += t2 - t1;
+    }
+    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
+}
+
+// One load of a dictionary of 10n words against ten loads of one of n words:
+// near 1 when loading is linear in the size (the word tree adds a factor of
+// log 10n / log n).
+void BM_RatioDictionaryLoadTenfold(benchmark::State& state)
+{
+    CoreRuntime runtime;
+    const int words = static_cast<int>(state.range(0));
+    const auto rules = static_cast<SizedDictionary::Rules>(state.range(1));
+    const SizedDictionary small(words, rules);
+    const SizedDictionary large(10 * words, rules);
+    ReportAlternatingRatio(
+        state, [&] { large.Load(); },
+        [&] {
+            for (int i = 0; i < 10; ++i)
+                small.Load();
+        });
+    state.counters["bytesSmall"] = static_cast<double>(small.Bytes());
+    state.counters["bytesLarge"] = static_cast<double>(large.Bytes());
+}
+BENCHMARK(BM_RatioDictionaryLoadTenfold)
+    ->ArgsProduct({{1000, 10000}, {static_cast<int>(SizedDictionary::Rules::None), static_cast<int>(SizedDictionary::Rules::Plain)}})
+    ->ArgNames({"words", "rules"})
+    ->Unit(benchmark::kMillisecond);
+
+// The block of doubling variables against a plain dictionary of about the
+// same size (a few hundred bytes): near 1 when the block is not expanded.
+void BM_RatioDoublingRulesToPlainDictionary(benchmark::State& state)
+{
+    CoreRuntime runtime;
+    const SizedDictionary doubling(4, SizedDictionary::Rules::Doubling);
+    const SizedDictionary plain(24, SizedDictionary::Rules::Plain);
+    ReportAlternatingRatio(state, [&] { doubling.Load(); }, [&] { plain.Load(); });
+    state.counters["bytesDoubling"] = static_cast<double>(doubling.Bytes());
+    state.counters["bytesPlain"] = static_cast<double>(plain.Bytes());
+}
+BENCHMARK(BM_RatioDoublingRulesToPlainDictionary)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

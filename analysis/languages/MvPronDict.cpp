@@ -10,6 +10,7 @@
 #include "analysis/interface/MvAnalysisLanguageInfo.h"
 #include "analysis/interface/MvAnalysisLog.h"
 #include "analysis/languages/MvLanguageLog.h"
+#include "analysis/languages/MvRuleTextSize.h"
 #include "analysis/text/MvTextDecoding.h"
 #include "analysis/text/MvUnicodeStringConversion.h"
 
@@ -283,6 +284,18 @@ bool MvPronDict::ReadPronunciationRules(const icu::UnicodeString& text)
     }
 
     const icu::UnicodeString rules(text, rulesStart, rulesEnd - rulesStart);
+    delete m_rules;
+    m_rules = nullptr;
+    // Nothing applies the rules, so a block too large to compile quickly is
+    // only reported; the load goes on as for rules that do not compile.
+    if (rules.length() > kMvMaxRuleTextLength ||
+        MvExpandedRuleLength(rules, kMvMaxExpandedRuleLength) > kMvMaxExpandedRuleLength)
+    {
+        MvLanguageLogError(u"ERROR: PronDict: Pronunciation rules too long to compile (at most %d characters, and "
+                           u"%d with every variable replaced by its value)",
+                           kMvMaxRuleTextLength, static_cast<int32_t>(kMvMaxExpandedRuleLength));
+        return true;
+    }
     icu::UnicodeString id = MvToUnicodeString(m_locale);
     id.append(u"-Pronunciation");
     UParseError parseError{};
@@ -296,7 +309,6 @@ bool MvPronDict::ReadPronunciationRules(const icu::UnicodeString& text)
         MvLanguageLogError(u"ERROR: PronDict: Could not parse rule at [line %d col %d]. Previous: %S",
                            parseError.line, parseError.offset, parseError.preContext);
     }
-    delete m_rules;
     m_rules = compiled;
     return true;
 }

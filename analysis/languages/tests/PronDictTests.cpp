@@ -157,6 +157,51 @@ TEST_F(PronDictTest, RuleBlocksDoNotHideEntries)
     EXPECT_NE(broken.Find(U("x")), nullptr);
 }
 
+// A rule block whose every line defines a variable as two copies of the one
+// before: a few hundred bytes that ICU would expand to gigabytes.
+std::string DoublingRules(int lines, const std::string& lastRule = "")
+{
+    std::string rules = "MovaraPronunciationRulesBegin\n$v0=abcdefgh;\n";
+    for (int i = 1; i <= lines; ++i)
+        rules += "$v" + std::to_string(i) + "=$v" + std::to_string(i - 1) + "$v" + std::to_string(i - 1) + ";\n";
+    return rules + "$v" + std::to_string(lines) + " > x;\n" + lastRule + "MovaraPronunciationRulesEnd\n";
+}
+
+const char* const kRulesTooLong = "ERROR: PronDict: Pronunciation rules too long to compile (at most 32768 characters, "
+                                  "and 262144 with every variable replaced by its value)";
+
+TEST_F(PronDictTest, RuleBlocksTooLargeToCompileAreReportedAndSkipped)
+{
+    const std::string entries = "hello=HH EH L OW\n";
+    const std::string doubling = kHeader + DoublingRules(32) + entries;
+    ASSERT_LT(doubling.size(), 700u);
+    const std::string manyRules = [&] {
+        std::string text = kHeader + "MovaraPronunciationRulesBegin\n";
+        for (int i = 0; text.size() < 40000; ++i)
+            text += "a" + std::to_string(100000 + i) + " > b;\n";
+        return text + "MovaraPronunciationRulesEnd\n" + entries;
+    }();
+    for (const std::string& text : {doubling, manyRules})
+    {
+        log.lines.clear();
+        MvPronDict hostile;
+        ASSERT_TRUE(hostile.Parse(U(text))) << log.Dump();
+        EXPECT_TRUE(log.Contains(kRulesTooLong, 8)) << log.Dump();
+        EXPECT_NE(hostile.Find(U("hello")), nullptr);
+    }
+
+    // Within the limits, rules with variables are still compiled and their
+    // errors reported.
+    log.lines.clear();
+    MvPronDict small;
+    ASSERT_TRUE(small.Parse(U(kHeader + DoublingRules(8, "a > > ;\n") + entries)));
+    EXPECT_FALSE(log.Contains(kRulesTooLong, 8)) << log.Dump();
+    bool compiled = false;
+    for (const std::string& text : log.TextsAtLevel(8))
+        compiled |= text.rfind("ERROR: PronDict: Could not parse rule at [line ", 0) == 0;
+    EXPECT_TRUE(compiled) << log.Dump();
+}
+
 TEST_F(PronDictTest, RuleMarkersAreSearchedInOrder)
 {
     // An end marker before the begin marker does not close the block.
