@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "runtime/core/testing/MvPrivateTempDir.h"
+
 using namespace KelbruEnt::Mien;
 
 namespace {
@@ -27,8 +29,8 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path)
 
 TEST(LogSDKToFile, WritesTimeStampedLinesWithLevelPrefixes)
 {
-    auto path = std::filesystem::temp_directory_path() /
-                ("mv-sdk-log-" + std::to_string(::getpid()) + ".txt");
+    const MvTesting::MvPrivateTempDir folder;
+    const std::filesystem::path path = folder.File("mv-sdk-log.txt");
     {
         MvLogSDKToFile sink(path.string());
         ASSERT_TRUE(sink.IsOpen());
@@ -41,7 +43,6 @@ TEST(LogSDKToFile, WritesTimeStampedLinesWithLevelPrefixes)
         EXPECT_EQ(ReadLines(path).size(), 5u);
     }
     auto lines = ReadLines(path);
-    std::filesystem::remove(path);
     ASSERT_EQ(lines.size(), 5u);
     const std::regex stamp("^[0-9]{2}:[0-9]{2}:[0-9]{2}: (.*)$");
     const char* expected[] = {"[PANIC] panic", "[ERROR] error", "[WARNING] warning", "info", "verbose"};

@@ -178,7 +178,7 @@ TEST_F(AudioFileRobustnessTest, AFailedSaveKeepsThePreviousFile)
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(path), previous);
-    EXPECT_EQ(std::distance(fs::directory_iterator(directory), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 
     // Through a link the real file is replaced, keeping its permissions.
     fs::create_symlink("speech.wav", Path("link.wav"));

@@ -14,6 +14,7 @@
 
 #include "analysis/audio/MvAudioLib.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
 
 namespace MvAudioTesting {
 
@@ -65,19 +66,11 @@ protected:
     {
         KelbruEnt::Mien::MvAudioLibStartup(nullptr, new CapturingRedirector(&messages));
         messages.clear();
-        directory = ::testing::TempDir() + "mv_audio_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::string command = "mkdir -p '" + directory + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_FALSE(folder.Path().empty());
     }
-    void TearDown() override
-    {
-        KelbruEnt::Mien::MvAudioLibShutdown();
-        std::string command = "rm -rf '" + directory + "'";
-        std::system(command.c_str());
-    }
+    void TearDown() override { KelbruEnt::Mien::MvAudioLibShutdown(); }
 
-    std::string Path(const std::string& name) const { return directory + "/" + name; }
+    std::string Path(const std::string& name) const { return folder.File(name); }
 
     bool HasMessage(const std::string& level, const std::string& text) const
     {
@@ -96,7 +89,7 @@ protected:
 
     MvTesting::MvScopedCoreRuntime runtime;
     std::vector<Message> messages;
-    std::string directory;
+    MvTesting::MvPrivateTempDir folder;
 };
 
 // Writes interleaved frames (values -1..1) in the given libsndfile format.

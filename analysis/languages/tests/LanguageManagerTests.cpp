@@ -57,14 +57,13 @@ protected:
     {
         HookLog::Reset();
         manager = new MvLanguageManager();
-        dictionary = MvTesting::MvWriteTempFile("MyLang.dict", kHeader + "hello=HH EH L OW\na=AX\nb=B IY\nrat=R A T\n"
+        dictionary = folder.Write("MyLang.dict", kHeader + "hello=HH EH L OW\na=AX\nb=B IY\nrat=R A T\n"
                                                           "tomato=T AX M EY T OW;T AX M AA T OW\n");
     }
     void TearDown() override
     {
         delete manager;
         HookLog::Reset();
-        std::remove(dictionary.c_str());
     }
 
     MvArray<MvPronunciationInterchangeEntry> Pronounce(const char16_t* text, bool overloadsNative = false)
@@ -77,6 +76,7 @@ protected:
     MvTesting::MvScopedCoreRuntime runtime;
     MvTesting::MvAnalysisLogCapture log;
     MvLanguageManager* manager = nullptr;
+    MvTesting::MvPrivateTempDir folder;
     std::string dictionary;
 };
 
@@ -109,7 +109,7 @@ TEST_F(LanguageManagerTest, RegistrationKeepsLanguagesThatFailToLoad)
 {
     EXPECT_TRUE(manager->RegisterDictionary(MvString("Empty"), MvString("")));
     EXPECT_FALSE(manager->RegisterDictionary(MvString("Missing"), MvString("/nonexistent/x.dict")));
-    const std::string bad = MvTesting::MvWriteTempFile("Broken.dict", "MovaraPronDictVer=1\nMovaraPronDictAlphabet=ipa\n");
+    const std::string bad = folder.Write("Broken.dict", "MovaraPronDictVer=1\nMovaraPronDictAlphabet=ipa\n");
     EXPECT_FALSE(manager->RegisterDictionary(MvString("Broken"), MvString(bad.c_str())));
     EXPECT_TRUE(manager->RegisterDictionary(MvString("MyLang"), MvString(dictionary.c_str())));
     ASSERT_EQ(manager->GetNumLanguages(), 4);
@@ -240,13 +240,12 @@ TEST_F(LanguageManagerTest, ReloadingReplacesTheEntries)
 {
     MvCustomLanguage language(MvString("MyLang"));
     ASSERT_TRUE(language.LoadDictionary(MvString(dictionary.c_str())));
-    const std::string second = MvTesting::MvWriteTempFile("Second.dict", kHeader + "bob=B AA B\n");
+    const std::string second = folder.Write("Second.dict", kHeader + "bob=B AA B\n");
     ASSERT_TRUE(language.LoadDictionary(MvString(second.c_str())));
     MvWordPronunciation hello(icu::UnicodeString(u"hello"));
     MvWordPronunciation bob(icu::UnicodeString(u"Bob"));
     EXPECT_FALSE(language.PronounceFromDictionary(hello));
     EXPECT_TRUE(language.PronounceFromDictionary(bob));
-    std::remove(second.c_str());
 }
 
 TEST_F(LanguageManagerTest, TokenizerHookRulesUnlessItAnswersNothing)

@@ -237,15 +237,14 @@ TEST_F(PronDictTest, LoadReadsFilesAndReportsBadOnes)
     EXPECT_FALSE(dict.Load("/nonexistent/missing.dict"));
     EXPECT_FALSE(log.Contains("PronDict: Failed to load /nonexistent/missing.dict", 8));
 
-    const std::string good = MvTesting::MvWriteTempFile("good.dict", "\xEF\xBB\xBF" + kHeader + "gr\xC3\xBC\xC3\x9F" "e=P\n");
+    const MvTesting::MvPrivateTempDir folder;
+    const std::string good = folder.Write("good.dict", "\xEF\xBB\xBF" + kHeader + "gr\xC3\xBC\xC3\x9F" "e=P\n");
     ASSERT_TRUE(dict.Load(good.c_str()));
     EXPECT_FALSE(Lookup("GR\u00DC\u00DFE").empty());
 
-    const std::string bad = MvTesting::MvWriteTempFile("bad.dict", "MovaraPronDictVer=7\n");
+    const std::string bad = folder.Write("bad.dict", "MovaraPronDictVer=7\n");
     EXPECT_FALSE(dict.Load(bad.c_str()));
     EXPECT_TRUE(log.Contains("PronDict: Failed to load " + bad, 8)) << log.Dump();
-    std::remove(good.c_str());
-    std::remove(bad.c_str());
 }
 
 TEST_F(PronDictTest, PronounceWordAddsEveryAlternative)

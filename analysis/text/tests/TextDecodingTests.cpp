@@ -184,7 +184,8 @@ TEST_F(TextDecodingTest, FilesAreReadWhole)
     icu::UnicodeString text;
     EXPECT_FALSE(MvLoadTextFile("/nonexistent/transcript.txt", nullptr, text, nullptr));
 
-    const std::string path = MvTesting::MvPrivateTempDir() + "decoding_transcript.txt";
+    const MvTesting::MvPrivateTempDir folder;
+    const std::string path = folder.File("decoding_transcript.txt");
     const std::string content = Bytes({0xEF, 0xBB, 0xBF}) + kGerman + "\r\nzweite Zeile\n";
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
@@ -194,5 +195,4 @@ TEST_F(TextDecodingTest, FilesAreReadWhole)
     ASSERT_TRUE(MvLoadTextFile(path.c_str(), "utf-8", text, &result));
     EXPECT_EQ(Utf8(text), kGerman + "\r\nzweite Zeile\n");
     EXPECT_STREQ(result.encoding.GetData(), "UTF-8");
-    std::remove(path.c_str());
 }

@@ -7,6 +7,7 @@
 
 #include "runtime/animation/tests/AnimationTesting.h"
 #include "runtime/core/MvArchive.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::HasLine;
@@ -97,11 +98,11 @@ TEST(AnimSetArchive, LoadsAndSavesAsItsOwnArchive)
     MvScopedAnimationRuntime runtime;
     MvAnimSet set = MakeSet();
     set.SetPublished(true);
-    const std::string path = ::testing::TempDir() + "walks.animset";
+    const MvTesting::MvPrivateTempDir folder;
+    const std::string path = folder.File("walks.animset");
     ASSERT_EQ(MvSaveAnimSetToFile(set, path.c_str()), 0);
     MvAnimSet fromFile;
     ASSERT_EQ(MvLoadAnimSetFromFile(fromFile, path.c_str()), 0);
-    std::remove(path.c_str());
     EXPECT_TRUE(fromFile.IsPublished());
     EXPECT_TRUE(fromFile.GetActorName() == "Bob");
     EXPECT_TRUE(fromFile.GetAnimGroup() == set.GetAnimGroup());

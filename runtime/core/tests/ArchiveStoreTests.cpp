@@ -8,6 +8,7 @@
 
 #include "runtime/core/MvArchiveStore.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
 
 namespace {
 
@@ -92,9 +93,8 @@ TEST_F(ArchiveStoreTest, FastFileStoreBeforeOpeningAndForAMissingFile)
 
 TEST_F(ArchiveStoreTest, FileStoreReplacesTheTargetOnlyOnCommit)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mv_store_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const MvTesting::MvPrivateTempDir folder;
+    const std::filesystem::path dir = std::filesystem::path(folder.Path()).parent_path();
     const std::string target = (dir / "target.bin").string();
     std::ofstream(target) << "old";
 
@@ -135,7 +135,6 @@ TEST_F(ArchiveStoreTest, FileStoreReplacesTheTargetOnlyOnCommit)
     MvArchiveStoreFile* nowhere = MvArchiveStoreFile::Create((dir / "missing" / "x.bin").string().c_str());
     EXPECT_FALSE(nowhere->OpenWrite());
     MvArchiveStore::Dispose(nowhere);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "runtime/core/MvArchiveStore.h"
 #include "runtime/core/MvAtomicFileWriter.h"
 #include "runtime/core/tests/ArchiveTestSupport.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
 
 namespace ArchiveTests {
 namespace {
@@ -46,13 +47,7 @@ mode_t PermissionsOf(const fs::path& path)
 class AtomicSaveTest : public ArchiveTest
 {
 protected:
-    AtomicSaveTest() : dir(fs::temp_directory_path() / ("mv_atomic_save_" + std::to_string(::getpid())))
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Fill(record);
-    }
-    ~AtomicSaveTest() override { fs::remove_all(dir); }
+    AtomicSaveTest() : dir(fs::path(folder.Path()).parent_path()) { Fill(record); }
 
     size_t EntriesIn(const fs::path& folder) const
     {
@@ -72,6 +67,7 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
+    MvTesting::MvPrivateTempDir folder;
     fs::path dir;
     MvArchiveTestRecord record;
 };

@@ -10,6 +10,7 @@
 #include "runtime/core/MvArchiveStore.h"
 #include "runtime/core/MvLazyLoader.h"
 #include "runtime/core/tests/ArchiveTestSupport.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
 
 namespace ArchiveTests {
 namespace {
@@ -23,14 +24,10 @@ void RecordProgress(float fraction)
 class TempDir
 {
 public:
-    TempDir() : path(std::filesystem::temp_directory_path() / ("mv_loadsave_" + std::to_string(::getpid())))
-    {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
+    TempDir() : path(std::filesystem::path(folder.Path()).parent_path()) {}
     std::string File(const char* name) const { return (path / name).string(); }
     size_t Count() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(path), {})); }
+    MvTesting::MvPrivateTempDir folder;
     std::filesystem::path path;
 };
 

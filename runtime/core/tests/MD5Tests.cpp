@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/core/MvMD5.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
 
 namespace {
@@ -63,7 +64,8 @@ TEST_F(MD5Test, NoDigestForEmptyInputOrFiles)
     EXPECT_TRUE(digest.IsEmpty());
     EXPECT_FALSE(MvMD5HashFile(MvString("/nonexistent/file"), digest));
 
-    const std::string path = (std::filesystem::temp_directory_path() / "mv_md5_test.txt").string();
+    const MvTesting::MvPrivateTempDir folder;
+    const std::string path = folder.File("mv_md5_test.txt");
     { std::ofstream empty(path); }
     digest = "stale";
     EXPECT_FALSE(MvMD5HashFile(MvString(path.c_str()), digest));
@@ -71,7 +73,6 @@ TEST_F(MD5Test, NoDigestForEmptyInputOrFiles)
     { std::ofstream out(path); out << "abc"; }
     EXPECT_TRUE(MvMD5HashFile(MvString(path.c_str()), digest));
     EXPECT_STREQ(digest.GetData(), "900150983cd24fb0d6963f7d28e17f72");
-    std::remove(path.c_str());
 }
 
 }  // namespace
