@@ -2,7 +2,6 @@
 
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvResourceManager.h"
-#include "runtime/animation/MvActorAccess.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimSet.h"
 #include "runtime/core/MvArchiveArray.h"
@@ -62,23 +61,7 @@ void SwapValues(T& a, T& b)
     b = t;
 }
 
-MvAnimGroup* FindGroupForAccess(MvActor* actor, const MvName& name)
-{
-    return actor->FindAnimGroupByName(name);
-}
-
-const char* ActorNameForAccess(const MvActor* actor)
-{
-    return actor->GetNameAsCstr();
-}
-
 }  // namespace
-
-void MvActor::InstallAccessHooks()
-{
-    MvSetFindActorAnimGroup(&FindGroupForAccess);
-    MvSetActorName(&ActorNameForAccess);
-}
 
 MvActor::MvActor() : m_bonesReplaced(false), m_openForEditing(false), m_published(false)
 {

@@ -9,6 +9,7 @@
 #include "runtime/actor/MvCompiledFaceGraph.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvMasterBoneList.h"
+#include "runtime/animation/MvActorLookup.h"
 #include "runtime/animation/MvAnimGroup.h"
 #include "runtime/animation/MvPhonemeMap.h"
 #include "runtime/core/MvArray.h"
@@ -22,7 +23,8 @@ class MvActorInstance;
 class MvAnim;
 class MvAnimSet;
 
-class MvActor : public MvNamedObject
+// The actor is the lookup its animations, events and mounted sets use.
+class MvActor : public MvNamedObject, public MvActorLookup
 {
     MV_DECLARE_CLASS(MvActor)
 
@@ -63,6 +65,8 @@ public:
     MvAnimGroup& GetAnimGroup(uint32_t index);
     int32_t FindAnimGroup(const MvName& name) const;
     MvAnimGroup* FindAnimGroupByName(const MvName& name);
+    MvAnimGroup* LookupAnimGroup(const MvName& groupName) override { return FindAnimGroupByName(groupName); }
+    const char* LookupActorName() const override { return GetNameAsCstr(); }
     bool AddAnimGroup(const MvName& name);
     bool RemoveAnimGroup(const MvName& name);
     bool AddAnim(const MvName& groupName, const MvAnim& anim);
@@ -91,8 +95,6 @@ public:
     void ReattachInstances();
 
     static MvClass* RegisterClass() { return StaticClass(); }
-    // Installs the lookups the animation library uses to reach actors.
-    static void InstallAccessHooks();
 
 private:
     void RegenerateOutOfDateTakes();

@@ -365,10 +365,13 @@ bool MvResourceManager::DestroyAnimSet(MvAnimSet* set)
                                << "\" while it is still mounted in " << set->GetNumReferences() << " actors!";
         Logging::MvLogManager::Indent();
         uint32_t i = 0;
-        for (const MvActor* actor : set->GetReferences())
+        for (const MvActorLookup* reference : set->GetReferences())
+        {
+            const MvActor* actor = static_cast<const MvActor*>(reference);
             MV_LOG(Logging::Panic) << "Reference " << i++ << ": actor " << Ptr(actor) << " named \""
                                    << actor->GetNameAsCstr() << "\" with " << actor->GetNumInstances()
                                    << " instances";
+        }
         Logging::MvLogManager::Unindent();
         return false;
     }
@@ -380,7 +383,8 @@ void MvResourceManager::UnmountEverywhere(MvAnimSet* set)
 {
     while (set->GetNumReferences() > 0)
     {
-        MvActor* actor = *set->GetReferences().Begin();
+        // Only actors mount sets.
+        MvActor* actor = static_cast<MvActor*>(*set->GetReferences().Begin());
         if (actor->UnmountAnimSet(set, true) != MV_ERROR_SUCCESS)
             set->RemoveReference(actor);
     }
@@ -513,8 +517,9 @@ void MvResourceManager::PrintStats() const
                               << " references";
         Logging::MvLogManager::Indent();
         uint32_t r = 0;
-        for (const MvActor* actor : set->GetReferences())
+        for (const MvActorLookup* reference : set->GetReferences())
         {
+            const MvActor* actor = static_cast<const MvActor*>(reference);
             MV_LOG(Logging::Info) << "Reference " << r++ << ": actor " << Ptr(actor) << " named \""
                                   << actor->GetNameAsCstr() << "\" with " << actor->GetNumInstances()
                                   << " instances";

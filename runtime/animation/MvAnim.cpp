@@ -179,7 +179,7 @@ void MvAnim::SetEventTake(const MvEventList& take)
     FindBounds();
 }
 
-void MvAnim::LinkEvents(MvActor* actor)
+void MvAnim::LinkEvents(MvActorLookup* actor)
 {
     m_eventTake.Link(actor);
     FindBounds();

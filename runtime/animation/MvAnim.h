@@ -19,7 +19,7 @@
 
 MV_NAMESPACE_BEGIN
 
-class MvActor;
+class MvActorLookup;
 class MvAnimEditorOnlyData;
 
 class MvAnim : public MvNamedObject, public MvDataContainer
@@ -67,7 +67,7 @@ public:
     MvEventTemplate& GetEventTemplate() { return m_eventTemplate; }
     const MvEventTemplate& GetEventTemplate() const { return m_eventTemplate; }
     void SetEventTemplate(const MvEventTemplate& eventTemplate) { m_eventTemplate = eventTemplate; }
-    void LinkEvents(MvActor* actor);
+    void LinkEvents(MvActorLookup* actor);
 
     MvPhonWordList& GetPhonWordList() { return m_phonWordList; }
     const MvPhonWordList& GetPhonWordList() const { return m_phonWordList; }

@@ -351,6 +351,11 @@ MvAnimGroup* MvAnimGroup::DetachSubgroup(const MvName& name)
 
 MvAnimGroupPathResult MvAnimGroup::ResolvePath(const char* path)
 {
+    return ResolvePath(path, g_warnOnMissingPath);
+}
+
+MvAnimGroupPathResult MvAnimGroup::ResolvePath(const char* path, bool warnOnMissing)
+{
     MvAnimGroupPathResult result{this, nullptr};
     if (!path || path[0] == '\0')
     {
@@ -408,7 +413,7 @@ MvAnimGroupPathResult MvAnimGroup::ResolvePath(const char* path)
         return result;
     }
     result.group = result.group->FindSubgroup(name);
-    if (!result.group && g_warnOnMissingPath)
+    if (!result.group && warnOnMissing)
         MV_LOG(Logging::Error) << "\"" << component << "\" does not exist as an animation or subgroup [path: " << path
                                << "]!";
     return result;

@@ -90,6 +90,9 @@ public:
 
     MvAnimGroupPathResult ResolvePath(const char* path);
     MvAnim* FindAnimByPath(const char* path) { return ResolvePath(path).anim; }
+    // Without the missing-last-component warning, whatever the process-wide
+    // setting, and without touching it: lookups for events.
+    MvAnim* FindAnimByPathQuietly(const char* path) { return ResolvePath(path, false).anim; }
     MvAnimGroup* FindGroupByPath(const char* path) { return ResolvePath(path).group; }
     bool AddAnimAtPath(MvAnim* anim, const char* path);
     bool AddSubgroupAtPath(MvAnimGroup* group, const char* path);
@@ -105,6 +108,7 @@ public:
 
 private:
     void CopyContent(const MvAnimGroup& other);
+    MvAnimGroupPathResult ResolvePath(const char* path, bool warnOnMissing);
 
     AnimTree m_anims;
     SubgroupTree m_subgroups;

@@ -1,6 +1,6 @@
 #include "runtime/animation/MvAnimSet.h"
 
-#include "runtime/animation/MvActorAccess.h"
+#include "runtime/animation/MvActorLookup.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvLoadSave.h"
 #include "runtime/core/MvLog.h"
@@ -42,7 +42,7 @@ MvAnimSet::~MvAnimSet()
                            << m_references.GetCount() << " actors!";
     Logging::MvLogManager::Indent();
     uint32_t index = 0;
-    for (MvActor* actor : m_references)
+    for (MvActorLookup* actor : m_references)
     {
         MV_LOG(Logging::Panic) << "Reference " << index << ": actor " << static_cast<const void*>(actor)
                                << " named \"" << MvActorNameForLog(actor) << "\"";
@@ -65,7 +65,7 @@ void MvAnimSet::Swap(MvAnimSet& other)
     m_group.Swap(other.m_group);
 }
 
-void MvAnimSet::AddReference(MvActor* actor)
+void MvAnimSet::AddReference(MvActorLookup* actor)
 {
     if (m_references.Find(actor) != m_references.End())
     {
@@ -75,7 +75,7 @@ void MvAnimSet::AddReference(MvActor* actor)
     m_references.PushBack(actor);
 }
 
-void MvAnimSet::RemoveReference(MvActor* actor)
+void MvAnimSet::RemoveReference(MvActorLookup* actor)
 {
     auto it = m_references.Find(actor);
     if (it == m_references.End())

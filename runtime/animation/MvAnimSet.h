@@ -13,7 +13,7 @@
 
 MV_NAMESPACE_BEGIN
 
-class MvActor;
+class MvActorLookup;
 
 class MvAnimSet : public MvNamedObject
 {
@@ -39,11 +39,11 @@ public:
     const MvAnimGroup& GetAnimGroup() const { return m_group; }
     void SetAnimGroup(const MvAnimGroup& group) { m_group = group; }
 
-    const MvList<MvActor*>& GetReferences() const { return m_references; }
+    const MvList<MvActorLookup*>& GetReferences() const { return m_references; }
     uint32_t GetNumReferences() const { return m_references.GetCount(); }
     // Called by the actor when it mounts and unmounts the set.
-    void AddReference(MvActor* actor);
-    void RemoveReference(MvActor* actor);
+    void AddReference(MvActorLookup* actor);
+    void RemoveReference(MvActorLookup* actor);
 
     void Serialize(MvArchive& archive) override;
 
@@ -51,7 +51,7 @@ private:
     bool m_published;
     MvName m_actorName;
     MvAnimGroup m_group;
-    MvList<MvActor*> m_references;  // not owned, not stored
+    MvList<MvActorLookup*> m_references;  // not owned, not stored
 };
 
 MV_ERROR MvLoadAnimSetFromFile(MvAnimSet& set, const char* path, bool wholeFileFirst = true,

@@ -1,6 +1,6 @@
 #include "runtime/animation/MvEvent.h"
 
-#include "runtime/animation/MvActorAccess.h"
+#include "runtime/animation/MvActorLookup.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvArchiveNameRead.h"
@@ -100,7 +100,7 @@ MvEvent::MvEvent(const MvStoredEvent& stored)
     Apply(stored);
 }
 
-bool MvEvent::Link(MvActor* actor)
+bool MvEvent::Link(MvActorLookup* actor)
 {
     const bool linked = MvGenericEvent::Link(actor);
     UpdateSpan();
@@ -139,12 +139,12 @@ void MvEvent::SetBlendOut(float blendOut)
     m_inverseBlendOut = blendOut != 0.0f ? 1.0f / blendOut : 1.0f;
 }
 
-MvAnim* MvEvent::FindAnim(MvActor* actor) const
+MvAnim* MvEvent::FindAnim(MvActorLookup* actor) const
 {
     return m_anim ? m_anim : MvFindActorAnim(actor, m_groupName, m_animName);
 }
 
-MvAnim* MvEvent::StampRevision(MvActor* actor)
+MvAnim* MvEvent::StampRevision(MvActorLookup* actor)
 {
     MvAnim* anim = FindAnim(actor);
     if (anim)
@@ -152,7 +152,7 @@ MvAnim* MvEvent::StampRevision(MvActor* actor)
     return anim;
 }
 
-bool MvEvent::IsUpToDate(MvActor* actor) const
+bool MvEvent::IsUpToDate(MvActorLookup* actor) const
 {
     const MvAnim* anim = FindAnim(actor);
     return !anim || m_revision == anim->GetEventTemplate().GetModificationTime();

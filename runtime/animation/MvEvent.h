@@ -40,7 +40,7 @@ public:
     bool GetPersist() const override { return m_persist; }
     int32_t GetEventType() const override { return 2; }
     // Links as the base does, then recomputes the span.
-    bool Link(MvActor* actor) override;
+    bool Link(MvActorLookup* actor) override;
     bool LinkLike(const MvEvent& linked);
 
     float GetStartTime() const { return m_startTime; }
@@ -75,10 +75,10 @@ public:
 
     // Copies the modification time of the template of the event's animation
     // into the revision; returns that animation, or null.
-    MvAnim* StampRevision(MvActor* actor);
+    MvAnim* StampRevision(MvActorLookup* actor);
     // True when the animation is not found or its template is unchanged
     // since the event was drawn.
-    bool IsUpToDate(MvActor* actor) const;
+    bool IsUpToDate(MvActorLookup* actor) const;
 
     // Every field but the link, the weight, playback state and the blend
     // reciprocals (derived; a load leaves 1/0 for a blend time of 0).
@@ -94,7 +94,7 @@ private:
     void UpdateSpan();
     // The stored values of a read event, and what follows from them.
     void Apply(const MvStoredEvent& stored);
-    MvAnim* FindAnim(MvActor* actor) const;
+    MvAnim* FindAnim(MvActorLookup* actor) const;
 
     float m_startTime;
     float m_magnitude;

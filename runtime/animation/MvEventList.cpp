@@ -67,7 +67,7 @@ void MvEventList::Sort()
     }
 }
 
-bool MvEventList::Link(MvActor* actor)
+bool MvEventList::Link(MvActorLookup* actor)
 {
     bool all = true;
     bool sorted = true;
@@ -97,7 +97,7 @@ void MvEventList::RemoveEventsByTemplateId(const MvArray<int32_t>& templateIds)
             m_events.Remove(i);
 }
 
-bool MvEventList::FindOutOfDateEvents(MvActor* actor, MvArray<int32_t>& templateIds) const
+bool MvEventList::FindOutOfDateEvents(MvActorLookup* actor, MvArray<int32_t>& templateIds) const
 {
     bool upToDate = true;
     for (const MvEvent& event : m_events)

@@ -12,7 +12,7 @@
 MV_NAMESPACE_BEGIN
 
 class MvArchive;
-class MvActor;
+class MvActorLookup;
 
 class MvEventList
 {
@@ -30,12 +30,12 @@ public:
     // Stable, by span end ascending.
     void Sort();
     // Links every event; true when all linked (also for an empty take).
-    bool Link(MvActor* actor);
+    bool Link(MvActorLookup* actor);
 
     void RemoveEventsByTemplateId(const MvArray<int32_t>& templateIds);
     // Appends the template id of every out-of-date event once; true when
     // none is out of date.
-    bool FindOutOfDateEvents(MvActor* actor, MvArray<int32_t>& templateIds) const;
+    bool FindOutOfDateEvents(MvActorLookup* actor, MvArray<int32_t>& templateIds) const;
     MvArray<int32_t> FindTemplateIdsInRange(float from, float to) const;
 
     void RebuildPayloadEvents();

@@ -2,7 +2,7 @@
 // probability and pick-one choice decided, nested templates expanded below
 // their parents.
 
-#include "runtime/animation/MvActorAccess.h"
+#include "runtime/animation/MvActorLookup.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvEventList.h"
 #include "runtime/animation/MvEventTemplate.h"
@@ -22,7 +22,7 @@ void LogTooManyEvents()
 
 }  // namespace
 
-bool MvEventTemplate::SpawnGroups(MvActor* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId,
+bool MvEventTemplate::SpawnGroups(MvActorLookup* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId,
                                   float parentStart, float parentMagnitude, float parentDuration, float parentBlendIn,
                                   float parentBlendOut, float windowStart, float windowEnd, int32_t templateId,
                                   bool ok)
@@ -71,7 +71,7 @@ bool MvEventTemplate::SpawnGroups(MvActor* actor, MvEventList& take, int32_t& ne
     return ok;
 }
 
-MV_ERROR MvEventTemplate::CreateTake(MvActor* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId,
+MV_ERROR MvEventTemplate::CreateTake(MvActorLookup* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId,
                                      float parentStart, float parentMagnitude, float parentDuration,
                                      float windowStart, float windowEnd, int32_t templateId)
 {
@@ -86,7 +86,7 @@ MV_ERROR MvEventTemplate::CreateTake(MvActor* actor, MvEventList& take, int32_t&
     return MV_ERROR_TOO_MANY_EVENTS;
 }
 
-MV_ERROR MvEventTemplate::CreatePartialTake(MvActor* actor, MvEventList& newTake, const MvEventList& oldTake,
+MV_ERROR MvEventTemplate::CreatePartialTake(MvActorLookup* actor, MvEventList& newTake, const MvEventList& oldTake,
                                             const MvArray<int32_t>& templateIds, float windowStart,
                                             float windowEnd)
 {

@@ -163,7 +163,7 @@ MvArray<int32_t> MvEventTemplate::FindEventIdsInRange(float from, float to) cons
     return ids;
 }
 
-MvRange MvEventTemplate::GetTimeExtent(MvActor* actor, float parentStartMin, float parentStartMax,
+MvRange MvEventTemplate::GetTimeExtent(MvActorLookup* actor, float parentStartMin, float parentStartMax,
                                        float parentDurationMin, float parentDurationMax)
 {
     // The end never reports below the smallest normal float.

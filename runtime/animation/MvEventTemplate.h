@@ -13,7 +13,7 @@
 MV_NAMESPACE_BEGIN
 
 class MvArchive;
-class MvActor;
+class MvActorLookup;
 class MvEventList;
 
 class MvEventTemplate
@@ -40,16 +40,16 @@ public:
     void RenumberEvents();
     // Per group, the id of its first event whose start range meets [from, to].
     MvArray<int32_t> FindEventIdsInRange(float from, float to) const;
-    MvRange GetTimeExtent(MvActor* actor, float parentStartMin, float parentStartMax, float parentDurationMin,
+    MvRange GetTimeExtent(MvActorLookup* actor, float parentStartMin, float parentStartMax, float parentDurationMin,
                           float parentDurationMax);
 
     // Draws a take. 0, or MV_ERROR_TOO_MANY_EVENTS with an empty take.
-    MV_ERROR CreateTake(MvActor* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId,
+    MV_ERROR CreateTake(MvActorLookup* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId,
                         float parentStart, float parentMagnitude, float parentDuration, float windowStart,
                         float windowEnd, int32_t templateId);
     // Redraws only the groups holding one of templateIds; the rest of the
     // old take is kept.
-    MV_ERROR CreatePartialTake(MvActor* actor, MvEventList& newTake, const MvEventList& oldTake,
+    MV_ERROR CreatePartialTake(MvActorLookup* actor, MvEventList& newTake, const MvEventList& oldTake,
                                const MvArray<int32_t>& templateIds, float windowStart, float windowEnd);
 
     uint64_t GetModificationTime() const { return m_modificationTime; }
@@ -66,7 +66,7 @@ public:
 
 private:
     void Stamp();
-    bool SpawnGroups(MvActor* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId, float parentStart,
+    bool SpawnGroups(MvActorLookup* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId, float parentStart,
                      float parentMagnitude, float parentDuration, float parentBlendIn, float parentBlendOut,
                      float windowStart, float windowEnd, int32_t templateId, bool ok);
 

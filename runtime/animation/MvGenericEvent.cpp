@@ -1,6 +1,6 @@
 #include "runtime/animation/MvGenericEvent.h"
 
-#include "runtime/animation/MvActorAccess.h"
+#include "runtime/animation/MvActorLookup.h"
 #include "runtime/animation/MvAnim.h"
 
 MV_NAMESPACE_BEGIN
@@ -12,7 +12,7 @@ MvGenericEvent::MvGenericEvent(const MvName& groupName, const MvName& animName)
 {
 }
 
-bool MvGenericEvent::Link(MvActor* actor)
+bool MvGenericEvent::Link(MvActorLookup* actor)
 {
     m_anim = nullptr;
     if (!actor)

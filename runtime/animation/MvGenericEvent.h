@@ -11,7 +11,7 @@
 
 MV_NAMESPACE_BEGIN
 
-class MvActor;
+class MvActorLookup;
 class MvAnim;
 
 class MvGenericEvent : public MvUseAllocator
@@ -45,7 +45,7 @@ public:
     virtual int32_t GetEventType() const { return 0; }
     // Resolves the animation in the actor and caches its bounds; true when
     // found. A null actor keeps the cached bounds.
-    virtual bool Link(MvActor* actor);
+    virtual bool Link(MvActorLookup* actor);
     // Links to what another event with the same group and animation names
     // was linked to, without looking it up again.
     bool LinkLike(const MvGenericEvent& linked);

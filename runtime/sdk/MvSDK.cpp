@@ -53,7 +53,6 @@ void MvSDKStartup(const MvAllocationPolicy& policy, Logging::MvLogListener* list
     MvClass::Startup();
     MvName::Startup();
     MvRegisterRuntimeClasses();
-    MvActor::InstallAccessHooks();
     g_resourceManager = new MvResourceManager();
     MvLinkFn::Startup();
     MvArchive::Startup();

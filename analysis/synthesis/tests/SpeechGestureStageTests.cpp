@@ -92,7 +92,6 @@ protected:
     static void SetUpTestSuite()
     {
         MvRegisterRuntimeClasses();
-        MvActor::InstallAccessHooks();
         MvLinkFn::Startup();
         MvArchive::Startup();
         MvEventSystemStartup();

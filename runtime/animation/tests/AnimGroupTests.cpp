@@ -111,6 +111,12 @@ TEST(AnimGroup, MissingPathWarningFlag)
     EXPECT_EQ(f.root.FindAnimByPath("a/missing"), nullptr);
     EXPECT_TRUE(HasLine(runtime.capture(), missing, 2));
 
+    // The quiet lookup events use neither warns nor touches the setting.
+    runtime.capture().Clear();
+    EXPECT_EQ(f.root.FindAnimByPathQuietly("a/missing"), nullptr);
+    EXPECT_TRUE(runtime.capture().lines.empty());
+    EXPECT_TRUE(MvAnimGroup::GetWarnOnMissingPath());
+
     // 600 significant characters: not resolved, nothing logged.
     runtime.capture().Clear();
     EXPECT_EQ(f.root.FindAnimByPath(std::string(600, 'x').c_str()), nullptr);

@@ -18,9 +18,10 @@ namespace {
 const char* const kUnpublished = "Loaded an unpublished animation set (this causes DECREASED IN-GAME PERFORMANCE and "
                                  "INCREASED IN-GAME MEMORY USAGE). Please PUBLISH your animation set.";
 
-MvActor* FakeActor(uintptr_t id)
+// A reference that is only an identity, never looked into.
+MvActorLookup* FakeActor(uintptr_t id)
 {
-    return reinterpret_cast<MvActor*>(id);
+    return reinterpret_cast<MvActorLookup*>(id);
 }
 
 MvAnimSet MakeSet()
@@ -80,16 +81,19 @@ TEST(AnimSet, ReferencesAreNotCopied)
     set.RemoveReference(FakeActor(0x20));
     EXPECT_EQ(set.GetNumReferences(), 1u);
     runtime.capture().Clear();
+    char secondLine[64];
     {
-        MvTesting::MvFakeActor names;  // gives actors the name Bob
+        MvTesting::MvFakeActor first, second;  // both named Bob
         MvAnimSet* mounted = new MvAnimSet(MakeSet());
-        mounted->AddReference(FakeActor(0x10));
-        mounted->AddReference(FakeActor(0x20));
+        mounted->AddReference(first.Get());
+        mounted->AddReference(second.Get());
+        std::snprintf(secondLine, sizeof secondLine, "Reference 1: actor %p named \"Bob\"",
+                      static_cast<const void*>(second.Get()));
         delete mounted;
     }
     EXPECT_TRUE(HasLine(runtime.capture(),
                         "Animation set named \"Walks\" is being destroyed but is still mounted in 2 actors!", 1));
-    EXPECT_TRUE(HasLine(runtime.capture(), "Reference 1: actor 0x20 named \"Bob\"", 1));
+    EXPECT_TRUE(HasLine(runtime.capture(), secondLine, 1));
     set.RemoveReference(FakeActor(0x10));
 }
 

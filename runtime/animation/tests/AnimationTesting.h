@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/animation/MvActorAccess.h"
+#include "runtime/animation/MvActorLookup.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimCurve.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
@@ -111,27 +111,29 @@ inline KelbruEnt::Mien::MvAnimCurve MakeWavyCurve(const char* name, uint32_t cou
     return curve;
 }
 
-// An actor that is only a list of groups; installed as the actor lookup for
-// the life of the object.
-class MvFakeActor
+// An actor that is only a list of groups, named "Bob".
+class MvFakeActor final : public KelbruEnt::Mien::MvActorLookup
 {
 public:
-    MvFakeActor()
-    {
-        KelbruEnt::Mien::MvSetFindActorAnimGroup(&FindGroup);
-        KelbruEnt::Mien::MvSetActorName(&Name);
-    }
+    MvFakeActor() = default;
     ~MvFakeActor()
     {
-        KelbruEnt::Mien::MvSetFindActorAnimGroup(nullptr);
-        KelbruEnt::Mien::MvSetActorName(nullptr);
         for (KelbruEnt::Mien::MvAnimGroup* group : groups)
             delete group;
     }
     MvFakeActor(const MvFakeActor&) = delete;
     MvFakeActor& operator=(const MvFakeActor&) = delete;
 
-    KelbruEnt::Mien::MvActor* Get() { return reinterpret_cast<KelbruEnt::Mien::MvActor*>(this); }
+    KelbruEnt::Mien::MvActorLookup* Get() { return this; }
+
+    KelbruEnt::Mien::MvAnimGroup* LookupAnimGroup(const KelbruEnt::Mien::MvName& name) override
+    {
+        for (KelbruEnt::Mien::MvAnimGroup* group : groups)
+            if (group->GetName() == name)
+                return group;
+        return nullptr;
+    }
+    const char* LookupActorName() const override { return "Bob"; }
 
     KelbruEnt::Mien::MvAnimGroup& AddGroup(const char* name)
     {
@@ -156,17 +158,6 @@ public:
     }
 
     std::vector<KelbruEnt::Mien::MvAnimGroup*> groups;
-
-private:
-    static KelbruEnt::Mien::MvAnimGroup* FindGroup(KelbruEnt::Mien::MvActor* actor,
-                                                   const KelbruEnt::Mien::MvName& name)
-    {
-        for (KelbruEnt::Mien::MvAnimGroup* group : reinterpret_cast<MvFakeActor*>(actor)->groups)
-            if (group->GetName() == name)
-                return group;
-        return nullptr;
-    }
-    static const char* Name(const KelbruEnt::Mien::MvActor*) { return "Bob"; }
 };
 
 }  // namespace MvTesting

@@ -19,7 +19,7 @@ MvChildEvent MakeEvent(const char* anim)
     return MvChildEvent(MvName("Gestures"), MvName(anim));
 }
 
-MV_ERROR DrawTake(MvEventTemplate& eventTemplate, MvActor* actor, MvEventList& take, float parentStart = 0.0f,
+MV_ERROR DrawTake(MvEventTemplate& eventTemplate, MvActorLookup* actor, MvEventList& take, float parentStart = 0.0f,
                   float parentDuration = 1.0f, float windowEnd = 100.0f)
 {
     int32_t nextId = 0;

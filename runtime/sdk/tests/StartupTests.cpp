@@ -8,7 +8,7 @@
 
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvResourceManager.h"
-#include "runtime/animation/MvActorAccess.h"
+#include "runtime/animation/MvActorLookup.h"
 #include "runtime/core/MvClass.h"
 #include "runtime/core/MvError.h"
 #include "runtime/core/MvName.h"
