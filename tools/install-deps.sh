@@ -18,6 +18,8 @@ packages=(
   libsndfile1-dev libresample1-dev libopenal-dev zlib1g-dev
   # speech recognition and test speech
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libespeak-ng-dev espeak-ng
+  # XML actor format
+  libtinyxml2-dev
 )
 
 missing=()

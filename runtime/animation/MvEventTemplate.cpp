@@ -57,6 +57,20 @@ int32_t MvEventTemplate::AddEvent(const MvChildEvent& event, float weight)
     return copy.GetId();
 }
 
+void MvEventTemplate::AddGroup(const MvChildEventGroup& group)
+{
+    Stamp();
+    MvChildEventGroup copy = group;
+    for (MvChildEvent& event : copy.events)
+    {
+        if (event.GetId() < 0)
+            event.SetId(static_cast<int32_t>(m_nextId++));
+        else
+            m_nextId = MvMax(m_nextId, static_cast<uint32_t>(event.GetId()) + 1u);
+    }
+    m_groups.PushBack(copy);
+}
+
 void MvEventTemplate::RemoveEvent(int32_t id)
 {
     Stamp();

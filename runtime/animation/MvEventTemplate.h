@@ -29,6 +29,10 @@ public:
     // group the copy joins that group, otherwise it forms its own. Returns
     // the id.
     int32_t AddEvent(const MvChildEvent& event, float weight = kMvUnsetValue);
+    // Appends the group as it stands, weights and ids kept: readers of text
+    // formats rebuild groups one by one. Events without an id get the next
+    // free one; the next id rises past every id of the group.
+    void AddGroup(const MvChildEventGroup& group);
     void RemoveEvent(int32_t id);
     void ReplaceEvent(int32_t id, const MvChildEvent& event);
     void SetEventWeight(int32_t id, float weight);

@@ -156,6 +156,32 @@ TEST(EventTemplate, AddingGroupingAndRemoving)
     EXPECT_EQ(ids[0], lateId);
 }
 
+TEST(EventTemplate, AddGroupKeepsWeightsAndIdsAndRaisesTheNextId)
+{
+    MvScopedAnimationRuntime runtime;
+    MvEventTemplate eventTemplate;
+    MvChildEventGroup first;
+    first.AddEvent(MakeEvent("A"), 0.25f);
+    eventTemplate.AddGroup(first);
+    MvChildEventGroup second;
+    MvChildEvent numbered = MakeEvent("B");
+    numbered.SetId(7);
+    second.AddEvent(numbered, 2.0f);
+    second.AddEvent(MakeEvent("C"), 3.0f);
+    eventTemplate.AddGroup(second);
+
+    ASSERT_EQ(eventTemplate.GetNumGroups(), 2u);
+    EXPECT_EQ(eventTemplate.GetGroup(0).GetNumEvents(), 1u);
+    EXPECT_EQ(eventTemplate.GetGroup(0).GetEvent(0).GetId(), 0);
+    EXPECT_EQ(eventTemplate.GetGroup(0).GetWeight(0), 0.25f);
+    ASSERT_EQ(eventTemplate.GetGroup(1).GetNumEvents(), 2u);
+    EXPECT_EQ(eventTemplate.GetGroup(1).GetEvent(0).GetId(), 7);
+    EXPECT_EQ(eventTemplate.GetGroup(1).GetEvent(1).GetId(), 8);
+    EXPECT_EQ(eventTemplate.GetGroup(1).GetWeight(1), 3.0f);
+    EXPECT_EQ(eventTemplate.GetNextId(), 9u);
+    EXPECT_EQ(eventTemplate.AddEvent(MakeEvent("D")), 9);
+}
+
 TEST(EventTemplate, SelfContainingTemplateHasAFiniteExtent)
 {
     MvScopedAnimationRuntime runtime;

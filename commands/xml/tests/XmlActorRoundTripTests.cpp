@@ -1,0 +1,278 @@
+// Export, import into a fresh actor, export again: the same document, and
+// the same 32-bit patterns in the floats that travelled through text.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "commands/xml/MvXmlActor.h"
+#include "commands/xml/tests/XmlActorTesting.h"
+#include "runtime/actor/MvContentChecks.h"
+#include "runtime/actor/MvFaceGraphNodeKinds.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::RecordingReceptor;
+using MvTesting::TableProvider;
+
+namespace {
+
+// Values whose text forms are easy to get wrong.
+const float kAwkward[] = {0.1f, 1.0f / 3.0f, -0.0f, 1e-40f, 3.4028235e38f, -2147483648.0f, 16777217.0f, 2.5e-8f};
+
+MvFaceGraphNode* Named(MvFaceGraphNode* node, const char* name, float min = 0.0f, float max = 1.0f)
+{
+    node->SetName(MvName(name));
+    node->SetMin(min);
+    node->SetMax(max);
+    return node;
+}
+
+MvChildEvent TemplateEvent(const char* anim, int32_t id)
+{
+    MvChildEvent event(MvName("Extra"), MvName(anim));
+    event.SetId(id);
+    event.SetStartRange(0.1f, 0.35f);
+    event.SetMagnitudeRange(0.5f, 2.0f);
+    event.SetProbability(id == 2 ? 0.7f : 1.0f);
+    event.SetSpawnConditionStartRange(-0.25f, kMvUnsetValue);
+    event.SetSpawnConditionMagnitudeRange(kMvUnsetValue, 2.5f);
+    event.SetPersist(true);
+    event.SetDurationScaling(false);
+    event.SetPayload(MvName("nod_payload"));
+    return event;
+}
+
+void BuildRichActor(MvActor& actor)
+{
+    actor.SetName(MvName("Face"));
+    actor.AddRefBone(MvBone(MvName("jaw"), MvTransform(MvVec3(0.1f, 2.0f, -3.0f), MvQuat(1.0f, 0.0f, 0.0f, 0.0f),
+                                                       MvVec3(1.0f, 1.0f, 1.0f))));
+    actor.AddRefBone(MvBone(MvName("brow"), MvTransform(MvVec3(kAwkward[1], 0.0f, 0.0f),
+                                                        MvQuat(0.0f, 1.0f, 0.0f, 0.0f), MvVec3(2.0f, 2.0f, 2.0f))));
+    actor.GetMasterBoneList().SetRefBoneWeight(MvName("brow"), 0.25f);
+
+    MvFaceGraph& graph = actor.GetFaceGraph();
+    MvFaceGraphNode* combiner = Named(new MvCombinerNode(), "open", -1.0f, 2.0f);
+    combiner->SetInputOperation(MvFaceGraphNode::IO_Max);
+    graph.AddNode(combiner);
+    MvFaceGraphNode* morph = Named(new MvMorphTargetNode(), "W");
+    MvFaceGraphNodeUserProperty target = morph->GetUserProperty(0);
+    target.SetStringValue(MvString("mouth_w & <lips>"));
+    morph->ReplaceUserProperty(target);
+    graph.AddNode(morph);
+    MvBonePoseNode* pose = static_cast<MvBonePoseNode*>(Named(new MvBonePoseNode(), "jaw_open"));
+    pose->AddBone(MvBone(MvName("jaw"), MvTransform(MvVec3(0.0f, -0.5f, 0.0f), MvQuat(0.9f, 0.1f, 0.0f, 0.0f),
+                                                    MvVec3(1.0f, 1.0f, 1.0f))));
+    graph.AddNode(pose);
+    graph.AddNode(Named(new MvDeltaNode(), "delta"));
+    graph.AddNode(Named(new MvCurrentTimeNode(), "time"));
+    graph.AddNode(Named(new MvBoneWeightNode(), "weight"));
+    graph.AddNode(Named(new FUnrealMovaraMaterialParameterNode(), "material"));
+    MvArray<float> params;
+    params.PushBack(kAwkward[1]);
+    params.PushBack(-0.0f);
+    graph.Link(MvName("jaw_open"), MvName("open"), MvName("linear"), params);
+    graph.Link(MvName("open"), MvName("W"), MvName("quadratic"), MvArray<float>());
+    graph.Link(MvName("delta"), MvName("time"), MvName("negate"), MvArray<float>());
+    actor.CompileFaceGraph();
+
+    MvPhonemeMap map;
+    map.SetDefaultMapping();
+    map.SetMappingAmount(PHONEME_AA, "open", kAwkward[0]);
+    actor.SetPhonemeMap(map);
+
+    actor.AddAnimGroup(MvName("Extra"));
+    MvAnim nod;
+    nod.SetName(MvName("nod"));
+    MvAnimCurve nodCurve;
+    nodCurve.SetName(MvName("open"));
+    nodCurve.InsertKey(MvAnimKey(0.0f, 0.0f, 0.0f, 0.0f));
+    nodCurve.InsertKey(MvAnimKey(0.5f, 1.0f, 0.0f, 0.0f));
+    nod.AddAnimCurve(nodCurve);
+    actor.AddAnim(MvName("Extra"), nod);
+    MvAnim shake = nod;
+    shake.SetName(MvName("shake"));
+    actor.AddAnim(MvName("Extra"), shake);
+
+    MvAnim talk;
+    talk.SetName(MvName("talk"));
+    talk.SetFrameRate(60.0f);
+    talk.SetAudioPath(MvString("audio/talk.wav"));
+    talk.SetAudioName(MvString("talk"));
+    talk.SetAudioIndex(3);
+    MvAnimCurve curve;
+    curve.SetName(MvName("open"));
+    for (uint32_t k = 0; k < sizeof kAwkward / sizeof kAwkward[0]; ++k)
+        curve.InsertKey(MvAnimKey(0.25f * static_cast<float>(k) + kAwkward[0], kAwkward[k], kAwkward[(k + 3) % 8],
+                                  -kAwkward[(k + 5) % 8]));
+    talk.AddAnimCurve(curve);
+    MvAnimCurve owned;
+    owned.SetName(MvName("W"));
+    owned.InsertKey(MvAnimKey(0.0f, 0.5f, 0.0f, 0.0f));
+    talk.AddAnimCurve(owned);
+    talk.AddAnimCurve(MvAnimCurve());  // an empty curve without name is skipped on reading: not here
+    talk.RemoveAnimCurve(MvName());
+    MvPhonWordList& list = talk.GetPhonWordList();
+    list.AppendPhoneme(PHONEME_SIL, 0.0f, 0.1f);
+    list.AppendPhoneme(PHONEME_HH, 0.1f, 0.2f);
+    list.AppendPhoneme(PHONEME_AY, 0.2f, kAwkward[1]);
+    list.AppendPhoneme(PHONEME_SIL, kAwkward[1], 0.6f);
+    const char16_t word[] = {u'H', u'\u00e9', 0xD83D, 0xDE00, u'!', 0};
+    list.GroupPhonemesByTime(MvWString(word), 0.1f, kAwkward[1]);
+    MvEventTemplate eventTemplate;
+    MvChildEventGroup single;
+    single.AddEvent(TemplateEvent("nod", 0), 1.0f);
+    eventTemplate.AddGroup(single);
+    MvChildEventGroup pair;
+    pair.AddEvent(TemplateEvent("nod", 4), 0.25f);
+    pair.AddEvent(TemplateEvent("shake", 2), 3.0f);
+    eventTemplate.AddGroup(pair);
+    talk.SetEventTemplate(eventTemplate);
+    talk.CreateEditorOnlyData();
+    MvAnimEditorOnlyData& data = *talk.GetEditorOnlyData();
+    data.SetLanguage(MvString("USEnglish"));
+    data.SetAnalysisActor(MvString("Default"));
+    data.SetAnalysisText(MvWString(word));
+    data.SetAudioPathFull(MvString("/home/a/audio/talk.wav"));
+    data.SetAudioFileHash(MvString("0123abcd"));
+    data.SetCurveOwnedByAnalysis(MvName("W"), true);
+    MvPreviewAnimationSettings preview;
+    preview.SetAnimName(MvString("idle"));
+    preview.SetStart(0.5f);
+    preview.SetBlendIn(kAwkward[0]);
+    preview.SetBlendOut(0.2f);
+    preview.SetLength(4.0f);
+    preview.SetLoop(true);
+    preview.SetBlendMode(MvPreviewAnimationSettings::kNormalBlending);
+    data.SetPreviewAnimationSettings(preview);
+    actor.AddAnim(MvName("Default"), talk);
+
+    // A valid take drawn from the template, and an unedited animation.
+    MvCheckActorContent(&actor);
+    MvAnim* stored = actor.GetAnim(MvName("Default"), MvName("talk"));
+    MvEventList take;
+    int32_t next = 0;
+    stored->GetEventTemplate().CreateTake(&actor, take, next, -1, 0.0f, 1.0f, 1.0f, 0.0f, 2.0f, -1);
+    take.Link(&actor);
+    stored->SetEventTake(take);
+    MvAnim* unedited = actor.GetAnim(MvName("Extra"), MvName("nod"));
+    unedited->CreateEditorOnlyData();
+    MvString current;
+    MvContentChecks::ComputeAnimationHash(*unedited, nullptr, &current);
+    unedited->GetEditorOnlyData()->SetOriginalBytesHash(current);
+}
+
+class XmlActorRoundTrip : public MvTesting::XmlActorFixture
+{
+};
+
+TEST_F(XmlActorRoundTrip, ImportIntoAFreshActorThenExportGivesTheSameDocument)
+{
+    MvActor source;
+    BuildRichActor(source);
+    TableProvider provider;
+    provider.positions["open"] = {120, -40};
+    provider.positions["W"] = {-7, 300};
+    const std::string first = ExportText(source, &provider);
+
+    MvActor copy;
+    RecordingReceptor receptor;
+    ASSERT_TRUE(ImportText(copy, first, &receptor)) << LogDump();
+    EXPECT_EQ(receptor.positions["open"], std::make_pair(120, -40));
+    EXPECT_EQ(receptor.renderAsset, "head.mesh");
+    TableProvider second;
+    second.positions = receptor.positions;
+    second.renderAsset = receptor.renderAsset;
+    second.defaultAnalysisActor = receptor.defaultAnalysisActor;
+    const std::string again = ExportText(copy, &second);
+    EXPECT_EQ(first, again);
+    // Nothing was left out or repaired on the way.
+    for (const auto& line : log.lines)
+        EXPECT_GT(line.level, 3) << line.text;
+}
+
+TEST_F(XmlActorRoundTrip, FloatsKeepTheirBitPatterns)
+{
+    MvActor source;
+    BuildRichActor(source);
+    const std::string text = ExportText(source);
+    MvActor copy;
+    ASSERT_TRUE(ImportText(copy, text));
+
+    const MvAnimCurve& a = source.GetAnim(MvName("Default"), MvName("talk"))->GetAnimCurve(0);
+    const MvAnim* talk = copy.GetAnim(MvName("Default"), MvName("talk"));
+    ASSERT_NE(talk, nullptr);
+    const MvAnimCurve& b = talk->GetAnimCurve(talk->FindAnimCurve(MvName("open")));
+    ASSERT_EQ(a.GetNumKeys(), b.GetNumKeys());
+    for (uint32_t k = 0; k < a.GetNumKeys(); ++k)
+    {
+        EXPECT_EQ(std::bit_cast<uint32_t>(a.GetKey(k).GetTime()), std::bit_cast<uint32_t>(b.GetKey(k).GetTime()));
+        EXPECT_EQ(std::bit_cast<uint32_t>(a.GetKey(k).GetValue()), std::bit_cast<uint32_t>(b.GetKey(k).GetValue()));
+        EXPECT_EQ(std::bit_cast<uint32_t>(a.GetKey(k).GetSlopeIn()),
+                  std::bit_cast<uint32_t>(b.GetKey(k).GetSlopeIn()));
+        EXPECT_EQ(std::bit_cast<uint32_t>(a.GetKey(k).GetSlopeOut()),
+                  std::bit_cast<uint32_t>(b.GetKey(k).GetSlopeOut()));
+    }
+    const MvFaceGraphNodeLink& link = copy.GetFaceGraph().FindNode(MvName("jaw_open"))->GetInputLink(0);
+    ASSERT_EQ(link.GetFunctionParameters().Length(), 2u);
+    EXPECT_EQ(std::bit_cast<uint32_t>(link.GetFunctionParameters()[1]), 0x80000000u);
+    // The unset marker is written as the plain number.
+    EXPECT_NE(text.find("sc_start_max=\"-2147483648\""), std::string::npos);
+}
+
+TEST_F(XmlActorRoundTrip, EditorDataTemplateGroupsAndStartConditionsSurvive)
+{
+    MvActor source;
+    BuildRichActor(source);
+    MvActor copy;
+    ASSERT_TRUE(ImportText(copy, ExportText(source)));
+
+    MvAnim* talk = copy.GetAnim(MvName("Default"), MvName("talk"));
+    ASSERT_NE(talk, nullptr);
+    const MvEventTemplate& t = talk->GetEventTemplate();
+    ASSERT_EQ(t.GetNumGroups(), 2u);
+    EXPECT_EQ(t.GetGroup(0).GetNumEvents(), 1u);
+    ASSERT_EQ(t.GetGroup(1).GetNumEvents(), 2u);
+    EXPECT_EQ(t.GetGroup(1).GetEvent(0).GetId(), 4);
+    EXPECT_EQ(t.GetGroup(1).GetWeight(0), 0.25f);
+    EXPECT_EQ(t.GetGroup(1).GetWeight(1), 3.0f);
+    EXPECT_EQ(t.GetNextId(), 5u);
+    EXPECT_EQ(t.GetGroup(0).GetEvent(0).GetSpawnConditionStartRange(), MvRange(-0.25f, kMvUnsetValue));
+    EXPECT_TRUE(t.GetGroup(0).GetEvent(0).GetPersist());
+    EXPECT_FALSE(t.GetGroup(0).GetEvent(0).GetDurationScaling());
+    EXPECT_GT(talk->GetEventTake().GetNumEvents(), 0u);
+    EXPECT_EQ(talk->GetEventTake(), source.GetAnim(MvName("Default"), MvName("talk"))->GetEventTake());
+
+    const MvAnimEditorOnlyData* data = talk->GetEditorOnlyData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetAnalysisText(), source.GetAnim(MvName("Default"), MvName("talk"))->GetEditorOnlyData()->GetAnalysisText());
+    EXPECT_TRUE(data->IsCurveOwnedByAnalysis(MvName("W")));
+    EXPECT_FALSE(data->IsCurveOwnedByAnalysis(MvName("open")));
+    EXPECT_TRUE(data->GetPreviewAnimationSettings().HasSameValues(
+        source.GetAnim(MvName("Default"), MvName("talk"))->GetEditorOnlyData()->GetPreviewAnimationSettings()));
+    ASSERT_EQ(talk->GetPhonWordList().GetNumWords(), 1u);
+    EXPECT_EQ(talk->GetPhonWordList().GetWordText(0).Length(), 5u);  // the emoji is one surrogate pair
+
+    // Edited stays edited; unedited stays unedited with the hash of its bytes.
+    EXPECT_TRUE(MvContentChecks::ComputeAnimationHash(*talk));
+    MvAnim* nod = copy.GetAnim(MvName("Extra"), MvName("nod"));
+    ASSERT_NE(nod, nullptr);
+    EXPECT_FALSE(MvContentChecks::ComputeAnimationHash(*nod));
+    EXPECT_FALSE(nod->GetEditorOnlyData()->GetOriginalBytesHash().IsEmpty());
+
+    EXPECT_EQ(copy.GetPhonemeMap(), source.GetPhonemeMap());
+    EXPECT_EQ(copy.GetRefBoneWeight(MvName("brow")), 0.25f);
+    const MvFaceGraphNode* open = copy.GetFaceGraph().FindNode(MvName("open"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->GetInputOperation(), MvFaceGraphNode::IO_Max);
+    EXPECT_EQ(open->GetMin(), -1.0f);
+    const MvFaceGraphNode* w = copy.GetFaceGraph().FindNode(MvName("W"));
+    EXPECT_STREQ(w->GetUserProperty(0).GetStringValue().GetData(), "mouth_w & <lips>");
+    EXPECT_NE(dynamic_cast<const MvBonePoseNode*>(copy.GetFaceGraph().FindNode(MvName("jaw_open"))), nullptr);
+}
+
+}  // namespace
