@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
+#include <climits>
+#include <clocale>
+#include <locale.h>
 
 MV_NAMESPACE_BEGIN
 
@@ -39,6 +43,27 @@ int MvFormatPointer(char* buffer, const void* p)
 {
     // "%p" has no locale-dependent part.
     return std::snprintf(buffer, kMvFormatBufferSize, "%p", p);
+}
+
+int32_t MvReadInt(const char* text)
+{
+    if (!text)
+        return 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+double MvReadDouble(const char* text)
+{
+    if (!text)
+        return 0.0;
+    // Made once and kept: the C locale object lives for the whole run.
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+    return strtod_l(text, nullptr, cLocale);
 }
 
 MV_NAMESPACE_END

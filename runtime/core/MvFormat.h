@@ -16,4 +16,10 @@ int MvFormatInt(char* buffer, int32_t value);       // "%d"
 int MvFormatFloat(char* buffer, double value);       // "%f": six decimals
 int MvFormatPointer(char* buffer, const void* p);    // "%p"
 
+// Number readers of the C library's atoi and atof, in the C locale whatever
+// the process locale: leading blanks, then the longest number; 0 when there
+// is none. MvReadInt saturates beyond the 32-bit range.
+int32_t MvReadInt(const char* text);
+double MvReadDouble(const char* text);
+
 MV_NAMESPACE_END

@@ -1,0 +1,351 @@
+#include "console/MvVM.h"
+
+#include <string>
+
+#include "console/MvConsoleLog.h"
+#include "console/MvStudioConsoleVariables.h"
+#include "console/MvVMState.h"
+#include "runtime/core/MvVersion.h"
+
+MV_NAMESPACE_BEGIN
+
+uint32_t MvVMHooks::GetProductVersion() { return MvSDKGetVersion(); }
+
+MvVMState::MvVMState() : hooks(new MvVMHooks()) {}
+
+MvVMState::~MvVMState()
+{
+    for (MvCommand* command : undoStack)
+        delete command;
+    for (MvCommand* command : redoStack)
+        delete command;
+    delete currentCommand;
+    delete lastSuccessfulCommand;
+    if (vmLog)
+        std::fclose(vmLog);
+    delete hooks;
+}
+
+MvVMState& MvVMState::Get()
+{
+    if (!s_instance)
+        s_instance = new MvVMState();
+    return *s_instance;
+}
+
+namespace MvVM {
+
+namespace {
+
+// The prefix of a failed result in the console and the status line.
+const char* ResultPrefix(MvCommandResult result)
+{
+    switch (result)
+    {
+    case MvCommandResult::Failure: return "Command Failed:  ";
+    case MvCommandResult::ArgumentFailure: return "Invalid Arguments: ";
+    case MvCommandResult::InvalidCommand: return "Unrecognized Command: ";
+    case MvCommandResult::InternalError: return "Internal Error:  ";
+    case MvCommandResult::Success: break;
+    }
+    return "";
+}
+
+// Reports with the command's echo flag taken beforehand: pushing a command
+// may destroy it (undo disabled).
+void Report(MvCommandResult result, const MvString& text, bool commandEchoes)
+{
+    MvVMState& vm = MvVMState::Get();
+    if (result != MvCommandResult::Success)
+    {
+        const MvString message = ResultPrefix(result) + text;
+        MvConsolePrintText(MvConsoleLevel::Error, message);
+        SetStatusError(message);
+        return;
+    }
+    if (!commandEchoes || !vm.echoEnabled)
+        return;
+    MvConsolePrintText(MvConsoleLevel::Command, text);
+    if (!vm.statusHoldsMessage)
+        SetStatusInfo(text);
+}
+
+MvCommandResult Finish(MvCommandResult result)
+{
+    MvVMState::Get().lastResult = result;
+    return result;
+}
+
+// "[ ... ]": the text between the brackets, trimmed.
+bool IsRawPython(const MvString& line)
+{
+    return !line.IsEmpty() && line[0] == '[' && line[line.Length() - 1] == ']';
+}
+
+MvCommandResult ExecuteRawPython(const MvString& line)
+{
+    MvString code(line);
+    code[0] = ' ';
+    code[code.Length() - 1] = ' ';
+    const bool ran = MvVMState::Get().hooks->ExecutePythonScript(code.Trim());
+    if (ran)
+        return MvCommandResult::Success;
+    Report(MvCommandResult::Failure, MvString("Raw Python code execution failed"), false);
+    return MvCommandResult::Failure;
+}
+
+void WriteToVMLog(const MvString& line)
+{
+    std::FILE* log = MvVMState::Get().vmLog;
+    if (!log)
+        return;
+    std::fwrite(line.GetData(), 1, line.Length(), log);
+    std::fputc('\n', log);
+    std::fflush(log);
+}
+
+}  // namespace
+
+void SetHooks(MvVMHooks* hooks)
+{
+    MvVMState& vm = MvVMState::Get();
+    delete vm.hooks;
+    vm.hooks = hooks ? hooks : new MvVMHooks();
+}
+
+MvVMHooks& GetHooks() { return *MvVMState::Get().hooks; }
+
+void DestroyEngine()
+{
+    delete MvVMState::s_instance;
+    MvVMState::s_instance = nullptr;
+}
+
+MvCommandResult ExecuteCommand(const MvString& commandLine)
+{
+    MvVMState& vm = MvVMState::Get();
+    MvString line = commandLine.Length() > 1 && commandLine[0] == '%' ? commandLine.Substring(1) : commandLine;
+
+    // A new line frees the status line for its own report.
+    vm.statusHoldsMessage = false;
+    if (vm.currentCommand)
+        *vm.currentCommand = line;
+
+    if (IsRawPython(line))
+        return Finish(ExecuteRawPython(line));
+
+    const MvArray<MvString> tokens = TokenizeCommandLine(line);
+    if (tokens.IsEmpty())
+        return Finish(MvCommandResult::Success);
+
+    const MvCommandRegistryEntry* entry = FindCommand(tokens[0]);
+    if (!entry)
+    {
+        Report(MvCommandResult::InvalidCommand, tokens[0], false);
+        return Finish(MvCommandResult::InvalidCommand);
+    }
+
+    if (tokens[0] != "exec")
+        WriteToVMLog(line);
+
+    MvObject* object = entry->factory ? entry->factory() : nullptr;
+    if (!object || !object->IsKindOf(MvCommand::StaticClass()))
+    {
+        delete object;
+        Report(MvCommandResult::InternalError, MvString("Could not create command!"), false);
+        return Finish(MvCommandResult::InternalError);
+    }
+    MvCommand* command = static_cast<MvCommand*>(object);
+    if (line.IsEmpty() || line[line.Length() - 1] != ';')
+        command->SetCommandText(line + ";");
+    else
+        command->SetCommandText(line);
+
+    MvCommandArgList args;
+    if (!ParseCommandArgs(tokens, entry, args))
+    {
+        Report(MvCommandResult::ArgumentFailure, command->GetCommandText(), false);
+        delete command;
+        return Finish(MvCommandResult::ArgumentFailure);
+    }
+
+    const MvCommandResult result = command->Execute(args);
+    if (result == MvCommandResult::Success && vm.lastSuccessfulCommand)
+        *vm.lastSuccessfulCommand = line;
+    vm.lastCommandModifiesState = command->ModifiesState();
+
+    const MvString commandText = command->GetCommandText();
+    const bool echoes = command->ShouldEcho();
+    if (result == MvCommandResult::Success && command->IsUndoable())
+    {
+        PushUndo(command);
+        vm.lastCommandPushedOnUndo = true;
+        Report(result, commandText, echoes);
+    }
+    else
+    {
+        if (result == MvCommandResult::Success && command->FlushesUndo())
+            FlushUndoRedo();
+        Report(result, commandText, echoes);
+        delete command;
+        vm.lastCommandPushedOnUndo = false;
+    }
+
+    vm.hooks->UpdateMainWindow();
+    return Finish(result);
+}
+
+MvCommandResult GetLastCommandResult() { return MvVMState::Get().lastResult; }
+
+MvCommandResult SetLastCommandResult(MvCommandResult result) { return Finish(result); }
+
+bool WasLastCommandPushedOnUndo() { return MvVMState::Get().lastCommandPushedOnUndo; }
+
+bool LastCommandModifiesState() { return MvVMState::Get().lastCommandModifiesState; }
+
+MvArray<MvString> TokenizeCommandLine(const MvString& line)
+{
+    MvArray<MvString> tokens;
+    std::string token;
+    bool inQuotes = false;
+    const auto emit = [&] {
+        tokens.EmplaceBack(token.data(), static_cast<uint32_t>(token.size()));
+        token.clear();
+    };
+    for (uint32_t i = 0; i < line.Length(); ++i)
+    {
+        const char c = line[i];
+        if (c == '"')
+        {
+            // A closing quote after nothing gives the empty token of "".
+            if (inQuotes && token.empty())
+                emit();
+            inQuotes = !inQuotes;
+        }
+        else if (!inQuotes && (c == ' ' || c == ';'))
+        {
+            if (!token.empty())
+                emit();
+        }
+        else
+            token += c;
+    }
+    if (!token.empty())
+        emit();
+    return tokens;
+}
+
+bool ParseCommandArgs(const MvArray<MvString>& tokens, const MvCommandRegistryEntry* entry, MvCommandArgList& args)
+{
+    if (!entry)
+        return false;
+    const MvCommandSyntax& syntax = entry->syntax;
+    for (uint32_t a = 0; a < syntax.GetNumArgs(); ++a)
+    {
+        const MvCommandArgDesc& desc = syntax.GetArg(a);
+        uint32_t found = 0;
+        for (uint32_t t = 1; t < tokens.Length() && found == 0; ++t)
+            if (tokens[t] == desc.GetLongName() || tokens[t] == desc.GetShortName())
+                found = t;
+        if (found == 0)
+            continue;
+        if (desc.GetType() == MvCommandArgFlag)
+        {
+            args.AddArg(desc, MvString());
+            continue;
+        }
+        // The next token is the value, whatever it looks like.
+        if (found + 1 >= tokens.Length())
+            return false;
+        args.AddArg(desc, tokens[found + 1]);
+    }
+    return true;
+}
+
+void ReportCommandResult(MvCommandResult result, const MvString& /*commandName*/, const MvString& text,
+                         const MvCommand* command)
+{
+    Report(result, text, command && command->ShouldEcho());
+}
+
+void Startup()
+{
+    MvVMState& vm = MvVMState::Get();
+    if (!vm.vmLog)
+    {
+        const MvString logs = vm.hooks->GetLogsDirectory();
+        if (!logs.IsEmpty())
+        {
+            const MvString path = logs + vm.hooks->GetSessionFileName(MvString("vm-log.txt"));
+            vm.vmLog = std::fopen(path.GetData(), "w");
+        }
+    }
+    delete vm.currentCommand;
+    delete vm.lastSuccessfulCommand;
+    vm.currentCommand = new MvString();
+    vm.lastSuccessfulCommand = new MvString();
+    vm.hooks->RegisterCommands();
+    MvRegisterStudioConsoleVariables();
+}
+
+void Shutdown()
+{
+    MvVMState& vm = MvVMState::Get();
+    FlushUndoRedo();
+    vm.hooks->UnregisterCommands();
+    MvUnregisterStudioConsoleVariables();
+    vm.variables.Clear();
+    delete vm.currentCommand;
+    delete vm.lastSuccessfulCommand;
+    vm.currentCommand = nullptr;
+    vm.lastSuccessfulCommand = nullptr;
+    if (vm.vmLog)
+        std::fclose(vm.vmLog);
+    vm.vmLog = nullptr;
+}
+
+void DumpState()
+{
+    MvVMState& vm = MvVMState::Get();
+    const auto info = [](const MvString& text) { PrintInfo(text, false); };
+    info(MvString("VM state dump:"));
+    info(MvString("--------------"));
+    if (vm.currentCommand)
+    {
+        info(MvString("Raw command string (either current command buffer or last executed command buffer):"));
+        info(*vm.currentCommand);
+    }
+    else
+        info(MvString("Raw command string data unavailable (VM is in inconsistent state)!"));
+    if (vm.lastSuccessfulCommand)
+    {
+        info(MvString("Last successfully executed command string:"));
+        info(*vm.lastSuccessfulCommand);
+    }
+    else
+        info(MvString("Last successfully executed command string data unavailable (VM is in inconsistent state)!"));
+    info(MvString("--------------"));
+    DumpUndoStack();
+    DumpRedoStack();
+    MvString heading("Cvar dump [");
+    heading.AppendInt(static_cast<int32_t>(GetNumVisibleConsoleVariables()));
+    heading += " cvars]:";
+    info(heading);
+    info(MvString("---------------------"));
+    for (MvConsoleVariable& variable : vm.variables)
+    {
+        if (variable.IsHidden())
+            continue;
+        info(variable.GetNameAsString());
+        info("\tdefault value = " + variable.GetDefault());
+        info("\tvalue = " + variable.GetString());
+        MvString flags("\tflags = ");
+        flags.AppendInt(variable.GetFlags());
+        info(flags);
+    }
+    info(MvString("---------------------"));
+}
+
+}  // namespace MvVM
+
+MV_NAMESPACE_END

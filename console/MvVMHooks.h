@@ -1,0 +1,57 @@
+#pragma once
+// What the command engine needs of the layers above it: the embedded
+// interpreter for raw Python lines, the main window's refresh after each
+// accepted line, the application's folders, file names and product facts,
+// the command table and the variables' callbacks. The engine owns the hooks
+// it is given; the defaults stand for a program without those layers (raw
+// Python fails, no vm log, no commands registered, no callbacks).
+
+#include <cstdint>
+
+#include "console/MvStatusTextCtrl.h"
+#include "console/MvStudioConsoleVariableCallbacks.h"
+#include "runtime/core/MvMemory.h"
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvVMHooks : public MvUseAllocator
+{
+public:
+    virtual ~MvVMHooks() = default;
+
+    // Runs the text in the interpreter; true when it ran without error.
+    virtual bool ExecutePythonScript(const MvString& /*text*/) { return false; }
+    // Called after every command line whose arguments were accepted.
+    virtual void UpdateMainWindow() {}
+
+    // Registers and unregisters the studio's commands at start-up and
+    // shut-down of the engine.
+    virtual void RegisterCommands() {}
+    virtual void UnregisterCommands() {}
+
+    // The first colour of the UI palette: the background of echo and
+    // information texts in the status line.
+    virtual MvStatusColour GetBaseColour1() { return kMvDefaultBaseColour1; }
+
+    // The application's folders, each ending with a separator (created when
+    // missing where the application does so); empty without one. Without a
+    // Logs folder the engine keeps no vm log.
+    virtual MvString GetClientSpecRoot() { return MvString(); }
+    virtual MvString GetAppDirectory() { return MvString(); }
+    virtual MvString GetUserDirectory() { return MvString(); }
+    virtual MvString GetSettingsDirectory() { return MvString(); }
+    virtual MvString GetLogsDirectory() { return MvString(); }
+    virtual MvString GetTemplatesDirectory() { return MvString(); }
+    // The launch time stamp, 17 digits YYYYMMDDhhmmssmmm.
+    virtual MvString GetLaunchTime() { return MvString(); }
+    // The stamp, "-" and the name: the name of one of the run's log files.
+    virtual MvString GetSessionFileName(const MvString& name) { return name; }
+    // The product information.
+    virtual MvString GetProductName() { return MvString("Movara Studio"); }
+    virtual uint32_t GetProductVersion();
+
+    virtual MvStudioConsoleVariableCallbacks GetConsoleVariableCallbacks() { return {}; }
+};
+
+MV_NAMESPACE_END

@@ -1,0 +1,48 @@
+#pragma once
+// Private to the engine's sources: the process-wide state of the command
+// virtual machine, one object created on first use.
+
+#include <cstdio>
+
+#include "console/MvVM.h"
+#include "runtime/core/MvList.h"
+
+MV_NAMESPACE_BEGIN
+
+struct MvVMState : public MvUseAllocator
+{
+    MvVMState();
+    ~MvVMState();
+    MvVMState(const MvVMState&) = delete;
+    MvVMState& operator=(const MvVMState&) = delete;
+
+    // The object, created on first use.
+    static MvVMState& Get();
+    static inline MvVMState* s_instance = nullptr;
+
+    MvVMHooks* hooks;
+
+    MvArray<MvCommandRegistryEntry> commands;
+    MvList<MvConsoleVariable> variables;
+
+    MvArray<MvCommand*> undoStack;  // newest last, owned
+    MvArray<MvCommand*> redoStack;
+    bool undoEnabled = true;
+    bool clearRedoOnPush = true;
+
+    MvStatusTextCtrl* statusLine = nullptr;
+    bool statusHoldsMessage = false;
+    bool echoEnabled = true;
+
+    MvCommandResult lastResult = MvCommandResult::Success;
+    bool lastCommandModifiesState = true;
+    bool lastCommandPushedOnUndo = false;
+
+    // Both exist between Startup and Shutdown.
+    MvString* currentCommand = nullptr;
+    MvString* lastSuccessfulCommand = nullptr;
+
+    std::FILE* vmLog = nullptr;
+};
+
+MV_NAMESPACE_END

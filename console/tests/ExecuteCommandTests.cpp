@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TestCommands.h"
+#include "console/MvConsoleLog.h"
+#include "console/MvVM.h"
+#include "console/testing/MvScopedConsoleEngine.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::Behaviour;
+using MvTesting::Log;
+using MvTesting::MvViewMessage;
+
+namespace {
+
+std::vector<std::string> Tokens(const std::string& line)
+{
+    std::vector<std::string> tokens;
+    for (const MvString& token : MvVM::TokenizeCommandLine(MvString(line.c_str())))
+        tokens.emplace_back(token.GetData(), token.Length());
+    return tokens;
+}
+
+TEST(TokenizeCommandLine, SplitsAsTheCommandLanguageSays)
+{
+    struct Row
+    {
+        const char* line;
+        std::vector<std::string> tokens;
+    };
+    const Row rows[] = {
+        {"", {}},
+        {"  ;; ; ", {}},
+        {"get -name x", {"get", "-name", "x"}},
+        {"get;-name;;x", {"get", "-name", "x"}},
+        {"a\tb c", {"a\tb", "c"}},
+        {"print -message \"\"", {"print", "-message", ""}},
+        {"\"\"\"\"", {"", ""}},
+        {"x \"a b;c\" y", {"x", "a b;c", "y"}},
+        {"-name\"two words\"", {"-nametwo words"}},
+        {"\"ab\"cd", {"abcd"}},
+        {"a\"\"", {"a"}},
+        {"print \"unclosed a; b", {"print", "unclosed a; b"}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Tokens(row.line), row.tokens) << "line: " << row.line;
+}
+
+class ExecuteCommandTest : public ::testing::Test
+{
+protected:
+    ExecuteCommandTest() { MvTesting::RegisterTestCommands(); }
+
+    MvCommandResult Run(const std::string& line) { return MvVM::ExecuteCommand(MvString(line.c_str())); }
+
+    std::vector<MvViewMessage> Errors() const
+    {
+        std::vector<MvViewMessage> errors;
+        for (const MvViewMessage& message : engine.view.messages)
+            if (message.level == MvConsoleLevel::Error)
+                errors.push_back(message);
+        return errors;
+    }
+
+    MvTesting::MvScopedConsoleEngine engine;
+};
+
+TEST_F(ExecuteCommandTest, FailedLinesAreReportedWithTheirResultPrefix)
+{
+    struct Row
+    {
+        const char* line;
+        MvCommandResult result;
+        const char* error;  // null: nothing at error level
+    };
+    const Row rows[] = {
+        {"", MvCommandResult::Success, nullptr},
+        {" ; ;", MvCommandResult::Success, nullptr},
+        {"nosuch -name x", MvCommandResult::InvalidCommand, "Unrecognized Command: nosuch"},
+        {"%", MvCommandResult::InvalidCommand, "Unrecognized Command: %"},
+        {"get -name", MvCommandResult::ArgumentFailure, "Invalid Arguments: get -name;"},
+        {"badfactory", MvCommandResult::InternalError, "Internal Error:  Could not create command!"},
+        {"notcommand", MvCommandResult::InternalError, "Internal Error:  Could not create command!"},
+        {"[ print(1) ]", MvCommandResult::Failure, "Command Failed:  Raw Python code execution failed"},
+    };
+    for (const Row& row : rows)
+    {
+        engine.view.messages.clear();
+        EXPECT_EQ(Run(row.line), row.result) << row.line;
+        EXPECT_EQ(MvVM::GetLastCommandResult(), row.result) << row.line;
+        const std::vector<MvViewMessage> errors = Errors();
+        if (!row.error)
+        {
+            EXPECT_TRUE(errors.empty()) << row.line;
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << row.line;
+        EXPECT_EQ(errors[0].text, row.error);
+        EXPECT_EQ(engine.status.value, row.error);
+        EXPECT_EQ(engine.status.foreground, kMvStatusYellow);
+        EXPECT_EQ(engine.status.background, kMvStatusRed);
+    }
+    EXPECT_TRUE(Log().runs.empty()) << "no command may have executed";
+}
+
+TEST_F(ExecuteCommandTest, CommandFailureIsReportedWithTheCommandText)
+{
+    Behaviour().result = MvCommandResult::Failure;
+    Behaviour().undoable = true;
+    EXPECT_EQ(Run("get -name \"a b\""), MvCommandResult::Failure);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0].text, "Command Failed:  get -name \"a b\";");
+    EXPECT_FALSE(MvVM::CanUndo());
+    EXPECT_EQ(Log().destroyed, 1);
+}
+
+TEST_F(ExecuteCommandTest, ArgumentsMatchByExactNameAtTheirFirstOccurrence)
+{
+    struct Row
+    {
+        const char* line;
+        std::vector<std::pair<std::string, std::string>> args;
+    };
+    const Row rows[] = {
+        // Command names match in any case, argument names exactly.
+        {"GET -Name x", {}},
+        {"%get -name x", {{"-name", "x"}}},
+        {"get -n short", {{"-name", "short"}}},
+        {"set -name -value -value 5", {{"-name", "-value"}, {"-value", "-value"}}},
+        {"get -name a; get -name b", {{"-name", "a"}}},
+        {"print -message \"\"", {{"-message", ""}}},
+        {"set -v 1 -n x", {{"-name", "x"}, {"-value", "1"}}},
+        {"flags -beta -alpha -alpha", {{"-alpha", ""}, {"-beta", ""}}},
+        {"flags unknown -gamma", {}},
+    };
+    for (const Row& row : rows)
+    {
+        Log().runs.clear();
+        ASSERT_EQ(Run(row.line), MvCommandResult::Success) << row.line;
+        ASSERT_EQ(Log().runs.size(), 1u) << row.line;
+        EXPECT_EQ(Log().runs[0].args, row.args) << row.line;
+    }
+}
+
+TEST_F(ExecuteCommandTest, CommandTextGetsOneTrailingSemicolon)
+{
+    Run("get -name x");
+    Run("get -name y;");
+    Run("%get -name \"z\";;");
+    ASSERT_EQ(Log().runs.size(), 3u);
+    EXPECT_EQ(Log().runs[0].text, "get -name x;");
+    EXPECT_EQ(Log().runs[1].text, "get -name y;");
+    EXPECT_EQ(Log().runs[2].text, "get -name \"z\";;");
+}
+
+TEST_F(ExecuteCommandTest, SuccessEchoesTheCommandTextUnlessEchoIsOff)
+{
+    Run("get -name x");
+    ASSERT_EQ(engine.view.messages.size(), 1u);
+    EXPECT_EQ(engine.view.messages[0], (MvViewMessage{MvConsoleLevel::Command, "get -name x;", false}));
+    EXPECT_EQ(engine.status.value, "get -name x;");
+    EXPECT_EQ(engine.status.foreground, kMvStatusGreen);
+    EXPECT_EQ(engine.status.background, kMvDefaultBaseColour1);
+    EXPECT_EQ(engine.status.calls, (std::vector<std::string>{"foreground", "background", "value"}));
+
+    engine.view.messages.clear();
+    MvVM::SetEchoEnabled(false);
+    Run("get -name y");
+    MvVM::SetEchoEnabled(true);
+    Behaviour().echoes = false;
+    Run("get -name z");
+    EXPECT_TRUE(engine.view.messages.empty());
+    EXPECT_EQ(engine.status.value, "get -name x;");
+}
+
+TEST_F(ExecuteCommandTest, AWarningHoldsTheStatusLineUntilTheNextLine)
+{
+    Behaviour().warning = "careful";
+    Run("get -name x");
+    ASSERT_EQ(engine.view.messages.size(), 2u);
+    EXPECT_EQ(engine.view.messages[0], (MvViewMessage{MvConsoleLevel::Warning, "careful", false}));
+    EXPECT_EQ(engine.view.messages[1], (MvViewMessage{MvConsoleLevel::Command, "get -name x;", false}));
+    EXPECT_EQ(engine.status.value, "careful");
+    EXPECT_EQ(engine.status.foreground, kMvStatusBlack);
+    EXPECT_EQ(engine.status.background, kMvStatusYellow);
+
+    Behaviour().warning.clear();
+    Run("get -name y");
+    EXPECT_EQ(engine.status.value, "get -name y;");
+}
+
+TEST_F(ExecuteCommandTest, UndoableSuccessIsPushedAndEchoed)
+{
+    Behaviour().undoable = true;
+    Run("set -name a -value 1");
+    EXPECT_TRUE(MvVM::CanUndo());
+    EXPECT_TRUE(MvVM::WasLastCommandPushedOnUndo());
+    EXPECT_EQ(Log().destroyed, 0);
+    EXPECT_EQ(engine.view.Texts(), (std::vector<std::string>{"set -name a -value 1;"}));
+
+    MvVM::Undo(false);
+    EXPECT_EQ(Log().undone, (std::vector<std::string>{"set -name a -value 1;"}));
+    EXPECT_TRUE(MvVM::CanRedo());
+    EXPECT_EQ(engine.view.Texts().back(), "undo set -name a -value 1;");
+
+    // A new push empties the redo stack.
+    Run("set -name b -value 2");
+    EXPECT_FALSE(MvVM::CanRedo());
+    EXPECT_EQ(Log().destroyed, 1);
+}
+
+TEST_F(ExecuteCommandTest, WithUndoDisabledAnUndoableCommandIsDestroyedAfterItsEcho)
+{
+    Behaviour().undoable = true;
+    MvVM::SetUndoEnabled(false);
+    Run("get -name x");
+    EXPECT_FALSE(MvVM::CanUndo());
+    EXPECT_EQ(Log().destroyed, 1);
+    EXPECT_EQ(engine.view.Texts(), (std::vector<std::string>{"get -name x;"}));
+}
+
+TEST_F(ExecuteCommandTest, ACommandThatFlushesUndoEmptiesBothStacks)
+{
+    Behaviour().undoable = true;
+    Run("set -name a");
+    Run("set -name b");
+    MvVM::Undo(false);
+    ASSERT_TRUE(MvVM::CanUndo() && MvVM::CanRedo());
+    Behaviour().undoable = false;
+    Behaviour().flushesUndo = true;
+    Run("get -name x");
+    EXPECT_FALSE(MvVM::CanUndo());
+    EXPECT_FALSE(MvVM::CanRedo());
+    EXPECT_FALSE(MvVM::WasLastCommandPushedOnUndo());
+    EXPECT_EQ(Log().destroyed, 3);
+}
+
+TEST_F(ExecuteCommandTest, LastCommandFlagsFollowTheLastExecutedCommand)
+{
+    Behaviour().modifiesState = false;
+    Run("get -name x");
+    EXPECT_FALSE(MvVM::LastCommandModifiesState());
+    Behaviour().modifiesState = true;
+    Run("get -name");  // refused before it runs: the flag stays
+    EXPECT_FALSE(MvVM::LastCommandModifiesState());
+    EXPECT_EQ(MvVM::SetLastCommandResult(MvCommandResult::InternalError), MvCommandResult::InternalError);
+    EXPECT_EQ(MvVM::GetLastCommandResult(), MvCommandResult::InternalError);
+}
+
+class RecordingHooks : public MvVMHooks
+{
+public:
+    RecordingHooks(std::vector<std::string>* python, int* updates, std::string logs, bool pythonSucceeds)
+        : m_python(python), m_updates(updates), m_logs(std::move(logs)), m_pythonSucceeds(pythonSucceeds)
+    {
+    }
+    bool ExecutePythonScript(const MvString& text) override
+    {
+        m_python->push_back(text.GetData());
+        return m_pythonSucceeds;
+    }
+    void UpdateMainWindow() override { ++*m_updates; }
+    MvString GetLogsDirectory() override { return MvString(m_logs.c_str()); }
+    MvString GetSessionFileName(const MvString& name) override { return "20261226123456789-" + name; }
+
+private:
+    std::vector<std::string>* m_python;
+    int* m_updates;
+    std::string m_logs;
+    bool m_pythonSucceeds;
+};
+
+TEST_F(ExecuteCommandTest, RawPythonRunsTheTrimmedTextBetweenTheBrackets)
+{
+    std::vector<std::string> python;
+    int updates = 0;
+    MvVM::SetHooks(new RecordingHooks(&python, &updates, "", true));
+    EXPECT_EQ(Run("[\t x = 1; print(x) \r\n]"), MvCommandResult::Success);
+    EXPECT_EQ(Run("[ ]"), MvCommandResult::Success);
+    EXPECT_EQ(python, (std::vector<std::string>{"x = 1; print(x)", ""}));
+    EXPECT_TRUE(engine.view.messages.empty()) << "raw Python is never echoed";
+    EXPECT_EQ(updates, 0);
+
+    // Only one bracket: an ordinary line.
+    EXPECT_EQ(Run("[get -name x"), MvCommandResult::InvalidCommand);
+    EXPECT_EQ(Run("get -name x]"), MvCommandResult::Success);
+    EXPECT_EQ(python.size(), 2u);
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(ExecuteCommandTest, UpdateMainWindowFollowsEveryLineWhoseArgumentsWereAccepted)
+{
+    std::vector<std::string> python;
+    int updates = 0;
+    MvVM::SetHooks(new RecordingHooks(&python, &updates, "", true));
+    Run("get -name x");
+    Behaviour().result = MvCommandResult::Failure;
+    Run("get -name x");
+    Run("get -name");
+    Run("nosuch");
+    Run("");
+    EXPECT_EQ(updates, 2);
+}
+
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(ExecuteCommandTest, TheVMLogHoldsEveryLineOfAnExistingCommandExceptExec)
+{
+    const MvTesting::MvPrivateTempDir folder;
+    const std::string logs = folder.Path();
+    std::vector<std::string> python;
+    int updates = 0;
+    MvVM::SetHooks(new RecordingHooks(&python, &updates, logs, true));
+    MvVM::Startup();
+
+    Run("%get -name x");
+    Run("[ print(1) ]");
+    Run("");
+    Run("nosuch -a");
+    Run("exec -file s.mvl");
+    Run("EXEC -file t.mvl");
+    Run("get -name");
+    Behaviour().result = MvCommandResult::Failure;
+    Run("set -name y;");
+
+    const std::string path = logs + "20261226123456789-vm-log.txt";
+    EXPECT_EQ(ReadLines(path),
+              (std::vector<std::string>{"get -name x", "EXEC -file t.mvl", "get -name", "set -name y;"}));
+    MvVM::Shutdown();
+}
+
+TEST_F(ExecuteCommandTest, BuffersExistOnlyBetweenStartupAndShutdown)
+{
+    Run("get -name before");
+    MvVM::DumpState();
+    const std::vector<std::string> before = engine.view.Texts();
+    EXPECT_NE(std::find(before.begin(), before.end(), "Raw command string data unavailable (VM is in inconsistent state)!"),
+              before.end());
+
+    MvVM::Startup();
+    MvTesting::RegisterTestCommands();
+    Run("get -name x");
+    Behaviour().result = MvCommandResult::Failure;
+    Run("get -name failed");
+    engine.view.messages.clear();
+    MvVM::DumpState();
+    const std::vector<std::string> texts = engine.view.Texts();
+    ASSERT_GE(texts.size(), 8u);
+    EXPECT_EQ(texts[0], "VM state dump:");
+    EXPECT_EQ(texts[1], "--------------");
+    EXPECT_EQ(texts[2], "Raw command string (either current command buffer or last executed command buffer):");
+    EXPECT_EQ(texts[3], "get -name failed");
+    EXPECT_EQ(texts[4], "Last successfully executed command string:");
+    EXPECT_EQ(texts[5], "get -name x");
+    EXPECT_EQ(texts[6], "--------------");
+    EXPECT_EQ(texts[7], "Undo stack dump:");
+    const auto cvars = std::find(texts.begin(), texts.end(), "Cvar dump [57 cvars]:");
+    ASSERT_NE(cvars, texts.end());
+    EXPECT_EQ(*(cvars + 1), "---------------------");
+    EXPECT_EQ(*(cvars + 2), "g_productname");
+    EXPECT_EQ(*(cvars + 3), "\tdefault value = Movara Studio");
+    EXPECT_EQ(*(cvars + 4), "\tvalue = Movara Studio");
+    EXPECT_EQ(*(cvars + 5), "\tflags = 1");
+    EXPECT_EQ(texts.back(), "---------------------");
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "g_pizzaurl"), texts.end()) << "hidden variables are left out";
+}
+
+TEST_F(ExecuteCommandTest, TheRegistryMatchesNamesWithoutRegardToCase)
+{
+    const uint32_t count = MvVM::GetNumCommands();
+    EXPECT_FALSE(MvVM::RegisterCommand(MvString("GeT"), MvCommandSyntax(), nullptr));
+    ASSERT_NE(MvVM::FindCommand(MvString("PRINT")), nullptr);
+    EXPECT_EQ(MvVM::FindCommand(MvString("PRINT"))->name, "print");
+    EXPECT_TRUE(MvVM::UnregisterCommand(MvString("Set")));
+    EXPECT_FALSE(MvVM::UnregisterCommand(MvString("set")));
+    ASSERT_EQ(MvVM::GetNumCommands(), count - 1);
+    EXPECT_EQ(MvVM::GetCommandEntry(0).name, "get");
+    EXPECT_EQ(MvVM::GetCommandEntry(1).name, "print");
+    EXPECT_EQ(MvVM::GetCommandEntry(1).syntax.GetArg(0).GetLongName(), "-message");
+}
+
+}  // namespace
