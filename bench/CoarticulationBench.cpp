@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "analysis/interface/MvAnalysisPhoneticPipeline.h"
+#include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
 #include "analysis/synthesis/MvCoarticulation.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvPhonWordList.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/interface/MvAnalysisEntryPoints.h"
-#include "analysis/interface/MvAnalysisPhoneticPipeline.h"
+#include "analysis/pipeline/MvAnalysisEntryPoints.h"
+#include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"

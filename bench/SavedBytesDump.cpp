@@ -13,8 +13,8 @@
 #if __has_include("analysis/pipeline/MvAnalysisEntryPoints.h")
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
 #else
-#include "analysis/interface/MvAnalysisEntryPoints.h"
-#include "analysis/interface/MvAnalysisPhoneticPipeline.h"
+#include "analysis/pipeline/MvAnalysisEntryPoints.h"
+#include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
 #endif
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "runtime/actor/MvActor.h"

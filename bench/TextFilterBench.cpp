@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "analysis/interface/MvAnalysisLanguageInfo.h"
+#include "analysis/records/MvAnalysisLanguageInfo.h"
 #include "analysis/text/MvTextFilter.h"
 #include "runtime/core/MvClass.h"
 #include "runtime/core/MvMemory.h"

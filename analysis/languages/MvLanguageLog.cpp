@@ -4,7 +4,7 @@
 
 #include <unicode/ustdio.h>
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 
 MV_NAMESPACE_BEGIN
 

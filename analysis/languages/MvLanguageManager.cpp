@@ -3,7 +3,7 @@
 #include <unicode/uclean.h>
 #include <unicode/uversion.h>
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/languages/MvLanguageLog.h"
 #include "analysis/languages/MvPhoneticAlphabet.h"
 #include "analysis/text/MvUnicodeStringConversion.h"

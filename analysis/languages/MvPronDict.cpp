@@ -7,8 +7,8 @@
 #include <unicode/parseerr.h>
 #include <unicode/regex.h>
 
-#include "analysis/interface/MvAnalysisLanguageInfo.h"
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLanguageInfo.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/languages/MvLanguageLog.h"
 #include "analysis/languages/MvRuleTextSize.h"
 #include "analysis/text/MvTextDecoding.h"

@@ -7,7 +7,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include "analysis/interface/MvAnalysisError.h"
+#include "analysis/records/MvAnalysisError.h"
 #include "analysis/recognition/MvAnalysisFonixState.h"
 #include "analysis/recognition/MvEnginePhoneSet.h"
 #include "analysis/recognition/MvEspeakPronouncer.h"

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/languages/MvPronunciationInterchange.h"
 #include "analysis/recognition/MvAnalysisDataArchive.h"
 #include "runtime/core/MvArray.h"

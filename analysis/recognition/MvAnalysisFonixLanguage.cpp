@@ -1,6 +1,6 @@
 #include "analysis/recognition/MvAnalysisFonixLanguage.h"
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 
 MV_NAMESPACE_BEGIN
 

@@ -1,6 +1,6 @@
 #include "analysis/recognition/MvAnalysisFonixState.h"
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/recognition/MvAnalysisDataArchive.h"
 #include "analysis/recognition/MvAnalysisFonixLanguage.h"
 #include "runtime/animation/MvPhoneme.h"

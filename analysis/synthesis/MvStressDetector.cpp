@@ -3,7 +3,7 @@
 #include <cfloat>
 
 #include "runtime/core/MvTrigonometry.h"
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/synthesis/MvPhonemeTimelineQueries.h"
 
 MV_NAMESPACE_BEGIN

@@ -1,6 +1,6 @@
 #include "analysis/text/MvCurveTextTag.h"
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/text/MvTextTagSyntax.h"
 
 MV_NAMESPACE_BEGIN

@@ -5,7 +5,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucsdet.h>
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/text/MvTextEncodings.h"
 #include "runtime/core/MvFile.h"
 #include "runtime/core/MvMemory.h"

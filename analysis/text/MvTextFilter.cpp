@@ -5,7 +5,7 @@
 
 #include <unicode/translit.h>
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/text/MvGapBufferText.h"
 #include "analysis/text/MvUnicodeStringConversion.h"
 

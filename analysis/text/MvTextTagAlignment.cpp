@@ -11,7 +11,7 @@
 #include <climits>
 #include <vector>
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/text/MvTagMarkerList.h"
 #include "analysis/text/MvTextTagParser.h"
 #include "analysis/text/MvWideTextBuilder.h"

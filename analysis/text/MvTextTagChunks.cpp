@@ -1,6 +1,6 @@
 // The first reading step of the tag parser: audio chunk tags.
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/text/MvTextTagParser.h"
 #include "analysis/text/MvWideTextBuilder.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/text/MvTextTagParser.h"
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/text/MvEmoticonProcessor.h"
 #include "analysis/text/MvWideTextBuilder.h"
 

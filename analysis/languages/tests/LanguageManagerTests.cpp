@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
-#include "analysis/interface/testing/MvScopedNumericLocale.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvScopedNumericLocale.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
-#include "analysis/interface/testing/MvUtf8.h"
+#include "analysis/records/testing/MvUtf8.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::Utf8;

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
-#include "analysis/interface/testing/MvScopedNumericLocale.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvScopedNumericLocale.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "analysis/recognition/testing/MvAnalysisTestRuntime.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
 #include "analysis/synthesis/tests/GestureTestUtterance.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
 

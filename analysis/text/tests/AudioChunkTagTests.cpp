@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
-#include "analysis/interface/testing/MvScopedNumericLocale.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvScopedNumericLocale.h"
 #include "analysis/text/MvAudioChunkTag.h"
 #include "analysis/text/MvTextTagParser.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
-#include "analysis/interface/testing/MvUtf8.h"
+#include "analysis/records/testing/MvUtf8.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::Utf8;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
 #include "analysis/text/MvEmoticonProcessor.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
-#include "analysis/interface/testing/MvUtf8.h"
+#include "analysis/records/testing/MvUtf8.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::Utf8;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
 #include "analysis/text/MvTextEncodings.h"
 #include "analysis/text/MvUnicodeStringConversion.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"

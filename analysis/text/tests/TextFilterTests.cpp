@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/interface/MvAnalysisLanguageInfo.h"
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/MvAnalysisLanguageInfo.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
 
 using namespace KelbruEnt::Mien;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
 #include "analysis/text/MvTextTagParser.h"
 #include "runtime/animation/MvPhonWordList.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
-#include "analysis/interface/testing/MvUtf8.h"
+#include "analysis/records/testing/MvUtf8.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::Utf8;

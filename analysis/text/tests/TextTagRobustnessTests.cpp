@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
 #include "analysis/text/MvEmoticonProcessor.h"
 #include "analysis/text/MvTextTagParser.h"
 #include "analysis/text/MvTextTagSyntax.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
-#include "analysis/interface/testing/MvUtf8.h"
+#include "analysis/records/testing/MvUtf8.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::Utf8;

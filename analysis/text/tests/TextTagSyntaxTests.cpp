@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
-#include "analysis/interface/testing/MvScopedNumericLocale.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvScopedNumericLocale.h"
 #include "analysis/text/MvCurveTextTag.h"
 #include "analysis/text/MvEventTextTag.h"
 #include "analysis/text/MvTextTagSyntax.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
-#include "analysis/interface/testing/MvUtf8.h"
+#include "analysis/records/testing/MvUtf8.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::Utf8;

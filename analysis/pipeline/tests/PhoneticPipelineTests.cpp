@@ -1,4 +1,4 @@
-#include "analysis/interface/MvAnalysisPhoneticPipeline.h"
+#include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/interface/MvAnalysisEntryPoints.h"
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "analysis/pipeline/MvAnalysisEntryPoints.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
 #include "analysis/recognition/testing/MvAnalysisTestRuntime.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "analysis/synthesis/MvCoarticulation.h"

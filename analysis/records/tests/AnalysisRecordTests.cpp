@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "analysis/interface/MvAnalysisAudio.h"
-#include "analysis/interface/MvAnalysisLanguageInfo.h"
-#include "analysis/interface/MvAnalysisOptions.h"
-#include "analysis/interface/MvAnalysisSpeechDetection.h"
+#include "analysis/records/MvAnalysisAudio.h"
+#include "analysis/records/MvAnalysisLanguageInfo.h"
+#include "analysis/records/MvAnalysisOptions.h"
+#include "analysis/records/MvAnalysisSpeechDetection.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
 
 using namespace KelbruEnt::Mien;

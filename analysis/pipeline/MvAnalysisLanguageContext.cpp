@@ -1,6 +1,6 @@
-#include "analysis/interface/MvAnalysisLanguageContext.h"
+#include "analysis/pipeline/MvAnalysisLanguageContext.h"
 
-#include "analysis/interface/MvAnalysisAudioPipeline.h"
+#include "analysis/pipeline/MvAnalysisAudioPipeline.h"
 #include "analysis/languages/MvLanguageManager.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
 

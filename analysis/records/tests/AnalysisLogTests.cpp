@@ -1,11 +1,11 @@
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
-#include "analysis/interface/testing/MvScopedNumericLocale.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
+#include "analysis/records/testing/MvScopedNumericLocale.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::MvAnalysisLogCapture;

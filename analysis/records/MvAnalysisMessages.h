@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "runtime/core/MvNamespace.h"
 #include "runtime/core/MvString.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/interface/MvAnalysisLanguageInfo.h"
+#include "analysis/records/MvAnalysisLanguageInfo.h"
 
 MV_NAMESPACE_BEGIN
 

@@ -7,7 +7,7 @@
 
 #include <unicode/unistr.h>
 
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 
 namespace MvTesting {
 

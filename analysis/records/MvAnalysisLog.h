@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "analysis/interface/MvAnalysisError.h"
+#include "analysis/records/MvAnalysisError.h"
 #include "runtime/core/MvNamespace.h"
 
 MV_NAMESPACE_BEGIN

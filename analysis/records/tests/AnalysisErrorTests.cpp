@@ -1,4 +1,4 @@
-#include "analysis/interface/MvAnalysisError.h"
+#include "analysis/records/MvAnalysisError.h"
 
 #include <gtest/gtest.h>
 

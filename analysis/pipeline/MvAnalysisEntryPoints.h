@@ -1,12 +1,18 @@
 #pragma once
-// The analysis library's entry points: start-up and shut-down, backend and
-// version, named parameters, languages and dictionaries, transcripts.
-// The audio analysis itself is MvAnalysisAnalyzeAudio (MvAnalysisAudioPipeline.h).
+// The analysis library's entry points, all of them through this one header:
+// the log callback (MvAnalysisLog.h), start-up and shut-down, backend and
+// version, named parameters, languages and dictionaries, transcripts
+// (declared here), the audio analysis (MvAnalysisAudioPipeline.h), the
+// phonetic analysis and its steps (MvAnalysisPhoneticPipeline.h), and the
+// analysis of an audio file (MvAnalysisAudioFile.h).
 
 #include <cstdint>
 
-#include "analysis/interface/MvAnalysisAudioPipeline.h"
-#include "analysis/interface/MvAnalysisError.h"
+#include "analysis/pipeline/MvAnalysisAudioFile.h"
+#include "analysis/pipeline/MvAnalysisAudioPipeline.h"
+#include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
+#include "analysis/records/MvAnalysisError.h"
+#include "analysis/records/MvAnalysisLog.h"
 #include "analysis/languages/MvLanguageManager.h"
 #include "analysis/text/MvTextDecoding.h"
 #include "runtime/core/MvArray.h"

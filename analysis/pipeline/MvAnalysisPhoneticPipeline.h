@@ -4,9 +4,9 @@
 // targets; the transcript's curve and event tags add keys and events; the
 // speech gestures of an analysis actor add events and curves.
 
-#include "analysis/interface/MvAnalysisAudio.h"
-#include "analysis/interface/MvAnalysisError.h"
-#include "analysis/interface/MvAnalysisOptions.h"
+#include "analysis/records/MvAnalysisAudio.h"
+#include "analysis/records/MvAnalysisError.h"
+#include "analysis/records/MvAnalysisOptions.h"
 #include "runtime/core/MvNamespace.h"
 #include "runtime/core/MvString.h"
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "analysis/interface/MvAnalysisAudio.h"
-#include "analysis/interface/MvAnalysisError.h"
-#include "analysis/interface/MvAnalysisLanguageContext.h"
+#include "analysis/records/MvAnalysisAudio.h"
+#include "analysis/records/MvAnalysisError.h"
+#include "analysis/pipeline/MvAnalysisLanguageContext.h"
 #include "analysis/languages/MvPronunciationInterchange.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvNamespace.h"

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "analysis/interface/MvAnalysisEntryPoints.h"
-#include "analysis/interface/MvAnalysisRecognitionPasses.h"
-#include "analysis/interface/testing/MvAnalysisLogCapture.h"
+#include "analysis/audio/MvAudioFile.h"
+#include "analysis/pipeline/MvAnalysisEntryPoints.h"
+#include "analysis/pipeline/MvAnalysisRecognitionPasses.h"
+#include "analysis/records/testing/MvAnalysisLogCapture.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "analysis/recognition/testing/MvAnalysisTestRuntime.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
@@ -242,4 +245,58 @@ TEST_F(AnalysisPipelineTest, PassesPlaceholderDiphthongsAndFailedChunks)
     EXPECT_FLOAT_EQ(chunked.GetPhonWordList().GetPhonemeEndTime(0), 1.3f);
     MvAnalysisSetParameter("audiomax", 2.0f);
     EXPECT_EQ(MvAnalysisRecognizeChunk(Audio(quiet), context, 0.0, 2.5, chunked), MAE_InternalError);
+}
+
+TEST_F(AnalysisPipelineTest, AnAudioFileIsAnalysedAsItsSamples)
+{
+    const auto speech = MvTesting::MvSynthesizeSpeech("the big dog barked at the gate");
+    const std::string path = ::testing::TempDir() + "analysis-file.wav";
+    {
+        MvAudioFile file;
+        file.SetBitsPerSample(16);
+        file.SetSampleRate(16000);
+        file.SetNumChannels(1);
+        file.SetNumFrames(static_cast<int>(speech.samples.size()));
+        uint8_t* data = new uint8_t[speech.samples.size() * 2];
+        std::memcpy(data, speech.samples.data(), speech.samples.size() * 2);
+        file.SetData(data);
+        ASSERT_TRUE(file.Save(MvString(path.c_str())));
+    }
+    MvInt16SampleBuffer decoded;
+    ASSERT_TRUE(MvAnalysisDecodeAudioFile(MvString(path.c_str()), decoded));
+    ASSERT_EQ(decoded.GetNumSamples(), speech.samples.size());
+    EXPECT_TRUE(std::equal(speech.samples.begin(), speech.samples.end(), decoded.GetSamples()));
+
+    options.doCoarticulation = false;
+    options.doTextTags = false;
+    options.doSpeechGestures = false;
+    const MvWString text(u"the big dog barked at the gate");
+    MvAnim fromSamples;
+    const MvAnalysisError expected = MvAnalysisAnalyze(Audio(speech.samples), text, options, fromSamples);
+    ASSERT_EQ(expected, MAE_NoError);
+    MvAnim fromFile;
+    EXPECT_EQ(MvAnalysisAnalyzeAudioFile(MvString(path.c_str()), text, options, fromFile), expected);
+    // The engine adapts between passes, so times may move by a frame or two.
+    const MvPhonWordList& a = fromFile.GetPhonWordList();
+    const MvPhonWordList& b = fromSamples.GetPhonWordList();
+    ASSERT_EQ(a.GetNumWords(), b.GetNumWords());
+    ASSERT_GT(a.GetNumWords(), 0u);
+    for (int32_t i = 0; i < static_cast<int32_t>(a.GetNumWords()); ++i)
+    {
+        EXPECT_TRUE(a.GetWordText(i) == b.GetWordText(i)) << i;
+        EXPECT_NEAR(a.GetWordStart(i), b.GetWordStart(i), 0.05) << i;
+    }
+    std::remove(path.c_str());
+}
+
+TEST_F(AnalysisPipelineTest, AnUnreadableAudioFileIsNamedAndAnalysesNothing)
+{
+    MvTesting::MvAnalysisLogCapture log;
+    MvInt16SampleBuffer decoded;
+    EXPECT_FALSE(MvAnalysisDecodeAudioFile(MvString("/nonexistent/speech.wav"), decoded));
+    EXPECT_EQ(decoded.GetNumSamples(), 0u);
+    EXPECT_EQ(MvAnalysisAnalyzeAudioFile(MvString("/nonexistent/speech.wav"), MvWString(), options, animation),
+              MAE_NullParameter);
+    EXPECT_TRUE(log.Contains("The audio file could not be read: /nonexistent/speech.wav", 1));
+    EXPECT_EQ(animation.GetPhonWordList().GetNumPhonemes(), 0u);
 }

@@ -1,4 +1,4 @@
-#include "analysis/interface/MvAnalysisError.h"
+#include "analysis/records/MvAnalysisError.h"
 
 MV_NAMESPACE_BEGIN
 

@@ -1,7 +1,7 @@
-#include "analysis/interface/MvAnalysisAudioPipeline.h"
+#include "analysis/pipeline/MvAnalysisAudioPipeline.h"
 
-#include "analysis/interface/MvAnalysisMessages.h"
-#include "analysis/interface/MvAnalysisRecognitionPasses.h"
+#include "analysis/records/MvAnalysisMessages.h"
+#include "analysis/pipeline/MvAnalysisRecognitionPasses.h"
 #include "analysis/languages/MvLanguageManager.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "analysis/text/MvTextFilter.h"

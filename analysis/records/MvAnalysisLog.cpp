@@ -1,4 +1,4 @@
-#include "analysis/interface/MvAnalysisLog.h"
+#include "analysis/records/MvAnalysisLog.h"
 
 #include <cstdarg>
 

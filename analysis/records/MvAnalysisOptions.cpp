@@ -1,4 +1,4 @@
-#include "analysis/interface/MvAnalysisOptions.h"
+#include "analysis/records/MvAnalysisOptions.h"
 
 MV_NAMESPACE_BEGIN
 

@@ -3,11 +3,11 @@
 // transcript at its audio chunk tags and recognises the audio into the
 // animation's phoneme and word list.
 
-#include "analysis/interface/MvAnalysisAudio.h"
-#include "analysis/interface/MvAnalysisError.h"
-#include "analysis/interface/MvAnalysisLanguageContext.h"
-#include "analysis/interface/MvAnalysisLanguageInfo.h"
-#include "analysis/interface/MvAnalysisOptions.h"
+#include "analysis/records/MvAnalysisAudio.h"
+#include "analysis/records/MvAnalysisError.h"
+#include "analysis/pipeline/MvAnalysisLanguageContext.h"
+#include "analysis/records/MvAnalysisLanguageInfo.h"
+#include "analysis/records/MvAnalysisOptions.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvNamespace.h"
 #include "runtime/core/MvString.h"

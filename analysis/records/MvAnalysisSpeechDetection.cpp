@@ -1,4 +1,4 @@
-#include "analysis/interface/MvAnalysisSpeechDetection.h"
+#include "analysis/records/MvAnalysisSpeechDetection.h"
 
 MV_NAMESPACE_BEGIN
 

@@ -1,9 +1,9 @@
-#include "analysis/interface/MvAnalysisRecognitionPasses.h"
+#include "analysis/pipeline/MvAnalysisRecognitionPasses.h"
 
 #include <cmath>
 
-#include "analysis/interface/MvAnalysisMessages.h"
-#include "analysis/interface/MvAnalysisSpeechDetection.h"
+#include "analysis/records/MvAnalysisMessages.h"
+#include "analysis/records/MvAnalysisSpeechDetection.h"
 #include "analysis/languages/MvLanguageManager.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "runtime/animation/MvAnim.h"

@@ -1,7 +1,7 @@
-#include "analysis/interface/MvAnalysisEntryPoints.h"
+#include "analysis/pipeline/MvAnalysisEntryPoints.h"
 
-#include "analysis/interface/MvAnalysisMessages.h"
-#include "analysis/interface/MvAnalysisSpeechDetection.h"
+#include "analysis/records/MvAnalysisMessages.h"
+#include "analysis/records/MvAnalysisSpeechDetection.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "analysis/text/MvEmoticonProcessor.h"
 #include "analysis/text/MvTextEncodings.h"

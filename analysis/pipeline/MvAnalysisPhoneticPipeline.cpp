@@ -1,7 +1,7 @@
-#include "analysis/interface/MvAnalysisPhoneticPipeline.h"
+#include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
 
-#include "analysis/interface/MvAnalysisAudioPipeline.h"
-#include "analysis/interface/MvAnalysisMessages.h"
+#include "analysis/pipeline/MvAnalysisAudioPipeline.h"
+#include "analysis/records/MvAnalysisMessages.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "analysis/synthesis/MvCoarticulation.h"
 #include "analysis/synthesis/MvGestureGenerator.h"
