@@ -1,0 +1,218 @@
+// Command engine and console log benchmarks.
+//
+// BM_RatioExecuteCommandToDirect: lines through MvVM::ExecuteCommand for a
+// trivial command against the same command made and executed directly with
+// a prepared argument list. "engineUsPerLine" is the engine's own cost per
+// line (measured minus baseline): tokenising, lookup, factory, matching,
+// reporting. Echo and the vm log are off, so no flush is counted.
+//
+// BM_RatioConsoleLineToUnopened / BM_RatioVMLogLineToNone: the per-line
+// flush of the studio log and of the vm log, on tmpfs (/dev/shm) and on
+// disk (/var/tmp), against the same line with no file open.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
+#include "console/MvCommand.h"
+#include "console/MvConsole.h"
+#include "console/MvConsoleLog.h"
+#include "console/MvVM.h"
+#include "runtime/core/MvClass.h"
+#include "runtime/core/MvMemory.h"
+#include "runtime/core/MvName.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+constexpr int kLinesPerStep = 1000;
+
+class Runtime
+{
+public:
+    Runtime()
+    {
+        MvMemoryManager::Startup(MvAllocationPolicy());
+        MvClass::Startup();
+        MvName::Startup();
+    }
+    ~Runtime()
+    {
+        MvVM::Shutdown();
+        MvVM::DestroyEngine();
+        MvConsole::Close();
+        MvName::Shutdown();
+        MvClass::Shutdown();
+        MvMemoryManager::Shutdown();
+    }
+};
+
+// Reads its one argument and does nothing with it.
+class NoopCommand : public MvCommand
+{
+    MV_DECLARE_CLASS(NoopCommand)
+
+public:
+    NoopCommand() { m_echoes = false; }
+    MvCommandResult Execute(const MvCommandArgList& args) override
+    {
+        MvString name;
+        args.GetString(MvString("-name"), name);
+        benchmark::DoNotOptimize(name.Length());
+        return MvCommandResult::Success;
+    }
+};
+
+MV_IMPLEMENT_CLASS(NoopCommand, MvCommand, 0)
+
+MvObject* MakeNoop() { return new NoopCommand(); }
+
+void RegisterNoop()
+{
+    MvCommandSyntax syntax(MvString("Does nothing."));
+    syntax.AddArg(MvCommandArgDesc(MvString("-n"), MvString("-name"), MvString("a name"), MvCommandArgString));
+    MvVM::RegisterCommand(MvString("noop"), syntax, MakeNoop);
+}
+
+class LogsIn : public MvVMHooks
+{
+public:
+    explicit LogsIn(std::string folder) : m_folder(std::move(folder)) {}
+    MvString GetLogsDirectory() override { return MvString(m_folder.c_str()); }
+    MvString GetSessionFileName(const MvString& name) override
+    {
+        return MvString(("bench-" + std::to_string(::getpid()) + "-").c_str()) + name;
+    }
+
+private:
+    std::string m_folder;
+};
+
+template <typename Measured, typename Baseline>
+void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration measuredTime{};
+    Clock::duration baselineTime{};
+    for (auto _ : state)
+    {
+        const Clock::time_point t0 = Clock::now();
+        measured();
+        const Clock::time_point t1 = Clock::now();
+        baseline();
+        const Clock::time_point t2 = Clock::now();
+        measuredTime += t1 - t0;
+        baselineTime += t2 - t1;
+    }
+    const double lines = static_cast<double>(state.iterations()) * kLinesPerStep;
+    const double measuredUs = std::chrono::duration<double, std::micro>(measuredTime).count() / lines;
+    const double baselineUs = std::chrono::duration<double, std::micro>(baselineTime).count() / lines;
+    state.counters["ratio"] = measuredUs / baselineUs;
+    state.counters["measuredUsPerLine"] = measuredUs;
+    state.counters["baselineUsPerLine"] = baselineUs;
+    state.counters["differenceUsPerLine"] = measuredUs - baselineUs;
+}
+
+void BM_RatioExecuteCommandToDirect(benchmark::State& state)
+{
+    Runtime runtime;
+    RegisterNoop();
+    const MvString line("noop -name \"some actor\"");
+    MvCommandArgList args;
+    args.AddArg(MvVM::FindCommand(MvString("noop"))->syntax.GetArg(0), MvString("some actor"));
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            for (int i = 0; i < kLinesPerStep; ++i)
+                benchmark::DoNotOptimize(MvVM::ExecuteCommand(line));
+        },
+        [&] {
+            for (int i = 0; i < kLinesPerStep; ++i)
+            {
+                MvCommand* command = static_cast<MvCommand*>(MakeNoop());
+                benchmark::DoNotOptimize(command->Execute(args));
+                delete command;
+            }
+        });
+    state.SetItemsProcessed(state.iterations() * kLinesPerStep);
+}
+BENCHMARK(BM_RatioExecuteCommandToDirect)->Unit(benchmark::kMicrosecond);
+
+const char* FolderOf(int64_t where) { return where == 0 ? "/dev/shm/" : "/var/tmp/"; }
+
+std::string BenchFileName(const char* name) { return "bench-" + std::to_string(::getpid()) + "-" + name; }
+
+// A console object of its own, so an open and an unopened one can be
+// alternated.
+class BenchConsole : public MvConsole
+{
+public:
+    BenchConsole() = default;
+};
+
+// One studio-log line (time stamp, UTF-16 conversion, write and flush)
+// against the same line through a console whose log is not open.
+void BM_RatioConsoleLineToUnopened(benchmark::State& state)
+{
+    Runtime runtime;
+    const std::string folder = FolderOf(state.range(0));
+    const std::string name = BenchFileName("studio-log.txt");
+    MvConsole::SetInstance(new BenchConsole());
+    MvConsole::Open(MvString(folder.c_str()), MvString(name.c_str()), nullptr);
+    MvConsole* open = MvConsole::Instance();
+    BenchConsole unopened;
+    const MvString text("Loaded actor \"Face\" with 12 animations in 3 groups.");
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            for (int i = 0; i < kLinesPerStep; ++i)
+                open->WriteLine(MvConsoleLevel::Info, text);
+        },
+        [&] {
+            for (int i = 0; i < kLinesPerStep; ++i)
+                unopened.WriteLine(MvConsoleLevel::Info, text);
+        });
+    state.SetLabel(folder);
+    MvConsole::Close();
+    std::remove((folder + name).c_str());
+}
+BENCHMARK(BM_RatioConsoleLineToUnopened)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A command line written to the vm log (and flushed) against the same line
+// under the name "exec", which the vm log leaves out.
+void BM_RatioVMLogLineToNone(benchmark::State& state)
+{
+    Runtime runtime;
+    const std::string folder = FolderOf(state.range(0));
+    MvVM::SetHooks(new LogsIn(folder));
+    MvVM::Startup();
+    RegisterNoop();
+    MvCommandSyntax syntax(MvString("Does nothing."));
+    syntax.AddArg(MvCommandArgDesc(MvString("-n"), MvString("-name"), MvString("a name"), MvCommandArgString));
+    MvVM::RegisterCommand(MvString("exec"), syntax, MakeNoop);
+    const MvString logged("noop -name \"some actor\"");
+    const MvString unlogged("exec -name \"some actor\"");
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            for (int i = 0; i < kLinesPerStep; ++i)
+                benchmark::DoNotOptimize(MvVM::ExecuteCommand(logged));
+        },
+        [&] {
+            for (int i = 0; i < kLinesPerStep; ++i)
+                benchmark::DoNotOptimize(MvVM::ExecuteCommand(unlogged));
+        });
+    state.SetLabel(folder);
+    MvVM::Shutdown();
+    std::remove((folder + BenchFileName("vm-log.txt")).c_str());
+}
+BENCHMARK(BM_RatioVMLogLineToNone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
