@@ -109,7 +109,11 @@ inline std::string ReadFileText(const std::string& path)
 class XmlActorFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override { Mv::MvSDKStartup(&log, 6); }
+    void SetUp() override
+    {
+        Mv::MvSDKStartup(&log, 6);
+        log.Clear();
+    }
     void TearDown() override { Mv::MvSDKShutdown(); }
 
     std::string Path(const std::string& name) const { return folder.File(name); }
