@@ -325,12 +325,16 @@ void MvAnim::SerializeLegacy(MvArchive& archive, uint16_t version)
                     archive.SetError(MV_ERROR_INVALID_ARCHIVE);
                     break;
                 }
+                // Keys in stored order, as the curves themselves load them.
                 const float* keys = block.GetData() + next * 4;
-                for (uint32_t k = 1; k < counts[i]; ++k)
-                    if (!(keys[k * 4] >= keys[(k - 1) * 4]))
-                        archive.SetError(MV_ERROR_INVALID_ARCHIVE);
-                if (!archive.HasError())
-                    m_curves[i].SetKeys(keys, counts[i]);
+                if (!MvAnimCurve::KeyTimesAreValid(keys, counts[i]))
+                {
+                    MV_LOG(Logging::Error) << "MvAnim::Serialize: curve \"" << m_curves[i].GetNameAsCstr()
+                                           << "\" has a key time that is not a finite number!";
+                    archive.SetError(MV_ERROR_INVALID_ARCHIVE);
+                    break;
+                }
+                m_curves[i].SetKeys(keys, counts[i]);
                 next += counts[i];
             }
         }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "runtime/core/MvArchive.h"
+#include "runtime/core/MvLog.h"
 #include "runtime/core/MvNumeric.h"
 
 MV_NAMESPACE_BEGIN
@@ -71,6 +72,8 @@ uint32_t MvAnimCurve::InsertKey(const MvAnimKey& key, bool computeSlopes)
 {
     const uint32_t count = m_keys.Length();
     const float time = key.GetTime();
+    if (!MvAnimKey::IsValidTime(time))
+        return kNoKey;
     // First key later than time; in-order appends skip the search.
     uint32_t index = count;
     if (count > 0 && !(time >= m_keys[count - 1].GetTime()))
@@ -119,6 +122,8 @@ void MvAnimCurve::RemoveKey(uint32_t index)
 
 uint32_t MvAnimCurve::ModifyKey(uint32_t index, const MvAnimKey& key)
 {
+    if (!MvAnimKey::IsValidTime(key.GetTime()))
+        return index;
     if (key.GetTime() != m_keys[index].GetTime())
     {
         const MvAnimKey copy = key;
@@ -149,8 +154,18 @@ int32_t MvAnimCurve::FindKey(float time) const
     return -1;
 }
 
+bool MvAnimCurve::AreKeysInTimeOrder() const
+{
+    for (uint32_t i = 1; i < m_keys.Length(); ++i)
+        if (m_keys[i].GetTime() < m_keys[i - 1].GetTime())
+            return false;
+    return true;
+}
+
 // Requires first key time < time < last key time: the segment with
-// key[i].time <= time < key[i + 1].time.
+// key[i].time <= time < key[i + 1].time. With keys out of time order it is
+// still such a segment: the search only steps past keys at or before time,
+// and the last key lies after it, so the segment has a positive length.
 uint32_t MvAnimCurve::FindSegment(float time) const
 {
     const MvAnimKey* keys = m_keys.GetData();
@@ -178,7 +193,10 @@ uint32_t MvAnimCurve::FindSegment(float time) const
             return i + 3;
         i += 4;
     }
-    while (keys[i + 1].GetTime() <= time)
+    // Bounded by the array, not by the cached last time: a key time changed
+    // through GetKey does not refresh the cache.
+    const uint32_t last = m_keys.Length() - 1;
+    while (i + 1 < last && keys[i + 1].GetTime() <= time)
         ++i;
     return i;
 }
@@ -216,17 +234,28 @@ void MvAnimCurve::GetValueRange(float& minValue, float& maxValue) const
             minValue = MvMin(minValue, value);
             maxValue = MvMax(maxValue, value);
             sampled = true;
+            // Far from time 0 a step no longer advances a float time.
+            if (t + kStep == t)
+                break;
         }
     }
     if (!sampled)
         minValue = maxValue = 0.0f;
 }
 
-void MvAnimCurve::SetKeys(const float* data, uint32_t count)
+bool MvAnimCurve::KeyTimesAreValid(const float* data, uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i)
+        if (!MvAnimKey::IsValidTime(data[i * kFloatsPerKey]))
+            return false;
+    return true;
+}
+
+bool MvAnimCurve::SetKeys(const float* data, uint32_t count)
 {
     // A key block must stay within the allocator's 32-bit sizes.
-    if (!data || count == 0 || count > UINT32_MAX / sizeof(MvAnimKey))
-        return;
+    if (!data || count == 0 || count > UINT32_MAX / sizeof(MvAnimKey) || !KeyTimesAreValid(data, count))
+        return false;
     MvArray<MvAnimKey> keys(count);
     for (uint32_t i = 0; i < count; ++i)
     {
@@ -235,21 +264,17 @@ void MvAnimCurve::SetKeys(const float* data, uint32_t count)
     }
     m_keys.Swap(keys);
     RefreshCache();
+    return true;
 }
 
-// A damaged file may hold keys out of time order (or NaN times); evaluation
-// must never see them, so such an archive is refused.
-static bool KeysInOrder(const float* data, uint32_t count)
+// Keys are taken in stored order, as SetKeys takes them, so whatever the
+// runtime saved loads back. A time that is not a finite number never comes
+// from a save: the file is damaged.
+static void RefuseKeyTimes(MvArchive& archive, const MvAnimCurve& curve)
 {
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        const float time = data[i * kFloatsPerKey];
-        if (time != time)
-            return false;
-        if (i > 0 && time < data[(i - 1) * kFloatsPerKey])
-            return false;
-    }
-    return true;
+    MV_LOG(Logging::Error) << "MvAnimCurve::Serialize: curve \"" << curve.GetNameAsCstr()
+                           << "\" has a key time that is not a finite number!";
+    archive.SetError(MV_ERROR_INVALID_ARCHIVE);
 }
 
 // The stored records are read straight into the curve's new key block (one
@@ -275,9 +300,9 @@ void MvAnimCurve::ReadKeyBlock(MvArchive& archive)
     float* records = reinterpret_cast<float*>(block + count * (sizeof(MvAnimKey) - kRecordBytes));
     if (!archive.SerializeWords(records, count * kFloatsPerKey) || archive.HasError())
         return;
-    if (!KeysInOrder(records, count))
+    if (!KeyTimesAreValid(records, count))
     {
-        archive.SetError(MV_ERROR_INVALID_ARCHIVE);
+        RefuseKeyTimes(archive, *this);
         return;
     }
     for (uint32_t i = 0; i < count; ++i)
@@ -312,10 +337,8 @@ void MvAnimCurve::ReadLegacyKeyArray(MvArchive& archive)
     }
     if (archive.HasError())
         return;
-    if (KeysInOrder(data.GetData(), count))
-        SetKeys(data.GetData(), count);
-    else
-        archive.SetError(MV_ERROR_INVALID_ARCHIVE);
+    if (!SetKeys(data.GetData(), count))
+        RefuseKeyTimes(archive, *this);
 }
 
 void MvAnimCurve::Serialize(MvArchive& archive)

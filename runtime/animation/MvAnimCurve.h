@@ -1,8 +1,13 @@
 #pragma once
-// An editable curve: a named, time-sorted array of keys evaluated as cubic
-// Hermite segments and constant outside its keys. The first and last key's
-// time and value are cached so that times outside the key span never touch
-// the array.
+// An editable curve: a named array of keys evaluated as cubic Hermite
+// segments and constant outside its keys. The editing operations keep the
+// keys in time order; SetKeys, a key's new time and loading take them in
+// the order given, and evaluation of such a curve still stays inside the
+// array and finite. The first and last key's time and value are cached so
+// that times outside the key span never touch the array.
+//
+// No key time is NaN or infinite: the operations that take a time refuse
+// one that is not a finite number.
 
 #include <cstdint>
 
@@ -33,15 +38,23 @@ public:
     void* GetKeyUserData(uint32_t index) const { return m_keys[index].GetUserData(); }
     void SetKeyUserData(uint32_t index, void* data) { m_keys[index].SetUserData(data); }
 
+    // What InsertKey returns when it inserted nothing.
+    static constexpr uint32_t kNoKey = 0xFFFFFFFFu;
+
     // Inserts after every key of the same time and returns the index. With
     // computeSlopes, both slopes follow the curve's current shape there.
+    // kNoKey, with the curve unchanged, for a time that is not a finite number.
     uint32_t InsertKey(const MvAnimKey& key, bool computeSlopes = false);
     void RemoveKey(uint32_t index);
-    // Returns the key's index afterwards (a new time re-sorts it).
+    // Returns the key's index afterwards (a new time re-sorts it). A time that
+    // is not a finite number is refused: the curve stays, index is returned.
     uint32_t ModifyKey(uint32_t index, const MvAnimKey& key);
     void RemoveAllKeys();
     // The key within 0.001 s of time, or -1.
     int32_t FindKey(float time) const;
+    // False when SetKeys, a key's new time or a load left a key before the
+    // one ahead of it.
+    bool AreKeysInTimeOrder() const;
 
     float Evaluate(float time) const;
     // For monotone sweeps: the cursor moves forward. A time earlier than the
@@ -54,8 +67,11 @@ public:
     void GetValueRange(float& minValue, float& maxValue) const;
 
     // count records of (time, value, slope in, slope out), taken in the given
-    // order; null or 0 leaves the curve unchanged.
-    void SetKeys(const float* data, uint32_t count);
+    // order. False, with the curve unchanged, for null, 0 or a time that is
+    // not a finite number.
+    bool SetKeys(const float* data, uint32_t count);
+    // True when every record's time is a finite number.
+    static bool KeyTimesAreValid(const float* data, uint32_t count);
 
     void Serialize(MvArchive& archive) override;
 
@@ -79,7 +95,13 @@ inline float MvAnimCurve::EvaluateSegment(uint32_t segment, float time) const
     const MvAnimKey& a = m_keys[segment];
     const MvAnimKey& b = m_keys[segment + 1];
     const float length = b.GetTime() - a.GetTime();
-    const float s = (time - a.GetTime()) / length;
+    // A key time changed through GetKey leaves the cached ends as they were,
+    // so the segment found may be empty or not around time: the value stays
+    // finite and on the segment.
+    if (!(length > 0.0f))
+        return a.GetValue();
+    float s = (time - a.GetTime()) / length;
+    s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
     const float m0 = length * a.GetSlopeOut();
     const float m1 = length * b.GetSlopeIn();
     // Cubic Hermite of the segment in Horner form.
@@ -99,7 +121,8 @@ inline float MvAnimCurve::EvaluateWithCursor(float time, uint32_t& cursor) const
     // by a later time start the scan beyond this time's segment.
     if (cursor + 1 >= count || time <= m_keys[cursor].GetTime())
         cursor = 0;
-    while (m_keys[cursor + 1].GetTime() < time)
+    // Bounded by the array, not by the cached last time (see EvaluateSegment).
+    while (cursor + 2 < count && m_keys[cursor + 1].GetTime() < time)
         ++cursor;
     return EvaluateSegment(cursor, time);
 }

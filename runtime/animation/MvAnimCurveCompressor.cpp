@@ -194,6 +194,16 @@ MvAnimCurveCompressor::MvAnimCurveCompressor(const MvAnimCurve& source, float fr
       m_startFrame(0), m_aggressiveness(50), m_tolerance(0.275f)
 {
     SetAggressiveness(aggressiveness);
+    // Frame deltas and corrective keys need keys in time order: a curve that
+    // holds them otherwise is compressed as its keys sorted by time.
+    if (!m_curve.AreKeysInTimeOrder())
+    {
+        MvAnimCurve sorted;
+        sorted.SetName(source.GetName());
+        for (uint32_t i = 0; i < source.GetNumKeys(); ++i)
+            sorted.InsertKey(source.GetKey(i));
+        m_curve = sorted;
+    }
 }
 
 void MvAnimCurveCompressor::SetAggressiveness(uint32_t aggressiveness)

@@ -123,6 +123,12 @@ void MvCompressedAnimCurve::AdoptStream(const uint8_t* bytes, uint32_t length)
 bool MvCompressedAnimCurve::CanCompress(const MvAnimCurve& curve, float frameRate, uint32_t aggressiveness)
 {
     MV_LOG(Logging::Detail) << "Checking if the curve \"" << curve.GetNameAsCstr() << "\" can be compressed...";
+    // Compression would reorder such keys and change the curve: it stays as it is.
+    if (!curve.AreKeysInTimeOrder())
+    {
+        MV_LOG(Logging::Warning) << "failed: the keys are not in time order";
+        return false;
+    }
     const uint32_t count = curve.GetNumKeys();
     float lo = 0.0f;
     float hi = 0.0f;

@@ -1,7 +1,11 @@
 #include "runtime/animation/MvAnimCurve.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -181,7 +185,16 @@ namespace {
 class LegacyCurveWriter : public MvNamedObject
 {
 public:
-    LegacyCurveWriter(uint16_t version, std::vector<MvAnimKey> keys) : m_version(version), m_keys(std::move(keys))
+    using Record = std::array<float, 4>;
+
+    LegacyCurveWriter(uint16_t version, const std::vector<MvAnimKey>& keys) : m_version(version)
+    {
+        SetName("Lip");
+        for (const MvAnimKey& key : keys)
+            m_keys.push_back({key.GetTime(), key.GetValue(), key.GetSlopeIn(), key.GetSlopeOut()});
+    }
+    // Raw records: also times no key can hold.
+    LegacyCurveWriter(uint16_t version, std::vector<Record> records) : m_version(version), m_keys(std::move(records))
     {
         SetName("Lip");
     }
@@ -197,19 +210,18 @@ public:
             return;
         uint32_t count = static_cast<uint32_t>(m_keys.size());
         archive << count;
-        for (MvAnimKey& key : m_keys)
+        for (Record& fields : m_keys)
         {
             uint16_t keyVersion = 0;
-            float fields[4] = {key.GetTime(), key.GetValue(), key.GetSlopeIn(), key.GetSlopeOut()};
             if (m_version == 0)
                 archive << keyVersion;
-            archive.SerializeWords(fields, 4);
+            archive.SerializeWords(fields.data(), 4);
         }
     }
 
 private:
     uint16_t m_version;
-    std::vector<MvAnimKey> m_keys;
+    std::vector<Record> m_keys;
 };
 
 void ExpectSameKeys(const MvAnimCurve& curve, const std::vector<MvAnimKey>& keys)
@@ -272,19 +284,141 @@ TEST(AnimCurveArchive, LoadsEveryLegacyVersion)
     EXPECT_EQ(loaded.GetNumKeys(), 0u);
 }
 
-TEST(AnimCurveArchive, RefusesKeysOutOfTimeOrder)
+TEST(AnimCurveArchive, KeysLoadInStoredOrderAndTimesThatAreNotNumbersAreRefused)
 {
     MvScopedAnimationRuntime runtime;
+    // What SetKeys and a key's new time can build is what loading takes.
+    const std::vector<MvAnimKey> unordered = {MvAnimKey(1, 0.5f, 0, 0), MvAnimKey(0.5f, 2, 1, -1),
+                                              MvAnimKey(0.75f, -1, 0, 0)};
+    for (uint16_t version : {0, 2, 3})
+    {
+        LegacyCurveWriter writer(version, unordered);
+        MvAnimCurve loaded;
+        ASSERT_EQ(MvTesting::RoundTrip(writer, loaded), MV_ERROR_SUCCESS) << version;
+        ExpectSameKeys(loaded, unordered);
+    }
+
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const std::vector<std::vector<MvAnimKey>> damaged = {
-        {MvAnimKey(1, 0, 0, 0), MvAnimKey(0.5f, 0, 0, 0)},
-        {MvAnimKey(nan, 0, 0, 0), MvAnimKey(1, 0, 0, 0)},
-        {MvAnimKey(0, 0, 0, 0), MvAnimKey(1, 0, 0, 0), MvAnimKey(nan, 0, 0, 0)},
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::vector<LegacyCurveWriter::Record>> damaged = {
+        {{nan, 0, 0, 0}, {1, 0, 0, 0}},
+        {{0, 0, 0, 0}, {1, 0, 0, 0}, {nan, 0, 0, 0}},
+        {{-inf, 0, 0, 0}, {1, 0, 0, 0}},
+        {{0, 0, 0, 0}, {inf, 0, 0, 0}},
     };
     for (size_t i = 0; i < damaged.size(); ++i)
+        for (uint16_t version : {0, 3})
+        {
+            runtime.capture().Clear();
+            LegacyCurveWriter writer(version, damaged[i]);
+            MvAnimCurve loaded;
+            EXPECT_EQ(MvTesting::RoundTrip(writer, loaded), MV_ERROR_INVALID_ARCHIVE) << i;
+            EXPECT_TRUE(MvTesting::HasLine(runtime.capture(),
+                                           "MvAnimCurve::Serialize: curve \"Lip\" has a key time that is not a finite number!",
+                                           Logging::Error))
+                << i;
+        }
+}
+
+TEST(AnimCurve, TimesThatAreNotNumbersAreRefusedWhereTheyEnter)
+{
+    MvScopedAnimationRuntime runtime;
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity()})
     {
-        LegacyCurveWriter writer(3, damaged[i]);
+        SCOPED_TRACE(bad);
+        MvAnimKey key(0.5f, 1.0f, 0.0f, 0.0f);
+        EXPECT_FALSE(key.SetTime(bad));
+        EXPECT_EQ(key.GetTime(), 0.5f);
+        EXPECT_EQ(MvAnimKey(bad, 1.0f, 0.0f, 0.0f).GetTime(), 0.0f);
+
+        MvAnimCurve curve = MakeCurve({MvAnimKey(0, 0, 0, 0), MvAnimKey(1, 1, 0, 0)});
+        MvAnimKey incoming(0.5f, 3.0f, 0.0f, 0.0f);
+        incoming.SetTime(bad);
+        EXPECT_TRUE(incoming.SetTime(2.0f));
+        EXPECT_EQ(curve.InsertKey(incoming), 2u);
+        EXPECT_FALSE(curve.GetKey(1).SetTime(bad));
+        const float records[] = {0, 0, 0, 0, bad, 1, 0, 0};
+        EXPECT_FALSE(curve.SetKeys(records, 2));
+        ASSERT_EQ(curve.GetNumKeys(), 3u);
+        EXPECT_EQ(curve.GetKey(1).GetTime(), 1.0f);
+
+        // A key can only carry such a time through its raw bytes (the time
+        // comes first); the curve still refuses it.
+        MvAnimKey moved = curve.GetKey(2);
+        static_assert(std::is_standard_layout_v<MvAnimKey>);
+        std::memcpy(static_cast<void*>(&moved), &bad, sizeof(bad));
+        ASSERT_FALSE(MvAnimKey::IsValidTime(moved.GetTime()));
+        EXPECT_EQ(curve.InsertKey(moved), MvAnimCurve::kNoKey);
+        EXPECT_EQ(curve.ModifyKey(2, moved), 2u);
+        EXPECT_EQ(curve.GetNumKeys(), 3u);
+        EXPECT_EQ(curve.GetKey(2).GetTime(), 2.0f);
+
         MvAnimCurve loaded;
-        EXPECT_EQ(MvTesting::RoundTrip(writer, loaded), MV_ERROR_INVALID_ARCHIVE) << i;
+        ASSERT_EQ(MvTesting::RoundTrip(curve, loaded), MV_ERROR_SUCCESS);
+        EXPECT_EQ(loaded.GetNumKeys(), 3u);
     }
+}
+
+// Keys out of time order come from SetKeys and from a key's new time (which
+// also leaves the cached first and last key as they were): such curves save,
+// load back in stored order, and evaluate inside the array to finite values.
+TEST(AnimCurve, CurvesOutOfTimeOrderSaveLoadAndEvaluateInBounds)
+{
+    MvScopedAnimationRuntime runtime;
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> time(-1.0f, 4.0f);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    for (int round = 0; round < 200; ++round)
+    {
+        SCOPED_TRACE(round);
+        const uint32_t count = 2 + static_cast<uint32_t>(random() % 14);
+        std::vector<float> records;
+        for (uint32_t i = 0; i < count; ++i)
+            for (float field : {time(random), unit(random), 4.0f * unit(random), 4.0f * unit(random)})
+                records.push_back(field);
+        MvAnimCurve curve;
+        curve.SetName("Jaw");
+        ASSERT_TRUE(curve.SetKeys(records.data(), count));
+        // Stale cached ends: the first or the last key moved in place.
+        if (round % 3 == 1)
+            curve.GetKey(0).SetTime(time(random));
+        if (round % 3 == 2)
+            curve.GetKey(count - 1).SetTime(time(random));
+
+        MvAnimCurve loaded;
+        ASSERT_EQ(MvTesting::RoundTrip(curve, loaded), MV_ERROR_SUCCESS);
+        ASSERT_EQ(loaded.GetNumKeys(), count);
+        for (uint32_t i = 0; i < count; ++i)
+            EXPECT_EQ(loaded.GetKey(i).GetTime(), curve.GetKey(i).GetTime());
+
+        for (const MvAnimCurve* c : {&curve, &loaded})
+        {
+            uint32_t cursor = 0;
+            for (float t = -2.0f; t < 5.0f; t += 0.01f)
+            {
+                const float value = c->Evaluate(t);
+                const float swept = c->EvaluateWithCursor(t, cursor);
+                // Jumping back restarts the cursor.
+                uint32_t jumping = count - 1;
+                const float jumped = c->EvaluateWithCursor(t, jumping);
+                for (float v : {value, swept, jumped})
+                    ASSERT_TRUE(std::isfinite(v) && std::fabs(v) < 1000.0f) << t << " " << v;
+            }
+            float lo = 0.0f, hi = 0.0f;
+            c->GetValueRange(lo, hi);
+            EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi));
+        }
+    }
+}
+
+TEST(AnimCurve, ValueRangeEndsFarFromTimeZero)
+{
+    MvScopedAnimationRuntime runtime;
+    // A 1/60 s step no longer advances a float time of 1e7 s.
+    MvAnimCurve curve = MakeCurve({MvAnimKey(1.0e7f, 0.25f, 0, 0), MvAnimKey(1.0e7f + 8.0f, 0.75f, 0, 0)});
+    float lo = 0.0f, hi = 0.0f;
+    curve.GetValueRange(lo, hi);
+    EXPECT_GE(lo, 0.25f);
+    EXPECT_LE(hi, 0.75f);
 }

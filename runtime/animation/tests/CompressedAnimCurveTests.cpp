@@ -275,3 +275,24 @@ TEST(CompressedAnimCurveArchive, RefusesStreamsThatLeaveTheirBlock)
     EXPECT_EQ(StreamOf(loaded), StreamOf(made));
     EXPECT_EQ(loaded.GetStartFrame(), made.GetStartFrame());
 }
+
+// Keys out of time order (SetKeys takes them so): compressing would change
+// the curve, so it is refused; a compressor made anyway works on the keys
+// sorted by time instead of inserting corrective keys for ever.
+TEST(CompressedAnimCurve, CurvesOutOfTimeOrderAreNotCompressed)
+{
+    MvScopedAnimationRuntime runtime;
+    MvAnimCurve curve;
+    curve.SetName("Jaw");
+    const float records[] = {0.0f, 0.0f, 0, 0, 20.0f, 1.0f, 0, 0, 0.5f, 0.5f, 0, 0, 30.0f, 0.25f, 0, 0};
+    ASSERT_TRUE(curve.SetKeys(records, 4));
+    EXPECT_FALSE(MvCompressedAnimCurve::CanCompress(curve, 60.0f, 50));
+    EXPECT_TRUE(MvTesting::HasLine(runtime.capture(), "failed: the keys are not in time order", Logging::Warning));
+
+    int32_t percent = 0;
+    const MvCompressedAnimCurve compressed(curve, 60.0f, 50, percent);
+    MvCompressedAnimCurveCache cache;
+    for (float t = -1.0f; t < 31.0f; t += 0.25f)
+        EXPECT_TRUE(std::isfinite(compressed.Evaluate(t, 60.0f, cache))) << t;
+    EXPECT_NEAR(compressed.Evaluate(30.0f, 60.0f, cache), 0.25f, 0.01f);
+}
