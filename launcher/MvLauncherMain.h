@@ -1,0 +1,29 @@
+#pragma once
+// The console launcher: starts the GUI program with the launcher's own
+// arguments, relays its console output and returns its exit status, so a
+// script run without a window behaves like a console program.
+
+#include <string>
+
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+// Exit statuses of the launcher besides the GUI program's own.
+constexpr int kLauncherFailed = -1;   // reaches the shell as 255
+constexpr int kLauncherReleased = 0;  // a windowed start goes on without us
+constexpr int kLauncherInterrupted = 0;
+
+// "movara-studio" in the launcher's own folder (that of /proc/self/exe);
+// empty when the folder cannot be found.
+std::string LauncherStudioPath();
+
+// Runs studio with argv[1..argc-1] as they are and returns the launcher's
+// exit status.
+int LauncherMain(int argc, char* argv[], const std::string& studio);
+
+// SIGINT, SIGTERM and SIGHUP: kills the GUI program, resets the terminal's
+// colours, removes the channel and ends the launcher with status 0.
+void LauncherCtrlHandler(int signal);
+
+MV_NAMESPACE_END

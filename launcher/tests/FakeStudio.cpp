@@ -1,0 +1,140 @@
+// A stand-in for the GUI program: follows the plan in MV_FAKE_STUDIO_PLAN,
+// steps separated by blanks, to drive the launcher through its cases.
+//   connect          open the channel's pipe for writing
+//   hex:<hex>        write these bytes to the pipe
+//   file:<path>      write a file's bytes to the pipe
+//   stdout-file:<p>  write a file's bytes to standard output instead
+//   argv             write each argument after argument 0, each ended by NUL
+//   pidfile:<path>   write the process id to a file
+//   release          write one byte to the event FIFO
+//   close            close the pipe
+//   sleep:<ms>       wait
+//   exit:<code>      end with this exit code
+//   raise:<signal>   end by this signal
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::string ChannelFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string path = (runtime != nullptr && *runtime != '\0') ? runtime : "/tmp";
+    return path + "/movara-studio-" + std::to_string(::getuid()) + "/";
+}
+
+void WriteAll(int descriptor, const char* data, size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;  // the launcher went away
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string FromHex(const std::string& hex)
+{
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // As the GUI program does: a launcher that has gone away ends nothing.
+    ::signal(SIGPIPE, SIG_IGN);
+    const char* plan = std::getenv("MV_FAKE_STUDIO_PLAN");
+    std::istringstream steps(plan != nullptr ? plan : "");
+    const std::string folder = ChannelFolder();
+    int pipe = -1;
+    for (std::string step; steps >> step;)
+    {
+        const size_t colon = step.find(':');
+        const std::string verb = step.substr(0, colon);
+        const std::string value = colon == std::string::npos ? "" : step.substr(colon + 1);
+        if (verb == "connect")
+        {
+            pipe = ::open((folder + std::to_string(::getpid()) + "cout").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (pipe < 0)
+                return 120;
+            ::fcntl(pipe, F_SETFL, ::fcntl(pipe, F_GETFL) & ~O_NONBLOCK);
+        }
+        else if (verb == "hex")
+        {
+            const std::string bytes = FromHex(value);
+            WriteAll(pipe, bytes.data(), bytes.size());
+        }
+        else if (verb == "file")
+        {
+            const std::string bytes = ReadFile(value);
+            WriteAll(pipe, bytes.data(), bytes.size());
+        }
+        else if (verb == "stdout-file")
+        {
+            const std::string bytes = ReadFile(value);
+            WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
+        }
+        else if (verb == "argv")
+        {
+            for (int i = 1; i < argc; ++i)
+                WriteAll(pipe, argv[i], std::strlen(argv[i]) + 1);
+        }
+        else if (verb == "pidfile")
+        {
+            std::ofstream(value) << ::getpid() << '\n';
+        }
+        else if (verb == "release")
+        {
+            const int event = ::open((folder + "launcher_die_event" + std::to_string(::getpid())).c_str(),
+                                     O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (event < 0)
+                return 121;
+            WriteAll(event, "1", 1);
+            ::close(event);
+        }
+        else if (verb == "close")
+        {
+            ::close(pipe);
+            pipe = -1;
+        }
+        else if (verb == "sleep")
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(value)));
+        else if (verb == "exit")
+            std::exit(std::stoi(value));
+        else if (verb == "raise")
+        {
+            ::signal(std::stoi(value), SIG_DFL);
+            ::raise(std::stoi(value));
+        }
+        else
+            return 122;
+    }
+    return 0;
+}
