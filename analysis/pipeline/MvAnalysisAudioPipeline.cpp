@@ -4,6 +4,7 @@
 #include "analysis/pipeline/MvAnalysisRecognitionPasses.h"
 #include "analysis/languages/MvLanguageManager.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
+#include "analysis/recognition/MvRecognizer.h"
 #include "analysis/text/MvTextFilter.h"
 #include "analysis/text/MvTextTagParser.h"
 #include "runtime/animation/MvAnim.h"
@@ -100,15 +101,28 @@ MvAnalysisError MvAnalysisGetLanguageInfo(MvArray<MvAnalysisLanguageInfo>& langu
 MvAnalysisError MvAnalysisRecognize(const MvAnalysisAudio& audio, const MvWString& text,
                                     const MvAnalysisLanguageContext& context, MvAnim& animation)
 {
+    return MvAnalysisRecognize(MvAnalysisFonixGetRecognizer(), audio, text, context, animation);
+}
+
+MvAnalysisError MvAnalysisRecognize(MvRecognizer& recognizer, const MvAnalysisAudio& audio, const MvWString& text,
+                                    const MvAnalysisLanguageContext& context, MvAnim& animation)
+{
     float audioMax = 0.0f;
     MvAnalysisFonixGetAudioMax(audioMax);
     if (audioMax > Duration(audio))
-        return MvAnalysisRecognizeOnePass(audio, text, context, animation);
-    return MvAnalysisRecognizeInChunks(audio, context, animation);
+        return MvAnalysisRecognizeOnePass(recognizer, audio, text, context, animation);
+    return MvAnalysisRecognizeInChunks(recognizer, audio, context, animation);
 }
 
 MvAnalysisError MvAnalysisAnalyzeWithTextTags(const MvAnalysisAudio& audio, const MvWString& text,
                                               const MvAnalysisLanguageContext& context, MvAnim& animation)
+{
+    return MvAnalysisAnalyzeWithTextTags(MvAnalysisFonixGetRecognizer(), audio, text, context, animation);
+}
+
+MvAnalysisError MvAnalysisAnalyzeWithTextTags(MvRecognizer& recognizer, const MvAnalysisAudio& audio,
+                                              const MvWString& text, const MvAnalysisLanguageContext& context,
+                                              MvAnim& animation)
 {
     const MvTextTagParser parser(text);
     if (parser.GetNumChunks() == 0)
@@ -139,8 +153,8 @@ MvAnalysisError MvAnalysisAnalyzeWithTextTags(const MvAnalysisAudio& audio, cons
         MvAnim temporary;
         temporary.CreateEditorOnlyData();
         temporary.GetEditorOnlyData()->SetUtteranceConfidence(0);
-        const MvAnalysisError result = MvAnalysisRecognize(chunkAudio, SpokenText(chunk.GetText(), context), context,
-                                                           temporary);
+        const MvAnalysisError result =
+            MvAnalysisRecognize(recognizer, chunkAudio, SpokenText(chunk.GetText(), context), context, temporary);
         if (result != MAE_NoError)
             return result;
         const float lastEnd = LastPhonemeEnd(list);
@@ -173,6 +187,12 @@ MvAnalysisError MvAnalysisAnalyzeWithTextTags(const MvAnalysisAudio& audio, cons
 MvAnalysisError MvAnalysisAnalyzeAudio(const MvAnalysisAudio& audio, const MvWString& text,
                                        const MvAnalysisOptions& options, MvAnim& animation)
 {
+    return MvAnalysisAnalyzeAudio(MvAnalysisFonixGetRecognizer(), audio, text, options, animation);
+}
+
+MvAnalysisError MvAnalysisAnalyzeAudio(MvRecognizer& recognizer, const MvAnalysisAudio& audio, const MvWString& text,
+                                       const MvAnalysisOptions& options, MvAnim& animation)
+{
     MvAnalysisDeliver("Processing audio analysis.", MALL_Information);
     const MvAnalysisError valid = MvAnalysisValidateAudio(audio);
     if (valid != MAE_NoError)
@@ -186,21 +206,21 @@ MvAnalysisError MvAnalysisAnalyzeAudio(const MvAnalysisAudio& audio, const MvWSt
     {
         MvAnalysisDeliver("No text was provided. Please provide a text transcription for better results.",
                           MALL_Warning);
-        return MvAnalysisRecognize(audio, MvWString(), context, animation);
+        return MvAnalysisRecognize(recognizer, audio, MvWString(), context, animation);
     }
     MvAnalysisDeliver(MvWString(u"Original text: ") + text, MALL_Information);
-    const MvAnalysisError result = MvAnalysisAnalyzeWithTextTags(audio, text, context, animation);
+    const MvAnalysisError result = MvAnalysisAnalyzeWithTextTags(recognizer, audio, text, context, animation);
     if (result == MAE_ChunkMarkerProblem)
     {
         MvAnalysisDeliver("There was an audio chunk tag error. Ignoring audio chunk tags and retrying.", MALL_Warning);
         animation.GetPhonWordList() = MvPhonWordList();
-        return MvAnalysisRecognize(audio, SpokenText(text, context), context, animation);
+        return MvAnalysisRecognize(recognizer, audio, SpokenText(text, context), context, animation);
     }
     if (result == MAE_NoTextChunks)
     {
         MvAnalysisDeliver("The provided text resulted in no chunks being detected. Retrying with no text.",
                           MALL_Warning);
-        return MvAnalysisRecognize(audio, MvWString(), context, animation);
+        return MvAnalysisRecognize(recognizer, audio, MvWString(), context, animation);
     }
     return result;
 }

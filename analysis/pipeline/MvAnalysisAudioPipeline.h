@@ -15,15 +15,25 @@
 MV_NAMESPACE_BEGIN
 
 class MvAnim;
+class MvRecognizer;
 
 MvAnalysisError MvAnalysisAnalyzeAudio(const MvAnalysisAudio& audio, const MvWString& text,
                                        const MvAnalysisOptions& options, MvAnim& animation);
+// The same with the given recogniser in place of the speech engine's.
+MvAnalysisError MvAnalysisAnalyzeAudio(MvRecognizer& recognizer, const MvAnalysisAudio& audio, const MvWString& text,
+                                       const MvAnalysisOptions& options, MvAnim& animation);
 MvAnalysisError MvAnalysisGetLanguageInfo(MvArray<MvAnalysisLanguageInfo>& languages);
 MvAnalysisError MvAnalysisValidateAudio(const MvAnalysisAudio& audio);
-// 0, 10 (inconsistent chunk tags), 11 (no chunk) or a pass's code.
+// MAE_NoError, MAE_ChunkMarkerProblem (inconsistent chunk tags),
+// MAE_NoTextChunks, or a pass's code.
+MvAnalysisError MvAnalysisAnalyzeWithTextTags(MvRecognizer& recognizer, const MvAnalysisAudio& audio,
+                                              const MvWString& text, const MvAnalysisLanguageContext& context,
+                                              MvAnim& animation);
 MvAnalysisError MvAnalysisAnalyzeWithTextTags(const MvAnalysisAudio& audio, const MvWString& text,
                                               const MvAnalysisLanguageContext& context, MvAnim& animation);
 // One pass below "audiomax", chunks from there on.
+MvAnalysisError MvAnalysisRecognize(MvRecognizer& recognizer, const MvAnalysisAudio& audio, const MvWString& text,
+                                    const MvAnalysisLanguageContext& context, MvAnim& animation);
 MvAnalysisError MvAnalysisRecognize(const MvAnalysisAudio& audio, const MvWString& text,
                                     const MvAnalysisLanguageContext& context, MvAnim& animation);
 

@@ -6,6 +6,7 @@
 #include "analysis/records/MvAnalysisSpeechDetection.h"
 #include "analysis/languages/MvLanguageManager.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
+#include "analysis/recognition/MvRecognizer.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/core/MvNumeric.h"
@@ -15,7 +16,6 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 constexpr int32_t kTextBufferLength = 1023;
-constexpr int32_t kWordBufferLength = 128;
 
 struct Diphthong
 {
@@ -46,59 +46,51 @@ MvAnalysisAudio ChunkAudio(const MvAnalysisAudio& audio, double start, double en
     return MvAnalysisAudio(bytes, frames, audio.sampleRate, audio.bitsPerSample, audio.channelCount);
 }
 
-int32_t AnalyzeWithText(const MvAnalysisAudio& audio, const MvWString& text, int32_t languageId, bool detectSpeech)
+MvRecognitionResult RecognizeWithText(MvRecognizer& recognizer, const MvAnalysisAudio& audio, const MvWString& text,
+                                      int32_t languageId, bool detectSpeech)
 {
-    return MvAnalysisFonixAnalyze(audio.bitsPerSample, audio.sampleRate, audio.channelCount, audio.sampleCount,
-                                  static_cast<const int16_t*>(audio.samples), static_cast<int32_t>(text.Length()),
-                                  text.IsEmpty() ? nullptr : text.GetData(), languageId, detectSpeech);
+    return recognizer.Recognize(MvRecognitionRequest(audio, text, languageId, detectSpeech));
 }
 
-// The last pass's phonemes and words, every time shifted by offset.
-void ReadResults(MvAnim& animation, double offset, const MvArray<MvPronunciationInterchangeEntry>* pronunciations)
+// A pass's phonemes and words, every time shifted by offset. A failed pass
+// has none: that is reported as reading the wrapper's results would.
+void ReadResults(const MvRecognitionResult& result, MvAnim& animation, double offset,
+                 const MvArray<MvPronunciationInterchangeEntry>* pronunciations)
 {
+    if (result.status != MV_ANALYSIS_CORE_NOERROR)
+    {
+        const int32_t missing =
+            MvAnalysisFonixIsStarted() ? MV_ANALYSIS_CORE_INTERNAL_ERROR : MV_ANALYSIS_CORE_STARTUP_NOT_CALLED;
+        DeliverWrapperError(missing);  // the phonemes
+        DeliverWrapperError(missing);  // the words
+        return;
+    }
     MvPhonWordList& list = animation.GetPhonWordList();
-    int32_t count = 0;
-    int32_t result = MvAnalysisFonixGetNumPhonemes(count);
-    if (result != MV_ANALYSIS_CORE_NOERROR)
+    for (const MvAnalysisFonixPhoneme& record : result.phonemes)
     {
-        DeliverWrapperError(result);
-        count = 0;
+        const double start = record.startFrame * kMvAnalysisFonixFrameSeconds;
+        const double end = record.endFrame * kMvAnalysisFonixFrameSeconds;
+        list.AppendPhoneme(static_cast<MvPhoneme>(record.phonemeEnum), static_cast<float>(start + offset),
+                           static_cast<float>(end + offset), record.confidence);
     }
-    for (int32_t i = 0; i < count; ++i)
+    for (const MvRecognizedWord& recognized : result.words)
     {
-        int32_t phoneme = 0, confidence = -1;
-        double start = 0.0, end = 0.0;
-        result = MvAnalysisFonixGetPhonemeInfo(i, phoneme, start, end, confidence);
-        if (result != MV_ANALYSIS_CORE_NOERROR)
-        {
-            DeliverWrapperError(result);
-            continue;
-        }
-        list.AppendPhoneme(static_cast<MvPhoneme>(phoneme), static_cast<float>(start + offset),
-                           static_cast<float>(end + offset), confidence);
-    }
-    int32_t words = 0;
-    result = MvAnalysisFonixGetNumWords(words);
-    if (result != MV_ANALYSIS_CORE_NOERROR)
-    {
-        DeliverWrapperError(result);
-        words = 0;
-    }
-    for (int32_t i = 0; i < words; ++i)
-    {
-        char16_t text[kWordBufferLength];
-        double start = 0.0, end = 0.0;
-        result = MvAnalysisFonixGetWordInfo(i, kWordBufferLength, text, start, end);
-        if (result != MV_ANALYSIS_CORE_NOERROR)
-        {
-            DeliverWrapperError(result);
-            continue;
-        }
-        MvWString word(text);
+        const double start = recognized.startFrame * kMvAnalysisFonixFrameSeconds;
+        const double end = (recognized.endFrame + 1) * kMvAnalysisFonixFrameSeconds;
+        MvWString word(recognized.text);
         if (pronunciations)
             word = MvAnalysisMapRecognizedWord(word, *pronunciations);
         list.GroupPhonemesByTime(word, static_cast<float>(start + offset), static_cast<float>(end + offset));
     }
+}
+
+// Adds the pass's utterance confidence (-1 for a failed pass) to the
+// animation's score.
+void AddConfidence(const MvRecognitionResult& result, MvAnim& animation)
+{
+    const int32_t confidence = result.status == MV_ANALYSIS_CORE_NOERROR ? result.utteranceConfidence : -1;
+    if (MvAnimEditorOnlyData* data = animation.GetEditorOnlyData())
+        data->SetUtteranceConfidence(data->GetUtteranceConfidence() + confidence);
 }
 
 void DeliverConfidence(MvAnim& animation)
@@ -158,20 +150,25 @@ MvAnalysisError MvAnalysisSplitDiphthongs(MvAnim& animation)
 MvAnalysisError MvAnalysisRecognizeOnePass(const MvAnalysisAudio& audio, const MvWString& text,
                                            const MvAnalysisLanguageContext& context, MvAnim& animation)
 {
-    MvAnalysisFreeRecognitionResults();
+    return MvAnalysisRecognizeOnePass(MvAnalysisFonixGetRecognizer(), audio, text, context, animation);
+}
+
+MvAnalysisError MvAnalysisRecognizeOnePass(MvRecognizer& recognizer, const MvAnalysisAudio& audio,
+                                           const MvWString& text, const MvAnalysisLanguageContext& context,
+                                           MvAnim& animation)
+{
     const bool detectSpeech = MvAnalysisGetSpeechDetection();
     MvArray<MvPronunciationInterchangeEntry> pronunciations;
-    int32_t result = MV_ANALYSIS_CORE_NOERROR;
+    MvRecognitionRequest request(audio, text, context.languageId, detectSpeech);
     MvLanguageManager* manager = MvLanguageManager::Instance();
     if (context.isCustom && manager)
     {
         manager->Pronounce(context.languageName, text, pronunciations, context.isNative);
-        result = MvAnalysisFonixAnalyzePronunciations(audio.bitsPerSample, audio.sampleRate, audio.channelCount,
-                                                      audio.sampleCount, static_cast<const int16_t*>(audio.samples),
-                                                      pronunciations, context.languageId, detectSpeech);
+        request.text = MvWString();
+        request.pronunciations = &pronunciations;
     }
-    else
-        result = AnalyzeWithText(audio, text, context.languageId, detectSpeech);
+    MvRecognitionResult pass = recognizer.Recognize(request);
+    int32_t result = pass.status;
 
     if (result == MV_ANALYSIS_CORE_TOO_MUCH_AUDIO)
     {
@@ -186,8 +183,8 @@ MvAnalysisError MvAnalysisRecognizeOnePass(const MvAnalysisAudio& audio, const M
     {
         MvAnalysisDeliver("First analysis attempt failed. Retrying. Discarding text. Disabling speech detection.",
                           MALL_Warning);
-        MvAnalysisFreeRecognitionResults();
-        result = AnalyzeWithText(audio, MvWString(), context.languageId, false);
+        pass = RecognizeWithText(recognizer, audio, MvWString(), context.languageId, false);
+        result = pass.status;
         textUsed = false;
     }
     if (result != MV_ANALYSIS_CORE_NOERROR)
@@ -209,17 +206,23 @@ MvAnalysisError MvAnalysisRecognizeOnePass(const MvAnalysisAudio& audio, const M
             list.GroupPhonemesByTime(text, 0.0f, duration);
         return MAE_NoError;
     }
-    ReadResults(animation, 0.0, &pronunciations);
+    ReadResults(pass, animation, 0.0, &pronunciations);
     MvAnalysisSplitDiphthongs(animation);
     if (MvAnimEditorOnlyData* data = animation.GetEditorOnlyData())
         data->SetUtteranceConfidence(0);
-    MvAnalysisAddUtteranceConfidence(animation);
+    AddConfidence(pass, animation);
     DeliverConfidence(animation);
     return MAE_NoError;
 }
 
 MvAnalysisError MvAnalysisRecognizeInChunks(const MvAnalysisAudio& audio, const MvAnalysisLanguageContext& context,
                                             MvAnim& animation)
+{
+    return MvAnalysisRecognizeInChunks(MvAnalysisFonixGetRecognizer(), audio, context, animation);
+}
+
+MvAnalysisError MvAnalysisRecognizeInChunks(MvRecognizer& recognizer, const MvAnalysisAudio& audio,
+                                            const MvAnalysisLanguageContext& context, MvAnim& animation)
 {
     MvAnalysisDeliver("Audio too long to analyze in one pass. The audio will be broken into chunks. Discarding text.",
                       MALL_Warning);
@@ -264,7 +267,7 @@ MvAnalysisError MvAnalysisRecognizeInChunks(const MvAnalysisAudio& audio, const 
         message += static_cast<float>(end);
         message += "]";
         MvAnalysisDeliver(message, MALL_Information);
-        result = MvAnalysisRecognizeChunk(audio, context, start, end, animation);
+        result = MvAnalysisRecognizeChunk(recognizer, audio, context, start, end, animation);
         if (result != MAE_NoError)
         {
             MvAnalysisDeliver("Analysis failed: the previous chunk could not be analyzed.", MALL_Error);
@@ -284,6 +287,13 @@ MvAnalysisError MvAnalysisRecognizeInChunks(const MvAnalysisAudio& audio, const 
 MvAnalysisError MvAnalysisRecognizeChunk(const MvAnalysisAudio& audio, const MvAnalysisLanguageContext& context,
                                          double start, double end, MvAnim& animation)
 {
+    return MvAnalysisRecognizeChunk(MvAnalysisFonixGetRecognizer(), audio, context, start, end, animation);
+}
+
+MvAnalysisError MvAnalysisRecognizeChunk(MvRecognizer& recognizer, const MvAnalysisAudio& audio,
+                                         const MvAnalysisLanguageContext& context, double start, double end,
+                                         MvAnim& animation)
+{
     float audioMax = 0.0f;
     MvAnalysisFonixGetAudioMax(audioMax);
     if (audioMax < end - start)
@@ -293,19 +303,19 @@ MvAnalysisError MvAnalysisRecognizeChunk(const MvAnalysisAudio& audio, const MvA
         return MAE_InternalError;
     }
     const MvAnalysisAudio chunk = ChunkAudio(audio, start, end);
-    MvAnalysisFreeRecognitionResults();
-    const int32_t result = AnalyzeWithText(chunk, MvWString(), context.languageId, MvAnalysisGetSpeechDetection());
-    if (result != MV_ANALYSIS_CORE_NOERROR)
+    const MvRecognitionResult pass =
+        RecognizeWithText(recognizer, chunk, MvWString(), context.languageId, MvAnalysisGetSpeechDetection());
+    if (pass.status != MV_ANALYSIS_CORE_NOERROR)
     {
-        DeliverWrapperError(result);
+        DeliverWrapperError(pass.status);
         // One silence over the chunk, so that no neighbour stretches over it.
         animation.GetPhonWordList().AppendPhoneme(PHONEME_SIL, static_cast<float>(start), static_cast<float>(end), -1);
         return MAE_NoError;
     }
     MvAnalysisDeliver("Analysis was successful.", MALL_Information);
-    ReadResults(animation, start, nullptr);
+    ReadResults(pass, animation, start, nullptr);
     MvAnalysisSplitDiphthongs(animation);
-    MvAnalysisAddUtteranceConfidence(animation);
+    AddConfidence(pass, animation);
     return MAE_NoError;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Recognition passes: the speech engine over a piece of audio, its results
-// into an animation's phoneme and word list.
+// Recognition passes: a recogniser over a piece of audio, its result into
+// an animation's phoneme and word list. Each pass takes the recogniser it
+// runs; the forms without one use the speech engine's.
 
 #include <cstdint>
 
@@ -15,22 +16,41 @@
 MV_NAMESPACE_BEGIN
 
 class MvAnim;
+class MvRecognizer;
 
 inline constexpr float kMvDiphthongSplitDuration = 0.05f;
 inline constexpr int32_t kMvPlaceholderPhoneme = 37;  // EH
 
-// One pass with its retry without text; 0 or 13.
+// One pass with its retry without text and without speech detection;
+// MAE_NoError, or MAE_InternalError for audio longer than a pass allows.
+MvAnalysisError MvAnalysisRecognizeOnePass(MvRecognizer& recognizer, const MvAnalysisAudio& audio,
+                                           const MvWString& text, const MvAnalysisLanguageContext& context,
+                                           MvAnim& animation);
 MvAnalysisError MvAnalysisRecognizeOnePass(const MvAnalysisAudio& audio, const MvWString& text,
                                            const MvAnalysisLanguageContext& context, MvAnim& animation);
-// Audio longer than one pass allows, in chunks without text; 0 or 13.
+// Audio longer than one pass allows, in chunks without text; MAE_NoError or
+// MAE_InternalError.
+MvAnalysisError MvAnalysisRecognizeInChunks(MvRecognizer& recognizer, const MvAnalysisAudio& audio,
+                                            const MvAnalysisLanguageContext& context, MvAnim& animation);
 MvAnalysisError MvAnalysisRecognizeInChunks(const MvAnalysisAudio& audio, const MvAnalysisLanguageContext& context,
                                             MvAnim& animation);
-// One chunk, start and end in seconds; a chunk the engine cannot analyse
-// becomes one silence. 0 or 13.
+// One chunk, start and end in seconds; a chunk the recogniser cannot
+// analyse becomes one silence. MAE_NoError, or MAE_InternalError for a
+// chunk longer than a pass allows.
+MvAnalysisError MvAnalysisRecognizeChunk(MvRecognizer& recognizer, const MvAnalysisAudio& audio,
+                                         const MvAnalysisLanguageContext& context, double start, double end,
+                                         MvAnim& animation);
 MvAnalysisError MvAnalysisRecognizeChunk(const MvAnalysisAudio& audio, const MvAnalysisLanguageContext& context,
                                          double start, double end, MvAnim& animation);
+// Every diphthong longer than kMvDiphthongSplitDuration becomes its two
+// vowels; MAE_NoError.
 MvAnalysisError MvAnalysisSplitDiphthongs(MvAnim& animation);
+// The wrapper's results freed; MAE_InternalError when it answers non-zero,
+// else MAE_NoError.
 MvAnalysisError MvAnalysisFreeRecognitionResults();
+// Adds the wrapper's utterance confidence (-1 when it fails) to the
+// animation's score, freeing the results; MAE_InternalError when the
+// wrapper failed, else MAE_NoError.
 MvAnalysisError MvAnalysisAddUtteranceConfidence(MvAnim& animation);
 // The transcript's word for a recognised label of a custom language.
 MvWString MvAnalysisMapRecognizedWord(const MvWString& word,

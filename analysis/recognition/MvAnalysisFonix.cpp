@@ -11,6 +11,7 @@
 #include "analysis/recognition/MvAnalysisFonixState.h"
 #include "analysis/recognition/MvEnginePhoneSet.h"
 #include "analysis/recognition/MvEspeakPronouncer.h"
+#include "analysis/recognition/MvRecognizer.h"
 #include "runtime/animation/MvPhoneme.h"
 
 MV_NAMESPACE_BEGIN
@@ -333,26 +334,54 @@ MvArray<MvAnalysisDataArchiveLanguageInfo> MvAnalysisFonixReadLanguages()
     return records;
 }
 
-int32_t MvAnalysisFonixAnalyze(uint32_t bitsPerSample, uint32_t sampleRate, int32_t /*channelCount*/,
-                               uint32_t sampleCount, const int16_t* samples, int32_t textLength,
-                               const char16_t* text, int32_t languageId, bool /*detectSpeech: see below*/)
+namespace {
+
+// One pass in the form the request asks; its results stay in the state.
+int32_t RunPass(const MvRecognitionRequest& request)
 {
+    const MvAnalysisAudio& audio = request.audio;
+    const int16_t* samples = static_cast<const int16_t*>(audio.samples);
     // Speech detection is not handed on: the engine's own voice detection
     // shifts every time it finds, so the whole audio is always decoded.
-    const int32_t check = BeginPass(bitsPerSample, sampleRate, sampleCount, samples, languageId);
+    const int32_t check = BeginPass(audio.bitsPerSample, audio.sampleRate, audio.sampleCount, samples,
+                                    request.languageId);
     if (check != MV_ANALYSIS_CORE_NOERROR)
         return check;
-    if (!text || textLength <= 0)
+    if (request.pronunciations)
     {
-        const int32_t result = MvSpeechEngineRecognizePhones(State().engineContext, samples, sampleCount);
+        if (request.pronunciations->IsEmpty())
+            return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
+        MvArray<MvSpeechEngineAlignWord> words;
+        for (const MvPronunciationInterchangeEntry& entry : *request.pronunciations)
+        {
+            MvSpeechEngineAlignWord word;
+            word.text = entry.label;
+            for (const MvArray<MvWString>& alternative : entry.pronunciations)
+            {
+                // Whole symbols: the engine's phones need a diphthong's second letter.
+                MvArray<MvString> phones;
+                for (const MvWString& symbol : alternative)
+                    MvIpaToEnginePhones(symbol.GetData(), phones);
+                if (!phones.IsEmpty())
+                    word.pronunciations.PushBack(phones);
+            }
+            if (!word.pronunciations.IsEmpty())
+                words.PushBack(word);
+        }
+        if (words.IsEmpty())
+            return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
+        return RunAlignment(samples, audio.sampleCount, words, false);
+    }
+    if (request.text.IsEmpty())
+    {
+        const int32_t result = MvSpeechEngineRecognizePhones(State().engineContext, samples, audio.sampleCount);
         if (!CheckEngine("FnxCoreGeneratePhonemes()", result, false))
             return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
         return FinishPass();
     }
-    const MvWString transcript(text, static_cast<uint32_t>(textLength));
-    MvAnalysisLogTrace(u"Fonix text: %S", transcript.GetData());
+    MvAnalysisLogTrace(u"Fonix text: %S", request.text.GetData());
     MvArray<icu::UnicodeString> tokens;
-    SplitWords(text, textLength, tokens);
+    SplitWords(request.text.GetData(), static_cast<int32_t>(request.text.Length()), tokens);
     MvArray<MvSpeechEngineAlignWord> words;
     for (const icu::UnicodeString& token : tokens)
     {
@@ -366,39 +395,73 @@ int32_t MvAnalysisFonixAnalyze(uint32_t bitsPerSample, uint32_t sampleRate, int3
         MvAnalysisLogError(u"The transcript has no word that can be pronounced.");
         return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
     }
-    return RunAlignment(samples, sampleCount, words, true);
+    return RunAlignment(samples, audio.sampleCount, words, true);
 }
 
-int32_t MvAnalysisFonixAnalyzePronunciations(uint32_t bitsPerSample, uint32_t sampleRate, int32_t /*channelCount*/,
+// The engine behind the value interface: a pass on the wrapper's state,
+// its results copied out, the state reset.
+class MvAnalysisFonixRecognizer final : public MvRecognizer
+{
+public:
+    MvRecognitionResult Recognize(const MvRecognitionRequest& request) override
+    {
+        MvAnalysisFonixState& state = State();
+        if (g_started)
+            state.Reset();
+        MvRecognitionResult result;
+        result.status = RunPass(request);
+        if (result.status == MV_ANALYSIS_CORE_NOERROR && state.engineContext && state.hasPhonemeList)
+        {
+            result.phonemes.Swap(state.internalPhonemes);
+            if (state.hasWordResults)
+            {
+                result.words.Reserve(state.engineContext->words.Length());
+                for (const MvSpeechEngineWord& word : state.engineContext->words)
+                {
+                    MvRecognizedWord recognized;
+                    recognized.text = word.text;
+                    recognized.score = word.score;
+                    recognized.startFrame = word.startFrame;
+                    recognized.endFrame = word.endFrame;
+                    result.words.PushBack(recognized);
+                }
+            }
+            result.utteranceConfidence = state.utteranceConfidence;
+            MvAnalysisLogTrace(u"Utterance confidence score: %d", result.utteranceConfidence);
+        }
+        state.Reset();
+        return result;
+    }
+};
+
+}  // namespace
+
+MvRecognizer& MvAnalysisFonixGetRecognizer()
+{
+    // Never destroyed, like the state it runs on.
+    static MvAnalysisFonixRecognizer* recognizer = new MvAnalysisFonixRecognizer;
+    return *recognizer;
+}
+
+int32_t MvAnalysisFonixAnalyze(uint32_t bitsPerSample, uint32_t sampleRate, int32_t channelCount,
+                               uint32_t sampleCount, const int16_t* samples, int32_t textLength,
+                               const char16_t* text, int32_t languageId, bool detectSpeech)
+{
+    const MvWString transcript =
+        text && textLength > 0 ? MvWString(text, static_cast<uint32_t>(textLength)) : MvWString();
+    return RunPass(MvRecognitionRequest(MvAnalysisAudio(samples, sampleCount, sampleRate, bitsPerSample, channelCount),
+                                        transcript, languageId, detectSpeech));
+}
+
+int32_t MvAnalysisFonixAnalyzePronunciations(uint32_t bitsPerSample, uint32_t sampleRate, int32_t channelCount,
                                              uint32_t sampleCount, const int16_t* samples,
                                              const MvArray<MvPronunciationInterchangeEntry>& pronunciations,
-                                             int32_t languageId, bool /*detectSpeech*/)
+                                             int32_t languageId, bool detectSpeech)
 {
-    const int32_t check = BeginPass(bitsPerSample, sampleRate, sampleCount, samples, languageId);
-    if (check != MV_ANALYSIS_CORE_NOERROR)
-        return check;
-    if (pronunciations.IsEmpty())
-        return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
-    MvArray<MvSpeechEngineAlignWord> words;
-    for (const MvPronunciationInterchangeEntry& entry : pronunciations)
-    {
-        MvSpeechEngineAlignWord word;
-        word.text = entry.label;
-        for (const MvArray<MvWString>& alternative : entry.pronunciations)
-        {
-            // Whole symbols: the engine's phones need a diphthong's second letter.
-            MvArray<MvString> phones;
-            for (const MvWString& symbol : alternative)
-                MvIpaToEnginePhones(symbol.GetData(), phones);
-            if (!phones.IsEmpty())
-                word.pronunciations.PushBack(phones);
-        }
-        if (!word.pronunciations.IsEmpty())
-            words.PushBack(word);
-    }
-    if (words.IsEmpty())
-        return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
-    return RunAlignment(samples, sampleCount, words, false);
+    MvRecognitionRequest request(MvAnalysisAudio(samples, sampleCount, sampleRate, bitsPerSample, channelCount),
+                                 MvWString(), languageId, detectSpeech);
+    request.pronunciations = &pronunciations;
+    return RunPass(request);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 // The recognition wrapper: the only code that talks to the speech engine
 // (PocketSphinx). A C-style module over one process-wide state; every entry
-// point answers one of the MV_ANALYSIS_CORE_ codes.
+// point answers one of the MV_ANALYSIS_CORE_ codes. The analysis itself
+// takes a pass's result as a value through MvRecognizer (MvRecognizer.h);
+// these entry points are the thin layer over the same passes.
 //
 // Calling order: start once; per pass free the results, run one recognition
 // entry point, read phonemes and words, read the utterance confidence (which

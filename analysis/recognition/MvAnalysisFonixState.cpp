@@ -3,6 +3,7 @@
 #include "analysis/records/MvAnalysisLog.h"
 #include "analysis/recognition/MvAnalysisDataArchive.h"
 #include "analysis/recognition/MvAnalysisFonixLanguage.h"
+#include "analysis/recognition/MvAnalysisFonixPhonemeList.h"
 #include "runtime/animation/MvPhoneme.h"
 
 MV_NAMESPACE_BEGIN
@@ -128,35 +129,8 @@ bool MvAnalysisFonixState::BuildPhonemeList()
     const int32_t framesPerSecond = 100;
     const int32_t total = sampleRate >= framesPerSecond ? sampleCount / (sampleRate / framesPerSecond) : 0;
 
-    // The source: free phones, else the words' phones in word order.
-    MvArray<const MvSpeechEnginePhone*> source;
-    if (!engineContext->phones.IsEmpty())
-        for (const MvSpeechEnginePhone& phone : engineContext->phones)
-            source.PushBack(&phone);
-    else
-        for (const MvSpeechEngineWord& word : engineContext->words)
-            for (const MvSpeechEnginePhone& phone : word.phones)
-                source.PushBack(&phone);
-
-    // Silence only where a phone starts later than expected; overlaps are
-    // clipped and nothing runs past the audio.
-    MvArray<MvAnalysisFonixPhoneme> list;
-    int32_t expected = 0;
-    for (const MvSpeechEnginePhone* phone : source)
-    {
-        const int32_t start = phone->startFrame > expected ? phone->startFrame : expected;
-        int32_t end = phone->endFrame + 1;
-        if (end > total)
-            end = total;
-        if (end <= start)
-            continue;
-        if (start > expected)
-            list.PushBack({0, expected, start, -1});
-        list.PushBack({MvAnalysisFonixMapPhoneme(phone->symbol), start, end, phone->confidence});
-        expected = end;
-    }
-    if (expected < total)
-        list.PushBack({0, expected, total, -1});
+    MvArray<MvAnalysisFonixPhoneme> list =
+        MvAnalysisFonixBuildPhonemes(engineContext->phones, engineContext->words, total);
     MvAnalysisLogTrace(u"BuildPhonemeList(): phonCount = %d", static_cast<int>(list.Length()));
     MvAnalysisLogTrace(u"pInternalPhonemeList[n]: {phonemeEnum, startFrame, endFrame, confidence}");
     for (uint32_t i = 0; i < list.Length(); ++i)
