@@ -1,31 +1,12 @@
 #include "commands/xml/MvXmlActorCharacterReferences.h"
 
+#include <algorithm>
 #include <cstring>
 
 MV_NAMESPACE_BEGIN
 namespace MvXmlActor {
 
 namespace {
-
-bool StartsWith(const char* p, const char* end, const char* prefix)
-{
-    const size_t n = std::strlen(prefix);
-    return static_cast<size_t>(end - p) >= n && std::memcmp(p, prefix, n) == 0;
-}
-
-// The end of a section that ends with terminator, or end.
-const char* SkipPast(const char* p, const char* end, const char* terminator, uint32_t& line)
-{
-    const size_t n = std::strlen(terminator);
-    for (; p < end; ++p)
-    {
-        if (static_cast<size_t>(end - p) >= n && std::memcmp(p, terminator, n) == 0)
-            return p + n;
-        if (*p == '\n')
-            ++line;
-    }
-    return end;
-}
 
 int HexDigit(char c)
 {
@@ -71,45 +52,61 @@ bool IsRefused(uint64_t value)
 RefusedCharacterReference FindRefusedCharacterReference(const char* data, size_t size)
 {
     RefusedCharacterReference refused;
-    const char* p = data;
     const char* end = data + size;
-    uint32_t line = 1;
-    while (p < end)
+    // The next reference, comment and CDATA section; each is searched again
+    // only once the scan has passed it.
+    // Looks for the marker's second character, which is rare in documents
+    // (memmem's general search costs more than the whole parse).
+    auto find = [data, end](const char* from, const char* what, size_t length) {
+        if (static_cast<size_t>(end - from) < length)
+            return end;
+        for (const char* p = from + 1; p < end;)
+        {
+            const void* at = std::memchr(p, what[1], static_cast<size_t>(end - p));
+            if (!at)
+                return end;
+            const char* start = static_cast<const char*>(at) - 1;
+            if (start >= from && start >= data && static_cast<size_t>(end - start) >= length &&
+                std::memcmp(start, what, length) == 0)
+                return start;
+            p = static_cast<const char*>(at) + 1;
+        }
+        return end;
+    };
+    const char* p = data;
+    const char* reference = find(p, "&#", 2);
+    const char* comment = find(p, "<!--", 4);
+    const char* cdata = find(p, "<![CDATA[", 9);
+    while (reference < end)
     {
-        if (*p == '\n')
+        if (comment < reference || cdata < reference)
         {
-            ++line;
-            ++p;
+            const bool isComment = comment < cdata;
+            const char* sectionEnd = isComment ? find(comment + 4, "-->", 3) : find(cdata + 9, "]]>", 3);
+            p = sectionEnd < end ? sectionEnd + 3 : end;
+            if (reference < p)
+                reference = find(p, "&#", 2);
+            if (comment < p)
+                comment = find(p, "<!--", 4);
+            if (cdata < p)
+                cdata = find(p, "<![CDATA[", 9);
+            continue;
         }
-        else if (*p == '<' && StartsWith(p, end, "<!--"))
+        uint64_t value = 0;
+        const char* after = nullptr;
+        if (ReadReference(reference, end, value, after) && IsRefused(value))
         {
-            p = SkipPast(p + 4, end, "-->", line);
+            refused.found = true;
+            refused.line = 1 + static_cast<uint32_t>(std::count(data, reference, '\n'));
+            const size_t n = static_cast<size_t>(after - reference);
+            const size_t kept = n < sizeof refused.text - 4 ? n : sizeof refused.text - 4;
+            std::memcpy(refused.text, reference, kept);
+            if (kept < n)
+                std::memcpy(refused.text + kept, "...", 4);
+            return refused;
         }
-        else if (*p == '<' && StartsWith(p, end, "<![CDATA["))
-        {
-            p = SkipPast(p + 9, end, "]]>", line);
-        }
-        else if (*p == '&' && StartsWith(p, end, "&#"))
-        {
-            uint64_t value = 0;
-            const char* after = nullptr;
-            if (ReadReference(p, end, value, after) && IsRefused(value))
-            {
-                refused.found = true;
-                refused.line = line;
-                const size_t n = static_cast<size_t>(after - p);
-                const size_t kept = n < sizeof refused.text - 4 ? n : sizeof refused.text - 4;
-                std::memcpy(refused.text, p, kept);
-                if (kept < n)
-                    std::memcpy(refused.text + kept, "...", 4);
-                return refused;
-            }
-            p += 2;
-        }
-        else
-        {
-            ++p;
-        }
+        p = reference + 2;
+        reference = find(p, "&#", 2);
     }
     return refused;
 }

@@ -1,9 +1,10 @@
-// Export: the mirror of the import. The document is printed into memory and
-// reaches the target through a temporary file that replaces it only when
-// every byte is written.
+// Export: the mirror of the import. The document is printed in blocks into a
+// temporary file that replaces the target only when every byte is written.
 
 #include <charconv>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include <tinyxml2.h>
@@ -64,15 +65,70 @@ std::string Ascii(const MvString& text)
     return ascii;
 }
 
+// A printer whose output goes in large blocks to a temporary file beside
+// the target, rather than into one buffer of the whole document. The target
+// is replaced only by a successful Commit.
+class FilePrinter : public XMLPrinter
+{
+public:
+    explicit FilePrinter(const char* path) : XMLPrinter(nullptr, false), m_store(MvArchiveStoreFile::Create(path))
+    {
+        m_ok = m_store->OpenWrite();
+        m_block.reserve(kBlockBytes);
+    }
+    ~FilePrinter() override { MvArchiveStore::Dispose(m_store); }
+    FilePrinter(const FilePrinter&) = delete;
+    FilePrinter& operator=(const FilePrinter&) = delete;
+
+    bool Commit()
+    {
+        Flush();
+        return m_ok && m_store->Commit();
+    }
+
+protected:
+    void Write(const char* data, size_t size) override
+    {
+        m_block.append(data, size);
+        if (m_block.size() >= kBlockBytes)
+            Flush();
+    }
+    void Putc(char c) override { Write(&c, 1); }
+    // Only the printer's own integer and spacing texts come here.
+    void Print(const char* format, ...) override
+    {
+        char text[256];
+        va_list arguments;
+        va_start(arguments, format);
+        const int n = std::vsnprintf(text, sizeof text, format, arguments);
+        va_end(arguments);
+        if (n > 0)
+            Write(text, static_cast<size_t>(n) < sizeof text ? static_cast<size_t>(n) : sizeof text - 1);
+    }
+
+private:
+    static constexpr size_t kBlockBytes = size_t{1} << 20;
+
+    void Flush()
+    {
+        if (m_ok && !m_block.empty())
+            m_ok = m_store->Write(m_block.data(), static_cast<uint32_t>(m_block.size()));
+        m_block.clear();
+    }
+
+    MvArchiveStoreFile* m_store;
+    std::string m_block;
+    bool m_ok;
+};
+
 class Writer
 {
 public:
-    Writer(MvActor& actor, ProgressReporterInterface& reporter, EditorDataProviderInterface* provider)
-        : m_printer(nullptr, false), m_actor(actor), m_reporter(reporter), m_provider(provider)
+    Writer(XMLPrinter& printer, MvActor& actor, ProgressReporterInterface& reporter,
+           EditorDataProviderInterface* provider)
+        : m_printer(printer), m_actor(actor), m_reporter(reporter), m_provider(provider)
     {
     }
-
-    XMLPrinter& Printer() { return m_printer; }
 
     void WriteActor()
     {
@@ -482,28 +538,12 @@ private:
         m_printer.CloseElement();
     }
 
-    XMLPrinter m_printer;
+    XMLPrinter& m_printer;
     MvActor& m_actor;
     ProgressReporterInterface& m_reporter;
     EditorDataProviderInterface* m_provider;
     std::string m_text;
 };
-
-// Commit or nothing: the target is replaced only when every byte is written.
-bool WriteFile(const char* path, const char* data, size_t size)
-{
-    MvArchiveStoreFile* store = MvArchiveStoreFile::Create(path);
-    bool ok = store->OpenWrite();
-    constexpr size_t kChunk = size_t{1} << 30;
-    for (size_t done = 0; ok && done < size; done += kChunk)
-    {
-        const uint32_t count = static_cast<uint32_t>(size - done < kChunk ? size - done : kChunk);
-        ok = store->Write(data + done, count);
-    }
-    ok = ok && store->Commit();
-    MvArchiveStore::Dispose(store);
-    return ok;
-}
 
 }  // namespace
 
@@ -521,12 +561,12 @@ bool Export(MvActor& actor, const char* path, ProgressReporterInterface* reporte
         provider->BeginExport();
 
     bool written = false;
+    if (path)
     {
-        Writer writer(actor, reporter, provider);
-        writer.WriteActor();
+        FilePrinter printer(path);
+        Writer(printer, actor, reporter, provider).WriteActor();
         reporter.SetOverallProgress(0.95f);
-        XMLPrinter& printer = writer.Printer();
-        written = path && WriteFile(path, printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+        written = printer.Commit();
     }
     if (!written)
     {

@@ -204,7 +204,7 @@ QueryResult QueryFloatAttribute(const tinyxml2::XMLElement* element, const char*
     return result;
 }
 
-void SanitizeFloat(float& value)
+void SanitizeNonFinite(float& value)
 {
     if (std::isnan(value))
     {

@@ -34,7 +34,12 @@ QueryResult QueryFloatAttribute(const tinyxml2::XMLElement* element, const char*
 // frame_rate: read as the float query does, without sanitising.
 QueryResult QueryRawFloatAttribute(const tinyxml2::XMLElement* element, const char* name, float& value);
 // NaN and +infinity become 1.0, -infinity -1.0, each with its error line.
-void SanitizeFloat(float& value);
+void SanitizeNonFinite(float& value);
+inline void SanitizeFloat(float& value)
+{
+    if (!(value - value == 0.0f))  // NaN or infinite
+        SanitizeNonFinite(value);
+}
 // A float list: trimmed of blanks, tabs, line feeds and carriage returns,
 // items between single blanks until two blanks meet; each item read as
 // atof reads it (not a number: 0.0), sanitised, appended to values.

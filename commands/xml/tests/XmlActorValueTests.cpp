@@ -260,6 +260,10 @@ TEST(XmlActorCharacterReferences, RefusesNulSurrogatesAndBeyondUnicode)
         {"<a><!-- &#0; --><![CDATA[&#0;]]></a>", false, 0},
         {"<a>&#0</a>", false, 0},
         {"<a>&#X0;</a>", false, 0},
+        {"<a><!-- open &#0;", false, 0},
+        {"<a>&#", false, 0},
+        {"&#0;", true, 1},
+        {"<a><!-- x --> &#0;", true, 1},
     };
     for (const Case& c : cases)
     {
