@@ -20,6 +20,8 @@ packages=(
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libespeak-ng-dev espeak-ng
   # XML actor format
   libtinyxml2-dev
+  # typed signals of the widget message translator
+  libboost-dev
 )
 
 missing=()

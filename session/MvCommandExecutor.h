@@ -1,0 +1,19 @@
+#pragma once
+// The command engine as the session uses it: run one console line, read
+// whether the last one succeeded, and the undo stacks' state.
+
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvCommandExecutor
+{
+public:
+    virtual ~MvCommandExecutor() = default;
+    virtual bool ExecuteCommand(const MvString& line) = 0;
+    virtual bool LastCommandSucceeded() const = 0;
+    virtual bool CanUndo() const = 0;
+    virtual void FlushUndoRedo() = 0;
+};
+
+MV_NAMESPACE_END

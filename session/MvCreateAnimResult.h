@@ -1,0 +1,14 @@
+#pragma once
+// The answer of the widget that analyses a new animation.
+
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+struct MvCreateAnimResult
+{
+    bool succeeded = false;
+    MvString message;  // empty on success
+};
+
+MV_NAMESPACE_END

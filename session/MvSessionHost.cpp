@@ -1,0 +1,44 @@
+#include "session/MvSessionHost.h"
+
+#include "runtime/core/MvLog.h"
+
+MV_NAMESPACE_BEGIN
+
+void MvSessionHost::Print(MvConsoleLevel level, const MvString& text)
+{
+    const Logging::MvLogLevel logLevel = level == CL_Error     ? Logging::Error
+                                         : level == CL_Warning ? Logging::Warning
+                                                               : Logging::Info;
+    MV_LOG(logLevel) << text.GetData();
+}
+
+MvMessageBoxAnswer MvSessionHost::ShowMessageBox(const MvString&, const MvString&, MvMessageBoxButtons buttons,
+                                                 MvMessageBoxIcon)
+{
+    return buttons == MBB_OK ? MBA_OK : buttons == MBB_YesNo ? MBA_No : MBA_Cancel;
+}
+
+MV_NAMESPACE_END
+
+MV_NAMESPACE_BEGIN
+
+MvMessageBoxAnswer MvMessageBox(MvSessionHost& host, const MvString& text, const MvString& caption,
+                                MvMessageBoxButtons buttons, MvMessageBoxIcon icon)
+{
+    if (host.HasMainWindow() && !host.IsUnattended() && !host.IsBatchAnalysisRunning())
+        return host.ShowMessageBox(text, caption, buttons, icon);
+    const MvConsoleLevel level = icon == MBI_Exclamation ? CL_Warning : icon == MBI_Error ? CL_Error : CL_Info;
+    host.Print(level, text);
+    if (buttons == MBB_OK)
+        return MBA_OK;
+    const MvMessageBoxAnswer answer = buttons == MBB_YesNoCancel ? MBA_Cancel : MBA_No;
+    MvString line("Question \"");
+    line += caption;
+    line += "\" answered ";
+    line += answer == MBA_Cancel ? "Cancel" : "No";
+    line += " without asking: no window to show it in.";
+    host.Print(CL_Info, line);
+    return answer;
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,104 @@
+#pragma once
+// What the session needs of the program around it: the console, message
+// boxes, the main window, console variables, hook scripts and Python
+// signals. The application supplies it; the default one is headless (the
+// command-line mode's behaviour): messages go to the runtime log and
+// questions take their non-destructive answer.
+
+#include <cstdint>
+
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+enum MvConsoleLevel : int32_t
+{
+    CL_Info = 0,
+    CL_Warning = 2,
+    CL_Error = 3
+};
+
+enum MvMessageBoxButtons : int32_t
+{
+    MBB_OK,
+    MBB_YesNo,
+    MBB_YesNoCancel
+};
+
+enum MvMessageBoxIcon : int32_t
+{
+    MBI_None,
+    MBI_Information,
+    MBI_Exclamation,
+    MBI_Error,
+    MBI_Question
+};
+
+enum MvMessageBoxAnswer : int32_t
+{
+    MBA_OK,
+    MBA_Yes,
+    MBA_No,
+    MBA_Cancel
+};
+
+// The hook scripts that run beside an actor file.
+enum MvScriptTrigger : int32_t
+{
+    ST_PreLoad = 1,
+    ST_PostLoad = 2,
+    ST_PreSave = 3,
+    ST_PostSave = 4
+};
+
+class MvSessionHost
+{
+public:
+    virtual ~MvSessionHost() = default;
+
+    // Console lines at a level; outside text arrives as the whole line.
+    virtual void Print(MvConsoleLevel level, const MvString& text);
+    // An error that also stays in the status line.
+    virtual void PrintStatusError(const MvString& text) { Print(CL_Error, text); }
+
+    // A modal box; called only while a main window can show one.
+    virtual MvMessageBoxAnswer ShowMessageBox(const MvString& text, const MvString& caption,
+                                              MvMessageBoxButtons buttons, MvMessageBoxIcon icon);
+
+    virtual bool HasMainWindow() const { return false; }
+    // The menu command "Save Actor" (the main window picks a path when the
+    // actor has none).
+    virtual void SendSaveActorMenuCommand() {}
+    virtual void UpdateMainWindow() {}
+    virtual void UpdateMainWindowTitle() {}
+    virtual bool CloseMainWindow() { return false; }
+
+    // Console variables the session reads.
+    virtual bool IsUnattended() const { return false; }
+    virtual bool IsBatchAnalysisRunning() const { return false; }
+    virtual MvString GetDefaultAnalysisActor() const { return MvString(); }
+    virtual void SetLastActorFolder(const MvString&) {}
+
+    // The hook scripts of a trigger for an actor path, in the order they run.
+    virtual MvArray<MvString> FindHookScripts(MvScriptTrigger, const MvString&) { return MvArray<MvString>(); }
+    virtual void RunHookScript(const MvString&) {}
+
+    // Python signals raised by the session; arguments as texts.
+    virtual void RaisePythonSignal(const char*, const MvArray<MvString>&) {}
+};
+
+MV_NAMESPACE_END
+
+MV_NAMESPACE_BEGIN
+
+// A message box as the session asks it. Without a main window, in an
+// unattended run and during a batch analysis nothing is shown: the text is
+// printed (as a warning with the exclamation icon, an error with the error
+// icon, otherwise as information) and OK is answered; a question is logged
+// with the answer taken, the non-destructive one (No, or Cancel when
+// offered), so a headless script never blocks.
+MvMessageBoxAnswer MvMessageBox(MvSessionHost& host, const MvString& text, const MvString& caption,
+                                MvMessageBoxButtons buttons, MvMessageBoxIcon icon);
+
+MV_NAMESPACE_END

@@ -1,0 +1,146 @@
+#pragma once
+// The one door through which commands, widgets, dialogs and scripts reach
+// the editing session: free functions over the process-wide session
+// binding. Without a bound session every function answers false, null, 0
+// or an empty result and touches nothing. Indices from commands and
+// scripts are checked: a bad one gives false or the neutral value.
+
+#include <cstdint>
+
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvName.h"
+#include "runtime/core/MvString.h"
+#include "session/MvActorDataChangedFlag.h"
+#include "session/MvLanguageInfo.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvActor;
+class MvActorInstance;
+class MvAnim;
+class MvAnimCurve;
+class MvAnimGroup;
+class MvCompiledFaceGraph;
+class MvFaceGraph;
+class MvFaceGraphNode;
+class MvPhonWordList;
+class MvPhonemeMap;
+class MvSessionHost;
+class MvStudioSession;
+
+namespace MvSessionProxy {
+
+// Binding and application.
+void SetSession(MvStudioSession* session);
+MvStudioSession* GetSession();
+MvStudioSession* GetSession(MvStudioSession*& session);
+// The bound session's host, or a headless one when none is bound.
+MvSessionHost& GetHost();
+bool NewActor();
+bool LoadActor(const MvString& path);
+bool CloseActor();
+bool SaveActor(const MvString& path);
+void UpdateMainWindow();
+void ToggleMessageLogging();
+
+// Queries.
+bool GetActor(MvActor*& actor);
+MvActor* GetCurrentActor();
+bool GetFaceGraph(MvFaceGraph*& graph);
+bool GetCompiledFaceGraph(MvCompiledFaceGraph*& graph);
+bool GetFaceGraphNode(const MvName& name, MvFaceGraphNode*& node);
+bool FaceGraphNodeExists(const MvName& name);
+bool GetActorInstance(MvActorInstance*& instance);
+bool GetPhonemeMap(MvPhonemeMap& map);
+// The phoneme mapping's target names in mapping order.
+bool GetPhonemeMappingTargets(MvArray<MvName>& targets);
+bool GetAnimGroup(const MvName& name, MvAnimGroup*& group);
+bool GetAnim(const MvName& group, const MvName& name, MvAnim*& anim);
+MvAnim* GetCurrentAnim();
+bool GetActorPath(MvString& path);
+bool GetActorName(MvString& name);
+bool GetRenderAssetName(MvString& name);
+bool SetRenderAssetName(const MvString& name);
+bool GetDefaultAnalysisActor(MvString& name);
+bool SetDefaultAnalysisActor(const MvString& name);
+bool GetPrimaryViewportWorkspace(MvString& name);
+bool SetPrimaryViewportWorkspace(const MvString& name);
+bool GetPrimaryViewportCamera(MvString& name);
+bool SetPrimaryViewportCamera(const MvString& name);
+bool GetActorPythonDictionary(MvArray<uint8_t>& dictionary);
+bool SetActorPythonDictionary(const MvArray<uint8_t>& dictionary);
+bool GetCopiedCurves(MvArray<MvAnimCurve>& curves);
+bool SetCopiedCurves(const MvArray<MvAnimCurve>& curves);
+bool HasCopiedCurves();
+bool GetCurrentTime(float& time);
+float GetCurrentTimeValue();
+float GetFrameRate();
+bool QueryLanguageInfo(MvArray<MvLanguageInfo>& languages);
+
+// Instance values; an absent node reads as 0, a bad index as false.
+bool GetFaceGraphNodeValue(const MvName& name, float& value);
+bool GetFaceGraphNodeValueByIndex(int32_t index, float& value);
+bool EvaluateFaceGraph(float time);
+
+// Selection.
+bool GetSelectedAnimGroup(MvString& name);
+bool GetSelectedAnim(MvString& name);
+bool GetSelectedAnimCurves(MvArray<MvName>& names);
+bool IsAnimCurveSelected(const MvName& name);
+bool GetSelectedFaceGraphNodeGroup(MvString& name);
+bool GetSelectedFaceGraphNodes(MvArray<MvName>& names);
+bool IsFaceGraphNodeSelected(const MvName& name);
+bool AreFaceGraphNodesSelected();
+bool GetSelectedFaceGraphNodeLink(MvString& node1, MvString& node2);
+bool SetSelectedAnimGroup(const MvName& name);
+bool SetSelectedAnim(const MvName& name);
+bool SetSelectedAnimCurves(const MvArray<MvName>& names);
+bool AddToAnimCurveSelection(const MvName& name);
+bool RemoveFromAnimCurveSelection(const MvName& name);
+bool SetSelectedFaceGraphNodeGroup(const MvName& name);
+bool SetSelectedFaceGraphNodes(const MvArray<MvName>& names, bool bringIntoView);
+bool AddToFaceGraphNodeSelection(const MvName& name);
+bool RemoveFromFaceGraphNodeSelection(const MvName& name);
+bool SetSelectedFaceGraphNodeLink(const MvName& node1, const MvName& node2);
+bool SuspendCurveSelectionTracking(bool flag);
+bool ResumeCurveSelectionTracking(bool flag);
+bool ClearAnimSelection();
+
+// Time.
+bool SetCurrentTime(float time, bool shouldEvaluate);
+bool SetCurrentFrame(float frame, bool shouldEvaluate);
+
+// Unsaved changes.
+bool IsActorModified();
+bool GetActorModifiedFlag(bool& flag);
+bool SetActorModified(bool flag);
+
+// Holds and broadcasts. Holds do not nest: one release clears them.
+bool SetNoRefreshMessages(bool flag);
+bool GetNoRefreshMessages();
+bool Refresh();
+bool SetNoActorDataChangedMessages(bool flag);
+bool GetNoActorDataChangedMessages();
+bool ActorInternalDataChanged(MvActorDataChangedFlag flags);
+void HoldPhonemeMappingChanged();
+bool IsPhonemeMappingChangedHeld();
+bool ReleasePhonemeMappingChanged();
+void CancelPhonemeMappingChangedHold();
+bool CompileFaceGraph();
+bool FaceGraphChanged();
+bool DecompileFaceGraph();
+
+// Forwarders.
+void AppStartup();
+bool LayoutFaceGraph();
+bool ZoomToFitFaceGraph();
+void RecalculateGrid();
+bool PlayAnimation(float start, float end, bool loop);
+bool StopAnimation();
+bool AudioMinMaxChanged(float audioMin, float audioMax);
+bool RenderAssetLoaded();
+bool RenderAssetLoadFailed();
+
+}  // namespace MvSessionProxy
+
+MV_NAMESPACE_END

@@ -1,0 +1,138 @@
+#pragma once
+// The editing session: owns the loaded actor, its preview instance and the
+// studio's phoneme map, remembers the selection, the current time and the
+// face-graph view, and carries the actor's lifecycle (new, load, close,
+// save). It receives every notification first: its handlers log, keep what
+// the session must remember and act, then pass the notification on to the
+// forwarder the UI gives it (the widget mediator), which reaches every view
+// except the sender.
+
+#include <cstdint>
+
+#include "runtime/animation/MvAnimCurve.h"
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvName.h"
+#include "runtime/core/MvObject.h"
+#include "runtime/core/MvString.h"
+#include "session/MvSessionEditorState.h"
+#include "session/MvSessionHost.h"
+#include "session/MvSessionNotifications.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvActor;
+class MvActorInstance;
+class MvAnim;
+class MvCommandExecutor;
+class MvPhonemeMap;
+
+class MvStudioSession : public MvObject, public MvSessionNotifications
+{
+    MV_DECLARE_CLASS(MvStudioSession)
+
+public:
+    // The host may be null (headless); it must outlive the session.
+    explicit MvStudioSession(MvSessionHost* host = nullptr);
+    MvStudioSession(const MvStudioSession&) = delete;
+    MvStudioSession& operator=(const MvStudioSession&) = delete;
+    ~MvStudioSession() override;
+
+    // Where notifications go after the session's own handling (the widget
+    // mediator); null reaches nobody.
+    void SetForwarder(MvSessionNotifications* forwarder) { m_forward = forwarder; }
+    void SetCommandExecutor(MvCommandExecutor* commands) { m_commands = commands; }
+    MvSessionHost& GetHost() const { return *m_host; }
+
+    // Lifecycle. A cancelled save prompt makes NewActor, LoadActor and
+    // CloseActor report true with nothing changed.
+    bool NewActor();
+    bool LoadActor(const MvString& path);
+    bool CloseActor();
+    bool SaveActor(const MvString& path);
+    bool PromptToSaveChanges();
+    bool ReleaseActor();
+    void ClearSelectionState();
+    void ResetEditorState();
+    bool RestoreSelectionState();
+    bool RepairFaceGraphNodeRanges();
+    void ReportFaceGraphInconsistencies(bool alreadyWarned);
+
+    MvActor* GetActor() const { return m_actor; }
+    MvActorInstance* GetActorInstance() const { return m_instance; }
+    MvAnim* GetSelectedAnim() const { return m_selectedAnim; }
+    MvPhonemeMap* GetPhonemeMap() const { return m_phonemeMap; }
+    const MvString& GetActorPath() const { return m_actorPath; }
+    const MvString& GetRenderAssetName() const { return m_state.renderAssetName; }
+    bool SetRenderAssetName(const MvString& name);
+    const MvString& GetAnalysisActor() const { return m_state.analysisActor; }
+    void SetAnalysisActor(const MvString& name);
+    const MvString& GetViewportWorkspace() const { return m_state.viewportWorkspace; }
+    bool SetViewportWorkspace(const MvString& name);
+    const MvString& GetViewportCamera() const { return m_state.viewportCamera; }
+    bool SetViewportCamera(const MvString& name);
+    const MvString& GetFbxExportInputFile() const { return m_state.fbxExportInputFile; }
+    void SetFbxExportInputFile(const MvString& text);
+    void GetPythonDictionary(MvArray<uint8_t>& out) const { out = m_state.pythonDictionary; }
+    void SetPythonDictionary(const MvArray<uint8_t>& bytes) { m_state.pythonDictionary = bytes; }
+    void GetCopiedCurves(MvArray<MvAnimCurve>& out) const { out = m_copiedCurves; }
+    void SetCopiedCurves(const MvArray<MvAnimCurve>& curves) { m_copiedCurves = curves; }
+    bool HasCopiedCurves() const { return !m_copiedCurves.IsEmpty(); }
+    bool IsModified() const;
+    bool GetModifiedFlag() const { return m_modified; }
+    void SetModified(bool modified);
+    void SetPromptToSave(bool prompt) { m_promptToSave = prompt; }
+    bool SendAnalysisActorTake(MvAnim* anim, float timeMin, float timeMax);
+    bool CloseMainWindow() { return m_host->CloseMainWindow(); }
+    void RefreshMainWindow();
+    bool IsMessageLogging() const { return m_messageLogging; }
+    void SetMessageLogging(bool on) { m_messageLogging = on; }
+
+    // The mirrored state the editor-only data copies out and in.
+    const MvSessionEditorState& GetEditorState() const { return m_state; }
+    void SetEditorState(const MvSessionEditorState& state) { m_state = state; }
+    const MvName& GetSelectedAnimGroupName() const { return m_state.selectedAnimGroup; }
+    const MvName& GetSelectedAnimName() const { return m_state.selectedAnim; }
+    float GetCurrentTime() const { return m_state.currentTime; }
+    const MvArray<MvFaceGraphNodePosition>& GetNodePositions() const { return m_nodePositions; }
+
+    // Notification handlers.
+#define MV_DECLARE_HANDLER(Name, Params, Args) void On##Name Params override;
+    MV_SESSION_NOTIFICATIONS(MV_DECLARE_HANDLER)
+#undef MV_DECLARE_HANDLER
+
+private:
+    void LogLine(MvNotificationSender sender, const char* name, const MvString& fields = MvString());
+    void Print(MvConsoleLevel level, const MvString& text) { m_host->Print(level, text); }
+    void RunHooks(MvScriptTrigger trigger, const MvString& path);
+    void DeleteActorAndInstance();
+    void SetActorPathEmpty() { m_actorPath = MvString(); }
+    bool ExecuteCommand(const MvString& line);
+    void HandleDroppedAudio(const MvString& path);
+    void RaisePython(const char* name, const MvArray<MvString>& args = MvArray<MvString>());
+
+    MvSessionHost m_headlessHost;
+    MvSessionHost* m_host;
+    MvSessionNotifications* m_forward = nullptr;
+    MvCommandExecutor* m_commands = nullptr;
+    bool m_messageLogging = false;
+    bool m_promptToSave = true;
+    MvActor* m_actor = nullptr;
+    MvActorInstance* m_instance = nullptr;
+    MvAnim* m_selectedAnim = nullptr;
+    MvString m_actorPath;
+    MvPhonemeMap* m_phonemeMap = nullptr;
+    MvSessionEditorState m_state;
+    // The canvas positions of the face-graph nodes by name.
+    MvArray<MvFaceGraphNodePosition> m_nodePositions;
+    bool m_modified = false;
+    MvArray<MvAnimCurve> m_copiedCurves;
+};
+
+// The studio's report after content checks (installed into the runtime's
+// MvReportAssetInconsistencies while a session exists); returns corrected.
+bool MvSessionReportAssetInconsistencies(bool corrected, const char* assetKind, const char* assetName);
+
+// Registers the session's archived classes (at start-up, in every mode).
+void MvRegisterSessionClasses();
+
+MV_NAMESPACE_END
