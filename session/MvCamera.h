@@ -2,8 +2,8 @@
 // A named camera of the actor: its framing (position and target, or a
 // placement relative to a bone) and its projection.
 
-#include "runtime/actor/MvQuat.h"
-#include "runtime/actor/MvVec3.h"
+#include "runtime/core/MvQuat.h"
+#include "runtime/core/MvVec3.h"
 #include "runtime/core/MvNamedObject.h"
 
 MV_NAMESPACE_BEGIN

@@ -333,7 +333,7 @@ TEST_F(LoadSave, HeadlessPromptKeepsTheActor)
 
 TEST_F(LoadSave, HooksAreLoggedBeforeTheyRun)
 {
-    host.hookFolder = MvPrivateTempDir();
+    host.hookFolder = temp.Path();
     MakeActor();
     const std::string path = TempPath("hooks.movara");
     ASSERT_TRUE(session->SaveActor(path.c_str()));
@@ -348,7 +348,7 @@ TEST_F(LoadSave, HooksAreLoggedBeforeTheyRun)
 TEST_F(LoadSave, FailedSaveKeepsThePreviousFileAndState)
 {
     MakeActor();
-    const std::string folder = MvPrivateTempDir() + "gone/";
+    const std::string folder = temp.Path() + "gone/";
     const std::string path = folder + "actor.movara";
     EXPECT_FALSE(session->SaveActor(path.c_str()));
     EXPECT_TRUE(host.HasLine("Failed to save " + path, CL_Error));
@@ -395,7 +395,7 @@ TEST_F(MountedSets, EverySetIsWrittenOncePerSave)
 TEST_F(MountedSets, AFailingSetWriteIsReportedAndTheOthersAreWritten)
 {
     MakeActor();
-    const std::string folder = MvPrivateTempDir() + "setfolder/";
+    const std::string folder = temp.Path() + "setfolder/";
     ::mkdir(folder.c_str(), 0700);
     MvAnimSet set;
     set.SetName("Lost");

@@ -219,8 +219,8 @@ TEST_F(Proxy, GroupWithAnimationsIsNotDeleted)
 
 TEST_F(Proxy, DroppedFilesNeverReachACommandUnquoted)
 {
-    const std::string safe = MvWriteTempFile("script.mvl", "");
-    const std::string unsafe = MvWriteTempFile("evil\"; quit; \".mvl", "");
+    const std::string safe = temp.Write("script.mvl", "");
+    const std::string unsafe = temp.Write("evil\"; quit; \".mvl", "");
     MvArray<MvString> one;
     one.PushBack(safe.c_str());
     session->OnFilesDroppedOnViewport(nullptr, one);
@@ -246,7 +246,7 @@ TEST_F(Proxy, DroppedFilesNeverReachACommandUnquoted)
 TEST_F(Proxy, DroppedActorAskedNothingWhenHeadlessButAnimsetIsRefused)
 {
     // The mount question takes No without a window to ask in.
-    const std::string set = MvWriteTempFile("dropped.animset", "");
+    const std::string set = temp.Write("dropped.animset", "");
     MvArray<MvString> files;
     files.PushBack(set.c_str());
     session->OnFilesDroppedOnViewport(nullptr, files);

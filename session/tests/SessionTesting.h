@@ -212,7 +212,9 @@ protected:
         return anim;
     }
 
-    static std::string TempPath(const std::string& name) { return MvPrivateTempDir() + name; }
+    std::string TempPath(const std::string& name) const { return temp.File(name); }
+
+    MvPrivateTempDir temp;
 
     MvCaptureListener log;
     RecordingHost host;
