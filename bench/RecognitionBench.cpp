@@ -1,5 +1,8 @@
 // Real-time factor of the recognition wrapper on synthesised speech, with and
-// without the transcript, and pocketsphinx_continuous on the same audio.
+// without the transcript, and pocketsphinx_continuous on the same audio. The
+// alignment works in bounded pieces, so its factor should stay flat from 10 s
+// to 600 s. Accuracy against espeak-ng's own timings, per voice and rate, is
+// the mv_recognition_accuracy tool's.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -8,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,17 +84,26 @@ void Start()
         MvClass::Startup();
         MvName::Startup();
         MvAnalysisFonixStartup(DataFile().c_str());
-        MvAnalysisFonixSetAudioMax(130.0f);
+        MvAnalysisFonixSetAudioMax(610.0f);
         return true;
     }();
     (void)started;
 }
 
-void Report(benchmark::State& state, double audioSeconds, double wallSeconds)
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// The machine is shared: the thread's CPU time is the steadier measure.
+void Report(benchmark::State& state, double audioSeconds, double wallSeconds, double cpuSeconds)
 {
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     state.counters["rtf_percent"] = 100.0 * wallSeconds / audioSeconds;
+    state.counters["rtf_cpu_percent"] = 100.0 * cpuSeconds / audioSeconds;
     state.counters["peak_rss_MiB"] = usage.ru_maxrss / 1024.0;
 }
 
@@ -99,9 +112,11 @@ void RunPass(benchmark::State& state, bool withTranscript)
     Start();
     const Clip& clip = GetClip(static_cast<int>(state.range(0)));
     double total = 0.0;
+    double cpu = 0.0;
     for (auto _ : state)
     {
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = ThreadSeconds();
         MvAnalysisFonixFreeResults();
         const int32_t result = MvAnalysisFonixAnalyze(
             16, 16000, 1, static_cast<uint32_t>(clip.samples.size()), clip.samples.data(),
@@ -110,10 +125,12 @@ void RunPass(benchmark::State& state, bool withTranscript)
         int32_t confidence = 0;
         MvAnalysisFonixGetUtteranceConfidence(confidence);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        cpu += ThreadSeconds() - cpuBegin;
         if (result != 0)
             state.SkipWithError("the pass failed");
     }
-    Report(state, clip.samples.size() / 16000.0, total / static_cast<double>(state.iterations()));
+    Report(state, clip.samples.size() / 16000.0, total / static_cast<double>(state.iterations()),
+           cpu / static_cast<double>(state.iterations()));
 }
 
 void BM_AnalyzeWithTranscript(benchmark::State& state) { RunPass(state, true); }
@@ -154,8 +171,8 @@ void BM_PocketSphinxContinuous(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_AnalyzeWithTranscript)->Arg(10)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AnalyzeWithoutTranscript)->Arg(10)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PocketSphinxContinuous)->Arg(10)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AnalyzeWithTranscript)->Arg(10)->Arg(60)->Arg(180)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AnalyzeWithoutTranscript)->Arg(10)->Arg(60)->Arg(180)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PocketSphinxContinuous)->Arg(10)->Arg(60)->Arg(180)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

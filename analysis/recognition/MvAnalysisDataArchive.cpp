@@ -1,6 +1,9 @@
 #include "analysis/recognition/MvAnalysisDataArchive.h"
 
 #include <cstring>
+#include <string>
+
+#include <unicode/unistr.h>
 
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvArchiveContainers.h"
@@ -239,7 +242,10 @@ int32_t MvAnalysisDataArchiveLoadFromFile(const char16_t* path)
         return MADAR_AlreadyLoaded;
     if (!path)
         return MADAR_LoadFailed;
-    return LoadArchive(new MvAnalysisDataArchiveFileLoader(MvString(path)));
+    // Linux paths are bytes, by convention UTF-8.
+    std::string bytes;
+    icu::UnicodeString(path).toUTF8String(bytes);
+    return LoadArchive(new MvAnalysisDataArchiveFileLoader(MvString(bytes.c_str())));
 }
 
 int32_t MvAnalysisDataArchiveLoadFromMemory(const void* data, uint32_t size)

@@ -341,8 +341,8 @@ int32_t RunPass(const MvRecognitionRequest& request)
 {
     const MvAnalysisAudio& audio = request.audio;
     const int16_t* samples = static_cast<const int16_t*>(audio.samples);
-    // Speech detection is not handed on: the engine's own voice detection
-    // shifts every time it finds, so the whole audio is always decoded.
+    // Speech detection is our energy gate for the phonetic form, not the
+    // engine's own voice detection (that shifts every time it finds).
     const int32_t check = BeginPass(audio.bitsPerSample, audio.sampleRate, audio.sampleCount, samples,
                                     request.languageId);
     if (check != MV_ANALYSIS_CORE_NOERROR)
@@ -374,7 +374,8 @@ int32_t RunPass(const MvRecognitionRequest& request)
     }
     if (request.text.IsEmpty())
     {
-        const int32_t result = MvSpeechEngineRecognizePhones(State().engineContext, samples, audio.sampleCount);
+        const int32_t result =
+            MvSpeechEngineRecognizePhones(State().engineContext, samples, audio.sampleCount, request.detectSpeech);
         if (!CheckEngine("FnxCoreGeneratePhonemes()", result, false))
             return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
         return FinishPass();

@@ -2,6 +2,7 @@
 
 #include <pocketsphinx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,9 @@
 #include <unicode/unistr.h>
 
 #include "analysis/recognition/MvEnginePhoneSet.h"
+#include "analysis/recognition/MvSpeechEnergyGate.h"
 #include "analysis/recognition/MvSpeechEngineFolder.h"
+#include "analysis/recognition/MvWindowedAlignment.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -23,8 +26,7 @@ public:
     std::string hmm;
     std::string dictionary;
     std::string phoneModel;
-    ps_decoder_t* align = nullptr;
-    ps_decoder_t* alignWide = nullptr;  // the retry after an empty hypothesis
+    ps_decoder_t* align = nullptr;  // its beams change per piece
     ps_decoder_t* phones = nullptr;
 };
 
@@ -35,17 +37,21 @@ MvSpeechModel* g_models[kMaxModels] = {};
 
 constexpr const char* kSilenceToken = "sil_";
 constexpr const char* kPhoneDictionary = "phones.dict";
+constexpr uint32_t kSamplesPerFrame = 160;
+constexpr double kAlignBeam = 1e-100;
+constexpr double kWideAlignBeam = 1e-200;
+// More voiced frames than this (and 40 % of it) in one pause: speech was
+// taken for silence.
+constexpr int32_t kPauseVoicedFrames = 25;
 
 // Settings that held on every test clip: no built-in voice detection (it
 // shifts the times), wide beams for alignment, no automatic fillers, dither
 // against digital silence with a fixed seed so passes repeat.
-ps_decoder_t* CreateAlignDecoder(const MvSpeechModel& model, bool wide)
+ps_decoder_t* CreateAlignDecoder(const MvSpeechModel& model)
 {
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.hmm.c_str(), "-dict",
-                                   model.dictionary.c_str(), "-remove_silence", "no", "-beam",
-                                   wide ? "1e-200" : "1e-100", "-pbeam", wide ? "1e-200" : "1e-100", "-wbeam",
-                                   wide ? "1e-160" : "1e-80", "-fsgusefiller", "no", "-dither", "yes", "-seed", "1",
-                                   "-logfn", "/dev/null", nullptr);
+                                   model.dictionary.c_str(), "-remove_silence", "no", "-fsgusefiller", "no",
+                                   "-bestpath", "no", "-dither", "yes", "-seed", "1", "-logfn", "/dev/null", nullptr);
     if (!config)
         return nullptr;
     ps_decoder_t* decoder = ps_init(config);
@@ -58,7 +64,7 @@ ps_decoder_t* CreatePhoneDecoder(const MvSpeechModel& model)
     const std::string dictionary = MvSpeechEnginePath(kPhoneDictionary);
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.hmm.c_str(), "-dict", dictionary.c_str(),
                                    "-allphone", model.phoneModel.c_str(), "-allphone_ci", "yes", "-backtrace", "yes",
-                                   "-lw", "2.0", "-beam", "1e-20", "-pbeam", "1e-20", "-remove_silence", "no",
+                                   "-lw", "2.0", "-beam", "1e-20", "-pbeam", "1e-20", "-topn", "2", "-remove_silence", "no",
                                    "-dither", "yes", "-seed", "1", "-logfn", "/dev/null", nullptr);
     if (!config)
         return nullptr;
@@ -67,19 +73,39 @@ ps_decoder_t* CreatePhoneDecoder(const MvSpeechModel& model)
     return decoder;
 }
 
+// The phone-loop search keeps the segments of its last result until its
+// next one and does not free them with the decoder: an empty utterance's
+// result takes their place and has none.
+void ReleasePhoneSegments(ps_decoder_t* decoder)
+{
+    if (ps_start_utt(decoder) < 0)
+        return;
+    ps_end_utt(decoder);
+    int32 score = 0;
+    ps_get_hyp(decoder, &score);
+}
+
 void SetError(MvSpeechEngineContext* context, const char* text)
 {
     std::snprintf(context->error, sizeof(context->error), "%s", text);
 }
 
-// 0 to 100: the phone's mean per-frame acoustic likelihood relative to the
-// best state of each frame.
+// 0 to 100: how close the phone's acoustic score is to the best free
+// choice over the same frames. The engine scores every frame relative to
+// its best-scoring state (which bounds any free phone loop), so the mean
+// per-frame score is 0 for a perfect match and falls as the phone fits the
+// frames worse; a logistic maps it to 0 to 100. The engine keeps acoustic
+// scores shifted right by 10 bits.
 int32_t PhoneConfidence(ps_decoder_t* decoder, int32_t acousticScore, int32_t frames)
 {
     if (frames <= 0)
         return 0;
-    const double perFrame = logmath_log_to_ln(ps_get_logmath(decoder), acousticScore) / frames;
-    const double value = 100.0 * std::exp(perFrame);
+    constexpr double kScoreShift = 1024.0;
+    constexpr double kMidpoint = 7.0;  // nats per frame below the best: confidence 50
+    constexpr double kSpread = 1.0;
+    const double perFrame =
+        logmath_log_to_ln(ps_get_logmath(decoder), acousticScore) * kScoreShift / frames;
+    const double value = 100.0 / (1.0 + std::exp((-perFrame - kMidpoint) / kSpread));
     return static_cast<int32_t>(std::lround(value < 0.0 ? 0.0 : value > 100.0 ? 100.0 : value));
 }
 
@@ -106,84 +132,201 @@ bool EnsureWord(ps_decoder_t* decoder, const std::string& word, const std::strin
     return ps_add_word(decoder, word.c_str(), phones.c_str(), FALSE) >= 0;
 }
 
-std::string Token(uint32_t word, const MvString& phone)
+// Tokens are indexed within their piece, so the decoder's dictionary stays
+// bounded by the largest piece whatever the transcripts seen.
+std::string Token(uint32_t wordInPiece, const MvString& phone)
 {
-    return "w" + std::to_string(word) + "_" + phone.GetData();
+    return "p" + std::to_string(wordInPiece) + "_" + phone.GetData();
 }
 
-// One dictionary entry per phone of each word, the grammar over them with an
-// optional silence between words; the segments then give timed phones.
-bool SetAlignGrammar(ps_decoder_t* decoder, const MvArray<MvSpeechEngineAlignWord>& words)
+void SetBeams(ps_decoder_t* decoder, bool wide)
+{
+    // Every token is one phone, so its word exit needs the same beam as
+    // its states; the wide settings are only for a piece that failed.
+    cmd_ln_t* config = ps_get_config(decoder);
+    const double beam = wide ? kWideAlignBeam : kAlignBeam;
+    cmd_ln_set_float_r(config, "-beam", beam);
+    cmd_ln_set_float_r(config, "-pbeam", beam);
+    cmd_ln_set_float_r(config, "-wbeam", beam);
+}
+
+// The grammar of one piece: the piece's words in order, each with any of
+// its pronunciations as a chain of one-phone tokens, silence looping on the
+// states before, between and after them. The last piece ends after its last
+// word; any other after any word, or after silence alone. The search visits
+// every state at every frame, so states are kept few.
+fsg_model_t* BuildPieceGrammar(ps_decoder_t* decoder, const MvArray<MvSpeechEngineAlignWord>& words,
+                               const MvAlignmentPiece& piece)
 {
     if (!EnsureWord(decoder, kSilenceToken, "SIL"))
-        return false;
-    std::string grammar = "#JSGF V1.0;\ngrammar mvalign;\npublic <utterance> = [ ";
-    grammar += kSilenceToken;
-    grammar += " ]";
-    for (uint32_t w = 0; w < words.Length(); ++w)
+        return nullptr;
+    const int32_t k = static_cast<int32_t>(piece.wordCount);
+    // State 0 before the first word, w + 1 after word w, then the final
+    // state of a piece that may end early, then the states inside words.
+    const int32_t final = piece.isLast ? k : k + 1;
+    int32_t states = piece.isLast ? k + 1 : k + 2;
+    for (uint32_t w = 0; w < piece.wordCount; ++w)
+        for (const MvArray<MvString>& pronunciation : words[piece.firstWord + w].pronunciations)
+            if (pronunciation.Length() > 1)
+                states += static_cast<int32_t>(pronunciation.Length()) - 1;
+    cmd_ln_t* config = ps_get_config(decoder);
+    fsg_model_t* fsg = fsg_model_init("mvalign", ps_get_logmath(decoder), cmd_ln_float32_r(config, "-lw"), states);
+    fsg->start_state = 0;
+    fsg->final_state = final;
+    const int32_t silence = fsg_model_word_add(fsg, kSilenceToken);
+    int32_t inside = piece.isLast ? k + 1 : k + 2;
+    fsg_model_trans_add(fsg, 0, 0, 0, silence);
+    if (!piece.isLast)
+        fsg_model_null_trans_add(fsg, 0, final, 0);
+    for (int32_t w = 0; w < k; ++w)
     {
-        grammar += " (";
-        bool firstAlternative = true;
-        for (const MvArray<MvString>& pronunciation : words[w].pronunciations)
+        const MvSpeechEngineAlignWord& word = words[piece.firstWord + static_cast<uint32_t>(w)];
+        for (const MvArray<MvString>& pronunciation : word.pronunciations)
         {
-            if (pronunciation.IsEmpty())
-                continue;
-            if (!firstAlternative)
-                grammar += " |";
-            firstAlternative = false;
-            for (const MvString& phone : pronunciation)
+            int32_t from = w;
+            for (uint32_t p = 0; p < pronunciation.Length(); ++p)
             {
-                const std::string token = Token(w, phone);
-                if (!EnsureWord(decoder, token, phone.GetData()))
-                    return false;
-                grammar += " " + token;
+                const std::string token = Token(static_cast<uint32_t>(w), pronunciation[p]);
+                if (!EnsureWord(decoder, token, pronunciation[p].GetData()))
+                {
+                    fsg_model_free(fsg);
+                    return nullptr;
+                }
+                const int32_t to = p + 1 == pronunciation.Length() ? w + 1 : inside++;
+                fsg_model_trans_add(fsg, from, to, 0, fsg_model_word_add(fsg, token.c_str()));
+                from = to;
             }
         }
-        if (firstAlternative)
-            return false;
-        grammar += " ) [ ";
-        grammar += kSilenceToken;
-        grammar += " ]";
+        fsg_model_trans_add(fsg, w + 1, w + 1, 0, silence);
+        if (!piece.isLast)
+            fsg_model_null_trans_add(fsg, w + 1, final, 0);
     }
-    grammar += ";\n";
-    if (ps_set_jsgf_string(decoder, "mvalign", grammar.c_str()) < 0)
-        return false;
-    return ps_set_search(decoder, "mvalign") >= 0;
+    glist_free(fsg_model_null_trans_closure(fsg, nullptr));
+    return fsg;
 }
 
-// Timed phones grouped by the word index of their token.
-void ReadAlignment(ps_decoder_t* decoder, const MvArray<MvSpeechEngineAlignWord>& words,
-                   MvArray<MvSpeechEngineWord>& result)
+// Aligns the pieces of one transcript on the model's alignment decoder,
+// swapping the grammar for each piece.
+class PieceDecoder : public MvAlignmentPieceDecoder
 {
-    result.Clear();
-    for (const MvSpeechEngineAlignWord& word : words)
+public:
+    PieceDecoder(ps_decoder_t* decoder, const int16_t* samples, uint32_t count,
+                 const MvArray<MvSpeechEngineAlignWord>& words)
+        : m_decoder(decoder), m_samples(samples), m_count(count), m_words(words), m_gate(samples, count)
     {
-        MvSpeechEngineWord out;
-        out.text = word.text;
-        result.PushBack(out);
     }
-    for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment))
+
+    bool grammarFailed = false;
+
+    bool AlignPiece(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result) override
     {
-        const char* token = ps_seg_word(segment);
-        if (!token || token[0] != 'w')
-            continue;
-        char* end = nullptr;
-        const unsigned long index = std::strtoul(token + 1, &end, 10);
-        if (!end || *end != '_' || index >= result.Length())
-            continue;
-        int startFrame = 0;
-        int endFrame = 0;
-        ps_seg_frames(segment, &startFrame, &endFrame);
-        int32 acoustic = 0, language = 0, backoff = 0;
-        ps_seg_prob(segment, &acoustic, &language, &backoff);
-        MvSpeechEnginePhone phone;
-        MvEnginePhoneToSymbolPair(end + 1, phone.symbol);
-        phone.startFrame = startFrame;
-        phone.endFrame = endFrame;
-        phone.confidence = PhoneConfidence(decoder, acoustic, endFrame - startFrame + 1);
-        result[static_cast<uint32_t>(index)].phones.PushBack(phone);
+        SetBeams(m_decoder, piece.wideBeams);
+        fsg_model_t* fsg = BuildPieceGrammar(m_decoder, m_words, piece);
+        if (!fsg)
+        {
+            grammarFailed = true;
+            return false;
+        }
+        const int set = ps_set_fsg(m_decoder, "mvalign", fsg);
+        fsg_model_free(fsg);  // the search holds its own reference
+        if (set < 0 || ps_set_search(m_decoder, "mvalign") < 0)
+        {
+            grammarFailed = true;
+            return false;
+        }
+        const uint32_t begin = static_cast<uint32_t>(piece.startFrame) * kSamplesPerFrame;
+        uint32_t end = static_cast<uint32_t>(piece.endFrame) * kSamplesPerFrame;
+        if (end > m_count)
+            end = m_count;
+        if (begin >= end || !Decode(m_decoder, m_samples + begin, end - begin))
+            return false;
+        ReadPiece(piece, result);
+        // A pause laid over speech means the narrow beams lost the words
+        // there: the piece goes again with wide beams.
+        if (!piece.wideBeams && HasPauseOverSpeech(result))
+            return false;
+        return true;
     }
-}
+
+private:
+    void ReadPiece(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result)
+    {
+        for (ps_seg_t* segment = ps_seg_iter(m_decoder); segment; segment = ps_seg_next(segment))
+        {
+            const char* token = ps_seg_word(segment);
+            int startFrame = 0;
+            int endFrame = 0;
+            ps_seg_frames(segment, &startFrame, &endFrame);
+            startFrame += piece.startFrame;
+            endFrame += piece.startFrame;
+            if (token && std::strcmp(token, kSilenceToken) == 0)
+            {
+                // Each turn of the silence loop is a segment of its own.
+                if (!result.pauses.IsEmpty() && result.pauses.Back().endFrame + 1 >= startFrame)
+                    result.pauses.Back().endFrame = endFrame;
+                else
+                    result.pauses.PushBack({startFrame, endFrame});
+                continue;
+            }
+            if (!token || token[0] != 'p')
+                continue;
+            char* rest = nullptr;
+            const unsigned long index = std::strtoul(token + 1, &rest, 10);
+            if (!rest || *rest != '_' || index >= piece.wordCount)
+                continue;
+            // Words come in order, one after the other.
+            while (result.words.Length() <= index)
+            {
+                MvSpeechEngineWord word;
+                word.text = m_words[piece.firstWord + result.words.Length()].text;
+                result.words.PushBack(word);
+            }
+            int32 acoustic = 0, language = 0, backoff = 0;
+            ps_seg_prob(segment, &acoustic, &language, &backoff);
+            MvSpeechEnginePhone phone;
+            MvEnginePhoneToSymbolPair(rest + 1, phone.symbol);
+            phone.startFrame = startFrame;
+            phone.endFrame = endFrame;
+            phone.confidence = PhoneConfidence(m_decoder, acoustic, endFrame - startFrame + 1);
+            result.words[static_cast<uint32_t>(index)].phones.PushBack(phone);
+        }
+        // A word is placed when it has all the phones of one pronunciation;
+        // the alignment ends before the first that is not.
+        for (uint32_t w = 0; w < result.words.Length(); ++w)
+        {
+            MvSpeechEngineWord& word = result.words[w];
+            bool complete = false;
+            for (const MvArray<MvString>& pronunciation : m_words[piece.firstWord + w].pronunciations)
+                complete = complete || pronunciation.Length() == word.phones.Length();
+            if (!complete)
+            {
+                while (result.words.Length() > w)
+                    result.words.Remove(result.words.Length() - 1);
+                break;
+            }
+            word.startFrame = word.phones[0].startFrame;
+            word.endFrame = word.phones.Back().endFrame;
+        }
+    }
+
+    bool HasPauseOverSpeech(const MvAlignmentPieceResult& result) const
+    {
+        for (const MvAlignmentPieceResult::Pause& pause : result.pauses)
+        {
+            const int32_t length = pause.endFrame - pause.startFrame + 1;
+            const int32_t voiced = m_gate.CountVoiced(pause.startFrame, pause.endFrame + 1);
+            if (voiced > kPauseVoicedFrames && voiced * 10 > length * 4)
+                return true;
+        }
+        return false;
+    }
+
+    ps_decoder_t* m_decoder;
+    const int16_t* m_samples;
+    uint32_t m_count;
+    const MvArray<MvSpeechEngineAlignWord>& m_words;
+    MvSpeechEnergyGate m_gate;
+};
 
 void FinishWords(MvArray<MvSpeechEngineWord>& words, int32_t& utteranceConfidence)
 {
@@ -264,7 +407,7 @@ int32_t MvSpeechEngineLoadModel(MvSpeechEngineContext* context, const char* base
     model->dictionary = MvSpeechEnginePath(dictionary);
     model->phoneModel = folder + "/phone.lm.bin";
     if (!model->align)
-        model->align = CreateAlignDecoder(*model, false);
+        model->align = CreateAlignDecoder(*model);
     if (!model->phones)
         model->phones = CreatePhoneDecoder(*model);
     if (!model->align || !model->phones)
@@ -306,63 +449,89 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
     context->utteranceConfidence = -1;
     if (words.IsEmpty())
         return MSER_Ok;
-    MvSpeechModel& model = *context->model;
-    if (!SetAlignGrammar(model.align, words))
+    MvArray<uint32_t> phoneCounts;
+    phoneCounts.Reserve(words.Length());
+    for (const MvSpeechEngineAlignWord& word : words)
     {
-        SetError(context, "The transcript grammar could not be built.");
-        return MSER_Error;
-    }
-    ps_decoder_t* used = model.align;
-    if (!Decode(model.align, samples, count))
-    {
-        // Once more with wider beams.
-        if (!model.alignWide)
-            model.alignWide = CreateAlignDecoder(model, true);
-        if (!model.alignWide || !SetAlignGrammar(model.alignWide, words))
+        uint32_t shortest = 0;
+        for (const MvArray<MvString>& pronunciation : word.pronunciations)
+            if (!pronunciation.IsEmpty() && (shortest == 0 || pronunciation.Length() < shortest))
+                shortest = pronunciation.Length();
+        if (shortest == 0)
         {
             SetError(context, "The transcript grammar could not be built.");
             return MSER_Error;
         }
-        used = model.alignWide;
-        if (!Decode(model.alignWide, samples, count))
-        {
-            SetError(context, "The transcript could not be aligned to the audio.");
-            return MSER_NoHypothesis;
-        }
+        phoneCounts.PushBack(shortest);
     }
-    ReadAlignment(used, words, context->words);
+    PieceDecoder decoder(context->model->align, samples, count, words);
+    MvArray<MvSpeechEngineWord> aligned;
+    MvWindowedAlignmentSettings settings;
+    const bool ok = MvAlignWindowed(decoder, static_cast<int32_t>(count / kSamplesPerFrame), phoneCounts,
+                                    settings, aligned);
+    if (decoder.grammarFailed)
+    {
+        SetError(context, "The transcript grammar could not be built.");
+        return MSER_Error;
+    }
+    if (!ok)
+    {
+        SetError(context, "The transcript could not be aligned to the audio.");
+        return MSER_NoHypothesis;
+    }
+    context->words.Swap(aligned);
     FinishWords(context->words, context->utteranceConfidence);
     return MSER_Ok;
 }
 
 int32_t MvSpeechEngineRecognizePhones(MvSpeechEngineContext* context, const int16_t* samples, uint32_t count)
 {
+    return MvSpeechEngineRecognizePhones(context, samples, count, false);
+}
+
+int32_t MvSpeechEngineRecognizePhones(MvSpeechEngineContext* context, const int16_t* samples, uint32_t count,
+                                      bool detectSpeech)
+{
     if (!context || !context->model)
         return MSER_Error;
     context->phones.Clear();
     context->utteranceConfidence = -1;
+    MvArray<MvSpeechStretch> stretches;
+    if (detectSpeech)
+        stretches = MvSpeechEnergyGate(samples, count).FindStretches();
+    else
+        stretches.PushBack({0, static_cast<int32_t>(count / kSamplesPerFrame)});
     ps_decoder_t* decoder = context->model->phones;
-    if (!Decode(decoder, samples, count))
+    int64_t sum = 0;
+    bool decoded = false;
+    for (const MvSpeechStretch& stretch : stretches)
+    {
+        const uint32_t begin = static_cast<uint32_t>(stretch.startFrame) * kSamplesPerFrame;
+        const uint32_t end = std::min(count, static_cast<uint32_t>(stretch.endFrame) * kSamplesPerFrame);
+        if (begin >= end || !Decode(decoder, samples + begin, end - begin))
+            continue;
+        decoded = true;
+        for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment))
+        {
+            MvSpeechEnginePhone phone;
+            if (!MvEnginePhoneToSymbolPair(ps_seg_word(segment), phone.symbol))
+                continue;  // silence and fillers: the wrapper fills them in
+            int startFrame = 0;
+            int endFrame = 0;
+            ps_seg_frames(segment, &startFrame, &endFrame);
+            int32 acoustic = 0, language = 0, backoff = 0;
+            ps_seg_prob(segment, &acoustic, &language, &backoff);
+            phone.startFrame = startFrame + stretch.startFrame;
+            phone.endFrame = endFrame + stretch.startFrame;
+            phone.confidence = PhoneConfidence(decoder, acoustic, endFrame - startFrame + 1);
+            sum += phone.confidence;
+            context->phones.PushBack(phone);
+        }
+    }
+    if (!decoded)
     {
         SetError(context, "No phonemes were recognised.");
         return MSER_NoHypothesis;
-    }
-    int64_t sum = 0;
-    for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment))
-    {
-        MvSpeechEnginePhone phone;
-        if (!MvEnginePhoneToSymbolPair(ps_seg_word(segment), phone.symbol))
-            continue;  // silence and fillers: the wrapper fills them in
-        int startFrame = 0;
-        int endFrame = 0;
-        ps_seg_frames(segment, &startFrame, &endFrame);
-        int32 acoustic = 0, language = 0, backoff = 0;
-        ps_seg_prob(segment, &acoustic, &language, &backoff);
-        phone.startFrame = startFrame;
-        phone.endFrame = endFrame;
-        phone.confidence = PhoneConfidence(decoder, acoustic, endFrame - startFrame + 1);
-        sum += phone.confidence;
-        context->phones.PushBack(phone);
     }
     context->utteranceConfidence =
         context->phones.IsEmpty() ? 0 : static_cast<int32_t>(sum / context->phones.Length());
@@ -377,10 +546,11 @@ void MvSpeechEngineShutdown()
             continue;
         if (model->align)
             ps_free(model->align);
-        if (model->alignWide)
-            ps_free(model->alignWide);
         if (model->phones)
+        {
+            ReleasePhoneSegments(model->phones);
             ps_free(model->phones);
+        }
         delete model;
         model = nullptr;
     }

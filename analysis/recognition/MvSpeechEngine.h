@@ -82,8 +82,12 @@ bool MvSpeechEngineLookUpWord(MvSpeechEngineContext* context, const char* word, 
 // Forced alignment of the words in order; fills context->words.
 int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* samples, uint32_t count,
                             const MvArray<MvSpeechEngineAlignWord>& words);
-// Free phone recognition; fills context->phones.
+// Free phone recognition of the whole audio; fills context->phones.
 int32_t MvSpeechEngineRecognizePhones(MvSpeechEngineContext* context, const int16_t* samples, uint32_t count);
+// The same; with detectSpeech only the voiced stretches that the energy gate
+// finds are decoded (the engine's own voice detection is never used).
+int32_t MvSpeechEngineRecognizePhones(MvSpeechEngineContext* context, const int16_t* samples, uint32_t count,
+                                      bool detectSpeech);
 // Frees every decoder and removes the private folder.
 void MvSpeechEngineShutdown();
 const char* MvSpeechEngineVersion();

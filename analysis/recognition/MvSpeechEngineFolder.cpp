@@ -1,11 +1,16 @@
 #include "analysis/recognition/MvSpeechEngineFolder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,9 +20,93 @@ namespace {
 
 std::string* g_folder = nullptr;
 
+// What the signal handler removes: every path made below the folder, in
+// the order made, then the folder. Fixed storage, filled outside the
+// handler, so that the handler only calls unlink and rmdir.
+constexpr uint32_t kMaxRecordedPaths = 64;
+struct RecordedPath
+{
+    char path[PATH_MAX];
+    bool isFolder;
+};
+RecordedPath g_paths[kMaxRecordedPaths];
+char g_folderPath[PATH_MAX];
+volatile sig_atomic_t g_pathCount = 0;
+volatile sig_atomic_t g_folderRecorded = 0;
+
+constexpr int kCleanupSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction g_previous[sizeof(kCleanupSignals) / sizeof(kCleanupSignals[0])];
+
+void RemoveRecorded()
+{
+    if (!g_folderRecorded)
+        return;
+    g_folderRecorded = 0;
+    for (sig_atomic_t i = g_pathCount; i-- > 0;)
+    {
+        if (g_paths[i].isFolder)
+            ::rmdir(g_paths[i].path);
+        else
+            ::unlink(g_paths[i].path);
+    }
+    ::rmdir(g_folderPath);
+}
+
+// Removes the folder, then lets the signal do what it did before.
+void OnSignal(int signal)
+{
+    const int saved = errno;
+    RemoveRecorded();
+    for (size_t i = 0; i < sizeof(kCleanupSignals) / sizeof(kCleanupSignals[0]); ++i)
+        if (kCleanupSignals[i] == signal)
+            ::sigaction(signal, &g_previous[i], nullptr);
+    errno = saved;
+    ::raise(signal);
+}
+
+void InstallSignalHandlers()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    for (size_t i = 0; i < sizeof(kCleanupSignals) / sizeof(kCleanupSignals[0]); ++i)
+    {
+        struct sigaction action;
+        std::memset(&action, 0, sizeof(action));
+        action.sa_handler = &OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(kCleanupSignals[i], &action, &g_previous[i]);
+        // A signal the program chose to ignore stays ignored.
+        if (g_previous[i].sa_handler == SIG_IGN)
+            ::sigaction(kCleanupSignals[i], &g_previous[i], nullptr);
+    }
+}
+
+void Record(const std::string& path, bool isFolder)
+{
+    if (g_pathCount >= static_cast<sig_atomic_t>(kMaxRecordedPaths) || path.size() >= PATH_MAX)
+        return;
+    for (sig_atomic_t i = 0; i < g_pathCount; ++i)
+        if (path == g_paths[i].path)
+            return;
+    std::memcpy(g_paths[g_pathCount].path, path.c_str(), path.size() + 1);
+    g_paths[g_pathCount].isFolder = isFolder;
+    g_pathCount = g_pathCount + 1;
+}
+
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
 
+void RemoveTree(const char* path) { ::nftw(path, &RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
+
 void RemoveAtExit() { MvSpeechEngineRemoveFolder(); }
+
+std::string TemporaryFolder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && *tmp ? tmp : "/tmp";
+}
 
 bool MakeParents(const std::string& path)
 {
@@ -30,6 +119,7 @@ bool MakeParents(const std::string& path)
         const std::string parent = path.substr(0, i);
         if (::mkdir(parent.c_str(), 0700) != 0 && errno != EEXIST)
             return false;
+        Record(parent, true);
     }
     return true;
 }
@@ -42,15 +132,46 @@ bool SafeName(const char* name)
 
 }  // namespace
 
+uint32_t MvSpeechEngineRemoveStaleFolders()
+{
+    const std::string base = TemporaryFolder();
+    DIR* folder = ::opendir(base.c_str());
+    if (!folder)
+        return 0;
+    const size_t prefixLength = std::strlen(kMvSpeechEngineFolderPrefix);
+    uint32_t removed = 0;
+    while (const dirent* entry = ::readdir(folder))
+    {
+        if (std::strncmp(entry->d_name, kMvSpeechEngineFolderPrefix, prefixLength) != 0)
+            continue;
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name + prefixLength, &end, 10);
+        if (pid <= 0 || !end || *end != '-' || pid == static_cast<long>(::getpid()))
+            continue;
+        // Only a process that is gone: a running one (even another user's
+        // under a reused id) keeps its folder.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        const std::string path = base + "/" + entry->d_name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+            continue;
+        RemoveTree(path.c_str());
+        ++removed;
+    }
+    ::closedir(folder);
+    return removed;
+}
+
 const std::string& MvSpeechEngineFolder()
 {
     static const std::string empty;
     if (g_folder)
         return *g_folder;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern(tmp && *tmp ? tmp : "/tmp");
-    pattern += "/movara-analysis-XXXXXX";
-    if (!::mkdtemp(pattern.data()))
+    MvSpeechEngineRemoveStaleFolders();
+    std::string pattern = TemporaryFolder() + "/" + kMvSpeechEngineFolderPrefix +
+                          std::to_string(static_cast<long>(::getpid())) + "-XXXXXX";
+    if (pattern.size() >= PATH_MAX || !::mkdtemp(pattern.data()))
         return empty;
     static bool registered = false;
     if (!registered)
@@ -58,6 +179,10 @@ const std::string& MvSpeechEngineFolder()
         std::atexit(&RemoveAtExit);
         registered = true;
     }
+    g_pathCount = 0;
+    std::memcpy(g_folderPath, pattern.c_str(), pattern.size() + 1);
+    g_folderRecorded = 1;
+    InstallSignalHandlers();
     g_folder = new std::string(pattern);
     return *g_folder;
 }
@@ -80,6 +205,7 @@ bool MvSpeechEngineWriteFile(const char* name, const void* data, uint32_t size)
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
+    Record(path, false);
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     uint32_t written = 0;
     while (written < size)
@@ -101,7 +227,9 @@ void MvSpeechEngineRemoveFolder()
 {
     if (!g_folder)
         return;
-    ::nftw(g_folder->c_str(), &RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    g_folderRecorded = 0;
+    RemoveTree(g_folder->c_str());
+    g_pathCount = 0;
     delete g_folder;
     g_folder = nullptr;
 }

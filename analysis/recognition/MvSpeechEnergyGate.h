@@ -1,0 +1,50 @@
+#pragma once
+// Which 10 ms frames of an audio hold speech, judged by their energy
+// against the audio's own noise floor. It bounds the decoding without a
+// transcript to the voiced stretches (the engine's own voice detection stays
+// off: it shifts the times it finds), and tells an alignment that put a
+// pause over speech.
+
+#include <cstdint>
+
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+// Frames [startFrame, endFrame) of the audio.
+struct MvSpeechStretch
+{
+    int32_t startFrame;
+    int32_t endFrame;
+};
+
+class MvSpeechEnergyGate
+{
+public:
+    static constexpr uint32_t kSamplesPerFrame = 160;
+    // A frame is voiced this many decibels above the noise floor, or this
+    // fraction of the way from the floor to the loud frames, whichever is higher.
+    static constexpr double kMinRiseDecibels = 10.0;
+    static constexpr double kRiseFraction = 0.2;
+    // Stretches closer than this are one; each is widened by the padding so
+    // that soft onsets and releases stay inside.
+    static constexpr int32_t kBridgeFrames = 30;
+    static constexpr int32_t kPaddingFrames = 30;
+    // Fewer voiced frames than this are a click, not speech.
+    static constexpr int32_t kMinVoicedFrames = 5;
+
+    MvSpeechEnergyGate(const int16_t* samples, uint32_t count);
+
+    int32_t FrameCount() const { return static_cast<int32_t>(m_voicedBefore.Length()) - 1; }
+    bool IsVoiced(int32_t frame) const;
+    // Voiced frames in [startFrame, endFrame).
+    int32_t CountVoiced(int32_t startFrame, int32_t endFrame) const;
+    // The voiced stretches, bridged and padded, in order and disjoint.
+    MvArray<MvSpeechStretch> FindStretches() const;
+
+private:
+    MvArray<int32_t> m_voicedBefore;  // voiced frames before each frame; one more entry than frames
+};
+
+MV_NAMESPACE_END

@@ -1,0 +1,128 @@
+#include "analysis/recognition/MvWindowedAlignment.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+bool AlignWithRetry(MvAlignmentPieceDecoder& decoder, MvAlignmentPiece piece, MvAlignmentPieceResult& result)
+{
+    piece.wideBeams = false;
+    result = MvAlignmentPieceResult();
+    if (decoder.AlignPiece(piece, result))
+        return true;
+    // Only this piece again, with wide beams.
+    piece.wideBeams = true;
+    result = MvAlignmentPieceResult();
+    return decoder.AlignPiece(piece, result);
+}
+
+// The words offered to a piece: enough phones for wordMargin times the
+// phones expected at the mean rate of the rest, and a few words more.
+uint32_t WordsForPiece(const MvArray<uint32_t>& phoneCounts, uint32_t next, int32_t pieceFrames,
+                       int32_t remainingFrames, const MvWindowedAlignmentSettings& settings)
+{
+    uint64_t remainingPhones = 0;
+    for (uint32_t i = next; i < phoneCounts.Length(); ++i)
+        remainingPhones += phoneCounts[i];
+    const double budget = settings.wordMargin * static_cast<double>(remainingPhones) * pieceFrames /
+                          static_cast<double>(remainingFrames);
+    uint32_t count = 0;
+    double phones = 0.0;
+    while (next + count < phoneCounts.Length() && phones < budget)
+        phones += phoneCounts[next + count++];
+    count += settings.extraWords;
+    const uint32_t rest = phoneCounts.Length() - next;
+    return count < rest ? count : rest;
+}
+
+}  // namespace
+
+bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, const MvArray<uint32_t>& phoneCounts,
+                     const MvWindowedAlignmentSettings& settings, MvArray<MvSpeechEngineWord>& result)
+{
+    const uint32_t wordTotal = phoneCounts.Length();
+    result.Clear();
+    result.Reserve(wordTotal);
+    for (uint32_t i = 0; i < wordTotal; ++i)
+        result.PushBack(MvSpeechEngineWord());
+    int32_t start = 0;
+    uint32_t next = 0;
+    MvAlignmentPieceResult piece;
+    while (next < wordTotal)
+    {
+        const int32_t remainingFrames = totalFrames - start;
+        if (remainingFrames <= 0)
+            return false;
+        MvAlignmentPiece request;
+        request.startFrame = start;
+        request.firstWord = next;
+        if (remainingFrames <= settings.pieceFrames + settings.lastPieceSlack)
+        {
+            request.endFrame = totalFrames;
+            request.wordCount = wordTotal - next;
+            request.isLast = true;
+            if (!AlignWithRetry(decoder, request, piece) || piece.words.Length() != request.wordCount)
+                return false;
+            for (uint32_t i = 0; i < piece.words.Length(); ++i)
+                result[next + i] = piece.words[i];
+            return true;
+        }
+        request.endFrame = start + settings.pieceFrames;
+        request.wordCount = WordsForPiece(phoneCounts, next, settings.pieceFrames, remainingFrames, settings);
+        for (;;)
+        {
+            if (!AlignWithRetry(decoder, request, piece))
+                return false;
+            // Every word offered was used: the speech is faster than
+            // expected here, so offer more rather than squeeze them in.
+            const uint32_t rest = wordTotal - next;
+            if (piece.words.Length() < request.wordCount || request.wordCount >= rest)
+                break;
+            request.wordCount = request.wordCount * 2 < rest ? request.wordCount * 2 : rest;
+        }
+
+        // Commit up to the last pause that lies clear of the piece's end.
+        const int32_t settled = request.endFrame - settings.settleFrames;
+        uint32_t commit = 0;
+        int32_t nextStart = start;
+        int32_t bestPause = -1;
+        for (const MvAlignmentPieceResult::Pause& pause : piece.pauses)
+        {
+            if (pause.endFrame - pause.startFrame + 1 < settings.minPauseFrames || pause.startFrame > settled ||
+                pause.startFrame <= bestPause)
+                continue;
+            uint32_t before = 0;
+            while (before < piece.words.Length() && piece.words[before].endFrame < pause.startFrame)
+                ++before;
+            if (before == 0)
+                continue;
+            bestPause = pause.startFrame;
+            commit = before;
+            nextStart = pause.startFrame;
+        }
+        if (commit == 0)
+        {
+            // No pause: the words that end well before the piece's end.
+            while (commit < piece.words.Length() && piece.words[commit].endFrame < settled)
+                ++commit;
+            if (commit > 0)
+                nextStart = piece.words[commit - 1].endFrame + 1;
+        }
+        if (commit == 0 && !piece.words.IsEmpty())
+        {
+            // A word longer than the settled part: keep it, so the
+            // alignment moves on.
+            commit = 1;
+            nextStart = piece.words[0].endFrame + 1;
+        }
+        if (commit == 0)
+            nextStart = settled > start ? settled : request.endFrame;  // silence only
+        for (uint32_t i = 0; i < commit; ++i)
+            result[next + i] = piece.words[i];
+        next += commit;
+        start = nextStart > start ? nextStart : start + 1;
+    }
+    return true;
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,70 @@
+#pragma once
+// Forced alignment of a long transcript in bounded pieces, so that its cost
+// grows linearly with the length: each piece of about twelve seconds of audio
+// is aligned against only the next words that can fall in it (about one and
+// a half times the expected count, every word end may close the piece); the
+// words that end before the piece's last pause are committed and the next
+// piece starts at that pause. A piece that cannot be aligned is retried with
+// wide beams; the result is one alignment of the whole transcript, every
+// word once, in order.
+
+#include <cstdint>
+
+#include "analysis/recognition/MvSpeechEngine.h"
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+// One piece to align: frames [startFrame, endFrame) of the audio against
+// the words [firstWord, firstWord + wordCount) of the transcript.
+struct MvAlignmentPiece
+{
+    int32_t startFrame = 0;
+    int32_t endFrame = 0;
+    uint32_t firstWord = 0;
+    uint32_t wordCount = 0;
+    // The last piece must use every word; any other may end after any word
+    // (or after none, on a stretch of silence).
+    bool isLast = false;
+    bool wideBeams = false;
+};
+
+// What a piece's alignment found: its words from the piece's first, in
+// order (absolute frames, inclusive ends), and its stretches of silence.
+struct MvAlignmentPieceResult
+{
+    MvArray<MvSpeechEngineWord> words;
+    struct Pause
+    {
+        int32_t startFrame;
+        int32_t endFrame;  // inclusive
+    };
+    MvArray<Pause> pauses;
+};
+
+// Aligns one piece; false when the piece has no alignment.
+class MvAlignmentPieceDecoder
+{
+public:
+    virtual ~MvAlignmentPieceDecoder() = default;
+    virtual bool AlignPiece(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result) = 0;
+};
+
+struct MvWindowedAlignmentSettings
+{
+    int32_t pieceFrames = 1200;      // 12 s
+    int32_t lastPieceSlack = 400;    // a rest this much longer than a piece is still one piece
+    int32_t minPauseFrames = 8;      // a pause that can end a piece
+    int32_t settleFrames = 150;      // words this close to a piece's end are aligned again in the next
+    double wordMargin = 1.5;         // words offered: this times the expected count...
+    uint32_t extraWords = 4;         // ...and these more
+};
+
+// Aligns `words` (their phone counts, in order) over `totalFrames` frames;
+// fills `result` with one entry per word (text left empty: the caller's).
+// False when some piece could not be aligned even with wide beams.
+bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, const MvArray<uint32_t>& phoneCounts,
+                     const MvWindowedAlignmentSettings& settings, MvArray<MvSpeechEngineWord>& result);
+
+MV_NAMESPACE_END

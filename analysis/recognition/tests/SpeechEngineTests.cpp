@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "analysis/recognition/MvAnalysisFonix.h"
+#include "analysis/recognition/MvSpeechEnergyGate.h"
+#include "analysis/recognition/testing/MvSynthesizedSpeech.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+// Noise of +-10 with tone bursts over the given frame ranges.
+std::vector<int16_t> Bursts(int32_t frames, const std::vector<std::pair<int32_t, int32_t>>& bursts)
+{
+    std::vector<int16_t> samples(static_cast<size_t>(frames) * 160);
+    uint32_t noise = 99;
+    for (size_t i = 0; i < samples.size(); ++i)
+    {
+        noise = noise * 1103515245u + 12345u;
+        samples[i] = static_cast<int16_t>(static_cast<int32_t>((noise >> 16) % 21) - 10);
+    }
+    for (const auto& [start, end] : bursts)
+        for (size_t i = static_cast<size_t>(start) * 160; i < static_cast<size_t>(end) * 160; ++i)
+            samples[i] = static_cast<int16_t>(samples[i] + 8000.0 * std::sin(0.07 * static_cast<double>(i)));
+    return samples;
+}
+
+struct PassSummary
+{
+    int32_t code = -1;
+    int32_t words = 0;
+    int32_t confidence = -1;
+    std::vector<MvAnalysisFonixPhoneme> phonemes;
+};
+
+PassSummary RunPass(const std::vector<int16_t>& samples, const std::u16string& text, bool detectSpeech = true)
+{
+    PassSummary summary;
+    MvAnalysisFonixFreeResults();
+    summary.code = MvAnalysisFonixAnalyze(16, 16000, 1, static_cast<uint32_t>(samples.size()), samples.data(),
+                                          static_cast<int32_t>(text.size()), text.empty() ? nullptr : text.data(),
+                                          0, detectSpeech);
+    int32_t count = 0;
+    MvAnalysisFonixGetNumPhonemes(count);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        int32_t phoneme = 0, confidence = 0;
+        double start = 0, end = 0;
+        MvAnalysisFonixGetPhonemeInfo(i, phoneme, start, end, confidence);
+        summary.phonemes.push_back({phoneme, static_cast<int32_t>(std::lround(start * 100)),
+                                    static_cast<int32_t>(std::lround(end * 100)), confidence});
+    }
+    MvAnalysisFonixGetNumWords(summary.words);
+    MvAnalysisFonixGetUtteranceConfidence(summary.confidence);
+    return summary;
+}
+
+class SpeechEngineTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE), 0); }
+    static void TearDownTestSuite() { EXPECT_EQ(MvAnalysisFonixShutdown(), 0); }
+};
+
+}  // namespace
+
+TEST(SpeechEnergyGate, StretchesAreBridgedPaddedAndFreeOfClicks)
+{
+    // Bursts at 100-150 and 170-220 (a 20-frame gap: bridged), 400-450
+    // (a 180-frame gap: apart) and a 3-frame click at 600.
+    const auto samples = Bursts(800, {{100, 150}, {170, 220}, {400, 450}, {600, 603}});
+    const MvSpeechEnergyGate gate(samples.data(), static_cast<uint32_t>(samples.size()));
+    EXPECT_EQ(gate.FrameCount(), 800);
+    EXPECT_FALSE(gate.IsVoiced(50));
+    EXPECT_TRUE(gate.IsVoiced(120));
+    EXPECT_EQ(gate.CountVoiced(100, 150), 50);
+    EXPECT_EQ(gate.CountVoiced(0, 100), 0);
+    const MvArray<MvSpeechStretch> stretches = gate.FindStretches();
+    ASSERT_EQ(stretches.Length(), 2u);
+    const int32_t pad = MvSpeechEnergyGate::kPaddingFrames;
+    EXPECT_EQ(stretches[0].startFrame, 100 - pad);
+    EXPECT_EQ(stretches[0].endFrame, 220 + pad);
+    EXPECT_EQ(stretches[1].startFrame, 400 - pad);
+    EXPECT_EQ(stretches[1].endFrame, 450 + pad);
+
+    // Padding stops at the audio's ends; silence alone has no stretch.
+    const auto edges = Bursts(300, {{0, 40}, {280, 300}});
+    const MvArray<MvSpeechStretch> clipped =
+        MvSpeechEnergyGate(edges.data(), static_cast<uint32_t>(edges.size())).FindStretches();
+    ASSERT_EQ(clipped.Length(), 2u);
+    EXPECT_EQ(clipped[0].startFrame, 0);
+    EXPECT_EQ(clipped[1].endFrame, 300);
+    const auto quiet = Bursts(300, {});
+    EXPECT_TRUE(MvSpeechEnergyGate(quiet.data(), static_cast<uint32_t>(quiet.size())).FindStretches().IsEmpty());
+    EXPECT_TRUE(MvSpeechEnergyGate(nullptr, 0).FindStretches().IsEmpty());
+}
+
+// The speech detection switch: on, only the voiced stretches are decoded,
+// so a long quiet stretch holds no phoneme; off, the whole audio is.
+TEST_F(SpeechEngineTest, SpeechDetectionDecodesOnlyTheVoicedStretches)
+{
+    const auto speech = MvTesting::MvSynthesizeSpeech("she sells sea shells", 0.2, 3.0);
+    const int32_t speechEnd = static_cast<int32_t>(speech.samples.size() / 160) - 300;
+    for (bool detect : {true, false})
+    {
+        SCOPED_TRACE(detect);
+        const PassSummary pass = RunPass(speech.samples, u"", detect);
+        ASSERT_EQ(pass.code, 0);
+        int spoken = 0, inQuiet = 0;
+        for (const MvAnalysisFonixPhoneme& p : pass.phonemes)
+            if (p.phonemeEnum != 0)
+            {
+                ++spoken;
+                inQuiet += p.startFrame > speechEnd + 50;
+            }
+        EXPECT_GE(spoken, 8);
+        if (detect)
+        {
+            EXPECT_EQ(inQuiet, 0);
+        }
+        EXPECT_EQ(pass.phonemes.back().endFrame, static_cast<int32_t>(speech.samples.size() / 160));
+    }
+}
+
+// Confidences tell a right transcript from a wrong one.
+TEST_F(SpeechEngineTest, WrongTranscriptScoresClearlyLower)
+{
+    const auto speech = MvTesting::MvSynthesizeSpeech("the quick brown fox jumps over the lazy dog");
+    const PassSummary right = RunPass(speech.samples, u"the quick brown fox jumps over the lazy dog");
+    const PassSummary wrong = RunPass(speech.samples, u"a slow green cat sits under her busy frog");
+    ASSERT_EQ(right.code, 0);
+    ASSERT_EQ(right.words, 9);
+    EXPECT_GE(right.confidence, 50);
+    EXPECT_LE(right.confidence, 100);
+    // A transcript that cannot be aligned at all is a failure, not a score.
+    if (wrong.code == 0 && wrong.words > 0)
+    {
+        EXPECT_LT(wrong.confidence, right.confidence - 25) << right.confidence << " " << wrong.confidence;
+    }
+    // Per phone too: the spread uses the scale rather than sitting at 99.
+    int low = 0, high = 0;
+    for (const MvAnalysisFonixPhoneme& p : right.phonemes)
+        if (p.confidence >= 0)
+        {
+            low += p.confidence < 90;
+            high += p.confidence >= 50;
+        }
+    EXPECT_GT(low, 0);
+    EXPECT_GT(high, 0);
+}
+
+// Linux paths are UTF-8: a data file below a folder named "dé" starts.
+TEST_F(SpeechEngineTest, DataPathIsUtf8)
+{
+    EXPECT_EQ(MvAnalysisFonixShutdown(), 0);
+    char pattern[] = "/tmp/mv-utf8-path-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/d\xC3\xA9";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(MV_ANALYSIS_DATA_FILE, (folder + "/data.dat").c_str()), 0);
+    const std::u16string path = std::u16string(pattern, pattern + std::string(pattern).size()) + u"/d\u00E9/data.dat";
+    EXPECT_EQ(MvAnalysisFonixStartup(path.c_str()), 0);
+    if (MvAnalysisFonixIsStarted())
+    {
+        EXPECT_EQ(MvAnalysisFonixShutdown(), 0);
+    }
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+    ASSERT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE), 0);
+}

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analysis/recognition/MvWindowedAlignment.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+struct TrueWord
+{
+    int32_t start;
+    int32_t end;  // inclusive
+};
+
+// A decoder that knows where every word truly is: a piece gets the words
+// from its first that end inside it, in order, and the gaps between them as
+// pauses, the way a correct alignment would.
+class FakePieceDecoder : public MvAlignmentPieceDecoder
+{
+public:
+    std::vector<TrueWord> truth;
+    std::vector<MvAlignmentPiece> requests;
+    // Pieces (by start frame) whose narrow-beam attempt fails, or whose every attempt fails.
+    std::vector<int32_t> narrowFailures;
+    std::vector<int32_t> failures;
+
+    bool AlignPiece(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result) override
+    {
+        requests.push_back(piece);
+        for (int32_t start : failures)
+            if (start == piece.startFrame)
+                return false;
+        if (!piece.wideBeams)
+            for (int32_t start : narrowFailures)
+                if (start == piece.startFrame)
+                    return false;
+        int32_t cursor = piece.startFrame;
+        for (uint32_t i = 0; i < piece.wordCount; ++i)
+        {
+            const TrueWord& word = truth[piece.firstWord + i];
+            if (word.end >= piece.endFrame || word.start < piece.startFrame)
+                break;
+            if (word.start > cursor)
+                result.pauses.PushBack({cursor, word.start - 1});
+            MvSpeechEngineWord out;
+            out.startFrame = word.start;
+            out.endFrame = word.end;
+            MvSpeechEnginePhone phone{};
+            phone.startFrame = word.start;
+            phone.endFrame = word.end;
+            out.phones.PushBack(phone);
+            result.words.PushBack(out);
+            cursor = word.end + 1;
+        }
+        if (piece.isLast && result.words.Length() != piece.wordCount)
+            return false;
+        if (cursor < piece.endFrame)
+            result.pauses.PushBack({cursor, piece.endFrame - 1});
+        return true;
+    }
+};
+
+// Words of 25 frames with 5-frame gaps, a 40-frame pause after every
+// tenth, and optionally a long silence in the middle.
+std::vector<TrueWord> Speech(uint32_t words, int32_t silenceAfterWord = -1, int32_t silenceFrames = 0)
+{
+    std::vector<TrueWord> truth;
+    int32_t frame = 30;
+    for (uint32_t i = 0; i < words; ++i)
+    {
+        truth.push_back({frame, frame + 24});
+        frame += 30 + (i % 10 == 9 ? 35 : 0);
+        if (static_cast<int32_t>(i) == silenceAfterWord)
+            frame += silenceFrames;
+    }
+    return truth;
+}
+
+MvArray<uint32_t> PhoneCounts(size_t words)
+{
+    MvArray<uint32_t> counts;
+    for (size_t i = 0; i < words; ++i)
+        counts.PushBack(3);
+    return counts;
+}
+
+void ExpectTruth(const FakePieceDecoder& decoder, const MvArray<MvSpeechEngineWord>& result)
+{
+    ASSERT_EQ(result.Length(), decoder.truth.size());
+    for (uint32_t i = 0; i < result.Length(); ++i)
+    {
+        EXPECT_EQ(result[i].startFrame, decoder.truth[i].start) << "word " << i;
+        EXPECT_EQ(result[i].endFrame, decoder.truth[i].end) << "word " << i;
+    }
+}
+
+}  // namespace
+
+// Long speech: every word once, in order, at its place; every piece is
+// bounded in audio and in words, so the cost grows with the length.
+TEST(WindowedAlignment, LongSpeechIsAlignedInBoundedPieces)
+{
+    struct Case
+    {
+        uint32_t words;
+        int32_t silenceAfter;
+        int32_t silenceFrames;
+    };
+    for (const Case& c : {Case{20, -1, 0}, Case{2000, -1, 0}, Case{600, 300, 2500}})
+    {
+        SCOPED_TRACE(c.words);
+        FakePieceDecoder decoder;
+        decoder.truth = Speech(c.words, c.silenceAfter, c.silenceFrames);
+        const int32_t total = decoder.truth.back().end + 60;
+        MvArray<MvSpeechEngineWord> result;
+        const MvWindowedAlignmentSettings settings;
+        ASSERT_TRUE(MvAlignWindowed(decoder, total, PhoneCounts(decoder.truth.size()), settings, result));
+        ExpectTruth(decoder, result);
+        int32_t decodedFrames = 0;
+        for (const MvAlignmentPiece& piece : decoder.requests)
+        {
+            EXPECT_LE(piece.endFrame - piece.startFrame, settings.pieceFrames + settings.lastPieceSlack);
+            EXPECT_LE(piece.wordCount, 200u);
+            EXPECT_FALSE(piece.wideBeams);
+            decodedFrames += piece.endFrame - piece.startFrame;
+        }
+        EXPECT_LT(decodedFrames, total * 2);
+        EXPECT_TRUE(decoder.requests.back().isLast);
+    }
+}
+
+// A failing piece is retried alone with wide beams; a piece that fails
+// even then fails the alignment.
+TEST(WindowedAlignment, OnlyTheFailingPieceIsRetriedWide)
+{
+    FakePieceDecoder decoder;
+    decoder.truth = Speech(400);
+    const int32_t total = decoder.truth.back().end + 60;
+    MvArray<MvSpeechEngineWord> result;
+    ASSERT_TRUE(MvAlignWindowed(decoder, total, PhoneCounts(400), MvWindowedAlignmentSettings(), result));
+    ASSERT_GE(decoder.requests.size(), 4u);
+    const int32_t failing = decoder.requests[2].startFrame;
+
+    FakePieceDecoder retried;
+    retried.truth = decoder.truth;
+    retried.narrowFailures.push_back(failing);
+    ASSERT_TRUE(MvAlignWindowed(retried, total, PhoneCounts(400), MvWindowedAlignmentSettings(), result));
+    ExpectTruth(retried, result);
+    int wide = 0;
+    for (const MvAlignmentPiece& piece : retried.requests)
+        wide += piece.wideBeams;
+    EXPECT_EQ(wide, 1);
+    EXPECT_EQ(retried.requests.size(), decoder.requests.size() + 1);
+
+    FakePieceDecoder failed;
+    failed.truth = decoder.truth;
+    failed.failures.push_back(failing);
+    EXPECT_FALSE(MvAlignWindowed(failed, total, PhoneCounts(400), MvWindowedAlignmentSettings(), result));
+}
+
+// Speech much faster than the mean: a piece that uses every word it was
+// offered is offered more, so no word is squeezed.
+TEST(WindowedAlignment, DenseSpeechIsOfferedMoreWords)
+{
+    FakePieceDecoder decoder;
+    // 300 quick words, then a long quiet tail that lowers the mean rate.
+    int32_t frame = 10;
+    for (int i = 0; i < 300; ++i, frame += 12)
+        decoder.truth.push_back({frame, frame + 9});
+    const int32_t total = frame + 6000;
+    MvArray<MvSpeechEngineWord> result;
+    ASSERT_TRUE(MvAlignWindowed(decoder, total, PhoneCounts(300), MvWindowedAlignmentSettings(), result));
+    ExpectTruth(decoder, result);
+}
+
+TEST(WindowedAlignment, AudioThatEndsBeforeTheWordsFails)
+{
+    FakePieceDecoder decoder;
+    decoder.truth = Speech(100);
+    MvArray<MvSpeechEngineWord> result;
+    EXPECT_FALSE(MvAlignWindowed(decoder, decoder.truth[40].end, PhoneCounts(100), MvWindowedAlignmentSettings(),
+                                 result));
+    EXPECT_TRUE(MvAlignWindowed(decoder, 100, MvArray<uint32_t>(), MvWindowedAlignmentSettings(), result));
+    EXPECT_TRUE(result.IsEmpty());
+}

@@ -1,0 +1,520 @@
+// Scores the recognition wrapper against espeak-ng's own timings: speech is
+// synthesised with several voices and rates, aligned with its transcript on
+// one thread, and every word start and phone onset is compared with the
+// times espeak-ng reports for them. Also reports the real-time factor (thread
+// CPU time and wall time over audio time) and the peak memory of the pass,
+// with and without the transcript.
+//
+// mv_recognition_accuracy [--voices en-us,en-us+f3] [--rates 150,210] [--lengths 10,60,180,600] [--text-only]
+//
+// Each case runs in a child process so that its peak memory is its own.
+
+#include <espeak-ng/speak_lib.h>
+#include <libresample.h>
+#include <unicode/unistr.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/recognition/MvAnalysisFonix.h"
+#include "analysis/recognition/MvEnginePhoneSet.h"
+#include "runtime/core/MvClass.h"
+#include "runtime/core/MvMemory.h"
+#include "runtime/core/MvName.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+// Varied sentences without numbers or hyphens, so espeak-ng's words are the
+// transcript's words.
+const char* kSentences[] = {
+    "the quick brown fox jumps over the lazy dog",
+    "we analyse recorded speech into timed words and phonemes",
+    "every animation begins with a line of dialogue and a transcript",
+    "she sells sea shells by the sea shore in the early morning",
+    "the studio turns these sounds into curves on the face of a character",
+    "a gentle breeze moved through the tall grass near the river",
+    "nobody expected the old bridge to hold the weight of the truck",
+    "please remember to close the window before you leave the house",
+    "the children laughed as the puppy chased its own tail",
+    "our captain ordered the crew to lower the sails at once",
+    "thunder rolled across the valley while the farmers gathered hay",
+    "he poured a cup of hot coffee and opened the morning paper",
+    "the museum keeps a collection of ancient maps and coins",
+    "my sister plays the violin in a small orchestra downtown",
+    "they built a wooden cabin at the edge of the forest",
+    "light travels much faster than sound through the air",
+    "the engineer checked every bolt on the wheel twice",
+    "would you like some bread with your soup this evening",
+    "the garden was full of roses tulips and bright yellow daisies",
+    "after the storm the streets were covered with broken branches",
+    "the teacher asked the students to read the first chapter aloud",
+    "a flock of geese flew south over the frozen lake",
+    "the detective found a muddy footprint beside the back door",
+    "fresh vegetables taste better when they come straight from the field",
+    "the train to the coast leaves the station every hour",
+    "she wrapped the present in blue paper and tied it with a ribbon",
+    "the mountain path was steep narrow and covered with loose stones",
+    "his grandfather told stories about sailing around the world",
+    "the baker rises early to prepare the bread for the village",
+    "we watched the sun go down behind the distant hills",
+    "the library will stay open late during the exam season",
+    "a small boat drifted slowly toward the sandy beach",
+};
+
+struct TimedUnit
+{
+    std::string text;  // word text or IPA phoneme
+    double start = 0;  // seconds
+};
+
+struct Sink
+{
+    const char* text = nullptr;
+    std::vector<short> samples;
+    std::vector<TimedUnit> words;
+    std::vector<TimedUnit> phonemes;
+};
+
+Sink* g_sink = nullptr;
+bool g_textOnly = false;  // --text-only: skip the pass without the transcript
+
+int Receive(short* wave, int count, espeak_EVENT* events)
+{
+    if (wave && count > 0)
+        g_sink->samples.insert(g_sink->samples.end(), wave, wave + count);
+    for (; events && events->type != espeakEVENT_LIST_TERMINATED; ++events)
+    {
+        const double at = events->audio_position / 1000.0;
+        if (events->type == espeakEVENT_WORD)
+            g_sink->words.push_back({std::string(g_sink->text + events->text_position - 1,
+                                                  static_cast<size_t>(events->length)),
+                                     at});
+        else if (events->type == espeakEVENT_PHONEME)
+            g_sink->phonemes.push_back({std::string(events->id.string, strnlen(events->id.string, 8)), at});
+    }
+    return 0;
+}
+
+struct Clip
+{
+    std::vector<int16_t> samples;  // 16000 Hz
+    std::u16string transcript;
+    std::vector<TimedUnit> words;
+    std::vector<int32_t> phoneIds;  // MvPhoneme ids of espeak-ng's phonemes
+    std::vector<double> phoneStarts;
+};
+
+// Sentences until the clip is at least `seconds` long; the samples are then
+// cut at the end of the last whole sentence that fits, and quiet pads the rest.
+Clip Synthesize(const std::string& voice, int rate, int seconds)
+{
+    static const int sampleRate = espeak_Initialize(
+        AUDIO_OUTPUT_SYNCHRONOUS, 500, nullptr,
+        espeakINITIALIZE_DONT_EXIT | espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_PHONEME_IPA);
+    espeak_SetVoiceByName(voice.c_str());
+    espeak_SetParameter(espeakRATE, rate, 0);
+    espeak_SetSynthCallback(&Receive);
+
+    // Enough text, then only the sentences that end before the clip's end.
+    std::vector<std::string> sentences;
+    const size_t count = sizeof(kSentences) / sizeof(kSentences[0]);
+    const double wordsPerSecond = rate / 60.0;
+    size_t needed = static_cast<size_t>(seconds * wordsPerSecond / 8.0) + 4;
+    for (size_t i = 0; i < needed; ++i)
+        sentences.push_back(kSentences[(i * 7 + i / count) % count]);
+
+    Clip clip;
+    std::vector<float> all;
+    std::string transcript;
+    const double factor = 16000.0 / sampleRate;
+    double offset = 0.3;  // leading quiet
+    for (const std::string& sentence : sentences)
+    {
+        Sink sink;
+        const std::string text = sentence + ".";
+        sink.text = text.c_str();
+        g_sink = &sink;
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        espeak_Synchronize();
+        g_sink = nullptr;
+        const double length = sink.samples.size() / static_cast<double>(sampleRate);
+        if (offset + length + 0.3 > seconds)
+            break;
+        for (const TimedUnit& w : sink.words)
+            if (!w.text.empty())  // espeak-ng also marks the sentence's end
+                clip.words.push_back({w.text, w.start + offset});
+        for (const TimedUnit& p : sink.phonemes)
+        {
+            MvArray<MvString> phones;
+            const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(p.text);
+            const MvWString symbols(reinterpret_cast<const char16_t*>(wide.getBuffer()),
+                                    static_cast<uint32_t>(wide.length()));
+            MvIpaToEnginePhones(symbols.GetData(), phones);
+            if (phones.IsEmpty())
+                continue;
+            MvAnalysisFonixSymbolPair pair{};
+            if (!MvEnginePhoneToSymbolPair(phones[0].GetData(), pair))
+                continue;
+            const int32_t id = MvAnalysisFonixMapPhoneme(pair);
+            if (id == 0)
+                continue;
+            clip.phoneIds.push_back(id);
+            clip.phoneStarts.push_back(p.start + offset);
+        }
+        all.insert(all.end(), sink.samples.begin(), sink.samples.end());
+        transcript += sentence + ". ";
+        offset += length;
+    }
+    std::vector<float> out(static_cast<size_t>(all.size() * factor) + 256);
+    void* resampler = resample_open(1, factor, factor);
+    int used = 0;
+    const int produced = resample_process(resampler, factor, all.data(), static_cast<int>(all.size()), 1, &used,
+                                          out.data(), static_cast<int>(out.size()));
+    resample_close(resampler);
+
+    // A faint noise floor as a microphone has, around and under the speech.
+    uint32_t noise = 12345;
+    auto floorSample = [&] {
+        noise = noise * 1103515245u + 12345u;
+        return static_cast<int32_t>((noise >> 16) % 21) - 10;
+    };
+    const size_t total = static_cast<size_t>(seconds) * 16000;
+    clip.samples.reserve(total);
+    for (size_t i = 0; i < static_cast<size_t>(0.3 * 16000); ++i)
+        clip.samples.push_back(static_cast<int16_t>(floorSample()));
+    for (int i = 0; i < produced && clip.samples.size() < total; ++i)
+    {
+        const float v = out[static_cast<size_t>(i)] + static_cast<float>(floorSample());
+        clip.samples.push_back(static_cast<int16_t>(v > 32767.f ? 32767 : v < -32768.f ? -32768 : v));
+    }
+    while (clip.samples.size() < total)
+        clip.samples.push_back(static_cast<int16_t>(floorSample()));
+    clip.transcript.assign(transcript.begin(), transcript.end());
+    return clip;
+}
+
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// Resets the peak resident size to the current one (Linux 4.0 and later).
+void ResetPeakMemory()
+{
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w"))
+    {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+double PeakMemoryMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+std::string Lower(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Narrow(const std::u16string& s)
+{
+    std::string out;
+    for (char16_t c : s)
+        out += static_cast<char>(c < 128 ? c : '?');
+    return out;
+}
+
+bool IsVowel(int32_t id) { return id >= 34; }
+
+// Onset pairs of two phone sequences, matched by an edit-distance alignment
+// in which equal phones cost nothing and phones of the same broad class
+// (vowel or consonant) little; only such pairs are compared.
+std::vector<double> OnsetErrors(const std::vector<int32_t>& trueIds, const std::vector<double>& trueStarts,
+                                const std::vector<int32_t>& ids, const std::vector<double>& starts)
+{
+    const size_t n = trueIds.size(), m = ids.size();
+    std::vector<std::vector<int>> cost(n + 1, std::vector<int>(m + 1, 0));
+    for (size_t i = 0; i <= n; ++i)
+        cost[i][0] = static_cast<int>(i) * 2;
+    for (size_t j = 0; j <= m; ++j)
+        cost[0][j] = static_cast<int>(j) * 2;
+    auto substitution = [&](size_t i, size_t j) {
+        if (trueIds[i] == ids[j])
+            return 0;
+        return IsVowel(trueIds[i]) == IsVowel(ids[j]) ? 1 : 5;
+    };
+    for (size_t i = 1; i <= n; ++i)
+        for (size_t j = 1; j <= m; ++j)
+            cost[i][j] = std::min({cost[i - 1][j - 1] + substitution(i - 1, j - 1), cost[i - 1][j] + 2,
+                                   cost[i][j - 1] + 2});
+    std::vector<double> errors;
+    size_t i = n, j = m;
+    while (i > 0 && j > 0)
+    {
+        const int s = substitution(i - 1, j - 1);
+        if (cost[i][j] == cost[i - 1][j - 1] + s)
+        {
+            if (s <= 1)
+                errors.push_back(std::fabs(trueStarts[i - 1] - starts[j - 1]));
+            --i;
+            --j;
+        }
+        else if (cost[i][j] == cost[i - 1][j] + 2)
+            --i;
+        else
+            --j;
+    }
+    return errors;
+}
+
+double Within(const std::vector<double>& errors, double limit)
+{
+    if (errors.empty())
+        return 0.0;
+    return 100.0 * std::count_if(errors.begin(), errors.end(), [&](double e) { return e <= limit; }) /
+           static_cast<double>(errors.size());
+}
+
+struct CaseResult
+{
+    double rtfCpuText = 0, rtfWallText = 0, memText = 0;
+    double rtfCpuFree = 0, rtfWallFree = 0, memFree = 0;
+    int wordsTrue = 0, wordsPlaced = 0, resultCode = 0, confidence = -1;
+    double word50 = 0, phone20 = 0, phone50 = 0;
+    int phonesCompared = 0;
+    int wrongCode = 0, wrongWords = 0, wrongConfidence = -1;
+};
+
+std::u16string DataFile()
+{
+    std::string path;
+    if (const char* env = std::getenv("MV_ANALYSIS_DATA_FILE"))
+        path = env;
+    else
+    {
+        char exe[4096] = {};
+        const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+        path = std::string(exe, n > 0 ? static_cast<size_t>(n) : 0);
+        path = path.substr(0, path.rfind('/')) + "/../MovaraAnalysisData.dat";
+    }
+    return std::u16string(path.begin(), path.end());
+}
+
+CaseResult RunCase(const std::string& voice, int rate, int seconds)
+{
+    CaseResult r;
+    MvMemoryManager::Startup(MvAllocationPolicy());
+    MvClass::Startup();
+    MvName::Startup();
+    if (MvAnalysisFonixStartup(DataFile().c_str()) != 0)
+    {
+        r.resultCode = -1;
+        return r;
+    }
+    MvAnalysisFonixSetAudioMax(static_cast<float>(seconds) + 10.0f);
+    const Clip clip = Synthesize(voice, rate, seconds);
+    const double audioSeconds = clip.samples.size() / 16000.0;
+    const uint32_t count = static_cast<uint32_t>(clip.samples.size());
+
+    // With the transcript.
+    ResetPeakMemory();
+    MvAnalysisFonixFreeResults();
+    double cpu = ThreadSeconds();
+    auto wall = std::chrono::steady_clock::now();
+    r.resultCode = MvAnalysisFonixAnalyze(16, 16000, 1, count, clip.samples.data(),
+                                          static_cast<int32_t>(clip.transcript.size()), clip.transcript.data(), 0,
+                                          true);
+    r.rtfCpuText = 100.0 * (ThreadSeconds() - cpu) / audioSeconds;
+    r.rtfWallText = 100.0 * std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count() /
+                    audioSeconds;
+    r.memText = PeakMemoryMiB();
+
+    std::vector<int32_t> ids;
+    std::vector<double> starts;
+    int32_t phonemes = 0;
+    MvAnalysisFonixGetNumPhonemes(phonemes);
+    for (int32_t i = 0; i < phonemes; ++i)
+    {
+        int32_t id = 0, confidence = 0;
+        double start = 0, end = 0;
+        MvAnalysisFonixGetPhonemeInfo(i, id, start, end, confidence);
+        if (id == 0)
+            continue;
+        ids.push_back(id);
+        starts.push_back(start);
+    }
+    std::vector<TimedUnit> words;
+    int32_t wordCount = 0;
+    MvAnalysisFonixGetNumWords(wordCount);
+    for (int32_t i = 0; i < wordCount; ++i)
+    {
+        char16_t text[128];
+        double start = 0, end = 0;
+        if (MvAnalysisFonixGetWordInfo(i, 128, text, start, end) == 0)
+            words.push_back({Lower(Narrow(text)), start});
+    }
+    MvAnalysisFonixGetUtteranceConfidence(r.confidence);
+
+    // Words in order: each true word is found at or after the last match.
+    r.wordsTrue = static_cast<int>(clip.words.size());
+    std::vector<double> wordErrors;
+    size_t next = 0;
+    for (const TimedUnit& w : clip.words)
+    {
+        const std::string text = Lower(w.text);
+        for (size_t k = next; k < words.size() && k < next + 3; ++k)
+            if (words[k].text == text)
+            {
+                wordErrors.push_back(std::fabs(words[k].start - w.start));
+                next = k + 1;
+                ++r.wordsPlaced;
+                break;
+            }
+    }
+    r.word50 = Within(wordErrors, 0.050);
+    const std::vector<double> onsetErrors = OnsetErrors(clip.phoneIds, clip.phoneStarts, ids, starts);
+    r.phonesCompared = static_cast<int>(onsetErrors.size());
+    r.phone20 = Within(onsetErrors, 0.020);
+    r.phone50 = Within(onsetErrors, 0.050);
+
+    // A wrong transcript: the same words, each moved five places on.
+    {
+        std::vector<std::string> spoken;
+        for (const TimedUnit& w : clip.words)
+            if (!w.text.empty())
+                spoken.push_back(w.text);
+        std::u16string reversed;
+        for (size_t i = 0; i < spoken.size(); ++i)
+        {
+            const std::string& w = spoken[(i + 5) % spoken.size()];
+            reversed += std::u16string(w.begin(), w.end()) + u" ";
+        }
+        MvAnalysisFonixFreeResults();
+        r.wrongCode = MvAnalysisFonixAnalyze(16, 16000, 1, count, clip.samples.data(),
+                                             static_cast<int32_t>(reversed.size()), reversed.data(), 0, true);
+        MvAnalysisFonixGetNumWords(r.wrongWords);
+        MvAnalysisFonixGetUtteranceConfidence(r.wrongConfidence);
+    }
+
+    // Without the transcript.
+    if (g_textOnly)
+    {
+        MvAnalysisFonixShutdown();
+        return r;
+    }
+    ResetPeakMemory();
+    MvAnalysisFonixFreeResults();
+    cpu = ThreadSeconds();
+    wall = std::chrono::steady_clock::now();
+    MvAnalysisFonixAnalyze(16, 16000, 1, count, clip.samples.data(), 0, nullptr, 0, true);
+    r.rtfCpuFree = 100.0 * (ThreadSeconds() - cpu) / audioSeconds;
+    r.rtfWallFree = 100.0 * std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count() /
+                    audioSeconds;
+    r.memFree = PeakMemoryMiB();
+    MvAnalysisFonixFreeResults();
+    MvAnalysisFonixShutdown();
+    return r;
+}
+
+std::vector<std::string> Split(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ','))
+        if (!part.empty())
+            parts.push_back(part);
+    return parts;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> voices = {"en-us", "en-us+f3", "en-gb-x-rp"};
+    std::vector<std::string> rates = {"150", "210"};
+    std::vector<std::string> lengths = {"10", "60", "180", "600"};
+    for (int i = 1; i < argc; i += 2)
+    {
+        const std::string option = argv[i];
+        if (option != "--text-only" && i + 1 >= argc)
+            break;
+        if (option == "--voices")
+            voices = Split(argv[i + 1]);
+        else if (option == "--rates")
+            rates = Split(argv[i + 1]);
+        else if (option == "--lengths")
+            lengths = Split(argv[i + 1]);
+        else if (option == "--text-only")
+        {
+            g_textOnly = true;
+            --i;
+        }
+    }
+    std::printf("%-12s %4s %5s | %6s %6s %6s | %6s %6s %6s | %9s %6s %6s %6s %6s %5s %4s\n", "voice", "wpm", "secs",
+                "rtf%", "wall%", "MiB", "rtf%", "wall%", "MiB", "words", "w50%", "p20%", "p50%", "phones", "conf",
+                "code");
+    std::printf("%-12s %4s %5s | %20s | %20s |\n", "", "", "", "with transcript", "without transcript");
+    std::fflush(stdout);
+    for (const std::string& voice : voices)
+        for (const std::string& rate : rates)
+            for (const std::string& length : lengths)
+            {
+                int fds[2];
+                if (pipe(fds) != 0)
+                    return 1;
+                const pid_t child = fork();
+                if (child == 0)
+                {
+                    close(fds[0]);
+                    const CaseResult r = RunCase(voice, std::atoi(rate.c_str()), std::atoi(length.c_str()));
+                    if (write(fds[1], &r, sizeof(r)) != static_cast<ssize_t>(sizeof(r)))
+                        _exit(1);
+                    _exit(0);
+                }
+                close(fds[1]);
+                CaseResult r;
+                const bool ok = read(fds[0], &r, sizeof(r)) == static_cast<ssize_t>(sizeof(r));
+                close(fds[0]);
+                int status = 0;
+                waitpid(child, &status, 0);
+                if (!ok)
+                {
+                    std::printf("%-12s %4s %5s | failed\n", voice.c_str(), rate.c_str(), length.c_str());
+                    continue;
+                }
+                std::printf("%-12s %4s %5s | %6.2f %6.2f %6.0f | %6.2f %6.2f %6.0f | %4d/%-4d %6.1f %6.1f %6.1f %6d "
+                            "%5d %4d | wrong: %4d %3d %d\n",
+                            voice.c_str(), rate.c_str(), length.c_str(), r.rtfCpuText, r.rtfWallText, r.memText,
+                            r.rtfCpuFree, r.rtfWallFree, r.memFree, r.wordsPlaced, r.wordsTrue, r.word50, r.phone20,
+                            r.phone50, r.phonesCompared, r.confidence, r.resultCode, r.wrongConfidence, r.wrongCode,
+                            r.wrongWords);
+                std::fflush(stdout);
+            }
+    return 0;
+}
