@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <tinyxml2.h>
@@ -154,16 +155,17 @@ void ImportNode(ImportContext& context, const XMLElement* element)
     }
     const LogText nodeText(name.GetAsCstr());
     const char* type = element->Attribute("type");
-    MvFaceGraphNode* node = ConstructNode(type);
+    // Owned here until the face graph takes it.
+    std::unique_ptr<MvFaceGraphNode> node(ConstructNode(type));
     if (!node)
     {
         // An absent type is the documented default, not a mistake.
         if (type)
             MV_LOG(Logging::Warning) << "Unrecognized node type for node \"" << nodeText.Get()
                                      << "\"! Assuming MvCombiner.";
-        node = new MvCombinerNode();
+        node.reset(new MvCombinerNode());
     }
-    if (MvBonePoseNode* pose = dynamic_cast<MvBonePoseNode*>(node))
+    if (MvBonePoseNode* pose = dynamic_cast<MvBonePoseNode*>(node.get()))
     {
         MV_LOG(Logging::Detail) << "Importing bone pose \"" << nodeText.Get() << "\"";
         if (const XMLElement* bones = element->FirstChildElement("bones"))
@@ -211,9 +213,8 @@ void ImportNode(ImportContext& context, const XMLElement* element)
             if (!ImportUserProperty(*node, p))
                 MV_LOG(Logging::Error) << "Error importing user property for node \"" << nodeText.Get() << "\"!";
 
-    if (!context.actor.GetFaceGraph().AddNode(node))
+    if (!context.actor.GetFaceGraph().AddNode(node.get()))
     {
-        delete node;
         MV_LOG(Logging::Error) << "Failed to add node \"" << nodeText.Get()
                                << "\" to the face graph! The probable cause is a node with the same name already "
                                   "exists in the face graph.";
@@ -223,7 +224,7 @@ void ImportNode(ImportContext& context, const XMLElement* element)
     int32_t y = 0;
     QueryIntAttribute(element, "x", x);
     QueryIntAttribute(element, "y", y);
-    context.receptor.OnNodeImported(node, x, y);
+    context.receptor.OnNodeImported(node.release(), x, y);
 }
 
 void ImportLink(ImportContext& context, const XMLElement* element)

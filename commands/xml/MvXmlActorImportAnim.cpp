@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <memory>
 
 #include <tinyxml2.h>
 
@@ -348,7 +349,8 @@ void ImportAnim(ImportContext& context, MvAnimGroup& group, const XMLElement* el
         return;
     }
     const GroupAnimText where(group.GetName(), name);
-    MvAnim* anim = new MvAnim();
+    // Owned here until the group takes it.
+    std::unique_ptr<MvAnim> anim(new MvAnim());
     anim->SetName(name);
     MV_LOG(Logging::Detail) << "Adding animation " << where;
 
@@ -381,15 +383,15 @@ void ImportAnim(ImportContext& context, MvAnimGroup& group, const XMLElement* el
             ImportCurve(*anim, c);
 
     group.RemoveAnim(name);
-    if (!group.AddAnimAtPath(anim, ""))
+    if (!group.AddAnimAtPath(anim.get(), ""))
     {
         MV_LOG(Logging::Error) << "Failed to add the animation \"" << LogText(name.GetAsCstr()).Get()
                                << "\" to the group \"" << LogText(group.GetNameAsCstr()).Get() << "\"!";
-        delete anim;
         return;
     }
+    MvAnim& added = *anim.release();
     if (!eventTake)
-        DrawNewTake(context.actor, *anim, where);
+        DrawNewTake(context.actor, added, where);
 }
 
 }  // namespace MvXmlActor

@@ -288,7 +288,7 @@ QueryResult ReadName(const tinyxml2::XMLElement* element, const char* attribute,
             refused = true;
     if (refused || length > MvName::kMaxLength)
     {
-        MV_LOG(Logging::Error) << "Refused the " << attribute << " of the " << element->Name()
+        MV_LOG(Logging::Error) << "Refused the " << attribute << " of the " << LogText(element->Name()).Get()
                                << " element on line " << element->GetLineNum()
                                << ": a name holds at most 511 characters, no double quote and no control character.";
         return QR_Malformed;

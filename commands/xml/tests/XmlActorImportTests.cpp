@@ -26,6 +26,17 @@ std::string Graph(const std::string& nodes, const std::string& links = "")
     return "<face_graph><nodes>" + nodes + "</nodes><links>" + links + "</links></face_graph>";
 }
 
+// Elements nested depth deep inside the actor element.
+std::string Nested(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<n>";
+    for (int i = 0; i < depth; ++i)
+        text += "</n>";
+    return text;
+}
+
 std::string Curve(const std::string& attributes, const std::string& text)
 {
     return AnimDoc("<event_take/><curves><curve " + attributes + ">" + text + "</curve></curves>");
@@ -199,6 +210,8 @@ TEST_F(XmlActorImport, BadInputIsRefusedOrCostsOnlyItsElement)
         {"name over 511", Doc(Graph("<node name=\"" + longName + "\"/>")), true, "Skipping unnamed face graph node!"},
         {"quote in name", Doc(Graph("<node name=\"a&quot;b\"/>")), true, "Skipping unnamed face graph node!"},
         {"control in name", Doc(Graph("<node name=\"a&#10;b\"/>")), true, "Skipping unnamed face graph node!"},
+        {"deep nesting", Doc(Nested(100000)), false,
+         "XML import failed!"},
         {"non-BMP UTF-8", Doc(Graph("<node name=\"\xF0\x9F\x98\x80\"/>"), "name=\"\xF0\x9F\x99\x82\""), true, ""},
     };
     for (const Case& c : cases)
