@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/MvConsoleLog.h"
+#include "console/MvStudioCommands.h"
 #include "console/MvStudioConsoleVariables.h"
 #include "console/MvVMState.h"
 #include "runtime/core/MvVersion.h"
@@ -19,6 +20,7 @@ MvVMState::~MvVMState()
         delete command;
     for (MvCommand* command : redoStack)
         delete command;
+    delete openBatch;
     delete currentCommand;
     delete lastSuccessfulCommand;
     if (vmLog)
@@ -104,6 +106,72 @@ void WriteToVMLog(const MvString& line)
     std::fflush(log);
 }
 
+// The long name of each given argument (with a blank and the value for a
+// valued one) joins the pending flags once.
+void AddPendingFlags(const MvArray<MvString>& tokens, const MvCommandRegistryEntry* entry)
+{
+    MvCommandArgList args;
+    if (!ParseCommandArgs(tokens, entry, args))
+        return;
+    MvList<MvString>& pending = MvVMState::Get().pendingFlags;
+    for (uint32_t i = 0; i < args.GetNumArgs(); ++i)
+    {
+        const MvCommandArg& arg = args.GetArg(i);
+        MvString flag = arg.GetDesc().GetLongName();
+        if (arg.GetDesc().GetType() != MvCommandArgFlag)
+            flag += " " + arg.GetValue();
+        if (pending.Find(flag) == pending.End())
+            pending.PushBack(flag);
+    }
+}
+
+// A line while a batch is open and not running. True when the line ends
+// here (result set, command destroyed); false for the outermost
+// "execBatch", which goes on with the tokens rebuilt from every pending
+// flag.
+bool QueueIntoBatch(const MvString& line, MvArray<MvString>& tokens, const MvCommandRegistryEntry* entry,
+                    MvCommand* command, MvCommandResult& result)
+{
+    MvVMState& vm = MvVMState::Get();
+    if (tokens[0] == "batch")
+    {
+        ++vm.batchDepth;
+        delete command;
+        result = MvCommandResult::Success;
+        return true;
+    }
+    if (tokens[0] != "execBatch")
+    {
+        const MvString text = command->GetCommandText();
+        delete command;
+        if (!AddToBatch(text))
+        {
+            PrintError(MvString("could not add to batch!"), true);
+            result = MvCommandResult::Failure;
+            return true;
+        }
+        if (vm.lastSuccessfulCommand)
+            *vm.lastSuccessfulCommand = line;
+        result = MvCommandResult::Success;
+        return true;
+    }
+    if (vm.batchDepth > 0)
+        --vm.batchDepth;
+    AddPendingFlags(tokens, entry);
+    if (vm.batchDepth > 0)
+    {
+        delete command;
+        result = MvCommandResult::Success;
+        return true;
+    }
+    MvString rebuilt("execBatch");
+    for (const MvString& flag : vm.pendingFlags)
+        rebuilt += " " + flag;
+    vm.pendingFlags.Clear();
+    tokens = TokenizeCommandLine(rebuilt);
+    return false;
+}
+
 }  // namespace
 
 void SetHooks(MvVMHooks* hooks)
@@ -126,15 +194,17 @@ MvCommandResult ExecuteCommand(const MvString& commandLine)
     MvVMState& vm = MvVMState::Get();
     MvString line = commandLine.Length() > 1 && commandLine[0] == '%' ? commandLine.Substring(1) : commandLine;
 
-    // A new line frees the status line for its own report.
-    vm.statusHoldsMessage = false;
+    // While a batch is open, a message printed earlier stays in the status
+    // line.
+    if (!vm.openBatch)
+        vm.statusHoldsMessage = false;
     if (vm.currentCommand)
         *vm.currentCommand = line;
 
     if (IsRawPython(line))
         return Finish(ExecuteRawPython(line));
 
-    const MvArray<MvString> tokens = TokenizeCommandLine(line);
+    MvArray<MvString> tokens = TokenizeCommandLine(line);
     if (tokens.IsEmpty())
         return Finish(MvCommandResult::Success);
 
@@ -160,6 +230,13 @@ MvCommandResult ExecuteCommand(const MvString& commandLine)
         command->SetCommandText(line + ";");
     else
         command->SetCommandText(line);
+
+    if (vm.openBatch && !vm.batchExecuting)
+    {
+        MvCommandResult queued = MvCommandResult::Success;
+        if (QueueIntoBatch(line, tokens, entry, command, queued))
+            return Finish(queued);
+    }
 
     MvCommandArgList args;
     if (!ParseCommandArgs(tokens, entry, args))
@@ -284,7 +361,7 @@ void Startup()
     delete vm.lastSuccessfulCommand;
     vm.currentCommand = new MvString();
     vm.lastSuccessfulCommand = new MvString();
-    vm.hooks->RegisterCommands();
+    MvRegisterStudioCommands();
     MvRegisterStudioConsoleVariables();
 }
 
@@ -292,7 +369,7 @@ void Shutdown()
 {
     MvVMState& vm = MvVMState::Get();
     FlushUndoRedo();
-    vm.hooks->UnregisterCommands();
+    MvUnregisterStudioCommands();
     MvUnregisterStudioConsoleVariables();
     vm.variables.Clear();
     delete vm.currentCommand;
@@ -324,6 +401,11 @@ void DumpState()
     }
     else
         info(MvString("Last successfully executed command string data unavailable (VM is in inconsistent state)!"));
+    if (vm.openBatch)
+    {
+        info(MvString("There is an unexecuted batch command in the system:"));
+        vm.openBatch->DumpState();
+    }
     info(MvString("--------------"));
     DumpUndoStack();
     DumpRedoStack();

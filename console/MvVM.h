@@ -111,6 +111,22 @@ void SetUndoEnabled(bool enabled);
 void SetClearRedoOnPush(bool clear);
 void DumpUndoStack();
 void DumpRedoStack();
+// The number of commands on the undo stack.
+uint32_t GetUndoStackDepth();
+
+// ---- batches ----
+// Between "batch" and "execBatch" lines are queued, not executed; the
+// closing line runs them as one unit and one undo step.
+
+// Opens a batch; false while the open batch runs its lines (it is never
+// replaced under itself).
+bool BeginBatch();
+// Queues a line; false without an open batch or while it runs.
+bool AddToBatch(const MvString& line);
+// Runs and closes the open batch with the given flag long names; false
+// when there is none, it runs already, or a line failed.
+bool ExecuteBatch(const MvArray<MvString>& flagLongNames);
+bool IsBatchOpen();
 
 // ---- life cycle and diagnostics ----
 

@@ -1,15 +1,18 @@
 #pragma once
 // What the command engine needs of the layers above it: the embedded
-// interpreter for raw Python lines, the main window's refresh after each
-// accepted line, the application's folders, file names and product facts,
-// the command table and the variables' callbacks. The engine owns the hooks
+// interpreter for raw Python lines and scripts, the main window's refresh
+// after each accepted line, the application's folders, file names and
+// product facts, the command table, the variables' callbacks and the
+// session's notification holds around batches. The engine owns the hooks
 // it is given; the defaults stand for a program without those layers (raw
 // Python fails, no vm log, no commands registered, no callbacks).
 
 #include <cstdint>
 
+#include "console/MvCommandRegistryEntry.h"
 #include "console/MvStatusTextCtrl.h"
 #include "console/MvStudioConsoleVariableCallbacks.h"
+#include "runtime/core/MvArray.h"
 #include "runtime/core/MvMemory.h"
 #include "runtime/core/MvString.h"
 
@@ -25,10 +28,14 @@ public:
     // Called after every command line whose arguments were accepted.
     virtual void UpdateMainWindow() {}
 
-    // Registers and unregisters the studio's commands at start-up and
-    // shut-down of the engine.
-    virtual void RegisterCommands() {}
-    virtual void UnregisterCommands() {}
+    // The syntax and factory of a studio command that a layer above the
+    // console owns (asked at start-up, in registration order); false while
+    // no layer provides it, which leaves the name unregistered.
+    virtual bool ProvideCommand(const MvString& /*name*/, MvCommandSyntax& /*syntax*/,
+                                MvCommandFactory& /*factory*/)
+    {
+        return false;
+    }
 
     // The first colour of the UI palette: the background of echo and
     // information texts in the status line.
@@ -52,6 +59,26 @@ public:
     virtual uint32_t GetProductVersion();
 
     virtual MvStudioConsoleVariableCallbacks GetConsoleVariableCallbacks() { return {}; }
+
+    // The session's hold flags and announcements around a batch run.
+    virtual void SetNoActorDataChangedMessages(bool /*hold*/) {}
+    virtual void ActorInternalDataChanged(uint32_t /*flags*/) {}
+    virtual void SetNoRefreshMessages(bool /*hold*/) {}
+    virtual void Refresh() {}
+    virtual void HoldPhonemeMappingChanged() {}
+    virtual void ReleasePhonemeMappingChanged() {}
+
+    // Asks the main window to close without forcing; nothing without one.
+    virtual void ExitApplication() {}
+
+    // Script execution: the search folders for bare script names (each
+    // ending with a separator), the loaded actor's path (empty without
+    // one), the interpreter for Python script files and the user's default
+    // text-encoding hint.
+    virtual MvArray<MvString> GetScriptDirectories() { return MvArray<MvString>(); }
+    virtual MvString GetActorPath() { return MvString(); }
+    virtual bool ExecutePythonScriptFile(const MvString& /*path*/) { return false; }
+    virtual MvString GetDefaultTextEncodingHint() { return MvString("Autodetect"); }
 };
 
 MV_NAMESPACE_END

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "console/MvBatchCommand.h"
 #include "console/MvVM.h"
 #include "runtime/core/MvList.h"
 
@@ -29,6 +30,14 @@ struct MvVMState : public MvUseAllocator
     MvArray<MvCommand*> redoStack;
     bool undoEnabled = true;
     bool clearRedoOnPush = true;
+
+    // The open batch (owned), the open "batch" lines minus the closing
+    // "execBatch" lines, whether the open batch runs its lines, and the
+    // flags collected from nested "execBatch" lines.
+    MvBatchCommand* openBatch = nullptr;
+    uint32_t batchDepth = 0;
+    bool batchExecuting = false;
+    MvList<MvString> pendingFlags;
 
     MvStatusTextCtrl* statusLine = nullptr;
     bool statusHoldsMessage = false;

@@ -97,6 +97,8 @@ void SetUndoEnabled(bool enabled) { MvVMState::Get().undoEnabled = enabled; }
 
 void SetClearRedoOnPush(bool clear) { MvVMState::Get().clearRedoOnPush = clear; }
 
+uint32_t GetUndoStackDepth() { return MvVMState::Get().undoStack.Length(); }
+
 void DumpUndoStack() { DumpStack("Undo stack dump:", MvVMState::Get().undoStack); }
 
 void DumpRedoStack() { DumpStack("Redo stack dump:", MvVMState::Get().redoStack); }
