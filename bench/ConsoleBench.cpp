@@ -9,6 +9,9 @@
 // BM_RatioConsoleLineToUnopened / BM_RatioVMLogLineToNone: the per-line
 // flush of the studio log and of the vm log, on tmpfs (/dev/shm) and on
 // disk (/var/tmp), against the same line with no file open.
+//
+// BM_RatioScriptLinesWithUndoToWithout and BM_RatioBatchUndoToExecution:
+// script lines with and without undo, and a batch's undo against its run.
 
 #include <benchmark/benchmark.h>
 
@@ -212,6 +215,104 @@ void BM_RatioVMLogLineToNone(benchmark::State& state)
     std::remove((folder + BenchFileName("vm-log.txt")).c_str());
 }
 BENCHMARK(BM_RatioVMLogLineToNone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// An undoable trivial command for the script and batch benchmarks.
+class UndoableNoopCommand : public NoopCommand
+{
+public:
+    UndoableNoopCommand() { m_undoable = true; }
+};
+
+MvObject* MakeUndoableNoop() { return new UndoableNoopCommand(); }
+
+std::string WriteScript(const char* command, int lines)
+{
+    const std::string path = "/dev/shm/" + BenchFileName("script.mvl");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    for (int i = 0; i < lines; ++i)
+        std::fprintf(file, "%s -name \"line %d\"\n", command, i);
+    std::fclose(file);
+    return path;
+}
+
+// A 10,000-line script of undoable commands against the same script of
+// commands that are not kept: "measuredUsPerLine" and "baselineUsPerLine"
+// are the times per line with and without undo. Each run ends with emptying
+// the stacks, inside its timing, so both pay one flush.
+void BM_RatioScriptLinesWithUndoToWithout(benchmark::State& state)
+{
+    Runtime runtime;
+    MvVM::Startup();
+    RegisterNoop();
+    MvCommandSyntax syntax(MvString("Does nothing, undoably."));
+    syntax.AddArg(MvCommandArgDesc(MvString("-n"), MvString("-name"), MvString("a name"), MvCommandArgString));
+    MvVM::RegisterCommand(MvString("unoop"), syntax, MakeUndoableNoop);
+    constexpr int kLines = 10000;
+    const std::string undoable = WriteScript("unoop", kLines);
+    const std::string undoablePath = undoable + ".undoable.mvl";
+    std::rename(undoable.c_str(), undoablePath.c_str());
+    const std::string plain = WriteScript("noop", kLines);
+    const MvString runUndoable(("exec -f " + undoablePath).c_str());
+    const MvString runPlain(("exec -f " + plain).c_str());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration withUndo{};
+    Clock::duration without{};
+    for (auto _ : state)
+    {
+        const Clock::time_point t0 = Clock::now();
+        MvVM::ExecuteCommand(runUndoable);
+        MvVM::FlushUndoRedo();
+        const Clock::time_point t1 = Clock::now();
+        MvVM::ExecuteCommand(runPlain);
+        MvVM::FlushUndoRedo();
+        const Clock::time_point t2 = Clock::now();
+        withUndo += t1 - t0;
+        without += t2 - t1;
+    }
+    const double lines = static_cast<double>(state.iterations()) * kLines;
+    state.counters["withUndoUsPerLine"] = std::chrono::duration<double, std::micro>(withUndo).count() / lines;
+    state.counters["withoutUndoUsPerLine"] = std::chrono::duration<double, std::micro>(without).count() / lines;
+    state.counters["ratio"] = static_cast<double>(withUndo.count()) / static_cast<double>(without.count());
+    std::remove(undoablePath.c_str());
+    std::remove(plain.c_str());
+}
+BENCHMARK(BM_RatioScriptLinesWithUndoToWithout)->Unit(benchmark::kMillisecond);
+
+// Runs a batch of n undoable lines, then undoes it: the undo's time against
+// the execution's. "undoUsPerLine" at 1,000 and 10,000 lines shows whether
+// the undo is linear in the batch size.
+void BM_RatioBatchUndoToExecution(benchmark::State& state)
+{
+    Runtime runtime;
+    MvVM::Startup();
+    MvCommandSyntax syntax(MvString("Does nothing, undoably."));
+    syntax.AddArg(MvCommandArgDesc(MvString("-n"), MvString("-name"), MvString("a name"), MvCommandArgString));
+    MvVM::RegisterCommand(MvString("unoop"), syntax, MakeUndoableNoop);
+    const int lines = static_cast<int>(state.range(0));
+    const MvString line("unoop -name x");
+    using Clock = std::chrono::steady_clock;
+    Clock::duration execution{};
+    Clock::duration undo{};
+    for (auto _ : state)
+    {
+        MvVM::ExecuteCommand(MvString("batch"));
+        for (int i = 0; i < lines; ++i)
+            MvVM::ExecuteCommand(line);
+        const Clock::time_point t0 = Clock::now();
+        MvVM::ExecuteCommand(MvString("execBatch"));
+        const Clock::time_point t1 = Clock::now();
+        MvVM::ExecuteCommand(MvString("undo"));
+        const Clock::time_point t2 = Clock::now();
+        MvVM::FlushUndoRedo();
+        execution += t1 - t0;
+        undo += t2 - t1;
+    }
+    const double total = static_cast<double>(state.iterations()) * lines;
+    state.counters["executionUsPerLine"] = std::chrono::duration<double, std::micro>(execution).count() / total;
+    state.counters["undoUsPerLine"] = std::chrono::duration<double, std::micro>(undo).count() / total;
+    state.counters["ratio"] = static_cast<double>(undo.count()) / static_cast<double>(execution.count());
+}
+BENCHMARK(BM_RatioBatchUndoToExecution)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
