@@ -199,6 +199,10 @@ int32_t RunAlignment(const int16_t* samples, uint32_t sampleCount, const MvArray
     const int32_t result = MvSpeechEngineAlign(state.engineContext, samples, sampleCount, words);
     if (!CheckEngine("FnxCoreRunNode()", result, transcriptForm))
         return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
+    // A transcript that cannot be aligned is a failed pass, not one
+    // silence over the audio: the pass then retries without the text.
+    if (result == MSER_NoHypothesis)
+        return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
     state.hasWordResults = true;
     return FinishPass();
 }
@@ -364,6 +368,16 @@ int32_t RunPass(const MvRecognitionRequest& request)
                     MvIpaToEnginePhones(symbol.GetData(), phones);
                 if (!phones.IsEmpty())
                     word.pronunciations.PushBack(phones);
+            }
+            // A word the custom language cannot pronounce keeps its place:
+            // the dictionary's pronunciation of its label, else espeak-ng's,
+            // rather than its neighbours stretched over it.
+            if (word.pronunciations.IsEmpty())
+            {
+                MvSpeechEngineAlignWord fallback;
+                const icu::UnicodeString label(entry.label.GetData(), static_cast<int32_t>(entry.label.Length()));
+                if (PronounceWord(label, fallback))
+                    word.pronunciations.Swap(fallback.pronunciations);
             }
             if (!word.pronunciations.IsEmpty())
                 words.PushBack(word);
