@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -273,6 +274,55 @@ TEST_F(XmlActorRoundTrip, EditorDataTemplateGroupsAndStartConditionsSurvive)
     const MvFaceGraphNode* w = copy.GetFaceGraph().FindNode(MvName("W"));
     EXPECT_STREQ(w->GetUserProperty(0).GetStringValue().GetData(), "mouth_w & <lips>");
     EXPECT_NE(dynamic_cast<const MvBonePoseNode*>(copy.GetFaceGraph().FindNode(MvName("jaw_open"))), nullptr);
+}
+
+TEST_F(XmlActorRoundTrip, MutatedDocumentsNeverCrashAndKeepLinesShort)
+{
+    MvActor source;
+    BuildRichActor(source);
+    const std::string document = ExportText(source);
+    // Mostly edits of values (numbers, names, words), some of the structure.
+    const char kValueBytes[] = {'0', '9', '-', '+', 'e', 'E', '.', ' ', '\t', 'n', 'a', 'x', '\xC3', '\xFF', '_'};
+    const char kStructureBytes[] = {'<', '>', '"', '&', '#', ';', '/', '\0', '='};
+    uint32_t seed = 2026;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    auto isValueByte = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; };
+    int imported = 0;
+    for (int round = 0; round < 150; ++round)
+    {
+        std::string mutated = document;
+        for (int edit = 0; edit < 1 + round % 6; ++edit)
+        {
+            size_t at = next() % mutated.size();
+            switch (next() % 10)
+            {
+            case 0:
+                mutated[at] = kStructureBytes[next() % sizeof kStructureBytes];
+                break;
+            case 1:
+                mutated.erase(at, 1 + next() % 40);
+                break;
+            case 2:
+                mutated.insert(at, mutated.substr(next() % mutated.size(), next() % 60));
+                break;
+            default:
+                while (at < mutated.size() && !isValueByte(mutated[at]))
+                    ++at;
+                if (at < mutated.size())
+                    mutated[at] = kValueBytes[next() % sizeof kValueBytes];
+                break;
+            }
+        }
+        MvActor actor;
+        imported += ImportText(actor, mutated) ? 1 : 0;
+        for (const auto& line : log.lines)
+            ASSERT_LE(line.text.size(), 1023u) << "round " << round;
+    }
+    // Most mutations must reach the element readers, not only the parser.
+    EXPECT_GT(imported, 30) << imported;
 }
 
 }  // namespace
