@@ -1,15 +1,18 @@
 #include "session/MvSessionHost.h"
 
-#include "runtime/core/MvLog.h"
+#include "console/MvConsoleLog.h"
+#include "console/MvVM.h"
 
 MV_NAMESPACE_BEGIN
 
-void MvSessionHost::Print(MvConsoleLevel level, const MvString& text)
+void MvSessionHost::Print(MvSessionLevel level, const MvString& text)
 {
-    const Logging::MvLogLevel logLevel = level == CL_Error     ? Logging::Error
-                                         : level == CL_Warning ? Logging::Warning
-                                                               : Logging::Info;
-    MV_LOG(logLevel) << text.GetData();
+    MvConsolePrintText(level, text);
+}
+
+void MvSessionHost::PrintStatusError(const MvString& text)
+{
+    MvVM::PrintError(text, true);
 }
 
 MvMessageBoxAnswer MvSessionHost::ShowMessageBox(const MvString&, const MvString&, MvMessageBoxButtons buttons,
@@ -27,7 +30,7 @@ MvMessageBoxAnswer MvMessageBox(MvSessionHost& host, const MvString& text, const
 {
     if (host.HasMainWindow() && !host.IsUnattended() && !host.IsBatchAnalysisRunning())
         return host.ShowMessageBox(text, caption, buttons, icon);
-    const MvConsoleLevel level = icon == MBI_Exclamation ? CL_Warning : icon == MBI_Error ? CL_Error : CL_Info;
+    const MvSessionLevel level = icon == MBI_Exclamation ? CL_Warning : icon == MBI_Error ? CL_Error : CL_Info;
     host.Print(level, text);
     if (buttons == MBB_OK)
         return MBA_OK;

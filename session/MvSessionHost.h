@@ -2,22 +2,22 @@
 // What the session needs of the program around it: the console, message
 // boxes, the main window, console variables, hook scripts and Python
 // signals. The application supplies it; the default one is headless (the
-// command-line mode's behaviour): messages go to the runtime log and
+// command-line mode's behaviour): messages go to the console log and
 // questions take their non-destructive answer.
 
 #include <cstdint>
 
+#include "console/MvConsoleLog.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvString.h"
 
 MV_NAMESPACE_BEGIN
 
-enum MvConsoleLevel : int32_t
-{
-    CL_Info = 0,
-    CL_Warning = 2,
-    CL_Error = 3
-};
+// The console log's levels the session prints at.
+using MvSessionLevel = MvConsoleLevel::Value;
+inline constexpr MvSessionLevel CL_Info = MvConsoleLevel::Info;
+inline constexpr MvSessionLevel CL_Warning = MvConsoleLevel::Warning;
+inline constexpr MvSessionLevel CL_Error = MvConsoleLevel::Error;
 
 enum MvMessageBoxButtons : int32_t
 {
@@ -58,9 +58,9 @@ public:
     virtual ~MvSessionHost() = default;
 
     // Console lines at a level; outside text arrives as the whole line.
-    virtual void Print(MvConsoleLevel level, const MvString& text);
+    virtual void Print(MvSessionLevel level, const MvString& text);
     // An error that also stays in the status line.
-    virtual void PrintStatusError(const MvString& text) { Print(CL_Error, text); }
+    virtual void PrintStatusError(const MvString& text);
 
     // A modal box; called only while a main window can show one.
     virtual MvMessageBoxAnswer ShowMessageBox(const MvString& text, const MvString& caption,

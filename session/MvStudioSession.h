@@ -17,6 +17,7 @@
 #include "session/MvSessionEditorState.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionNotifications.h"
+#include "session/MvVMCommandExecutor.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -40,6 +41,7 @@ public:
     // Where notifications go after the session's own handling (the widget
     // mediator); null reaches nobody.
     void SetForwarder(MvSessionNotifications* forwarder) { m_forward = forwarder; }
+    // The command engine by default; null runs no command.
     void SetCommandExecutor(MvCommandExecutor* commands) { m_commands = commands; }
     MvSessionHost& GetHost() const { return *m_host; }
 
@@ -102,7 +104,7 @@ public:
 
 private:
     void LogLine(MvNotificationSender sender, const char* name, const MvString& fields = MvString());
-    void Print(MvConsoleLevel level, const MvString& text) { m_host->Print(level, text); }
+    void Print(MvSessionLevel level, const MvString& text) { m_host->Print(level, text); }
     void RunHooks(MvScriptTrigger trigger, const MvString& path);
     void DeleteActorAndInstance();
     void SetActorPathEmpty() { m_actorPath = MvString(); }
@@ -113,7 +115,8 @@ private:
     MvSessionHost m_headlessHost;
     MvSessionHost* m_host;
     MvSessionNotifications* m_forward = nullptr;
-    MvCommandExecutor* m_commands = nullptr;
+    MvVMCommandExecutor m_engine;
+    MvCommandExecutor* m_commands = &m_engine;
     bool m_messageLogging = false;
     bool m_promptToSave = true;
     MvActor* m_actor = nullptr;

@@ -40,7 +40,7 @@ inline MvArray<MvName> Names(std::initializer_list<const char*> texts)
 class RecordingHost : public MvSessionHost
 {
 public:
-    void Print(MvConsoleLevel level, const MvString& text) override
+    void Print(MvSessionLevel level, const MvString& text) override
     {
         lines.push_back({std::string(text.GetData()), level});
     }

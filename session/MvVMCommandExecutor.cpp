@@ -1,0 +1,27 @@
+#include "session/MvVMCommandExecutor.h"
+
+#include "console/MvVM.h"
+
+MV_NAMESPACE_BEGIN
+
+bool MvVMCommandExecutor::ExecuteCommand(const MvString& line)
+{
+    return MvVM::ExecuteCommand(line) == MvCommandResult::Success;
+}
+
+bool MvVMCommandExecutor::LastCommandSucceeded() const
+{
+    return MvVM::GetLastCommandResult() == MvCommandResult::Success;
+}
+
+bool MvVMCommandExecutor::CanUndo() const
+{
+    return MvVM::CanUndo();
+}
+
+void MvVMCommandExecutor::FlushUndoRedo()
+{
+    MvVM::FlushUndoRedo();
+}
+
+MV_NAMESPACE_END
