@@ -18,7 +18,7 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvAnimSet.h"
-#include "runtime/core/MvArchiveStore.h"
+#include "runtime/core/MvAtomicFileWriter.h"
 #include "runtime/core/MvClass.h"
 #include "runtime/core/MvLog.h"
 
@@ -71,19 +71,18 @@ std::string Ascii(const MvString& text)
 class FilePrinter : public XMLPrinter
 {
 public:
-    explicit FilePrinter(const char* path) : XMLPrinter(nullptr, false), m_store(MvArchiveStoreFile::Create(path))
+    explicit FilePrinter(const char* path) : XMLPrinter(nullptr, false)
     {
-        m_ok = m_store->OpenWrite();
+        m_ok = m_file.Open(path);
         m_block.reserve(kBlockBytes);
     }
-    ~FilePrinter() override { MvArchiveStore::Dispose(m_store); }
     FilePrinter(const FilePrinter&) = delete;
     FilePrinter& operator=(const FilePrinter&) = delete;
 
     bool Commit()
     {
         Flush();
-        return m_ok && m_store->Commit();
+        return m_ok && m_file.Commit();
     }
 
 protected:
@@ -112,11 +111,11 @@ private:
     void Flush()
     {
         if (m_ok && !m_block.empty())
-            m_ok = m_store->Write(m_block.data(), static_cast<uint32_t>(m_block.size()));
+            m_ok = m_file.Write(m_block.data(), m_block.size());
         m_block.clear();
     }
 
-    MvArchiveStoreFile* m_store;
+    MvAtomicFileWriter m_file;
     std::string m_block;
     bool m_ok;
 };

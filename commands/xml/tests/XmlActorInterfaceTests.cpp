@@ -207,4 +207,21 @@ TEST_F(XmlActorInterfaces, AFailedExportLeavesTheTargetAndSkipsEndExport)
     ::chmod(locked.c_str(), 0700);
 }
 
+TEST_F(XmlActorInterfaces, ExportReplacesTheFileALinkPointsToAndKeepsItsPermissions)
+{
+    MvActor actor;
+    actor.SetName(MvName("Linked"));
+    const std::string real = folder.Write("real.xml", "old");
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    const std::string link = Path("link.xml");
+    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    ASSERT_TRUE(MvXmlActor::Export(actor, link.c_str(), nullptr, nullptr));
+    struct stat info;
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_NE(MvTesting::ReadFileText(real).find("<actor name=\"Linked\""), std::string::npos);
+}
+
 }  // namespace
