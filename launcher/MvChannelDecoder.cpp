@@ -1,5 +1,9 @@
 #include "launcher/MvChannelDecoder.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "launcher/MvChannelByte.h"
 
 MV_NAMESPACE_BEGIN
@@ -16,11 +20,31 @@ constexpr bool IsControl(unsigned char byte)
             byte == MvByte(MvChannelByte::SelectionEnd));
 }
 
+// Eight bytes at a time: a word without a byte below 0x13 holds no control
+// byte, and most text has a line feed or tab at most every few words.
 size_t TextRun(const unsigned char* data, size_t size)
 {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    constexpr uint64_t kLimit = kOnes * (MvByte(MvChannelByte::SelectionEnd) + 1);
     size_t n = 0;
-    while (n < size && !IsControl(data[n]))
-        ++n;
+    while (n < size)
+    {
+        if (n + sizeof(uint64_t) <= size)
+        {
+            uint64_t word;
+            std::memcpy(&word, data + n, sizeof word);
+            if (((word - kLimit) & ~word & kHighs) == 0)
+            {
+                n += sizeof word;
+                continue;
+            }
+        }
+        const size_t end = std::min(size, n + sizeof(uint64_t));
+        for (; n < end; ++n)
+            if (IsControl(data[n]))
+                return n;
+    }
     return n;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -11,8 +12,10 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
-// The size of a pipe's buffer: one read takes whatever one write left.
-constexpr size_t kReadSize = 64 * 1024;
+// The channel's buffer is widened to this where the system allows, so a
+// busy GUI program and the launcher take turns less often; one read takes
+// what the buffer holds.
+constexpr size_t kReadSize = 1024 * 1024;
 
 ssize_t ReadRetrying(int descriptor, void* buffer, size_t size)
 {
@@ -51,11 +54,10 @@ void MvLauncherRelay::Write(const std::string& text)
 
 bool MvLauncherRelay::ReadPipe(int pipe)
 {
-    unsigned char buffer[kReadSize];
-    const ssize_t got = ReadRetrying(pipe, buffer, sizeof buffer);
+    const ssize_t got = ReadRetrying(pipe, m_buffer.data(), m_buffer.size());
     if (got <= 0)
         return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-    Relay(buffer, static_cast<size_t>(got));
+    Relay(m_buffer.data(), static_cast<size_t>(got));
     return true;
 }
 
@@ -75,19 +77,21 @@ void MvLauncherRelay::Drain(int pipe)
     int pending = 0;
     if (::ioctl(pipe, FIONREAD, &pending) != 0)
         return;
-    unsigned char buffer[kReadSize];
     while (pending > 0)
     {
-        const ssize_t got = ReadRetrying(pipe, buffer, std::min(sizeof buffer, static_cast<size_t>(pending)));
+        const ssize_t got = ReadRetrying(pipe, m_buffer.data(), std::min(m_buffer.size(), static_cast<size_t>(pending)));
         if (got <= 0)
             return;
         pending -= static_cast<int>(got);
-        Relay(buffer, static_cast<size_t>(got));
+        Relay(m_buffer.data(), static_cast<size_t>(got));
     }
 }
 
 MvRelayEnd MvLauncherRelay::Run(int pipe, int event, int ended)
 {
+    // Fails without harm where the limit is lower; the default stays.
+    ::fcntl(pipe, F_SETPIPE_SZ, static_cast<int>(kReadSize));
+    m_buffer.resize(kReadSize);
     enum Slot { PipeSlot, EventSlot, EndedSlot };
     pollfd watched[3] = {{pipe, POLLIN, 0}, {event, POLLIN, 0}, {ended, POLLIN, 0}};
     for (;;)

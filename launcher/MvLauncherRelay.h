@@ -10,6 +10,7 @@
 // so the GUI program never stalls on a launcher whose reader went away.
 
 #include <string>
+#include <vector>
 
 #include "launcher/MvChannelDecoder.h"
 
@@ -44,6 +45,7 @@ private:
     MvChannelDecoder& m_decoder;
     int m_output;
     bool m_outputFailed = false;
+    std::vector<unsigned char> m_buffer;
     std::string m_text;
 };
 

@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -50,10 +49,15 @@ void WriteAll(int descriptor, const char* data, size_t size)
     }
 }
 
-std::string ReadFile(const std::string& path)
+// In pieces: the relay benchmark sends 50 MB this way, the same for the
+// launcher and its baseline.
+void CopyFile(const std::string& path, int descriptor)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::vector<char> buffer(1 << 20);
+    for (ssize_t got; (got = ::read(file, buffer.data(), buffer.size())) > 0;)
+        WriteAll(descriptor, buffer.data(), static_cast<size_t>(got));
+    ::close(file);
 }
 
 std::string FromHex(const std::string& hex)
@@ -92,15 +96,9 @@ int main(int argc, char* argv[])
             WriteAll(pipe, bytes.data(), bytes.size());
         }
         else if (verb == "file")
-        {
-            const std::string bytes = ReadFile(value);
-            WriteAll(pipe, bytes.data(), bytes.size());
-        }
+            CopyFile(value, pipe);
         else if (verb == "stdout-file")
-        {
-            const std::string bytes = ReadFile(value);
-            WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
-        }
+            CopyFile(value, STDOUT_FILENO);
         else if (verb == "argv")
         {
             for (int i = 1; i < argc; ++i)

@@ -1,0 +1,167 @@
+// Relay throughput of the console launcher against cat: the same stand-in
+// GUI program writes the same 50 MB once into the launcher's channel and
+// once into a pipe read by cat; both outputs go to /dev/null.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kStreamSize = 50u << 20;
+
+// The targets are ratios, and on a shared machine two benchmarks run seconds
+// apart see different loads; these run a body and its baseline in turn and
+// report the ratio of their summed times.
+template <typename Measured, typename Baseline>
+void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration measuredTime{};
+    Clock::duration baselineTime{};
+    for (auto _ : state)
+    {
+        const Clock::time_point t0 = Clock::now();
+        measured();
+        const Clock::time_point t1 = Clock::now();
+        baseline();
+        const Clock::time_point t2 = Clock::now();
+        measuredTime += t1 - t0;
+        baselineTime += t2 - t1;
+    }
+    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * kStreamSize));
+}
+
+// What a script run writes: framed messages of every level, now and then a
+// progress line with its erasure; or text without a control byte.
+std::string MakeStream(bool framed)
+{
+    std::string stream;
+    stream.reserve(kStreamSize + 256);
+    const std::string line = "Analyzing speech of the take, phoneme list of the words, curve keys written";
+    for (int n = 0; stream.size() < kStreamSize; ++n)
+    {
+        if (!framed)
+        {
+            stream += line + " " + std::to_string(n) + "\n";
+            continue;
+        }
+        stream += std::string("\x11") + "wrgy"[n % 4] + "\x12" + line + " " + std::to_string(n) + "\n\x11?\x12";
+        if (n % 50 == 0)
+            stream += "\x02" "42%\x03\x02\b \b\b \b\b \b\x03";
+    }
+    stream.resize(kStreamSize);
+    return stream;
+}
+
+class RelaySetup
+{
+public:
+    explicit RelaySetup(bool framed)
+    {
+        std::string pattern = (fs::temp_directory_path() / "mv-launcher-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        m_root = pattern;
+        fs::create_directory(m_root / "app");
+        fs::create_directory(m_root / "runtime");
+        fs::copy_file(MV_LAUNCHER_PATH, m_root / "app" / "movara-studio-console");
+        fs::copy_file(MV_FAKE_STUDIO_PATH, m_root / "app" / "movara-studio");
+        std::ofstream(m_root / "stream.bin", std::ios::binary) << MakeStream(framed);
+        m_null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    }
+    ~RelaySetup()
+    {
+        ::close(m_null);
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+
+    void ThroughLauncher() const
+    {
+        Wait(Spawn((m_root / "app" / "movara-studio-console").string(), {}, -1, m_null,
+                   "connect file:" + (m_root / "stream.bin").string() + " close"));
+    }
+
+    void ThroughCat() const
+    {
+        int pipe[2];
+        if (::pipe2(pipe, O_CLOEXEC) != 0)
+            std::abort();
+        const pid_t producer = Spawn((m_root / "app" / "movara-studio").string(), {}, -1, pipe[1],
+                                     "stdout-file:" + (m_root / "stream.bin").string());
+        ::close(pipe[1]);
+        const pid_t cat = Spawn("/bin/cat", {}, pipe[0], m_null, "");
+        ::close(pipe[0]);
+        Wait(producer);
+        Wait(cat);
+    }
+
+private:
+    pid_t Spawn(const std::string& program, std::vector<std::string> arguments, int input, int output,
+                const std::string& plan) const
+    {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (input >= 0)
+            posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e)
+            env.emplace_back(*e);
+        env.push_back("XDG_RUNTIME_DIR=" + (m_root / "runtime").string());
+        env.push_back("MV_FAKE_STUDIO_PLAN=" + plan);
+        arguments.insert(arguments.begin(), program);
+        std::vector<char*> argv;
+        std::vector<char*> envp;
+        for (std::string& a : arguments)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        pid_t pid = -1;
+        if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+            std::abort();
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+    static void Wait(pid_t pid)
+    {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            std::abort();
+    }
+
+    fs::path m_root;
+    int m_null = -1;
+};
+
+// Arg 1: framed messages and progress lines; arg 0: plain text.
+void BM_RatioLauncherRelayToCat(benchmark::State& state)
+{
+    RelaySetup setup(state.range(0) != 0);
+    ReportAlternatingRatio(state, [&] { setup.ThroughLauncher(); }, [&] { setup.ThroughCat(); });
+}
+BENCHMARK(BM_RatioLauncherRelayToCat)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
