@@ -2,6 +2,12 @@
 // The console launcher: starts the GUI program with the launcher's own
 // arguments, relays its console output and returns its exit status, so a
 // script run without a window behaves like a console program.
+//
+// Exit status: the GUI program's exit code (0-255), or 128 plus the signal
+// that ended it; 0 when a windowed start released the launcher and goes on
+// running (a "still running" code would reach the shell as a real exit
+// code); 0 after SIGINT, SIGTERM or SIGHUP; 255 when the GUI program cannot
+// be started or the channel cannot be made.
 
 #include <string>
 
