@@ -22,14 +22,18 @@ class MvPhonWordList;
 MvAnalysisError MvAnalysisAnalyze(const MvAnalysisAudio& audio, const MvWString& text,
                                   const MvAnalysisOptions& options, MvAnim& animation);
 // The stages the options ask for, from the animation's phoneme and word
-// list: 0; 2 without a phoneme map, or gestures asked without samples; 3 to 5
-// for audio in the wrong format with gestures asked; 7 before start-up; 9
-// when no analysis actor can be used (the earlier stages' results stay).
+// list: MAE_NoError; MAE_NullParameter without a phoneme map, or gestures
+// asked without samples; MAE_UnsupportedBitsPerSample,
+// MAE_UnsupportedSampleRate or MAE_InvalidChannelCount for audio in the
+// wrong format with gestures asked; MAE_AnalysisDataNotFound before
+// start-up; MAE_AnalysisActorNotLoaded when no analysis actor can be used
+// (the earlier stages' results stay).
 MvAnalysisError MvAnalysisAnalyzePhonetics(const MvAnalysisAudio& audio, const MvWString& text,
                                            const MvAnalysisOptions& options, MvAnim& animation);
 
 // The classic or the newer coarticulation, as the options and the map ask;
-// 2 (after its message) without a phoneme map, else 0.
+// MAE_NullParameter (after its message) without a phoneme map, else
+// MAE_NoError.
 MvAnalysisError MvAnalysisRunCoarticulation(const MvAnalysisOptions& options, MvAnim& animation);
 // The classic engine over the whole map.
 void MvAnalysisRunClassicCoarticulation(const MvPhonemeMap& map, const MvPhonWordList& list, MvAnim& animation);
@@ -37,16 +41,19 @@ void MvAnalysisRunClassicCoarticulation(const MvPhonemeMap& map, const MvPhonWor
 // which follow the list's own timing.
 void MvAnalysisRunNewCoarticulation(const MvPhonemeMap& map, const MvPhonWordList& list, MvAnim& animation);
 
-// The transcript's curve and event tags over the animation's words; 0.
+// The transcript's curve and event tags over the animation's words;
+// MAE_NoError.
 MvAnalysisError MvAnalysisRunTextTags(const MvWString& text, MvAnim& animation);
 
 // Gesture events and curves of the analysis actor over the whole animation,
-// from 16-bit mono samples; 9 when no analysis actor can be used or loaded.
+// from 16-bit mono samples; MAE_AnalysisActorNotLoaded when no analysis
+// actor can be used or loaded, else MAE_NoError.
 MvAnalysisError MvAnalysisRunSpeechGestures(const MvAnalysisAudio& audio, const MvAnalysisOptions& options,
                                             MvAnim& animation);
 // Gives the generator a default configuration and the settings' actor, or
-// the one read from actorPath; 0 or 9. loaded is the actor read from the
-// file (null when none was read); the caller deletes it after the generator.
+// the one read from actorPath; MAE_NoError or MAE_AnalysisActorNotLoaded.
+// loaded is the actor read from the file (null when none was read); the
+// caller deletes it after the generator.
 MvAnalysisError MvAnalysisLoadAnalysisActor(MvGestureGenerator& generator, const MvAnalysisActorSettings& settings,
                                             MvActor*& loaded);
 // One unscaled double per frame (the first channel); null without samples or
@@ -55,10 +62,11 @@ double* MvAnalysisSamplesToDoubles(const MvAnalysisAudio& audio);
 
 // After a phoneme edit: coarticulation again, then the gesture events of the
 // stored analysis take over [regenerateStart, regenerateEnd]; events outside
-// the range stay. 0; 2 without a phoneme map or editor-only data; 9.
+// the range stay. MAE_NoError; MAE_NullParameter without a phoneme map or
+// editor-only data; MAE_AnalysisActorNotLoaded.
 MvAnalysisError MvAnalysisRegenerateFromPhonemes(const MvAnalysisOptions& options, MvAnim& animation);
 // Fills the settings' curveNames and eventGroupNames with every output of
-// its analysis actor; 0 or 9.
+// its analysis actor; MAE_NoError or MAE_AnalysisActorNotLoaded.
 MvAnalysisError MvAnalysisGetOutputNames(MvAnalysisActorSettings& settings);
 
 MV_NAMESPACE_END

@@ -17,15 +17,6 @@ namespace {
 
 constexpr int32_t kTextBufferLength = 1023;
 
-struct Diphthong
-{
-    int32_t phoneme;
-    int32_t first;
-    int32_t second;
-};
-
-constexpr Diphthong kDiphthongs[] = {{60, 37, 34}, {61, 56, 53}, {62, 56, 34}, {63, 41, 34}, {64, 41, 45}};
-
 void DeliverWrapperError(int32_t code)
 {
     char16_t text[kTextBufferLength];
@@ -134,15 +125,12 @@ MvAnalysisError MvAnalysisSplitDiphthongs(MvAnim& animation)
     MvPhonWordList& list = animation.GetPhonWordList();
     for (int32_t i = 0; i < static_cast<int32_t>(list.GetNumPhonemes()); ++i)
     {
-        const int32_t phoneme = list.GetPhoneme(i);
-        for (const Diphthong& d : kDiphthongs)
-        {
-            if (d.phoneme != phoneme || !(list.GetPhonemeDuration(i) > kMvDiphthongSplitDuration))
-                continue;
-            list.SetPhoneme(i, static_cast<MvPhoneme>(d.second));
-            list.InsertPhoneme(static_cast<MvPhoneme>(d.first), i, PIM_Split, list.GetPhonemeConfidence(i));
-            break;
-        }
+        int32_t first = 0, second = 0;
+        if (!MvSplitDiphthong(list.GetPhoneme(i), first, second) ||
+            !(list.GetPhonemeDuration(i) > kMvDiphthongSplitDuration))
+            continue;
+        list.SetPhoneme(i, static_cast<MvPhoneme>(second));
+        list.InsertPhoneme(static_cast<MvPhoneme>(first), i, PIM_Split, list.GetPhonemeConfidence(i));
     }
     return MAE_NoError;
 }

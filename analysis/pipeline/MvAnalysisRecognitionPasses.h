@@ -9,6 +9,7 @@
 #include "analysis/records/MvAnalysisError.h"
 #include "analysis/pipeline/MvAnalysisLanguageContext.h"
 #include "analysis/languages/MvPronunciationInterchange.h"
+#include "runtime/animation/MvDiphthongSplit.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvNamespace.h"
 #include "runtime/core/MvString.h"
@@ -18,8 +19,7 @@ MV_NAMESPACE_BEGIN
 class MvAnim;
 class MvRecognizer;
 
-inline constexpr float kMvDiphthongSplitDuration = 0.05f;
-inline constexpr int32_t kMvPlaceholderPhoneme = 37;  // EH
+inline constexpr int32_t kMvPlaceholderPhoneme = PHONEME_EH;
 
 // One pass with its retry without text and without speech detection;
 // MAE_NoError, or MAE_InternalError for audio longer than a pass allows.

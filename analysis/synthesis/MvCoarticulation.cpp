@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
+#include "runtime/animation/MvDiphthongSplit.h"
 #include "runtime/animation/MvRandomGenerator.h"
 #include "runtime/core/MvLog.h"
 #include "runtime/core/MvNumeric.h"
@@ -18,20 +19,6 @@ constexpr int32_t kFirstVowel = PHONEME_IY;
 bool IsVowel(int32_t p) { return p >= kFirstVowel; }
 bool IsConsonant(int32_t p) { return p >= PHONEME_P && p < kFirstVowel; }
 bool IsBilabial(int32_t p) { return p == PHONEME_P || p == PHONEME_B || p == PHONEME_M; }
-
-// The two halves of a diphthong; false for any other phoneme.
-bool SplitDiphthong(int32_t p, int32_t& first, int32_t& second)
-{
-    switch (p)
-    {
-    case PHONEME_EY: first = PHONEME_EH, second = PHONEME_IY; return true;
-    case PHONEME_AW: first = PHONEME_AE, second = PHONEME_UH; return true;
-    case PHONEME_AY: first = PHONEME_AE, second = PHONEME_IY; return true;
-    case PHONEME_OY: first = PHONEME_AO, second = PHONEME_IY; return true;
-    case PHONEME_OW: first = PHONEME_AO, second = PHONEME_UW; return true;
-    default: return false;
-    }
-}
 
 MvName PhonemeNodeName(int32_t p)
 {
@@ -110,7 +97,7 @@ void MvCoarticulation::AddPhoneme(int32_t phoneme, float start, float end)
     end = ClampTime(end);
 
     int32_t first = phoneme, second = phoneme;
-    const bool split = splitDiphthongs && SplitDiphthong(phoneme, first, second) && !(minSplitDuration > end - start);
+    const bool split = splitDiphthongs && MvSplitDiphthong(phoneme, first, second) && !(minSplitDuration > end - start);
     const uint32_t firstNew = m_phonemes.Length();
     if (split)
     {

@@ -1,5 +1,7 @@
 #include "analysis/synthesis/MvCoarticulationConfig.h"
 
+#include "runtime/animation/MvDiphthongSplit.h"
+
 MV_NAMESPACE_BEGIN
 
 MV_IMPLEMENT_CLASS(MvCoarticulationConfig, MvNamedObject, 1)
@@ -24,7 +26,7 @@ constexpr MvCoarticulationPhonemeParams kDefaultPhonemeParams[kMvNumPhonemes] = 
 MvCoarticulationConfig::MvCoarticulationConfig()
     : MvNamedObject(MvName("Default")), onsetLead(0.4f, 0.4f), releaseLag(0.45f, 0.45f), silenceBridge(0.27f),
       suppressUpperBase(0.02f), suppressUpperScale(0.13f), suppressLowerBase(0.0f), suppressLowerScale(0.03f),
-      splitDiphthongs(true), minSplitDuration(0.05f), flapBetweenVowels(true), phonemeParams(kMvNumPhonemes)
+      splitDiphthongs(true), minSplitDuration(kMvDiphthongSplitDuration), flapBetweenVowels(true), phonemeParams(kMvNumPhonemes)
 {
     for (int32_t p = 0; p < kMvNumPhonemes; ++p)
         phonemeParams.PushBack(kDefaultPhonemeParams[p]);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/animation/MvDiphthongSplit.h"
+#include "runtime/animation/MvPhonemeInfo.h"
 #include "runtime/animation/MvRange.h"
 #include "runtime/core/MvLog.h"
 
@@ -18,43 +20,21 @@ constexpr int32_t kGroups[kMvNumPhonemes] = {
     51, 51, 45, 45, 51, 51, 51, 57, 57, 57,  // AH IH UU UH AX UX AE ER AXR EXR
     51, 51, 51, 45, 45};                     // EY AW AY OY OW
 
-struct DurationStats
-{
-    double mean;    // hundredths of a second
-    double spread;
-};
-
-constexpr DurationStats kDurationStats[kMvNumPhonemes] = {
-    {25, 10},         {9.1, 3.33},      {7.27, 2.441},   {5.195, 3.956},  {5.188, 3.197},  {8.031, 4.069},
-    {7.456, 2.475},   {7.671, 2.726},   {6.073, 2.807},  {8.461, 3.554},  {8, 4},          {8, 4},
-    {4.042, 1.415},   {7, 3},           {9.964, 3.45},   {6.328, 2.347},  {9.138, 3.742},  {5.536, 2.325},
-    {11.548, 4.162},  {10.664, 4.697},  {12.995, 3.363}, {11, 4},         {8, 4},          {8, 4},
-    {7, 3},           {7.964, 3.69},    {6.354, 3.748},  {8.297, 4.916},  {6.48, 3.483},   {8.159, 3.828},
-    {8, 3},           {12, 4},          {8.974, 3.046},  {7.159, 3.158},  {9.725, 4.167},  {12.521, 4.978},
-    {12, 5},          {9.081, 3.394},   {12, 5},         {12.113, 4.787}, {12, 5},         {12, 5},
-    {12, 5},          {11.728, 4.677},  {12, 5},         {10.889, 5.516}, {11, 5},         {10, 5},
-    {11, 4},          {12, 4},          {5.756, 2.709},  {6.942, 2.971},  {7, 3},          {6.488, 2.748},
-    {8, 4},           {8, 4},           {14.093, 4.998}, {10, 4},         {10, 4},         {9.62, 4.382},
-    {15, 5},          {17.52, 5.304},   {14.86, 5.271},  {17.872, 4.331}, {15, 4}};
-
 bool IsSilence(int32_t g) { return g == PHONEME_SIL; }
 bool IsLingual(int32_t g) { return g == 3 || g == 5 || g == 8 || g == 30; }
 bool IsVowelGroup(int32_t g) { return g == 34 || g == 35 || g == 38 || g == 45 || g == 46 || g == 51 || g == 57; }
 bool IsSibilantOrDental(int32_t g) { return g == 16 || g == 18; }
 bool IsLabialOrFricative(int32_t g) { return g == 2 || g == 15 || g == 16 || g == 18; }
 
-// The pairs differ from the engine's split of OW, which ends in UW.
+// The duration model ends OW in UH, where recognition and coarticulation
+// end it in UW.
 bool SplitDiphthong(int32_t p, int32_t& first, int32_t& second)
 {
-    switch (p)
-    {
-    case PHONEME_EY: first = PHONEME_EH, second = PHONEME_IY; return true;
-    case PHONEME_AW: first = PHONEME_AE, second = PHONEME_UH; return true;
-    case PHONEME_AY: first = PHONEME_AE, second = PHONEME_IY; return true;
-    case PHONEME_OY: first = PHONEME_AO, second = PHONEME_IY; return true;
-    case PHONEME_OW: first = PHONEME_AO, second = PHONEME_UH; return true;
-    default: return false;
-    }
+    if (!MvSplitDiphthong(p, first, second))
+        return false;
+    if (p == PHONEME_OW)
+        second = PHONEME_UH;
+    return true;
 }
 
 }  // namespace
@@ -82,9 +62,9 @@ float MvPhonemeDurationScore(int32_t phoneme, float duration)
 {
     if (!MvIsValidPhoneme(phoneme))
         return 0.0f;
-    const DurationStats& stats = kDurationStats[phoneme];
+    const MvPhonemeDurationStats stats = MvGetPhonemeDurationStats(phoneme);
     const float hundredths = 100.0f * duration;
-    const float quotient = static_cast<float>((hundredths - stats.mean) / stats.spread);
+    const float quotient = static_cast<float>((hundredths - stats.meanHundredths) / stats.spreadHundredths);
     const float exponent = static_cast<float>(-1.7 * quotient);
     const float e = static_cast<float>(std::exp(static_cast<double>(exponent)));
     return 1.0f / (1.0f + e);
@@ -184,7 +164,7 @@ void MvPhonemeDurationPass::SplitAndClean()
     for (int32_t i = 0; i < Count(); ++i)
     {
         int32_t first, second;
-        if (GetDuration(i) > 0.05f && SplitDiphthong(At(i).phoneme, first, second))
+        if (GetDuration(i) > kMvDiphthongSplitDuration && SplitDiphthong(At(i).phoneme, first, second))
             Split(i, first, second);
         if (At(i).phoneme == PHONEME_SIL && GetDuration(i) < 0.1f)
         {

@@ -131,6 +131,12 @@ const MvPhonemeInfo& MvGetPhonemeInfo(MvPhoneme phoneme)
     return MvGetPhonemeInfoRecord(phoneme);
 }
 
+MvPhonemeDurationStats MvGetPhonemeDurationStats(int32_t phoneme)
+{
+    const PhonemeRow& row = kPhonemeRows[MvIsValidPhoneme(phoneme) ? phoneme : PHONEME_SIL];
+    return {row.meanHundredths, row.spreadHundredths};
+}
+
 const MvPhonemeClassInfo& MvGetPhonemeClassInfo(int32_t phonemeClass)
 {
     const MvArray<MvPhonemeClassInfo>& table = ClassTable();

@@ -50,6 +50,16 @@ struct MvPhonemeInfo
 const MvPhonemeInfo& MvGetPhonemeInfoRecord(const MvPhoneme& phoneme);
 const MvPhonemeInfo& MvGetPhonemeInfo(MvPhoneme phoneme);
 
+// The duration model's statistics of a phoneme in hundredths of a second,
+// as the table holds them (a record's seconds are these over 100, as
+// floats); ids outside 0 to 64 answer silence's.
+struct MvPhonemeDurationStats
+{
+    double meanHundredths;
+    double spreadHundredths;
+};
+MvPhonemeDurationStats MvGetPhonemeDurationStats(int32_t phoneme);
+
 // The record of a class 1 to 8; other values answer the silence class.
 const MvPhonemeClassInfo& MvGetPhonemeClassInfo(int32_t phonemeClass);
 

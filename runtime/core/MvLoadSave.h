@@ -6,8 +6,11 @@
 // top-level type T therefore has a default constructor and a member
 // `void Swap(T& other)` exchanging all of its contents.
 //
-// Results: 0; 1 null memory block; 3, 5, 7, 8 header refusals; 7 damaged or
-// truncated body; 15 the archive does not hold the object's class.
+// Results: MV_ERROR_SUCCESS; MV_ERROR_INTERNAL for a null memory block;
+// MV_ERROR_INVALID_STORE, MV_ERROR_STORE_NOT_READABLE, MV_ERROR_INVALID_ARCHIVE
+// or MV_ERROR_ARCHIVE_TOO_NEW for header refusals; MV_ERROR_INVALID_ARCHIVE
+// for a damaged or truncated body; MV_ERROR_WRONG_OBJECT_TYPE when the
+// archive does not hold the object's class.
 //
 // A save is two passes over the object: a collecting pass into the null
 // store gathers class versions, names and the byte count, then the writing

@@ -68,6 +68,10 @@ TEST(PhonemeTable, AllRowsAreConsistentAcrossTheTables)
         EXPECT_FALSE(info.classification.IsEmpty());
         EXPECT_GT(info.meanDuration, 0.0f);
         EXPECT_GT(info.durationSpread, 0.0f);
+        // The duration model reads the same statistics in hundredths.
+        const MvPhonemeDurationStats stats = MvGetPhonemeDurationStats(id);
+        EXPECT_EQ(static_cast<float>(stats.meanHundredths / 100.0), info.meanDuration);
+        EXPECT_EQ(static_cast<float>(stats.spreadHundredths / 100.0), info.durationSpread);
         EXPECT_EQ(&MvGetPhonemeInfoRecord(static_cast<MvPhoneme>(id)), &info);
     }
     EXPECT_EQ(classCounts[1], 26);
@@ -125,6 +129,7 @@ TEST(PhonemeTable, OutOfRangeLookupsStayInsideTheTables)
     MvTesting::MvScopedCoreRuntime runtime;
     EXPECT_EQ(MvGetPhonemeInfo(static_cast<MvPhoneme>(65)).phoneme, 0);
     EXPECT_EQ(MvGetPhonemeInfo(static_cast<MvPhoneme>(-1)).phoneme, 0);
+    EXPECT_EQ(MvGetPhonemeDurationStats(65).meanHundredths, MvGetPhonemeDurationStats(PHONEME_SIL).meanHundredths);
     EXPECT_EQ(MvGetPhonemeClassInfo(0).phonemeClass, 8);
     EXPECT_EQ(MvGetPhonemeClassInfo(9).phonemeClass, 8);
     EXPECT_EQ(MvConvertLegacyPhoneme(43), PHONEME_SIL);
