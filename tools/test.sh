@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
+python3 tools/check-layers.py  # no include points up the layer order
 
 jobs=$(nproc)
 
