@@ -17,7 +17,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMV_SANITIZE=ON -DMV_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L "runtime|console|commands|launcher"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L "runtime|console|commands|launcher|session|ui"
 
 # A bounded run of the archive fuzzer over its seed corpus.
 bash tools/fuzz-archive.sh 60

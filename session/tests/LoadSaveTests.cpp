@@ -306,7 +306,9 @@ TEST_F(LoadSave, OutOfRangeNodeIsRepairedAndWarned)
     ASSERT_TRUE(session->LoadActor(path.c_str()));
     EXPECT_TRUE(host.HasLine("Node \"B\" had a min of 0.500000, and it was automatically reset to zero.", CL_Warning));
     EXPECT_EQ(session->GetActor()->GetFaceGraph().FindNode("B")->GetMin(), 0.0f);
-    EXPECT_EQ(compiled.nodes.Length(), session->GetActor()->GetCompiledFaceGraph().nodes.Length());
+    // The warning leads to a second compile, so the compiled range is mended too.
+    const MvCompiledFaceGraph& recompiled = session->GetActor()->GetCompiledFaceGraph();
+    EXPECT_EQ(recompiled.nodes[static_cast<uint32_t>(recompiled.FindNodeIndex("B"))].min, 0.0f);
 }
 
 TEST_F(LoadSave, UnattendedPromptDiscardsWithTheOldName)
