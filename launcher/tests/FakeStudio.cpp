@@ -5,6 +5,9 @@
 //   file:<path>      write a file's bytes to the pipe
 //   stdout-file:<p>  write a file's bytes to standard output instead
 //   argv             write each argument after argument 0, each ended by NUL
+//   inherited        write what the program got besides its arguments: the
+//                    descriptors above 2 other than the pipe, and the
+//                    signals that were blocked or ignored at its start
 //   pidfile:<path>   write the process id to a file
 //   release          write one byte to the event FIFO
 //   close            close the pipe
@@ -23,7 +26,9 @@
 #include <thread>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -68,10 +73,42 @@ std::string FromHex(const std::string& hex)
     return bytes;
 }
 
+// "fd <n>" for each open descriptor above 2 but pipe, "blocked <sig>" and
+// "ignored <sig>" for the signals the launcher handles or ignores.
+std::string Inherited(int pipe, const sigset_t& blocked, const std::vector<int>& ignored)
+{
+    std::string report;
+    if (DIR* fds = ::opendir("/proc/self/fd"))
+    {
+        while (const dirent* entry = ::readdir(fds))
+        {
+            const int fd = std::atoi(entry->d_name);
+            if (entry->d_name[0] != '.' && fd > 2 && fd != pipe && fd != ::dirfd(fds))
+                report += "fd " + std::string(entry->d_name) + "\n";
+        }
+        ::closedir(fds);
+    }
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        if (sigismember(&blocked, sig))
+            report += "blocked " + std::to_string(sig) + "\n";
+    for (int sig : ignored)
+        report += "ignored " + std::to_string(sig) + "\n";
+    return report;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    sigset_t blocked;
+    ::sigprocmask(SIG_SETMASK, nullptr, &blocked);
+    std::vector<int> ignored;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+    {
+        struct sigaction action;
+        if (::sigaction(sig, nullptr, &action) == 0 && action.sa_handler == SIG_IGN)
+            ignored.push_back(sig);
+    }
     // As the GUI program does: a launcher that has gone away ends nothing.
     ::signal(SIGPIPE, SIG_IGN);
     const char* plan = std::getenv("MV_FAKE_STUDIO_PLAN");
@@ -99,6 +136,11 @@ int main(int argc, char* argv[])
             CopyFile(value, pipe);
         else if (verb == "stdout-file")
             CopyFile(value, STDOUT_FILENO);
+        else if (verb == "inherited")
+        {
+            const std::string report = Inherited(pipe, blocked, ignored);
+            WriteAll(pipe, report.data(), report.size());
+        }
         else if (verb == "argv")
         {
             for (int i = 1; i < argc; ++i)

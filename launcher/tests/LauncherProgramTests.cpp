@@ -220,8 +220,11 @@ protected:
             const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(outFile, STDOUT_FILENO);
             ::dup2(errFile, STDERR_FILENO);
-            // A parent that ignores SIGPIPE would hide a launcher that dies of it.
+            // A parent that ignores SIGPIPE would hide a launcher that dies
+            // of it; and the launcher starts with the standard files only,
+            // so what else reaches the GUI program came from the launcher.
             ::signal(SIGPIPE, SIG_DFL);
+            ::close_range(3, ~0u, 0);
             Exec(plan, arguments);
         }
         if (brokenOutput)
@@ -327,6 +330,15 @@ TEST_F(LauncherProgramTest, PassesItsArgumentsVerbatim)
     for (const std::string& argument : arguments)
         expected += argument + '\0';
     EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(LauncherProgramTest, TheGuiProgramStartsWithNothingOfTheLaunchersOwn)
+{
+    // No channel end, process descriptor or start-up pipe of the launcher;
+    // no signal blocked or ignored.
+    const Outcome run = RunRedirected("connect inherited close");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
 }
 
 TEST_F(LauncherProgramTest, RelaysTenMegabytesWhole)
