@@ -195,10 +195,11 @@ uint32_t MvAnimCurve::FindSegment(float time) const
     }
     // Bounded by the array, not by the cached last time: a key time changed
     // through GetKey does not refresh the cache.
+    // (The bisection itself can then end on the last key.)
     const uint32_t last = m_keys.Length() - 1;
     while (i + 1 < last && keys[i + 1].GetTime() <= time)
         ++i;
-    return i;
+    return i < last ? i : last - 1;
 }
 
 float MvAnimCurve::Evaluate(float time) const

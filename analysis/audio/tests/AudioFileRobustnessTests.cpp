@@ -177,7 +177,7 @@ TEST_F(AudioFileRobustnessTest, AFailedSaveKeepsThePreviousFile)
     std::signal(SIGXFSZ, handler);
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(ReadBytes(path), previous);
+    EXPECT_TRUE(ReadBytes(path) == previous) << "the previous file changed";
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 
     // Through a link the real file is replaced, keeping its permissions.

@@ -284,15 +284,17 @@ TEST(CompressedAnimCurve, CurvesOutOfTimeOrderAreNotCompressed)
     MvScopedAnimationRuntime runtime;
     MvAnimCurve curve;
     curve.SetName("Jaw");
-    const float records[] = {0.0f, 0.0f, 0, 0, 20.0f, 1.0f, 0, 0, 0.5f, 0.5f, 0, 0, 30.0f, 0.25f, 0, 0};
-    ASSERT_TRUE(curve.SetKeys(records, 4));
+    const float records[] = {1.09f, 0, 0, 0, 6.62f, 1, 0, 0, -0.29f, 0, 0, 0, 7.79f, 1, 0, 0, 3.1f,  0, 0, 0,
+                             7.45f, 1, 0, 0, -1.72f, 0, 0, 0, 4.75f, 1, 0, 0, 5.32f, 0, 0, 0, 5.84f, 1, 0, 0};
+    ASSERT_TRUE(curve.SetKeys(records, 10));
     EXPECT_FALSE(MvCompressedAnimCurve::CanCompress(curve, 60.0f, 50));
     EXPECT_TRUE(MvTesting::HasLine(runtime.capture(), "failed: the keys are not in time order", Logging::Warning));
 
     int32_t percent = 0;
     const MvCompressedAnimCurve compressed(curve, 60.0f, 50, percent);
     MvCompressedAnimCurveCache cache;
-    for (float t = -1.0f; t < 31.0f; t += 0.25f)
+    for (float t = -2.0f; t < 9.0f; t += 0.05f)
         EXPECT_TRUE(std::isfinite(compressed.Evaluate(t, 60.0f, cache))) << t;
-    EXPECT_NEAR(compressed.Evaluate(30.0f, 60.0f, cache), 0.25f, 0.01f);
+    // The keys sorted by time: the last one (7.79 s) holds 1 from there on.
+    EXPECT_NEAR(compressed.Evaluate(8.0f, 60.0f, cache), 1.0f, 0.01f);
 }
