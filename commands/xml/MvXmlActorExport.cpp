@@ -1,6 +1,8 @@
 // Export: the mirror of the import. The document is printed in blocks into a
 // temporary file that replaces the target only when every byte is written.
 
+#include "commands/xml/MvXmlActor.h"
+
 #include <charconv>
 #include <cstdarg>
 #include <cstdint>
@@ -9,8 +11,8 @@
 
 #include <tinyxml2.h>
 
-#include "commands/xml/MvXmlActor.h"
 #include "commands/xml/MvXmlActorNullInterfaces.h"
+#include "commands/xml/MvXmlActorProgressScope.h"
 #include "commands/xml/MvXmlActorValues.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvContentChecks.h"
@@ -28,18 +30,6 @@ MV_NAMESPACE_BEGIN
 namespace MvXmlActor {
 
 namespace {
-
-class ProgressScope
-{
-public:
-    explicit ProgressScope(ProgressReporterInterface& reporter) : m_reporter(reporter) {}
-    ~ProgressScope() { m_reporter.EndProgress(); }
-    ProgressScope(const ProgressScope&) = delete;
-    ProgressScope& operator=(const ProgressScope&) = delete;
-
-private:
-    ProgressReporterInterface& m_reporter;
-};
 
 const char* const kInputOperationWords[] = {"sum", "multiply", "max", "min"};
 

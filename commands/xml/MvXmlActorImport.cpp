@@ -1,17 +1,18 @@
 // Import: the forgiving reader. Apart from a file that cannot be read at
 // all, every problem costs only the element concerned, with its log line.
 
-#include <charconv>
+#include "commands/xml/MvXmlActor.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include <tinyxml2.h>
 
-#include "commands/xml/MvXmlActor.h"
 #include "commands/xml/MvXmlActorCharacterReferences.h"
 #include "commands/xml/MvXmlActorImportSteps.h"
 #include "commands/xml/MvXmlActorNullInterfaces.h"
+#include "commands/xml/MvXmlActorProgressScope.h"
 #include "commands/xml/MvXmlActorValues.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvContentChecks.h"
@@ -29,19 +30,6 @@ MV_NAMESPACE_BEGIN
 namespace MvXmlActor {
 
 namespace {
-
-// EndProgress on every way out, exceptions included.
-class ProgressScope
-{
-public:
-    explicit ProgressScope(ProgressReporterInterface& reporter) : m_reporter(reporter) {}
-    ~ProgressScope() { m_reporter.EndProgress(); }
-    ProgressScope(const ProgressScope&) = delete;
-    ProgressScope& operator=(const ProgressScope&) = delete;
-
-private:
-    ProgressReporterInterface& m_reporter;
-};
 
 // The node kinds a file may name, in the order they are compared.
 MvFaceGraphNode* ConstructNode(const char* type)

@@ -210,6 +210,7 @@ TEST_F(XmlActorImport, BadInputIsRefusedOrCostsOnlyItsElement)
         {"name over 511", Doc(Graph("<node name=\"" + longName + "\"/>")), true, "Skipping unnamed face graph node!"},
         {"quote in name", Doc(Graph("<node name=\"a&quot;b\"/>")), true, "Skipping unnamed face graph node!"},
         {"control in name", Doc(Graph("<node name=\"a&#10;b\"/>")), true, "Skipping unnamed face graph node!"},
+        {"byte-order mark", "\xEF\xBB\xBF" + Doc(""), true, "XML import succeeded."},
         {"deep nesting", Doc(Nested(100000)), false,
          "XML import failed!"},
         {"non-BMP UTF-8", Doc(Graph("<node name=\"\xF0\x9F\x98\x80\"/>"), "name=\"\xF0\x9F\x99\x82\""), true, ""},
