@@ -10,6 +10,7 @@
 #include "runtime/core/MvFile.h"
 #include "runtime/core/MvLog.h"
 #include "session/MvActorEditorOnlyData.h"
+#include "session/MvAnimUserData.h"
 #include "session/MvCamera.h"
 #include "session/MvCameraManager.h"
 #include "session/MvColourMap.h"
@@ -82,6 +83,7 @@ void MvRegisterSessionClasses()
     MvActorEditorOnlyData::StaticClass();
     MvCamera::StaticClass();
     MvFaceGraphNodeGroup::StaticClass();
+    MvAnimUserData::StaticClass();
 }
 
 MvStudioSession::MvStudioSession(MvSessionHost* host) : m_host(host ? host : &m_headlessHost)
