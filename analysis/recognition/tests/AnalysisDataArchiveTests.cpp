@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "analysis/recognition/MvAnalysisDataArchive.h"
 #include "analysis/recognition/MvAnalysisDataArchiveWriter.h"
@@ -129,10 +130,14 @@ TEST_F(AnalysisDataArchiveTest, NamesAreScrambledAndTheBlockStaysTheCallers)
     MvAnalysisDataArchiveScramble(text);
     EXPECT_EQ(text, "abc");
 
-    // The archive never frees the caller's block (ASan would catch a free).
-    ASSERT_EQ(MvAnalysisDataArchiveLoadFromMemory(bytes.GetData(), bytes.Length()), 0);
+    // The archive neither frees nor changes the caller's block. The block is
+    // the C++ heap's, not the runtime allocator's pool, so ASan reports a
+    // free by the archive here or a double free when the vector goes.
+    const std::vector<uint8_t> original(bytes.GetData(), bytes.GetData() + bytes.Length());
+    std::vector<uint8_t> block = original;
+    ASSERT_EQ(MvAnalysisDataArchiveLoadFromMemory(block.data(), static_cast<uint32_t>(block.size())), 0);
     MvAnalysisDataArchiveDestroy();
-    EXPECT_EQ(bytes[0], bytes[0]);
+    EXPECT_EQ(block, original);
 }
 
 // Damaged archives: counts larger than the bytes left, offsets past the end,
