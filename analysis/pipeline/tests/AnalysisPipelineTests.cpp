@@ -16,6 +16,7 @@
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -250,7 +251,8 @@ TEST_F(AnalysisPipelineTest, PassesPlaceholderDiphthongsAndFailedChunks)
 TEST_F(AnalysisPipelineTest, AnAudioFileIsAnalysedAsItsSamples)
 {
     const auto speech = MvTesting::MvSynthesizeSpeech("the big dog barked at the gate");
-    const std::string path = ::testing::TempDir() + "analysis-file.wav";
+    const MvTesting::MvPrivateTempDir folder;
+    const std::string path = folder.File("analysis-file.wav");
     {
         MvAudioFile file;
         file.SetBitsPerSample(16);
@@ -286,7 +288,6 @@ TEST_F(AnalysisPipelineTest, AnAudioFileIsAnalysedAsItsSamples)
         EXPECT_TRUE(a.GetWordText(i) == b.GetWordText(i)) << i;
         EXPECT_NEAR(a.GetWordStart(i), b.GetWordStart(i), 0.05) << i;
     }
-    std::remove(path.c_str());
 }
 
 TEST_F(AnalysisPipelineTest, AnUnreadableAudioFileIsNamedAndAnalysesNothing)

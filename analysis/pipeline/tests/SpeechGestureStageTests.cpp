@@ -17,6 +17,7 @@
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvChildEventGroup.h"
 #include "runtime/core/MvArchive.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
 #include "runtime/sdk/MvRuntimeClasses.h"
 
 using namespace KelbruEnt::Mien;
@@ -125,8 +126,6 @@ protected:
     {
         delete actor;
         delete faceActor;
-        if (!savedPath.empty())
-            std::remove(savedPath.c_str());
     }
 
     static MvWString Transcript() { return MvWString(u"We walked home. Then the big dog barked loudly at the gate."); }
@@ -137,8 +136,7 @@ protected:
     }
     const char* SaveActor()
     {
-        savedPath = ::testing::TempDir() + "analysis_actor_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".movara";
+        savedPath = folder.File("analysis_actor.movara");
         EXPECT_EQ(MvSaveActorToFile(*actor, savedPath.c_str()), MV_ERROR_SUCCESS);
         return savedPath.c_str();
     }
@@ -148,6 +146,7 @@ protected:
     MvActor* faceActor = nullptr;  // holds the phoneme map
     MvAnim animation;
     MvAnalysisOptions options;
+    MvTesting::MvPrivateTempDir folder;
     std::string savedPath;
 };
 

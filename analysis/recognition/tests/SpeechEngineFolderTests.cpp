@@ -15,6 +15,7 @@
 #include <string>
 
 #include "analysis/recognition/MvSpeechEngineFolder.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -32,11 +33,9 @@ class SpeechEngineFolderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/mv-folder-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_temporary = pattern;
+        ASSERT_FALSE(m_folder.Path().empty());
+        m_temporary = m_folder.Path().substr(0, m_folder.Path().size() - 1);
     }
-    void TearDown() override { std::system(("rm -rf '" + m_temporary + "'").c_str()); }
 
     // Runs `body` in a child whose $TMPDIR is the test's folder; the child
     // makes its model folder with a file in a sub-folder, reports the
@@ -73,6 +72,7 @@ protected:
         return status;
     }
 
+    MvTesting::MvPrivateTempDir m_folder;
     std::string m_temporary;
 };
 

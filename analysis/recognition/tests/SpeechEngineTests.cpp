@@ -11,6 +11,7 @@
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "analysis/recognition/MvSpeechEnergyGate.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -160,17 +161,16 @@ TEST_F(SpeechEngineTest, WrongTranscriptScoresClearlyLower)
 TEST_F(SpeechEngineTest, DataPathIsUtf8)
 {
     EXPECT_EQ(MvAnalysisFonixShutdown(), 0);
-    char pattern[] = "/tmp/mv-utf8-path-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string folder = std::string(pattern) + "/d\xC3\xA9";
+    const MvTesting::MvPrivateTempDir temporary;
+    const std::string base = temporary.Path().substr(0, temporary.Path().size() - 1);
+    const std::string folder = base + "/d\xC3\xA9";
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
     ASSERT_EQ(::symlink(MV_ANALYSIS_DATA_FILE, (folder + "/data.dat").c_str()), 0);
-    const std::u16string path = std::u16string(pattern, pattern + std::string(pattern).size()) + u"/d\u00E9/data.dat";
+    const std::u16string path = std::u16string(base.begin(), base.end()) + u"/d\u00E9/data.dat";
     EXPECT_EQ(MvAnalysisFonixStartup(path.c_str()), 0);
     if (MvAnalysisFonixIsStarted())
     {
         EXPECT_EQ(MvAnalysisFonixShutdown(), 0);
     }
-    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
     ASSERT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE), 0);
 }
