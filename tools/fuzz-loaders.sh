@@ -17,7 +17,7 @@ build=build-fuzz
 # name  binary (below the build directory)  corpus  longest input  runs
 all_targets=(
   "archive runtime/core/fuzz/mv_archive_fuzz runtime/core/fuzz/corpus 65536 150000"
-  "actor runtime/actor/fuzz/mv_actor_fuzz runtime/actor/fuzz/corpus 65536 100000"
+  "actor runtime/sdk/fuzz/mv_actor_fuzz runtime/sdk/fuzz/corpus 65536 100000"
   "anim_set runtime/animation/fuzz/mv_anim_set_fuzz runtime/animation/fuzz/corpus-animset 65536 200000"
   "phoneme_list runtime/animation/fuzz/mv_phoneme_list_fuzz runtime/animation/fuzz/corpus-phonemes 16384 200000"
   "dictionary analysis/languages/fuzz/mv_dictionary_fuzz analysis/languages/fuzz/corpus 16384 4000"
