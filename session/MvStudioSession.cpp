@@ -532,6 +532,34 @@ void MvStudioSession::ReportFaceGraphInconsistencies(bool alreadyWarned)
         for (uint32_t i = 0; i < graph.GetNumNodes(); ++i)
         {
             const MvFaceGraphNode* node = graph.GetNode(i);
+            for (uint32_t b = 0; b < m_actor->GetNumRefBones(); ++b)
+            {
+                if (m_actor->GetRefBone(b).GetName() == node->GetName() &&
+                    !node->GetClassDesc()->IsExactly(MvBoneWeightNode::StaticClass()))
+                {
+                    MvString text("Found a non-bone weight face graph node \"");
+                    text += node->GetNameAsCstr();
+                    text += "\" with the same name as a bone in the rest pose (note that this will not control the "
+                            "bone or its weight)";
+                    Print(CL_Warning, text);
+                    warned = true;
+                }
+            }
+            for (uint32_t l = 0; l < node->GetNumInputLinks(); ++l)
+            {
+                const MvFaceGraphNodeLink& link = node->GetInputLink(l);
+                if (link.GetLinkFnType() != 0)
+                    continue;
+                MvString text("Found deprecated link function \"");
+                text += link.GetLinkFnName().GetAsCstr();
+                text += "\" going from face graph node \"";
+                text += link.GetSourceName().GetAsCstr();
+                text += "\" to \"";
+                text += node->GetNameAsCstr();
+                text += "\"";
+                Print(CL_Warning, text);
+                warned = true;
+            }
             if (node->GetMax() <= node->GetMin())
             {
                 MvString text("Found face graph node \"");

@@ -311,6 +311,24 @@ TEST_F(LoadSave, OutOfRangeNodeIsRepairedAndWarned)
     EXPECT_EQ(recompiled.nodes[static_cast<uint32_t>(recompiled.FindNodeIndex("B"))].min, 0.0f);
 }
 
+TEST_F(LoadSave, SuspiciousContentIsReportedAfterLoading)
+{
+    MakeActor();
+    MvActor& actor = *session->GetActor();
+    actor.AddRefBone(MvBone("A", MvTransform()));
+    actor.GetPhonemeMap().SetMappingAmount(static_cast<MvPhoneme>(0), "A", 0.5f);
+    const std::string path = TempPath("suspicious.movara");
+    ASSERT_EQ(MvSaveActorToFile(actor, path.c_str()), MV_ERROR_SUCCESS);
+    ASSERT_TRUE(session->CloseActor());
+    ASSERT_TRUE(session->LoadActor(path.c_str()));
+    EXPECT_TRUE(host.HasLine("Found a non-bone weight face graph node \"A\" with the same name as a bone in the rest "
+                             "pose (note that this will not control the bone or its weight)",
+                             CL_Warning));
+    EXPECT_TRUE(host.HasLine("Found a non-zero mapping to the silence phoneme: target A amount 0.500000.", CL_Warning));
+    // No window: the box's text goes to the console.
+    EXPECT_TRUE(host.HasLine("Warnings were generated during loading. Please check the Logs tab for details."));
+}
+
 TEST_F(LoadSave, UnattendedPromptDiscardsWithTheOldName)
 {
     MakeActor();
