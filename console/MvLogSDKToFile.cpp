@@ -4,7 +4,7 @@
 
 MV_NAMESPACE_BEGIN
 
-MvLogSDKToFile::MvLogSDKToFile(const std::string& path) : m_file(std::fopen(path.c_str(), "w"))
+MvLogSDKToFile::MvLogSDKToFile(const std::string& path) : m_path(path), m_file(std::fopen(path.c_str(), "w"))
 {
 }
 

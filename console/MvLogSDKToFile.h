@@ -19,12 +19,15 @@ public:
     MvLogSDKToFile& operator=(const MvLogSDKToFile&) = delete;
 
     bool IsOpen() const { return m_file != nullptr; }
+    // The file's path, as given.
+    std::string GetPath() const { return m_path; }
     void Log(const char* text, int level) override;
 
     // "[WARNING] ", "[ERROR] ", "[PANIC] " or nothing.
     static const char* LevelPrefix(int level);
 
 private:
+    std::string m_path;
     std::FILE* m_file;
 };
 

@@ -3,6 +3,7 @@
 #include "console/MvBatchCommand.h"
 #include "console/MvBatchCommands.h"
 #include "console/MvBuiltinCommands.h"
+#include "console/MvDeveloperCommands.h"
 #include "console/MvExecCommand.h"
 #include "console/MvVM.h"
 
@@ -34,8 +35,8 @@ struct Row
 };
 
 const Row kRows[kMvNumStudioCommands] = {
-    {"developer", kProvided},
-    {"eatmem", kProvided},
+    {"developer", Own<MvDeveloperCommand>()},
+    {"eatmem", Own<MvEatMemCommand>()},
     {"undo", Own<MvUndoCommand>()},
     {"redo", Own<MvRedoCommand>()},
     {"flushundo", Own<MvFlushUndoCommand>()},

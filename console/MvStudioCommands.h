@@ -2,8 +2,8 @@
 // The studio's 55 console command names, registered in a fixed order when
 // the engine starts ("help" last: its syntax offers every visible command
 // registered before it) and removed when it shuts down. The console's own
-// commands (undo, redo, flushundo, exit, quit, print, warn, error, dev,
-// exec, batch, execbatch, get, set, help) come from here; every other row
+// commands (developer, eatmem, undo, redo, flushundo, exit, quit, print,
+// warn, error, dev, exec, batch, execbatch, get, set, help) come from here; every other row
 // takes its syntax and factory from the engine's hooks
 // (MvVMHooks::ProvideCommand) and is left out while no layer provides it.
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "console/MvCommandArgList.h"
 #include "console/MvCommandRegistryEntry.h"
 #include "console/MvStatusTextCtrl.h"
 #include "console/MvStudioConsoleVariableCallbacks.h"
@@ -17,6 +18,14 @@
 #include "runtime/core/MvString.h"
 
 MV_NAMESPACE_BEGIN
+
+class MvDeveloperCommand;
+
+enum class MvDeveloperOptionResult
+{
+    Done,
+    Failure  // ends the developer command at once with Failure
+};
 
 class MvVMHooks : public MvUseAllocator
 {
@@ -79,6 +88,17 @@ public:
     virtual MvString GetActorPath() { return MvString(); }
     virtual bool ExecutePythonScriptFile(const MvString& /*path*/) { return false; }
     virtual MvString GetDefaultTextEncodingHint() { return MvString("Autodetect"); }
+
+    // A developer option that works on the session, the actor, Python, the
+    // pulse or the application (all but the dumps of the runtime's tables,
+    // the console variables, memory and the engine, the command-system
+    // stress and -about). Without a provider the option does nothing.
+    virtual MvDeveloperOptionResult RunDeveloperOption(const MvString& /*longName*/,
+                                                       const MvCommandArgList& /*args*/,
+                                                       MvDeveloperCommand& /*command*/)
+    {
+        return MvDeveloperOptionResult::Done;
+    }
 };
 
 MV_NAMESPACE_END

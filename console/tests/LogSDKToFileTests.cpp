@@ -34,6 +34,7 @@ TEST(LogSDKToFile, WritesTimeStampedLinesWithLevelPrefixes)
     {
         MvLogSDKToFile sink(path.string());
         ASSERT_TRUE(sink.IsOpen());
+        EXPECT_EQ(sink.GetPath(), path.string());
         sink.Log("panic", 1);
         sink.Log("error", 2);
         sink.Log("warning", 3);

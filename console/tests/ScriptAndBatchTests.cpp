@@ -88,6 +88,11 @@ protected:
     std::string Script(const std::string& name, const std::string& content) { return folder.Write(name, content); }
 
     std::vector<std::string> Texts() const { return engine.view.Texts(); }
+    bool Printed(const std::string& text) const
+    {
+        const std::vector<std::string> texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
 
     std::vector<std::string> EditsRun() const
     {
@@ -161,10 +166,10 @@ TEST_F(ScriptAndBatchTest, CrLfAndCrOnlyScriptsRunEveryLine)
 TEST_F(ScriptAndBatchTest, BadScriptsFailWithAnErrorAndAnEmptyOneSucceeds)
 {
     EXPECT_EQ(Run("exec"), MvCommandResult::Failure);
-    EXPECT_NE(std::find(Texts().begin(), Texts().end(), "-file was not specified!"), Texts().end());
+    EXPECT_TRUE(Printed("-file was not specified!"));
 
     EXPECT_EQ(Run("exec -f missing.mvl"), MvCommandResult::Failure);
-    EXPECT_NE(std::find(Texts().begin(), Texts().end(), "Unable to open script file: missing.mvl"), Texts().end());
+    EXPECT_TRUE(Printed("Unable to open script file: missing.mvl"));
 
     const std::string empty = Script("empty.mvl", "");
     EXPECT_EQ(Run("exec -f " + empty), MvCommandResult::Success);
@@ -174,7 +179,7 @@ TEST_F(ScriptAndBatchTest, BadScriptsFailWithAnErrorAndAnEmptyOneSucceeds)
     if (::geteuid() != 0)  // root reads it regardless
     {
         EXPECT_EQ(Run("exec -f " + locked), MvCommandResult::Failure);
-        EXPECT_NE(std::find(Texts().begin(), Texts().end(), "Unable to read script file: " + locked), Texts().end());
+        EXPECT_TRUE(Printed("Unable to read script file: " + locked));
     }
 }
 
@@ -182,8 +187,8 @@ TEST_F(ScriptAndBatchTest, BareNamesAreFoundInTheScriptFoldersThenBesideTheActor
 {
     std::filesystem::create_directories(folder.Path() + "scripts2");
     std::filesystem::create_directories(folder.Path() + "actors");
-    folder.Write("scripts2/found.mvl", "print -m from scripts2\n");
-    folder.Write("actors/found.mvl", "print -m from actors\n");
+    folder.Write("scripts2/found.mvl", "print -m \"from scripts2\"\n");
+    folder.Write("actors/found.mvl", "print -m \"from actors\"\n");
     folder.Write("actors/beside.mvl", "print -m beside the actor\n");
     EXPECT_EQ(MvExecCommand::ResolvePath(MvString("found.mvl")), (folder.Path() + "scripts2/found.mvl").c_str());
     EXPECT_EQ(MvExecCommand::ResolvePath(MvString("beside.mvl")), (folder.Path() + "actors/beside.mvl").c_str());
@@ -191,7 +196,7 @@ TEST_F(ScriptAndBatchTest, BareNamesAreFoundInTheScriptFoldersThenBesideTheActor
     EXPECT_EQ(MvExecCommand::ResolvePath(MvString("nowhere.mvl")), "nowhere.mvl");
 
     EXPECT_EQ(Run("exec -f found.mvl"), MvCommandResult::Success);
-    EXPECT_NE(std::find(Texts().begin(), Texts().end(), "from scripts2"), Texts().end());
+    EXPECT_TRUE(Printed("from scripts2"));
     EXPECT_EQ(Run("exec -f run.PY"), MvCommandResult::Success);
     EXPECT_EQ(calls.back(), "python run.PY");
     EXPECT_EQ(Run("exec -f run.pyc"), MvCommandResult::Failure) << "a command script that does not exist";
@@ -203,13 +208,13 @@ TEST_F(ScriptAndBatchTest, SilentHoldsUnattendedForTheScriptOnly)
     MvVM::FindConsoleVariable(MvString("g_unattended"))->SetString(MvString("1"));
     engine.view.messages.clear();
     EXPECT_EQ(Run("exec -f " + path), MvCommandResult::Success);
-    EXPECT_NE(std::find(Texts().begin(), Texts().end(), "g_unattended value: 0 default: 0"), Texts().end());
+    EXPECT_TRUE(Printed("g_unattended value: 0 default: 0"));
     EXPECT_EQ(MvVM::FindConsoleVariable(MvString("g_unattended"))->GetString(), "1");
 
     MvVM::FindConsoleVariable(MvString("g_unattended"))->SetString(MvString("0"));
     engine.view.messages.clear();
     EXPECT_EQ(Run("exec -silent -f " + path), MvCommandResult::Success);
-    EXPECT_NE(std::find(Texts().begin(), Texts().end(), "g_unattended value: 1 default: 0"), Texts().end());
+    EXPECT_TRUE(Printed("g_unattended value: 1 default: 0"));
     EXPECT_EQ(MvVM::FindConsoleVariable(MvString("g_unattended"))->GetInt(), 0);
 }
 
@@ -278,7 +283,8 @@ TEST_F(ScriptAndBatchTest, HelpListsTheVisibleCommandsInRegistrationOrder)
     for (uint32_t i = 0; i < kMvNumStudioCommands; ++i)
     {
         const std::string name = MvGetStudioCommandName(i);
-        if (MvVM::FindCommand(MvString(name.c_str())) && name != "flushundo" && name != "dev")
+        if (MvVM::FindCommand(MvString(name.c_str())) && name != "flushundo" && name != "dev" &&
+            name != "developer" && name != "eatmem")
             expected.push_back(name);
     }
     expected.push_back("help developer;");
@@ -299,7 +305,7 @@ TEST_F(ScriptAndBatchTest, TheStudioTableRegistersTheConsolesCommandsInOrder)
     std::vector<std::string> registered;
     for (uint32_t i = 0; i < MvVM::GetNumCommands(); ++i)
         registered.push_back(MvVM::GetCommandEntry(i).name.GetData());
-    EXPECT_EQ(registered, (std::vector<std::string>{"edit", "undo", "redo", "flushundo", "exit", "quit", "print", "warn",
+    EXPECT_EQ(registered, (std::vector<std::string>{"edit", "developer", "eatmem", "undo", "redo", "flushundo", "exit", "quit", "print", "warn",
                                                     "error", "dev", "exec", "batch", "execbatch", "get", "set",
                                                     "help"}));
     EXPECT_EQ(MvVM::FindCommand(MvString("MvBatchCommand")), nullptr);
@@ -447,6 +453,53 @@ TEST_F(ScriptAndBatchTest, ABatchWithoutExecBatchQueuesEverythingButRawPython)
     EXPECT_EQ(*(batch + 3), "edit -name a;");
     EXPECT_EQ(*(batch + 4), "print -message \"unclosed;");
     EXPECT_TRUE(Log().runs.empty());
+}
+
+TEST_F(ScriptAndBatchTest, EatMemIsUndoableAndSpamPushesOnePerLine)
+{
+    EXPECT_EQ(Run("eatmem -size 0"), MvCommandResult::Success);
+    EXPECT_EQ(engine.view.messages[0], (MvViewMessage{2, "ate 0 bytes of memory!", false}));
+    EXPECT_EQ(Run("eatmem"), MvCommandResult::Failure);
+    Run("undo -nr");
+    EXPECT_FALSE(MvVM::CanUndo());
+
+    EXPECT_EQ(Run("developer -scs 3"), MvCommandResult::Success);
+    EXPECT_EQ(MvVM::GetUndoStackDepth(), 3u);
+    Run("undo");
+    Run("redo");
+    EXPECT_EQ(MvVM::GetUndoStackDepth(), 3u);
+    engine.view.messages.clear();
+    Run("undo -debug");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Undo stack dump:", "----------------", "eatMem -size 1024;",
+                                                 "eatMem -size 1024;", "eatMem -size 1024;", "----------------"}));
+}
+
+TEST_F(ScriptAndBatchTest, DeveloperDumpsInTheirFixedOrder)
+{
+    EXPECT_EQ(Run("developer"), MvCommandResult::Success);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"developer;"})) << "no option: nothing but the echo";
+    engine.view.messages.clear();
+    EXPECT_EQ(Run("developer -dumpvm -dcv -dnt"), MvCommandResult::Success);
+    const std::vector<std::string> texts = Texts();
+    const auto names = std::find(texts.begin(), texts.end(), "Name table dumped to SDK log file.");
+    const auto cvars = std::find(texts.begin(), texts.end(), "----start console variable info----");
+    const auto vm = std::find(texts.begin(), texts.end(), "VM state dump:");
+    ASSERT_NE(names, texts.end());
+    ASSERT_NE(cvars, texts.end());
+    ASSERT_NE(vm, texts.end());
+    EXPECT_LT(names, cvars);
+    EXPECT_LT(cvars, vm);
+    EXPECT_EQ(*(cvars + 1), "57 console variables:");
+    EXPECT_EQ(*(cvars + 2), "g_productname\n\tdefault value = Movara Studio\n\tvalue = Movara Studio\n\tflags = 1");
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "----end console variable info----") - cvars, 59);
+}
+
+TEST_F(ScriptAndBatchTest, MemoryDumpsPrintZerosWithoutStatistics)
+{
+    EXPECT_EQ(Run("developer -dms -dma"), MvCommandResult::Success);
+    const std::vector<std::string> texts = Texts();
+    EXPECT_EQ(texts[0], "Current allocations: 0 bytes in 0 unique allocations.");
+    EXPECT_EQ(texts[5], "Avg allocation size: 0 bytes.");
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The control bytes of the launcher channel, written to the standard output
+// stream (which a connected launcher channel writer has bound to the
+// channel): colour selections (0x11, a letter, 0x12), the start and end of
+// transient progress text (0x02, 0x03) and backspace (0x08).
+
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+// The colour codes and the letters that select them.
+enum MvConsoleColour : int
+{
+    MvConsoleColourDefault = 0,         // '?': the launcher's colours before it started
+    MvConsoleColourWhite = 1,           // 'w'
+    MvConsoleColourRed = 2,             // 'r'
+    MvConsoleColourGreen = 3,           // 'g'
+    MvConsoleColourBlue = 4,            // 'b'
+    MvConsoleColourYellow = 5,          // 'y'
+    MvConsoleColourCyan = 6,            // 'c'
+    MvConsoleColourMagenta = 7,         // 'm'
+    MvConsoleColourYellowOnRed = 8,     // '!'
+    MvConsoleColourBlackOnYellow = 9    // '*'
+};
+
+// The letter of a colour code; '?' for any other code.
+char MvConsoleColourLetter(int code);
+
+// Writes the selection and flushes the stream.
+void MvConsoleSetColour(int code);
+// Unflushed.
+void MvConsoleBeginProgress();
+void MvConsoleEndProgress();
+void MvConsoleBackspace();
+
+MV_NAMESPACE_END
