@@ -1,8 +1,11 @@
 // Relay throughput of the console launcher against cat: the same stand-in
 // GUI program writes the same 50 MB once into the launcher's channel and
-// once into a pipe read by cat; both outputs go to /dev/null.
+// once into a pipe read by cat; both outputs go to /dev/null. And the
+// launcher's decoder alone against a plain copy of the bytes.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +18,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "launcher/MvChannelDecoder.h"
 
 extern char** environ;
 
@@ -44,7 +49,6 @@ void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline
         baselineTime += t2 - t1;
     }
     state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * kStreamSize));
 }
 
 // What a script run writes: framed messages of every level, now and then a
@@ -161,6 +165,36 @@ void BM_RatioLauncherRelayToCat(benchmark::State& state)
     ReportAlternatingRatio(state, [&] { setup.ThroughLauncher(); }, [&] { setup.ThroughCat(); });
 }
 BENCHMARK(BM_RatioLauncherRelayToCat)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The decoder alone on the same streams, against copying them: the part of
+// the relay that is the launcher's own work.
+void BM_RatioDecodeToCopy(benchmark::State& state)
+{
+    const std::string stream = MakeStream(state.range(0) != 0);
+    const auto* data = reinterpret_cast<const unsigned char*>(stream.data());
+    const auto path = state.range(1) != 0 ? KelbruEnt::Mien::MvOutputPath::Console
+                                          : KelbruEnt::Mien::MvOutputPath::Redirected;
+    std::string out;
+    std::string copy;
+    out.reserve(2 * stream.size());
+    copy.reserve(stream.size());
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            KelbruEnt::Mien::MvChannelDecoder decoder(path);
+            out.clear();
+            // In the pieces one read of the channel takes.
+            for (size_t at = 0; at < stream.size(); at += 1 << 20)
+                decoder.Decode(data + at, std::min<size_t>(1 << 20, stream.size() - at), out);
+            benchmark::DoNotOptimize(out.data());
+        },
+        [&] {
+            copy.assign(stream);
+            benchmark::DoNotOptimize(copy.data());
+        });
+}
+// Args: framed, console path.
+BENCHMARK(BM_RatioDecodeToCopy)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

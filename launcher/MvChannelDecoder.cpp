@@ -1,6 +1,5 @@
 #include "launcher/MvChannelDecoder.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -20,31 +19,33 @@ constexpr bool IsControl(unsigned char byte)
             byte == MvByte(MvChannelByte::SelectionEnd));
 }
 
-// Eight bytes at a time: a word without a byte below 0x13 holds no control
-// byte, and most text has a line feed or tab at most every few words.
+// Sixteen bytes at a time (compiler vector extensions: SSE2 on x86-64, NEON
+// on ARM): relayed text is long runs between control bytes.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
 size_t TextRun(const unsigned char* data, size_t size)
 {
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    constexpr uint64_t kHighs = 0x8080808080808080ull;
-    constexpr uint64_t kLimit = kOnes * (MvByte(MvChannelByte::SelectionEnd) + 1);
     size_t n = 0;
-    while (n < size)
+    for (; n + sizeof(Bytes16) <= size; n += sizeof(Bytes16))
     {
-        if (n + sizeof(uint64_t) <= size)
-        {
-            uint64_t word;
-            std::memcpy(&word, data + n, sizeof word);
-            if (((word - kLimit) & ~word & kHighs) == 0)
-            {
-                n += sizeof word;
-                continue;
-            }
-        }
-        const size_t end = std::min(size, n + sizeof(uint64_t));
-        for (; n < end; ++n)
-            if (IsControl(data[n]))
-                return n;
+        Bytes16 bytes;
+        std::memcpy(&bytes, data + n, sizeof bytes);
+        const auto control = (bytes == MvByte(MvChannelByte::ProgressStart)) |
+                             (bytes == MvByte(MvChannelByte::ProgressEnd)) |
+                             (bytes == MvByte(MvChannelByte::Backspace)) |
+                             (bytes == MvByte(MvChannelByte::SelectionStart)) |
+                             (bytes == MvByte(MvChannelByte::SelectionEnd));
+        uint64_t halves[2];
+        std::memcpy(halves, &control, sizeof halves);
+        if ((halves[0] | halves[1]) == 0)
+            continue;
+        // The first control byte of the sixteen.
+        while (!IsControl(data[n]))
+            ++n;
+        return n;
     }
+    while (n < size && !IsControl(data[n]))
+        ++n;
     return n;
 }
 
