@@ -20,6 +20,7 @@ MvStudioSession* g_session = nullptr;
 bool g_noActorDataChangedMessages = false;
 bool g_noRefreshMessages = false;
 bool g_phonemeMappingHold = false;
+MvPhonWordList* g_currentPhonemeList = nullptr;
 
 MvSessionHost& HeadlessHost()
 {
@@ -348,6 +349,16 @@ bool QueryLanguageInfo(MvArray<MvLanguageInfo>& languages)
     }
     g_session->OnQueryLanguageInfo(nullptr, languages);
     return true;
+}
+
+void SetCurrentPhonemeList(MvPhonWordList* list)
+{
+    g_currentPhonemeList = list;
+}
+
+MvPhonWordList* GetCurrentPhonemeList()
+{
+    return g_session ? g_currentPhonemeList : nullptr;
 }
 
 bool GetFaceGraphNodeValue(const MvName& name, float& value)

@@ -77,6 +77,11 @@ float GetCurrentTimeValue();
 float GetFrameRate();
 bool QueryLanguageInfo(MvArray<MvLanguageInfo>& languages);
 
+// The selected animation's phoneme and word list (set by the session when
+// the selection changes; never freed here).
+void SetCurrentPhonemeList(MvPhonWordList* list);
+MvPhonWordList* GetCurrentPhonemeList();
+
 // Instance values; an absent node reads as 0, a bad index as false.
 bool GetFaceGraphNodeValue(const MvName& name, float& value);
 bool GetFaceGraphNodeValueByIndex(int32_t index, float& value);

@@ -94,12 +94,16 @@ MvStudioSession::MvStudioSession(MvSessionHost* host) : m_host(host ? host : &m_
 MvStudioSession::~MvStudioSession()
 {
     MvSetAssetInconsistencyReport(nullptr);
+    // No binding may outlive the session.
+    if (MvSessionProxy::GetSession() == this)
+        MvSessionProxy::SetSession(nullptr);
     DeleteActorAndInstance();
     delete m_phonemeMap;
 }
 
 void MvStudioSession::DeleteActorAndInstance()
 {
+    MvSessionProxy::SetCurrentPhonemeList(nullptr);
     delete m_instance;
     m_instance = nullptr;
     delete m_actor;

@@ -109,7 +109,9 @@ private:
     void DeleteActorAndInstance();
     void SetActorPathEmpty() { m_actorPath = MvString(); }
     bool ExecuteCommand(const MvString& line);
-    void HandleDroppedAudio(const MvString& path);
+    // SetPreviewAnimationSettings and PreviewAnimationSettingsChanged with a
+    // copy marked as set.
+    void SendPreviewSettings(const MvPreviewAnimationSettings& settings);
     void RaisePython(const char* name, const MvArray<MvString>& args = MvArray<MvString>());
 
     MvSessionHost m_headlessHost;

@@ -3,8 +3,10 @@
 
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvActorInstance.h"
+#include "runtime/actor/MvEventManager.h"
 #include "runtime/actor/MvFaceGraphNode.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvPhonemeMap.h"
 #include "runtime/core/MvFile.h"
 #include "session/MvCameraManager.h"
@@ -253,6 +255,9 @@ void MvStudioSession::OnPreviewAnimationSettingsChanged(MvNotificationSender sen
 {
     LogLine(sender, "PreviewAnimationSettingsChanged", PreviewSettingsFields(settings));
     MV_FORWARD(PreviewAnimationSettingsChanged, sender, settings);
+    if (m_selectedAnim)
+        if (MvAnimEditorOnlyData* editorData = m_selectedAnim->GetEditorOnlyData())
+            editorData->SetPreviewAnimationSettings(settings);
 }
 
 void MvStudioSession::OnGetSkeletalAnimationTreeAnimsContainingTime(MvNotificationSender sender, float time,
@@ -519,22 +524,37 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
             if (m_instance)
                 m_instance->StopAllClientEvents();
             if (anim)
+            {
+                if (m_instance)
+                    m_instance->PlayClientEvent(MvClientEventDesc(newGroup, anim->GetName()));
                 anim->LinkEvents(m_actor);
+            }
+            else
+            {
+                MvSessionProxy::EvaluateFaceGraph(kMvUnsetValue);
+            }
         }
     }
 
+    bool cleared = false;
+    OnClearSkeletalAnimationTree(nullptr, cleared);
     const MvArray<MvName> none;
     OnAnimCurveSelChanged(nullptr, none);
     if (m_actor && m_selectedAnim)
     {
-        if (!m_selectedAnim->GetEditorOnlyData())
+        if (const MvAnimEditorOnlyData* editorData = m_selectedAnim->GetEditorOnlyData())
+            SendPreviewSettings(editorData->GetPreviewAnimationSettings());
+        else
             m_selectedAnim->CreateEditorOnlyData();
+        MvSessionProxy::SetCurrentPhonemeList(&m_selectedAnim->GetPhonWordList());
         RaisePython("phonemewordlistchanged");
         MV_FORWARD(AnimChanged, sender, m_state.selectedAnimGroup, m_selectedAnim);
         OnTimeChanged(nullptr, m_selectedAnim->GetStartTime(), true);
     }
     else
     {
+        SendPreviewSettings(MvPreviewAnimationSettings());
+        MvSessionProxy::SetCurrentPhonemeList(nullptr);
         OnAnimPhonemeListChanged(nullptr, m_selectedAnim, nullptr);
         MV_FORWARD(AnimChanged, sender, m_state.selectedAnimGroup, m_selectedAnim);
         OnTimeChanged(nullptr, kMvUnsetValue, true);
@@ -543,6 +563,15 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
     args.PushBack(m_state.selectedAnimGroup.GetAsString());
     args.PushBack(m_state.selectedAnim.GetAsString());
     RaisePython("animationselectionchanged", args);
+}
+
+void MvStudioSession::SendPreviewSettings(const MvPreviewAnimationSettings& settings)
+{
+    MvPreviewAnimationSettings marked(settings);
+    marked.MarkSet();
+    bool applied = false;
+    OnSetPreviewAnimationSettings(nullptr, marked, applied);
+    OnPreviewAnimationSettingsChanged(nullptr, marked);
 }
 
 void MvStudioSession::OnAnimPhonemeListChanged(MvNotificationSender sender, MvAnim* anim, MvPhonWordList* list)
@@ -726,6 +755,9 @@ void MvStudioSession::OnRenderAssetLoaded(MvNotificationSender sender)
 {
     LogLine(sender, "RenderAssetLoaded");
     MV_FORWARD(RenderAssetLoaded, sender);
+    const MvAnimEditorOnlyData* editorData =
+        m_actor && m_selectedAnim ? m_selectedAnim->GetEditorOnlyData() : nullptr;
+    SendPreviewSettings(editorData ? editorData->GetPreviewAnimationSettings() : MvPreviewAnimationSettings());
 }
 
 void MvStudioSession::OnFilesDroppedOnViewport(MvNotificationSender sender, const MvArray<MvString>& files)

@@ -1,6 +1,8 @@
 // The proxy's selection setters, queries, error texts, holds and
 // broadcasts, and the session's notification log lines.
 
+#include <algorithm>
+
 #include "session/tests/SessionTesting.h"
 
 namespace MvTesting {
@@ -193,6 +195,28 @@ TEST_F(Proxy, LogLinesNameTheirFieldsAndFullAddresses)
     EXPECT_TRUE(host.HasLine("LinkSelChanged. Link: Second->First"));
     session->OnFaceGraphNodeSelChanged(nullptr, MvArray<MvName>(), false);
     EXPECT_TRUE(host.HasLine("FaceGraphNodeSelChanged. Selected nodes=Null selection"));
+}
+
+TEST_F(Proxy, SelectingAnAnimationPreparesItThenAnnouncesIt)
+{
+    MvAnim* talk = session->GetActor()->GetAnim("Default", "talk");
+    ASSERT_EQ(talk->GetEditorOnlyData(), nullptr);
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnim("talk"));
+    EXPECT_NE(talk->GetEditorOnlyData(), nullptr);
+    EXPECT_EQ(MvSessionProxy::GetCurrentPhonemeList(), &talk->GetPhonWordList());
+    std::vector<std::string> wanted = {"PreAnimChanged", "StopAnimation", "ClearSkeletalAnimationTree",
+                                       "AnimCurveSelChanged", "AnimChanged", "TimeChanged"};
+    std::vector<std::string> got;
+    for (const auto& r : forwarder.received)
+        if (std::find(wanted.begin(), wanted.end(), r) != wanted.end())
+            got.push_back(r);
+    EXPECT_EQ(got, wanted);
+    EXPECT_EQ(host.python.back(), "animationselectionchanged Default talk");
+    EXPECT_FLOAT_EQ(session->GetCurrentTime(), talk->GetStartTime());
+
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnim(""));
+    EXPECT_EQ(MvSessionProxy::GetCurrentPhonemeList(), nullptr);
+    EXPECT_EQ(session->GetCurrentTime(), kMvUnsetValue);
 }
 
 TEST_F(Proxy, DeletingAnotherAnimationKeepsTheSelection)

@@ -13,6 +13,7 @@
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "runtime/sdk/MvSDK.h"
