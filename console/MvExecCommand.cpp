@@ -6,6 +6,7 @@
 #include "analysis/text/MvTextDecoding.h"
 #include "console/MvScopedUnattended.h"
 #include "console/MvVM.h"
+#include "console/MvVMState.h"
 #include "runtime/core/MvFile.h"
 
 MV_NAMESPACE_BEGIN
@@ -14,12 +15,8 @@ MV_IMPLEMENT_CLASS(MvExecCommand, MvCommand, 0)
 
 namespace {
 
-// The nesting depth of running exec commands.
-uint32_t& Depth()
-{
-    static uint32_t depth = 0;
-    return depth;
-}
+// The nesting depth of running exec commands, kept by the engine.
+uint32_t& Depth() { return MvVMState::Get().execDepth; }
 
 class NestingScope
 {

@@ -52,6 +52,9 @@ struct MvVMState : public MvUseAllocator
     MvString* lastSuccessfulCommand = nullptr;
 
     std::FILE* vmLog = nullptr;
+
+    // How many exec commands are running inside each other.
+    uint32_t execDepth = 0;
 };
 
 MV_NAMESPACE_END

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "TestCommands.h"
+#include "console/MvCommandUsage.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvExecCommand.h"
 #include "console/MvStudioCommands.h"
@@ -298,6 +299,18 @@ TEST_F(ScriptAndBatchTest, HelpListsTheVisibleCommandsInRegistrationOrder)
     engine.view.messages.clear();
     Run("help help");
     EXPECT_EQ(Texts()[1], "Valid commands are:") << "help does not offer itself";
+}
+
+TEST_F(ScriptAndBatchTest, ExecBatchUsageListsItsTenFlags)
+{
+    const std::string usage = MvCommandUsage(MvString("execbatch")).GetData();
+    EXPECT_EQ(usage.find("Executes the all commands since the batch command as a single unit"), 0u);
+    EXPECT_NE(usage.find("\n-an  -addednodes       flag  specifies that the operation added face graph nodes"),
+              std::string::npos)
+        << usage;
+    EXPECT_NE(usage.find("\n-cat -changedanimtree  flag  specifies"), std::string::npos) << usage;
+    EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 11);
+    EXPECT_EQ(MvCommandUsage(MvString("exit")), MvCommandUsage(MvString("quit")));
 }
 
 TEST_F(ScriptAndBatchTest, TheStudioTableRegistersTheConsolesCommandsInOrder)
