@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "console/MvConsoleVariable.h"
+#include "console/MvConsoleVariableGetterProxy.h"
+#include "console/MvStudioConsoleVariableCallbacks.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvFaceGraphNode.h"
@@ -319,6 +322,25 @@ bool SetCopiedCurves(const MvArray<MvAnimCurve>& curves)
 bool HasCopiedCurves()
 {
     return g_session && g_session->HasCopiedCurves();
+}
+
+void OnFbxExportInputFileChanged(MvConsoleVariable& variable)
+{
+    if (g_session)
+        g_session->SetFbxExportInputFile(variable.GetString());
+}
+
+void GetFbxExportInputFile(MvConsoleVariableGetterProxy& proxy)
+{
+    proxy.SetValue(MvString());
+    if (g_session)
+        proxy.SetValue(g_session->GetFbxExportInputFile());
+}
+
+void FillConsoleVariableCallbacks(MvStudioConsoleVariableCallbacks& callbacks)
+{
+    callbacks.onFbxExportInputFileChanged = MvConsoleVariableOnChange(&OnFbxExportInputFileChanged);
+    callbacks.getFbxExportInputFile = MvConsoleVariableGetter(&GetFbxExportInputFile);
 }
 
 bool GetCurrentTime(float& time)

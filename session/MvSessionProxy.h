@@ -21,6 +21,9 @@ class MvAnim;
 class MvAnimCurve;
 class MvAnimGroup;
 class MvCompiledFaceGraph;
+class MvConsoleVariable;
+class MvConsoleVariableGetterProxy;
+struct MvStudioConsoleVariableCallbacks;
 class MvFaceGraph;
 class MvFaceGraphNode;
 class MvPhonWordList;
@@ -72,6 +75,12 @@ bool SetActorPythonDictionary(const MvArray<uint8_t>& dictionary);
 bool GetCopiedCurves(MvArray<MvAnimCurve>& curves);
 bool SetCopiedCurves(const MvArray<MvAnimCurve>& curves);
 bool HasCopiedCurves();
+// The change and read callbacks of "fbx_export_input_file": the session
+// holds the value, so it is stored with the actor.
+void OnFbxExportInputFileChanged(MvConsoleVariable& variable);
+void GetFbxExportInputFile(MvConsoleVariableGetterProxy& proxy);
+// Puts the session's console-variable callbacks into the studio's table.
+void FillConsoleVariableCallbacks(MvStudioConsoleVariableCallbacks& callbacks);
 bool GetCurrentTime(float& time);
 float GetCurrentTimeValue();
 float GetFrameRate();

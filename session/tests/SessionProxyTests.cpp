@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "console/MvConsoleVariable.h"
+#include "console/MvStudioConsoleVariableCallbacks.h"
 #include "session/tests/SessionTesting.h"
 
 namespace MvTesting {
@@ -217,6 +219,20 @@ TEST_F(Proxy, SelectingAnAnimationPreparesItThenAnnouncesIt)
     ASSERT_TRUE(MvSessionProxy::SetSelectedAnim(""));
     EXPECT_EQ(MvSessionProxy::GetCurrentPhonemeList(), nullptr);
     EXPECT_EQ(session->GetCurrentTime(), kMvUnsetValue);
+}
+
+TEST_F(Proxy, FbxExportInputFileLivesInTheSession)
+{
+    MvStudioConsoleVariableCallbacks callbacks;
+    MvSessionProxy::FillConsoleVariableCallbacks(callbacks);
+    MvConsoleVariable variable(MvName("fbx_export_input_file"), MvString(), 0, callbacks.onFbxExportInputFileChanged,
+                               callbacks.getFbxExportInputFile);
+    session->SetModified(false);
+    ASSERT_TRUE(variable.SetString("scene.fbx"));
+    EXPECT_STREQ(session->GetFbxExportInputFile().GetData(), "scene.fbx");
+    EXPECT_TRUE(session->GetModifiedFlag());
+    session->SetFbxExportInputFile("other.fbx");
+    EXPECT_STREQ(variable.GetString().GetData(), "other.fbx");
 }
 
 TEST_F(Proxy, DeletingAnotherAnimationKeepsTheSelection)
