@@ -42,7 +42,9 @@ constexpr double kAlignBeam = 1e-100;
 constexpr double kWideAlignBeam = 1e-200;
 // More voiced frames than this (and 40 % of it) in one pause: speech was
 // taken for silence.
-constexpr int32_t kPauseVoicedFrames = 25;
+constexpr int32_t kPauseVoicedFrames = 50;
+// The longest word a piece's end may cut.
+constexpr int32_t kCutWordFrames = 100;
 
 // Settings that held on every test clip: no built-in voice detection (it
 // shifts the times), wide beams for alignment, no automatic fillers, dither
@@ -242,10 +244,8 @@ public:
             return false;
         ReadPiece(piece, result);
         // A pause laid over speech means the narrow beams lost the words
-        // there: the piece goes again with wide beams.
-        if (!piece.wideBeams && HasPauseOverSpeech(result))
-            return false;
-        return true;
+        // there: the piece goes again.
+        return piece.wideBeams || !HasPauseOverSpeech(piece, result);
     }
 
 private:
@@ -309,12 +309,18 @@ private:
         }
     }
 
-    bool HasPauseOverSpeech(const MvAlignmentPieceResult& result) const
+    bool HasPauseOverSpeech(const MvAlignmentPiece& piece, const MvAlignmentPieceResult& result) const
     {
+        // A piece that may end early ends in a pause over the word it cut;
+        // only the part of that pause well before the end counts.
+        const int32_t limit = piece.isLast ? piece.endFrame : piece.endFrame - kCutWordFrames;
         for (const MvAlignmentPieceResult::Pause& pause : result.pauses)
         {
-            const int32_t length = pause.endFrame - pause.startFrame + 1;
-            const int32_t voiced = m_gate.CountVoiced(pause.startFrame, pause.endFrame + 1);
+            const int32_t end = pause.endFrame + 1 < limit ? pause.endFrame + 1 : limit;
+            if (end <= pause.startFrame)
+                continue;
+            const int32_t length = end - pause.startFrame;
+            const int32_t voiced = m_gate.CountVoiced(pause.startFrame, end);
             if (voiced > kPauseVoicedFrames && voiced * 10 > length * 4)
                 return true;
         }
@@ -466,9 +472,8 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
     }
     PieceDecoder decoder(context->model->align, samples, count, words);
     MvArray<MvSpeechEngineWord> aligned;
-    MvWindowedAlignmentSettings settings;
     const bool ok = MvAlignWindowed(decoder, static_cast<int32_t>(count / kSamplesPerFrame), phoneCounts,
-                                    settings, aligned);
+                                    MvWindowedAlignmentSettings(), aligned);
     if (decoder.grammarFailed)
     {
         SetError(context, "The transcript grammar could not be built.");

@@ -4,16 +4,33 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
-bool AlignWithRetry(MvAlignmentPieceDecoder& decoder, MvAlignmentPiece piece, MvAlignmentPieceResult& result)
+bool Attempt(MvAlignmentPieceDecoder& decoder, MvAlignmentPiece piece, bool wide, MvAlignmentPieceResult& result)
 {
-    piece.wideBeams = false;
-    result = MvAlignmentPieceResult();
-    if (decoder.AlignPiece(piece, result))
-        return true;
-    // Only this piece again, with wide beams.
-    piece.wideBeams = true;
+    piece.wideBeams = wide;
     result = MvAlignmentPieceResult();
     return decoder.AlignPiece(piece, result);
+}
+
+bool AlignWithRetry(MvAlignmentPieceDecoder& decoder, const MvAlignmentPiece& piece, MvAlignmentPieceResult& result)
+{
+    // Only this piece again, with wide beams.
+    return Attempt(decoder, piece, false, result) || Attempt(decoder, piece, true, result);
+}
+
+// Half as long again, with half as many words more; the last piece when
+// that reaches the end.
+void Extend(MvAlignmentPiece& piece, int32_t start, int32_t totalFrames, uint32_t rest,
+            const MvWindowedAlignmentSettings& settings)
+{
+    piece.endFrame = start + settings.pieceFrames * 3 / 2;
+    if (piece.endFrame + settings.lastPieceSlack >= totalFrames)
+    {
+        piece.endFrame = totalFrames;
+        piece.wordCount = rest;
+        piece.isLast = true;
+        return;
+    }
+    piece.wordCount = piece.wordCount * 3 / 2 < rest ? piece.wordCount * 3 / 2 : rest;
 }
 
 // The words offered to a piece: enough phones for wordMargin times the
@@ -69,10 +86,29 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
         }
         request.endFrame = start + settings.pieceFrames;
         request.wordCount = WordsForPiece(phoneCounts, next, settings.pieceFrames, remainingFrames, settings);
+        bool extended = false;
         for (;;)
         {
-            if (!AlignWithRetry(decoder, request, piece))
+            bool aligned = Attempt(decoder, request, false, piece);
+            // Hard speech for this cut: first a longer stretch with more
+            // words, which gives the search other ends to aim for, then
+            // wide beams (the costly step) on that.
+            if (!aligned && !extended)
+            {
+                extended = true;
+                Extend(request, start, totalFrames, wordTotal - next, settings);
+                aligned = Attempt(decoder, request, false, piece);
+            }
+            if (!aligned)
+                aligned = Attempt(decoder, request, true, piece);
+            if (!aligned || (request.isLast && piece.words.Length() != request.wordCount))
                 return false;
+            if (request.isLast)
+            {
+                for (uint32_t i = 0; i < piece.words.Length(); ++i)
+                    result[next + i] = piece.words[i];
+                return true;
+            }
             // Every word offered was used: the speech is faster than
             // expected here, so offer more rather than squeeze them in.
             const uint32_t rest = wordTotal - next;
@@ -100,13 +136,17 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             commit = before;
             nextStart = pause.startFrame;
         }
-        if (commit == 0)
+        if (commit == 0 || bestPause < settled - settings.pauseReachFrames)
         {
-            // No pause: the words that end well before the piece's end.
-            while (commit < piece.words.Length() && piece.words[commit].endFrame < settled)
-                ++commit;
-            if (commit > 0)
+            // No pause near the end: the words that end well before it.
+            uint32_t ended = 0;
+            while (ended < piece.words.Length() && piece.words[ended].endFrame < settled)
+                ++ended;
+            if (ended > commit)
+            {
+                commit = ended;
                 nextStart = piece.words[commit - 1].endFrame + 1;
+            }
         }
         if (commit == 0 && !piece.words.IsEmpty())
         {

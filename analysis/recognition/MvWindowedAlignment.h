@@ -1,12 +1,12 @@
 #pragma once
 // Forced alignment of a long transcript in bounded pieces, so that its cost
-// grows linearly with the length: each piece of about twelve seconds of audio
-// is aligned against only the next words that can fall in it (about one and
-// a half times the expected count, every word end may close the piece); the
+// grows linearly with the length: each piece of about ten seconds of audio is
+// aligned against only the next words that can fall in it (about 1.25 times
+// the expected count and a few more; every word end may close the piece); the
 // words that end before the piece's last pause are committed and the next
-// piece starts at that pause. A piece that cannot be aligned is retried with
-// wide beams; the result is one alignment of the whole transcript, every
-// word once, in order.
+// piece starts at that pause. A piece that cannot be aligned is retried alone,
+// over a longer stretch, then with wide beams. The result is one alignment of
+// the whole transcript, every word once, in order.
 
 #include <cstdint>
 
@@ -43,7 +43,9 @@ struct MvAlignmentPieceResult
     MvArray<Pause> pauses;
 };
 
-// Aligns one piece; false when the piece has no alignment.
+// Aligns one piece; false when the piece has no alignment. A doubtful
+// result with narrow beams should answer false (the piece is tried again,
+// longer, then wide); with wide beams it is the best there is.
 class MvAlignmentPieceDecoder
 {
 public:
@@ -53,12 +55,14 @@ public:
 
 struct MvWindowedAlignmentSettings
 {
-    int32_t pieceFrames = 1200;      // 12 s
+    int32_t pieceFrames = 1000;      // 10 s
     int32_t lastPieceSlack = 400;    // a rest this much longer than a piece is still one piece
     int32_t minPauseFrames = 8;      // a pause that can end a piece
-    int32_t settleFrames = 150;      // words this close to a piece's end are aligned again in the next
-    double wordMargin = 1.5;         // words offered: this times the expected count...
-    uint32_t extraWords = 4;         // ...and these more
+    int32_t settleFrames = 100;      // words this close to a piece's end are aligned again in the next
+    int32_t pauseReachFrames = 300;  // a pause this far before the settled part still ends the piece there;
+                                     // else the piece ends after its last settled word
+    double wordMargin = 1.25;        // words offered: this times the expected count...
+    uint32_t extraWords = 3;         // ...and these more
 };
 
 // Aligns `words` (their phone counts, in order) over `totalFrames` frames;

@@ -131,8 +131,8 @@ TEST(WindowedAlignment, LongSpeechIsAlignedInBoundedPieces)
     }
 }
 
-// A failing piece is retried alone with wide beams; a piece that fails
-// even then fails the alignment.
+// A failing piece is retried alone: longer, then with wide beams; a piece
+// that fails even then fails the alignment.
 TEST(WindowedAlignment, OnlyTheFailingPieceIsRetriedWide)
 {
     FakePieceDecoder decoder;
@@ -152,7 +152,13 @@ TEST(WindowedAlignment, OnlyTheFailingPieceIsRetriedWide)
     for (const MvAlignmentPiece& piece : retried.requests)
         wide += piece.wideBeams;
     EXPECT_EQ(wide, 1);
-    EXPECT_EQ(retried.requests.size(), decoder.requests.size() + 1);
+    // The failing piece, then that piece longer, then wide; only it.
+    ASSERT_GE(retried.requests.size(), 5u);
+    EXPECT_EQ(retried.requests[3].startFrame, failing);
+    EXPECT_GT(retried.requests[3].endFrame, retried.requests[2].endFrame);
+    EXPECT_FALSE(retried.requests[3].wideBeams);
+    EXPECT_EQ(retried.requests[4].startFrame, failing);
+    EXPECT_TRUE(retried.requests[4].wideBeams);
 
     FakePieceDecoder failed;
     failed.truth = decoder.truth;
