@@ -32,6 +32,9 @@ MvSpeechEnergyGate::MvSpeechEnergyGate(const int16_t* samples, uint32_t count)
     }
     m_voicedBefore.Reserve(frames + 1);
     m_voicedBefore.PushBack(0);
+    m_energy.Reserve(frames);
+    for (double e : energy)
+        m_energy.PushBack(static_cast<float>(e));
     if (frames == 0)
         return;
     const double floor = Percentile(energy, 0.05);
@@ -89,6 +92,26 @@ MvArray<MvSpeechStretch> MvSpeechEnergyGate::FindStretches() const
             stretches.PushBack(padded);
     }
     return stretches;
+}
+
+MvArray<MvSpeechStretch> MvSpeechEnergyGate::Split(const MvSpeechStretch& stretch, int32_t maxFrames) const
+{
+    MvArray<MvSpeechStretch> parts;
+    int32_t start = std::max(0, stretch.startFrame);
+    const int32_t end = std::min(stretch.endFrame, FrameCount());
+    while (end - start > maxFrames && maxFrames > 0)
+    {
+        const int32_t limit = start + maxFrames;
+        int32_t cut = limit;
+        for (int32_t f = limit - maxFrames / 5; f < limit; ++f)
+            if (m_energy[static_cast<uint32_t>(f)] < m_energy[static_cast<uint32_t>(cut - 1)])
+                cut = f + 1;
+        parts.PushBack({start, cut});
+        start = cut;
+    }
+    if (end > start)
+        parts.PushBack({start, end});
+    return parts;
 }
 
 MV_NAMESPACE_END

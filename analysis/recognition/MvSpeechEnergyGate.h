@@ -42,9 +42,14 @@ public:
     int32_t CountVoiced(int32_t startFrame, int32_t endFrame) const;
     // The voiced stretches, bridged and padded, in order and disjoint.
     MvArray<MvSpeechStretch> FindStretches() const;
+    // The stretch cut into parts of at most maxFrames, each cut at the
+    // quietest frame of the last fifth before the limit, so that a decoder's
+    // memory stays bounded whatever the length.
+    MvArray<MvSpeechStretch> Split(const MvSpeechStretch& stretch, int32_t maxFrames) const;
 
 private:
     MvArray<int32_t> m_voicedBefore;  // voiced frames before each frame; one more entry than frames
+    MvArray<float> m_energy;          // decibels per frame
 };
 
 MV_NAMESPACE_END

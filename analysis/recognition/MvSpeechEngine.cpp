@@ -43,12 +43,15 @@ constexpr double kWideAlignBeam = 1e-200;
 // More voiced frames than this (and 40 % of it) in one pause: speech was
 // taken for silence.
 constexpr int32_t kPauseVoicedFrames = 50;
+// The phone loop's memory grows with the frames of one decoding.
+constexpr int32_t kMaxPhoneStretchFrames = 3000;
 // The longest word a piece's end may cut.
 constexpr int32_t kCutWordFrames = 100;
 
 // Settings that held on every test clip: no built-in voice detection (it
-// shifts the times), wide beams for alignment, no automatic fillers, dither
-// against digital silence with a fixed seed so passes repeat.
+// shifts the times), no automatic fillers, no lattice pass (the segments come
+// from the search's own backtrace), dither against digital silence with a
+// fixed seed so passes repeat. The beams are set per piece.
 ps_decoder_t* CreateAlignDecoder(const MvSpeechModel& model)
 {
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.hmm.c_str(), "-dict",
@@ -61,13 +64,15 @@ ps_decoder_t* CreateAlignDecoder(const MvSpeechModel& model)
     return decoder;
 }
 
+// The phone loop: narrow phone-exit beam and two densities per frame keep it
+// well under the alignment's cost.
 ps_decoder_t* CreatePhoneDecoder(const MvSpeechModel& model)
 {
     const std::string dictionary = MvSpeechEnginePath(kPhoneDictionary);
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.hmm.c_str(), "-dict", dictionary.c_str(),
                                    "-allphone", model.phoneModel.c_str(), "-allphone_ci", "yes", "-backtrace", "yes",
-                                   "-lw", "2.0", "-beam", "1e-20", "-pbeam", "1e-20", "-topn", "2", "-remove_silence", "no",
-                                   "-dither", "yes", "-seed", "1", "-logfn", "/dev/null", nullptr);
+                                   "-lw", "2.0", "-beam", "1e-20", "-pbeam", "1e-10", "-topn", "2",
+                                   "-remove_silence", "no", "-dither", "yes", "-seed", "1", "-logfn", "/dev/null", nullptr);
     if (!config)
         return nullptr;
     ps_decoder_t* decoder = ps_init(config);
@@ -501,11 +506,16 @@ int32_t MvSpeechEngineRecognizePhones(MvSpeechEngineContext* context, const int1
         return MSER_Error;
     context->phones.Clear();
     context->utteranceConfidence = -1;
-    MvArray<MvSpeechStretch> stretches;
+    const MvSpeechEnergyGate gate(samples, count);
+    MvArray<MvSpeechStretch> voiced;
     if (detectSpeech)
-        stretches = MvSpeechEnergyGate(samples, count).FindStretches();
+        voiced = gate.FindStretches();
     else
-        stretches.PushBack({0, static_cast<int32_t>(count / kSamplesPerFrame)});
+        voiced.PushBack({0, gate.FrameCount()});
+    MvArray<MvSpeechStretch> stretches;
+    for (const MvSpeechStretch& stretch : voiced)
+        for (const MvSpeechStretch& part : gate.Split(stretch, kMaxPhoneStretchFrames))
+            stretches.PushBack(part);
     ps_decoder_t* decoder = context->model->phones;
     int64_t sum = 0;
     bool decoded = false;

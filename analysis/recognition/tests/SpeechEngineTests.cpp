@@ -103,6 +103,24 @@ TEST(SpeechEnergyGate, StretchesAreBridgedPaddedAndFreeOfClicks)
     EXPECT_TRUE(MvSpeechEnergyGate(nullptr, 0).FindStretches().IsEmpty());
 }
 
+// Long stretches are cut at their quietest frame near the limit.
+TEST(SpeechEnergyGate, LongStretchesAreSplitAtAQuietFrame)
+{
+    const auto samples = Bursts(1000, {{0, 540}, {550, 1000}});
+    const MvSpeechEnergyGate gate(samples.data(), static_cast<uint32_t>(samples.size()));
+    const MvArray<MvSpeechStretch> parts = gate.Split({0, 1000}, 600);
+    ASSERT_EQ(parts.Length(), 2u);
+    EXPECT_EQ(parts[0].startFrame, 0);
+    EXPECT_GT(parts[0].endFrame, 540);
+    EXPECT_LE(parts[0].endFrame, 550);
+    EXPECT_EQ(parts[1].startFrame, parts[0].endFrame);
+    EXPECT_EQ(parts[1].endFrame, 1000);
+    const MvArray<MvSpeechStretch> whole = gate.Split({100, 400}, 600);
+    ASSERT_EQ(whole.Length(), 1u);
+    EXPECT_EQ(whole[0].startFrame, 100);
+    EXPECT_EQ(whole[0].endFrame, 400);
+}
+
 // The speech detection switch: on, only the voiced stretches are decoded,
 // so a long quiet stretch holds no phoneme; off, the whole audio is.
 TEST_F(SpeechEngineTest, SpeechDetectionDecodesOnlyTheVoicedStretches)
