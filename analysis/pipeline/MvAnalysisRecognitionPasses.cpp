@@ -43,10 +43,29 @@ MvRecognitionResult RecognizeWithText(MvRecognizer& recognizer, const MvAnalysis
     return recognizer.Recognize(MvRecognitionRequest(audio, text, languageId, detectSpeech));
 }
 
-// A pass's phonemes and words, every time shifted by offset. A failed pass
-// has none: that is reported as reading the wrapper's results would.
-void ReadResults(const MvRecognitionResult& result, MvAnim& animation, double offset,
-                 const MvArray<MvPronunciationInterchangeEntry>* pronunciations)
+// Adds the pass's utterance confidence (-1 for a failed pass) to the
+// animation's score.
+void AddConfidence(const MvRecognitionResult& result, MvAnim& animation)
+{
+    const int32_t confidence = result.status == MV_ANALYSIS_CORE_NOERROR ? result.utteranceConfidence : -1;
+    if (MvAnimEditorOnlyData* data = animation.GetEditorOnlyData())
+        data->SetUtteranceConfidence(data->GetUtteranceConfidence() + confidence);
+}
+
+void DeliverConfidence(MvAnim& animation)
+{
+    if (!animation.GetEditorOnlyData())
+        return;
+    MvString text("Utterance confidence score: ");
+    text.AppendInt(animation.GetEditorOnlyData()->GetUtteranceConfidence());
+    MvAnalysisDeliver(text, MALL_Information);
+}
+
+}  // namespace
+
+void MvAnalysisAppendRecognitionResult(const MvRecognitionResult& result, double offset,
+                                       const MvArray<MvPronunciationInterchangeEntry>* pronunciations,
+                                       MvAnim& animation)
 {
     if (result.status != MV_ANALYSIS_CORE_NOERROR)
     {
@@ -74,26 +93,6 @@ void ReadResults(const MvRecognitionResult& result, MvAnim& animation, double of
         list.GroupPhonemesByTime(word, static_cast<float>(start + offset), static_cast<float>(end + offset));
     }
 }
-
-// Adds the pass's utterance confidence (-1 for a failed pass) to the
-// animation's score.
-void AddConfidence(const MvRecognitionResult& result, MvAnim& animation)
-{
-    const int32_t confidence = result.status == MV_ANALYSIS_CORE_NOERROR ? result.utteranceConfidence : -1;
-    if (MvAnimEditorOnlyData* data = animation.GetEditorOnlyData())
-        data->SetUtteranceConfidence(data->GetUtteranceConfidence() + confidence);
-}
-
-void DeliverConfidence(MvAnim& animation)
-{
-    if (!animation.GetEditorOnlyData())
-        return;
-    MvString text("Utterance confidence score: ");
-    text.AppendInt(animation.GetEditorOnlyData()->GetUtteranceConfidence());
-    MvAnalysisDeliver(text, MALL_Information);
-}
-
-}  // namespace
 
 MvAnalysisError MvAnalysisFreeRecognitionResults()
 {
@@ -194,7 +193,7 @@ MvAnalysisError MvAnalysisRecognizeOnePass(MvRecognizer& recognizer, const MvAna
             list.GroupPhonemesByTime(text, 0.0f, duration);
         return MAE_NoError;
     }
-    ReadResults(pass, animation, 0.0, &pronunciations);
+    MvAnalysisAppendRecognitionResult(pass, 0.0, &pronunciations, animation);
     MvAnalysisSplitDiphthongs(animation);
     if (MvAnimEditorOnlyData* data = animation.GetEditorOnlyData())
         data->SetUtteranceConfidence(0);
@@ -301,7 +300,7 @@ MvAnalysisError MvAnalysisRecognizeChunk(MvRecognizer& recognizer, const MvAnaly
         return MAE_NoError;
     }
     MvAnalysisDeliver("Analysis was successful.", MALL_Information);
-    ReadResults(pass, animation, start, nullptr);
+    MvAnalysisAppendRecognitionResult(pass, start, nullptr, animation);
     MvAnalysisSplitDiphthongs(animation);
     AddConfidence(pass, animation);
     return MAE_NoError;

@@ -18,6 +18,7 @@ MV_NAMESPACE_BEGIN
 
 class MvAnim;
 class MvRecognizer;
+struct MvRecognitionResult;
 
 inline constexpr int32_t kMvPlaceholderPhoneme = PHONEME_EH;
 
@@ -42,6 +43,14 @@ MvAnalysisError MvAnalysisRecognizeChunk(MvRecognizer& recognizer, const MvAnaly
                                          MvAnim& animation);
 MvAnalysisError MvAnalysisRecognizeChunk(const MvAnalysisAudio& audio, const MvAnalysisLanguageContext& context,
                                          double start, double end, MvAnim& animation);
+// The step after recognition: a pass's phonemes and words appended to the
+// animation's phoneme and word list, every time shifted by offset seconds,
+// each word through MvAnalysisMapRecognizedWord when pronunciations are
+// given. A failed pass has none, which is reported as reading the wrapper's
+// results would report it.
+void MvAnalysisAppendRecognitionResult(const MvRecognitionResult& result, double offset,
+                                       const MvArray<MvPronunciationInterchangeEntry>* pronunciations,
+                                       MvAnim& animation);
 // Every diphthong longer than kMvDiphthongSplitDuration becomes its two
 // vowels; MAE_NoError.
 MvAnalysisError MvAnalysisSplitDiphthongs(MvAnim& animation);

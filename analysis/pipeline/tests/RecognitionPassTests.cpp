@@ -148,3 +148,25 @@ TEST_F(RecognitionPassTest, ChunksAreShiftedByTheirStartAndAFailedOneIsSilence)
     EXPECT_EQ(list.GetPhonemeStartTime(0), 0.25f);
     EXPECT_EQ(list.GetPhonemeEndTime(0), 0.75f);
 }
+
+TEST_F(RecognitionPassTest, RecognisedLabelsOfACustomLanguageBecomeTheTranscriptsWords)
+{
+    MvRecognitionResult result =
+        MvFakeRecognizer::Result(MV_ANALYSIS_CORE_NOERROR, {{1, 0, 10, 5}, {2, 10, 20, 6}, {7, 20, 30, 7}});
+    MvFakeRecognizer::AddWord(result, u"w0", 0, 9);
+    MvFakeRecognizer::AddWord(result, u"w1", 10, 29);
+    MvArray<MvPronunciationInterchangeEntry> pronunciations;
+    MvPronunciationInterchangeEntry entry;
+    entry.label = MvWString(u"w1");
+    entry.word = MvWString(u"bim");
+    pronunciations.PushBack(entry);
+
+    MvAnalysisAppendRecognitionResult(result, 1.5, &pronunciations, animation);
+    ExpectPhonemes({{1, 0, 10}, {2, 10, 20}, {7, 20, 30}}, 1.5);
+    const MvPhonWordList& list = animation.GetPhonWordList();
+    ASSERT_EQ(list.GetNumWords(), 2u);
+    EXPECT_TRUE(list.GetWordText(0) == MvWString(u"w0"));  // no entry: the label stays
+    EXPECT_TRUE(list.GetWordText(1) == MvWString(u"bim"));
+    EXPECT_FLOAT_EQ(list.GetWordStart(1), static_cast<float>(10 * kFrame + 1.5));
+    EXPECT_FLOAT_EQ(list.GetWordEnd(1), static_cast<float>(30 * kFrame + 1.5));
+}
