@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include <tinyxml2.h>
 
@@ -15,6 +17,7 @@
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvAnimGroup.h"
 #include "runtime/core/MvLog.h"
+#include "runtime/core/MvNumeric.h"
 
 using tinyxml2::XMLElement;
 
@@ -85,6 +88,27 @@ void ImportPreviewSettings(MvAnimEditorOnlyData& data, const XMLElement* element
     data.SetPreviewAnimationSettings(settings);
 }
 
+// The last phoneme whose start (or end) equals the time within 2^-23, as
+// the word list matches them, or -1. The phonemes read form one rising
+// chain, so a binary search finds it where a scan per word would make long
+// lists quadratic.
+int32_t FindBoundary(const MvPhonWordList& list, float time, bool start)
+{
+    int32_t lo = 0;
+    int32_t hi = static_cast<int32_t>(list.GetNumPhonemes());
+    auto at = [&](int32_t k) { return start ? list.GetPhonemeStartTime(k) : list.GetPhonemeEndTime(k); };
+    // The first phoneme whose time minus the given one reaches the tolerance.
+    while (lo < hi)
+    {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (at(mid) - time < 1.1920929e-07f)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo > 0 && MvRealEquals(at(lo - 1), time) ? lo - 1 : -1;
+}
+
 void ImportPhonemes(MvAnim& anim, const XMLElement* phonemes, const XMLElement* words)
 {
     MvPhonWordList& list = anim.GetPhonWordList();
@@ -121,7 +145,10 @@ void ImportPhonemes(MvAnim& anim, const XMLElement* phonemes, const XMLElement* 
         float end = 0.0f;
         if (QueryFloatAttribute(w, "start", start) != QR_Read || QueryFloatAttribute(w, "end", end) != QR_Read)
             continue;
-        list.GroupPhonemesByTime(Utf8ToWide(w->GetText()), start, end);
+        const int32_t first = FindBoundary(list, start, true);
+        const int32_t last = FindBoundary(list, end, false);
+        if (first >= 0 && last >= 0)
+            list.GroupPhonemes(Utf8ToWide(w->GetText()), first, last);
     }
 }
 
@@ -281,7 +308,38 @@ void ImportTake(MvAnim& anim, const XMLElement* eventTake)
     anim.SetEventTake(take);
 }
 
-void ImportCurve(MvAnim& anim, const XMLElement* element)
+// The curves of one animation element. A curve of a name read before
+// replaces the earlier one and takes its place at the end, as removing and
+// adding would; all are handed over at once.
+class CurveCollector
+{
+public:
+    void Add(const MvAnimCurve& curve)
+    {
+        const MvNameEntry* name = curve.GetName().GetEntry();
+        const auto found = m_index.find(name);
+        if (found != m_index.end())
+            m_replaced[found->second] = true;
+        m_index[name] = m_curves.Length();
+        m_curves.PushBack(curve);
+        m_replaced.push_back(false);
+    }
+    void HandTo(MvAnim& anim)
+    {
+        MvArray<MvAnimCurve> kept(m_curves.Length());
+        for (uint32_t i = 0; i < m_curves.Length(); ++i)
+            if (!m_replaced[i])
+                kept.PushBack(m_curves[i]);
+        anim.AddAnimCurves(kept);
+    }
+
+private:
+    MvArray<MvAnimCurve> m_curves;
+    std::vector<bool> m_replaced;
+    std::unordered_map<const MvNameEntry*, uint32_t> m_index;
+};
+
+void ImportCurve(MvAnim& anim, CurveCollector& collector, const XMLElement* element)
 {
     MvName name;
     if (ReadName(element, "name", name) != QR_Read)
@@ -316,8 +374,7 @@ void ImportCurve(MvAnim& anim, const XMLElement* element)
     curve.SetName(name);
     for (uint32_t k = 0; k < values.Length(); k += 4)
         curve.InsertKey(MvAnimKey(values[k], values[k + 1], values[k + 2], values[k + 3]));
-    anim.RemoveAnimCurve(name);
-    anim.AddAnimCurve(curve);
+    collector.Add(curve);
     const char* owner = element->Attribute("owner");
     if (owner && EqualsNoCase(owner, "analysis"))
         anim.GetEditorOnlyData()->SetCurveOwnedByAnalysis(name, true);
@@ -379,8 +436,12 @@ void ImportAnim(ImportContext& context, MvAnimGroup& group, const XMLElement* el
     if (eventTake)
         ImportTake(*anim, eventTake);
     if (const XMLElement* curves = element->FirstChildElement("curves"))
+    {
+        CurveCollector collector;
         for (const XMLElement* c = curves->FirstChildElement(); c; c = c->NextSiblingElement())
-            ImportCurve(*anim, c);
+            ImportCurve(*anim, collector, c);
+        collector.HandTo(*anim);
+    }
 
     group.RemoveAnim(name);
     if (!group.AddAnimAtPath(anim.get(), ""))

@@ -1,5 +1,6 @@
 #include "runtime/animation/MvAnim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/animation/MvAnimEditorOnlyData.h"
@@ -102,6 +103,25 @@ bool MvAnim::AddAnimCurve(const MvAnimCurve& curve)
     if (FindAnimCurve(curve.GetName()) >= 0)
         return false;
     m_curves.PushBack(curve);
+    FindBounds();
+    return true;
+}
+
+bool MvAnim::AddAnimCurves(const MvArray<MvAnimCurve>& curves)
+{
+    // Sorted name entries show a repeat in one pass, where a lookup per curve
+    // would make large animations quadratic.
+    MvArray<const MvNameEntry*> names(m_curves.Length() + curves.Length());
+    for (const MvAnimCurve& curve : m_curves)
+        names.PushBack(curve.GetName().GetEntry());
+    for (const MvAnimCurve& curve : curves)
+        names.PushBack(curve.GetName().GetEntry());
+    std::sort(names.begin(), names.end());
+    if (std::adjacent_find(names.begin(), names.end()) != names.end())
+        return false;
+    m_curves.Reserve(m_curves.Length() + curves.Length());
+    for (const MvAnimCurve& curve : curves)
+        m_curves.PushBack(curve);
     FindBounds();
     return true;
 }

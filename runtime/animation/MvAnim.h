@@ -45,6 +45,10 @@ public:
     int32_t FindCompressedAnimCurve(const MvName& name) const;
     // False when a curve of that name exists.
     bool AddAnimCurve(const MvAnimCurve& curve);
+    // Appends copies of curves whose names are new to the animation and to
+    // each other, finding the bounds once (readers of whole animations);
+    // false, and nothing added, when a name repeats.
+    bool AddAnimCurves(const MvArray<MvAnimCurve>& curves);
     // Index -1 or at or past the end appends.
     bool InsertAnimCurve(const MvAnimCurve& curve, int32_t index);
     bool RemoveAnimCurve(const MvName& name);

@@ -576,6 +576,14 @@ void MvPhonWordList::RemoveWordsInRange(int32_t first, int32_t last)
 void MvPhonWordList::GroupPhonemes(const MvWString& text, int32_t first, int32_t last)
 {
     const MvWordEntry word{text, static_cast<uint32_t>(first), static_cast<uint32_t>(last)};
+    // Words are ordered and disjoint: one after the last word meets none, and
+    // readers that add words in order stay linear.
+    if (m_words.IsEmpty() || m_words.Back().last < word.first)
+    {
+        InsertWordAt(word, WordCount());
+        m_modified = true;
+        return;
+    }
     RemoveWordsInRange(first, last);
     int32_t position = 0;
     while (position < WordCount() && Word(position).first <= word.last)

@@ -291,6 +291,35 @@ TEST_F(XmlActorImport, AHundredMegabyteFileIsRead)
     EXPECT_EQ(last->GetAnimCurve(39).GetNumKeys(), 64u);
 }
 
+TEST_F(XmlActorImport, LargeAnimationsOfManyCurvesAndWordsAreRead)
+{
+    // Sizes at which a lookup per curve or per word used to take seconds.
+    std::string phonemes;
+    std::string words;
+    for (int i = 0; i < 20000; ++i)
+    {
+        const std::string from = std::to_string(i) + ".5";
+        const std::string to = std::to_string(i + 1) + ".5";
+        phonemes += "<phoneme phoneme=\"AA\" start=\"" + from + "\" end=\"" + to + "\"/>";
+        words += "<word start=\"" + from + "\" end=\"" + to + "\">w</word>";
+    }
+    std::string curves;
+    for (int i = 0; i < 50000; ++i)
+        curves += "<curve name=\"c" + std::to_string(i % 40000) + "\" num_keys=\"1\">" + std::to_string(i) + " 0 0 0</curve>";
+    MvActor actor;
+    ASSERT_TRUE(ImportText(actor, AnimDoc("<event_take/><phonemes>" + phonemes + "</phonemes><words>" + words +
+                                          "</words><curves>" + curves + "</curves>")));
+    const MvAnim* talk = Talk(actor);
+    EXPECT_EQ(talk->GetPhonWordList().GetNumWords(), 20000u);
+    EXPECT_EQ(talk->GetPhonWordList().GetWordLastPhoneme(19999), 19999u);
+    ASSERT_EQ(talk->GetNumAnimCurves(), 40000u);
+    // A repeated name replaces the earlier curve and moves to the end.
+    EXPECT_EQ(talk->FindAnimCurve(MvName("c10000")), 0);
+    EXPECT_EQ(talk->FindAnimCurve(MvName("c0")), 30000);
+    EXPECT_EQ(talk->GetAnimCurve(39999).GetKey(0).GetTime(), 49999.0f);
+    EXPECT_EQ(talk->GetAnimCurve(0).GetKey(0).GetTime(), 10000.0f);
+}
+
 TEST_F(XmlActorImport, EachEventGroupElementIsOneTemplateGroup)
 {
     // [a] [b, c], the case that once came back as one group of three.

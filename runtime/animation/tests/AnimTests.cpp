@@ -147,6 +147,31 @@ TEST(Anim, NewAnimationAndBounds)
     EXPECT_EQ(anim.GetStartTime(), 0.0f);
 }
 
+TEST(Anim, AddAnimCurvesRefusesRepeatedNamesAndFindsTheBoundsOnce)
+{
+    MvScopedAnimationRuntime runtime;
+    MvAnim anim;
+    ASSERT_TRUE(anim.AddAnimCurve(MakeCurve("Jaw", {MvAnimKey(0.5f, 0, 0, 0)})));
+    MvArray<MvAnimCurve> curves;
+    curves.PushBack(MakeCurve("Lip", {MvAnimKey(-1.0f, 0, 0, 0)}));
+    curves.PushBack(MakeCurve("Brow", {MvAnimKey(3.0f, 0, 0, 0)}));
+    ASSERT_TRUE(anim.AddAnimCurves(curves));
+    ASSERT_EQ(anim.GetNumAnimCurves(), 3u);
+    EXPECT_EQ(anim.FindAnimCurve("Brow"), 2);
+    EXPECT_EQ(anim.GetStartTime(), -1.0f);
+    EXPECT_EQ(anim.GetEndTime(), 3.0f);
+
+    MvArray<MvAnimCurve> repeated;
+    repeated.PushBack(MakeCurve("Cheek", {}));
+    repeated.PushBack(MakeCurve("Cheek", {}));
+    EXPECT_FALSE(anim.AddAnimCurves(repeated));
+    MvArray<MvAnimCurve> present;
+    present.PushBack(MakeCurve("Nose", {}));
+    present.PushBack(MakeCurve("Jaw", {}));
+    EXPECT_FALSE(anim.AddAnimCurves(present));
+    EXPECT_EQ(anim.GetNumAnimCurves(), 3u);
+}
+
 TEST(Anim, TakeEventsWidenTheBoundsUnlessTheyPlayThisAnimation)
 {
     MvScopedAnimationRuntime runtime;
