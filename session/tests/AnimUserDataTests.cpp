@@ -90,6 +90,35 @@ TEST_F(AnimUserData, CurrentFormRoundTripsAndTheNextItemFollowsTheBlock)
     EXPECT_FALSE(read.data.IsUnloadable());
 }
 
+TEST_F(AnimUserData, DeferredBlockIsSkippedByItsLengthAndReadOnFirstUse)
+{
+    Holder holder;
+    holder.data.SetNames("Speech", "Hello");
+    MvPhonWordList list;
+    list.AppendPhoneme(static_cast<MvPhoneme>(3), 0.0f, 0.5f);
+    holder.data.SetPhonWordList(&list);
+    holder.marker = 0xBEEF;
+    void* data = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(MvSaveToMemory(holder, data, size), MV_ERROR_SUCCESS);
+    {
+        MvArchive archive(MvArchiveStoreMemoryNoCopy::Create(data, size), MAM_LoadAlternate, MABO_LittleEndian);
+        ASSERT_EQ(archive.Open(), MV_ERROR_SUCCESS);
+        Holder read;
+        archive << static_cast<MvObject&>(read);
+        ASSERT_FALSE(archive.HasError());
+        EXPECT_EQ(read.marker, 0xBEEFu);
+        EXPECT_FALSE(read.data.IsBlockLoaded());
+        ASSERT_NE(read.data.GetPhonWordList(), nullptr);
+        EXPECT_EQ(read.data.GetPhonWordList()->GetNumPhonemes(), 1u);
+        EXPECT_TRUE(read.data.IsBlockLoaded());
+        read.data.Unload();
+        EXPECT_FALSE(read.data.IsBlockLoaded());
+        ASSERT_NE(read.data.GetPhonWordList(), nullptr);
+    }
+    MvFree(data, size);
+}
+
 TEST_F(AnimUserData, OlderVersionsReadTheirOwnLayout)
 {
     for (uint16_t version : {uint16_t(3), uint16_t(5)})
