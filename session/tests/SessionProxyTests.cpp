@@ -5,6 +5,7 @@
 
 #include "console/MvConsoleVariable.h"
 #include "console/MvStudioConsoleVariableCallbacks.h"
+#include "session/MvSessionVMHooks.h"
 #include "session/tests/SessionTesting.h"
 
 namespace MvTesting {
@@ -233,6 +234,30 @@ TEST_F(Proxy, FbxExportInputFileLivesInTheSession)
     EXPECT_TRUE(session->GetModifiedFlag());
     session->SetFbxExportInputFile("other.fbx");
     EXPECT_STREQ(variable.GetString().GetData(), "other.fbx");
+}
+
+TEST_F(Proxy, EngineHooksHoldAndAnnounceThroughTheProxy)
+{
+    MvSessionVMHooks hooks;
+    hooks.SetNoRefreshMessages(true);
+    hooks.SetNoActorDataChangedMessages(true);
+    hooks.Refresh();
+    hooks.ActorInternalDataChanged(ADCF_Curves);
+    EXPECT_EQ(forwarder.Count("Refresh"), 0);
+    EXPECT_EQ(forwarder.Count("ActorInternalDataChanged"), 0);
+    hooks.SetNoRefreshMessages(false);
+    hooks.SetNoActorDataChangedMessages(false);
+    hooks.ActorInternalDataChanged(ADCF_Curves);
+    hooks.Refresh();
+    EXPECT_EQ(forwarder.Count("ActorInternalDataChanged"), 1);
+    EXPECT_EQ(forwarder.Count("Refresh"), 1);
+    hooks.HoldPhonemeMappingChanged();
+    EXPECT_TRUE(MvSessionProxy::IsPhonemeMappingChangedHeld());
+    hooks.ReleasePhonemeMappingChanged();
+    EXPECT_EQ(forwarder.Count("PhonemeMappingChanged"), 1);
+    const std::string path = TempPath("hooked.movara");
+    ASSERT_TRUE(session->SaveActor(path.c_str()));
+    EXPECT_EQ(std::string(hooks.GetActorPath().GetData()), path);
 }
 
 TEST_F(Proxy, DeletingAnotherAnimationKeepsTheSelection)

@@ -1,0 +1,56 @@
+#include "session/MvSessionVMHooks.h"
+
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioSession.h"
+
+MV_NAMESPACE_BEGIN
+
+void MvSessionVMHooks::UpdateMainWindow()
+{
+    MvSessionProxy::UpdateMainWindow();
+}
+
+void MvSessionVMHooks::SetNoActorDataChangedMessages(bool hold)
+{
+    MvSessionProxy::SetNoActorDataChangedMessages(hold);
+}
+
+void MvSessionVMHooks::ActorInternalDataChanged(uint32_t flags)
+{
+    MvSessionProxy::ActorInternalDataChanged(flags);
+}
+
+void MvSessionVMHooks::SetNoRefreshMessages(bool hold)
+{
+    MvSessionProxy::SetNoRefreshMessages(hold);
+}
+
+void MvSessionVMHooks::Refresh()
+{
+    MvSessionProxy::Refresh();
+}
+
+void MvSessionVMHooks::HoldPhonemeMappingChanged()
+{
+    MvSessionProxy::HoldPhonemeMappingChanged();
+}
+
+void MvSessionVMHooks::ReleasePhonemeMappingChanged()
+{
+    MvSessionProxy::ReleasePhonemeMappingChanged();
+}
+
+void MvSessionVMHooks::ExitApplication()
+{
+    if (MvStudioSession* session = MvSessionProxy::GetSession())
+        session->CloseMainWindow();
+}
+
+MvString MvSessionVMHooks::GetActorPath()
+{
+    MvString path;
+    MvSessionProxy::GetActorPath(path);
+    return path;
+}
+
+MV_NAMESPACE_END
