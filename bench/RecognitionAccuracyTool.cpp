@@ -280,7 +280,7 @@ std::vector<double> OnsetErrors(const std::vector<int32_t>& trueIds, const std::
         if (cost[i][j] == cost[i - 1][j - 1] + s)
         {
             if (s <= 1)
-                errors.push_back(std::fabs(trueStarts[i - 1] - starts[j - 1]));
+                errors.push_back(trueStarts[i - 1] - starts[j - 1]);
             --i;
             --j;
         }
@@ -296,8 +296,17 @@ double Within(const std::vector<double>& errors, double limit)
 {
     if (errors.empty())
         return 0.0;
-    return 100.0 * std::count_if(errors.begin(), errors.end(), [&](double e) { return e <= limit; }) /
+    return 100.0 * std::count_if(errors.begin(), errors.end(), [&](double e) { return std::fabs(e) <= limit; }) /
            static_cast<double>(errors.size());
+}
+
+// The median signed error (true minus found), in milliseconds.
+double MedianMs(std::vector<double> errors)
+{
+    if (errors.empty())
+        return 0.0;
+    std::nth_element(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(errors.size() / 2), errors.end());
+    return 1000.0 * errors[errors.size() / 2];
 }
 
 struct CaseResult
@@ -308,6 +317,7 @@ struct CaseResult
     double word50 = 0, phone20 = 0, phone50 = 0;
     int phonesCompared = 0;
     int wrongCode = 0, wrongWords = 0, wrongConfidence = -1;
+    double wordBias = 0, phoneBias = 0;  // median true minus found, ms
 };
 
 std::u16string DataFile()
@@ -390,7 +400,7 @@ CaseResult RunCase(const std::string& voice, int rate, int seconds)
         for (size_t k = next; k < words.size() && k < next + 3; ++k)
             if (words[k].text == text)
             {
-                wordErrors.push_back(std::fabs(words[k].start - w.start));
+                wordErrors.push_back(w.start - words[k].start);
                 next = k + 1;
                 ++r.wordsPlaced;
                 break;
@@ -401,6 +411,8 @@ CaseResult RunCase(const std::string& voice, int rate, int seconds)
     r.phonesCompared = static_cast<int>(onsetErrors.size());
     r.phone20 = Within(onsetErrors, 0.020);
     r.phone50 = Within(onsetErrors, 0.050);
+    r.wordBias = MedianMs(wordErrors);
+    r.phoneBias = MedianMs(onsetErrors);
 
     // A wrong transcript: the same words, each moved five places on.
     {
@@ -509,11 +521,11 @@ int main(int argc, char** argv)
                     continue;
                 }
                 std::printf("%-12s %4s %5s | %6.2f %6.2f %6.0f | %6.2f %6.2f %6.0f | %4d/%-4d %6.1f %6.1f %6.1f %6d "
-                            "%5d %4d | wrong: %4d %3d %d\n",
+                            "%5d %4d | wrong: %4d %3d %d | bias ms: %+.0f %+.0f\n",
                             voice.c_str(), rate.c_str(), length.c_str(), r.rtfCpuText, r.rtfWallText, r.memText,
                             r.rtfCpuFree, r.rtfWallFree, r.memFree, r.wordsPlaced, r.wordsTrue, r.word50, r.phone20,
                             r.phone50, r.phonesCompared, r.confidence, r.resultCode, r.wrongConfidence, r.wrongCode,
-                            r.wrongWords);
+                            r.wrongWords, r.wordBias, r.phoneBias);
                 std::fflush(stdout);
             }
     return 0;

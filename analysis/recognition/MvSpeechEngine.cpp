@@ -92,6 +92,17 @@ void ReleasePhoneSegments(ps_decoder_t* decoder)
     ps_get_hyp(decoder, &score);
 }
 
+// The engine's frame f analyses samples [160 f, 160 f + 410): its window is
+// centred 12.8 ms after the frame's start, so a change first seen in frame f
+// lies about 8 ms after f's start, nearer the next frame (on every voice and
+// rate measured, found onsets were 11 to 16 ms early). Phones move one frame
+// on; the phoneme list clips the last one to the audio.
+void ToBoundaryTime(MvSpeechEnginePhone& phone)
+{
+    phone.startFrame += 1;
+    phone.endFrame += 1;
+}
+
 void SetError(MvSpeechEngineContext* context, const char* text)
 {
     std::snprintf(context->error, sizeof(context->error), "%s", text);
@@ -489,6 +500,9 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
         SetError(context, "The transcript could not be aligned to the audio.");
         return MSER_NoHypothesis;
     }
+    for (MvSpeechEngineWord& word : aligned)
+        for (MvSpeechEnginePhone& phone : word.phones)
+            ToBoundaryTime(phone);
     context->words.Swap(aligned);
     FinishWords(context->words, context->utteranceConfidence);
     return MSER_Ok;
@@ -538,6 +552,7 @@ int32_t MvSpeechEngineRecognizePhones(MvSpeechEngineContext* context, const int1
             ps_seg_prob(segment, &acoustic, &language, &backoff);
             phone.startFrame = startFrame + stretch.startFrame;
             phone.endFrame = endFrame + stretch.startFrame;
+            ToBoundaryTime(phone);
             phone.confidence = PhoneConfidence(decoder, acoustic, endFrame - startFrame + 1);
             sum += phone.confidence;
             context->phones.PushBack(phone);
