@@ -80,6 +80,12 @@ public:
     virtual MvString GetDefaultAnalysisActor() const { return MvString(); }
     virtual void SetLastActorFolder(const MvString&) {}
 
+    // User options the session's clocks and edits read (their defaults).
+    virtual int32_t GetTimelineGridFormat() const { return 0; }  // an MvTimeFormat
+    virtual bool GetSnapToFrame() const { return false; }
+    virtual int32_t GetPhoneticAlphabet() const { return 0; }  // 0 Movara, 1 SAMPA, 2 IPA
+    virtual int32_t GetDefaultFrameRate() const { return 24; }
+
     // The hook scripts of a trigger for an actor path, in the order they run.
     virtual MvArray<MvString> FindHookScripts(MvScriptTrigger, const MvString&) { return MvArray<MvString>(); }
     virtual void RunHookScript(const MvString&) {}

@@ -59,6 +59,10 @@ public:
     bool HasMainWindow() const override { return mainWindow; }
     bool IsUnattended() const override { return unattended; }
     MvString GetDefaultAnalysisActor() const override { return MvString(defaultAnalysisActor.c_str()); }
+    int32_t GetTimelineGridFormat() const override { return gridFormat; }
+    bool GetSnapToFrame() const override { return snapToFrame; }
+    int32_t GetPhoneticAlphabet() const override { return phoneticAlphabet; }
+    int32_t GetDefaultFrameRate() const override { return defaultFrameRate; }
     MvArray<MvString> FindHookScripts(MvScriptTrigger trigger, const MvString& path) override
     {
         MvArray<MvString> scripts;
@@ -111,6 +115,10 @@ public:
     bool mainWindow = false;
     bool unattended = false;
     std::string defaultAnalysisActor = "Default";
+    int32_t gridFormat = 0;
+    bool snapToFrame = false;
+    int32_t phoneticAlphabet = 0;
+    int32_t defaultFrameRate = 24;
     std::string hookFolder;
 };
 
