@@ -6,6 +6,9 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include <tinyxml2.h>
 
@@ -290,9 +293,83 @@ void ImportFaceGraph(ImportContext& context, const XMLElement* root, const XMLEl
     context.receptor.OnFaceGraphImported(version);
 }
 
+namespace {
+
+// Builds a mapping as setting its entries one by one would, keeping the
+// pairs and targets in hash tables so that a large mapping reads in linear
+// time.
+class MappingBuilder
+{
+public:
+    explicit MappingBuilder(MvPhonemeMap& map) : m_map(map) {}
+
+    void AddTarget(const MvName& name, MvPhonemeTargetType type)
+    {
+        m_map.AddTarget(name, type);
+        m_targets.insert(name.GetEntry());
+    }
+
+    void SetMapping(MvPhoneme phoneme, const MvName& target, float amount)
+    {
+        const Pair pair{phoneme, target.GetEntry()};
+        const auto found = m_index.find(pair);
+        if (found != m_index.end())
+        {
+            if (amount == 0.0f)
+            {
+                m_alive[found->second] = false;
+                m_index.erase(found);
+            }
+            else
+            {
+                m_entries[found->second].amount = amount;
+            }
+            return;
+        }
+        if (!m_targets.count(target.GetEntry()))
+            AddTarget(target, PTT_Basic);
+        if (amount == 0.0f)
+            return;
+        m_index[pair] = m_entries.size();
+        m_entries.push_back({phoneme, target, amount});
+        m_alive.push_back(true);
+    }
+
+    void Finish()
+    {
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            if (m_alive[i])
+                m_map.AddMappingEntry(m_entries[i]);
+    }
+
+private:
+    struct Pair
+    {
+        int32_t phoneme;
+        const MvNameEntry* target;
+        bool operator==(const Pair& other) const { return phoneme == other.phoneme && target == other.target; }
+    };
+    struct PairHash
+    {
+        size_t operator()(const Pair& pair) const
+        {
+            return std::hash<const void*>()(pair.target) * 131u + static_cast<size_t>(pair.phoneme);
+        }
+    };
+
+    MvPhonemeMap& m_map;
+    std::vector<MvPhonemeMappingEntry> m_entries;
+    std::vector<bool> m_alive;
+    std::unordered_map<Pair, size_t, PairHash> m_index;
+    std::unordered_set<const MvNameEntry*> m_targets;
+};
+
+}  // namespace
+
 void ImportMapping(ImportContext& context, const XMLElement* mapping)
 {
     MvPhonemeMap map;
+    MappingBuilder builder(map);
     const XMLElement* targets = mapping->FirstChildElement("targets");
     if (targets)
         for (const XMLElement* t = targets->FirstChildElement(); t; t = t->NextSiblingElement())
@@ -314,7 +391,7 @@ void ImportMapping(ImportContext& context, const XMLElement* mapping)
                                          << "\"! Assuming Basic.";
                 found = PTT_Basic;
             }
-            map.AddTarget(name, static_cast<MvPhonemeTargetType>(found));
+            builder.AddTarget(name, static_cast<MvPhonemeTargetType>(found));
         }
     for (const XMLElement* e = mapping->FirstChildElement("entry"); e; e = e->NextSiblingElement())
     {
@@ -329,13 +406,14 @@ void ImportMapping(ImportContext& context, const XMLElement* mapping)
         MvName target;
         if (ReadName(e, "target", target) == QR_Malformed)
             continue;
-        map.SetMappingAmount(phoneme, target, amount);
+        builder.SetMapping(phoneme, target, amount);
         if (phoneme == PHONEME_SIL && amount != 0.0f)
             MV_LOG(Logging::Warning) << "Detected a non-zero mapping to the silence phoneme (SIL -> "
                                      << LogText(target.GetAsCstr()).Get() << " " << amount
                                      << "). Please ensure your content does not map any targets to the silence "
                                         "phoneme.";
     }
+    builder.Finish();
     if (!targets && map.HasDefaultTargets())
     {
         map.SetTargetType(MvName("open"), PTT_JawOnly);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <tinyxml2.h>
@@ -314,8 +315,10 @@ void ImportTake(MvAnim& anim, const XMLElement* eventTake)
 class CurveCollector
 {
 public:
-    void Add(const MvAnimCurve& curve)
+    void Add(const MvAnimCurve& curve, bool ownedByAnalysis)
     {
+        if (ownedByAnalysis)
+            m_owned.insert(curve.GetName().GetEntry());
         const MvNameEntry* name = curve.GetName().GetEntry();
         const auto found = m_index.find(name);
         if (found != m_index.end())
@@ -324,6 +327,7 @@ public:
         m_curves.PushBack(curve);
         m_replaced.push_back(false);
     }
+    // The animation's editor-only data is fresh: it owns no curve yet.
     void HandTo(MvAnim& anim)
     {
         MvArray<MvAnimCurve> kept(m_curves.Length());
@@ -331,15 +335,19 @@ public:
             if (!m_replaced[i])
                 kept.PushBack(m_curves[i]);
         anim.AddAnimCurves(kept);
+        for (const MvAnimCurve& curve : kept)
+            if (m_owned.count(curve.GetName().GetEntry()))
+                anim.GetEditorOnlyData()->AddCurveOwnership(curve.GetName(), true);
     }
 
 private:
     MvArray<MvAnimCurve> m_curves;
     std::vector<bool> m_replaced;
     std::unordered_map<const MvNameEntry*, uint32_t> m_index;
+    std::unordered_set<const MvNameEntry*> m_owned;
 };
 
-void ImportCurve(MvAnim& anim, CurveCollector& collector, const XMLElement* element)
+void ImportCurve(CurveCollector& collector, const XMLElement* element)
 {
     MvName name;
     if (ReadName(element, "name", name) != QR_Read)
@@ -374,10 +382,8 @@ void ImportCurve(MvAnim& anim, CurveCollector& collector, const XMLElement* elem
     curve.SetName(name);
     for (uint32_t k = 0; k < values.Length(); k += 4)
         curve.InsertKey(MvAnimKey(values[k], values[k + 1], values[k + 2], values[k + 3]));
-    collector.Add(curve);
     const char* owner = element->Attribute("owner");
-    if (owner && EqualsNoCase(owner, "analysis"))
-        anim.GetEditorOnlyData()->SetCurveOwnedByAnalysis(name, true);
+    collector.Add(curve, owner && EqualsNoCase(owner, "analysis"));
 }
 
 void DrawNewTake(MvActor& actor, MvAnim& anim, const GroupAnimText& where)
@@ -439,7 +445,7 @@ void ImportAnim(ImportContext& context, MvAnimGroup& group, const XMLElement* el
     {
         CurveCollector collector;
         for (const XMLElement* c = curves->FirstChildElement(); c; c = c->NextSiblingElement())
-            ImportCurve(*anim, collector, c);
+            ImportCurve(collector, c);
         collector.HandTo(*anim);
     }
 

@@ -1,5 +1,7 @@
 #include "runtime/actor/MvContentChecks.h"
 
+#include <algorithm>
+
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
@@ -29,19 +31,17 @@ bool TemplateHasEventId(const MvEventTemplate& eventTemplate, int32_t id)
 
 bool AreTemplateIdsUnique(const MvEventTemplate& eventTemplate)
 {
-    MvArray<int32_t> seen;
+    // Sorted, a repeat is a neighbour: linear after the sort, where a search
+    // per event made large templates quadratic.
+    MvArray<int32_t> ids;
     for (uint32_t g = 0; g < eventTemplate.GetNumGroups(); ++g)
     {
         const MvChildEventGroup& group = eventTemplate.GetGroup(g);
         for (uint32_t e = 0; e < group.GetNumEvents(); ++e)
-        {
-            const int32_t id = group.GetEvent(e).GetId();
-            if (seen.Find(id) >= 0)
-                return false;
-            seen.PushBack(id);
-        }
+            ids.PushBack(group.GetEvent(e).GetId());
     }
-    return true;
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
 }
 
 bool IsTakeValid(const MvEventTemplate& eventTemplate, const MvEventList& take)

@@ -68,11 +68,11 @@ bool MvFaceGraph::AddNode(MvFaceGraphNode* node)
         return false;
     m_nodes.PushBack(node);
     m_nameIndex->Insert(node->GetNameAsCstr(), node);
-    FileUnderClass(node);
+    FileUnderClass(node, false);
     return true;
 }
 
-void MvFaceGraph::FileUnderClass(MvFaceGraphNode* node)
+void MvFaceGraph::FileUnderClass(MvFaceGraphNode* node, bool mayBeFiled)
 {
     const MvClass* nodeClass = node->GetClassDesc();
     int32_t entry = FindClassList(nodeClass);
@@ -91,7 +91,7 @@ void MvFaceGraph::FileUnderClass(MvFaceGraphNode* node)
         entry = static_cast<int32_t>(m_classLists.Length() - 1);
     }
     MvArray<MvFaceGraphNode*>& nodes = m_classLists[static_cast<uint32_t>(entry)].nodes;
-    if (nodes.Find(node) < 0)
+    if (!mayBeFiled || nodes.Find(node) < 0)
         nodes.PushBack(node);
 }
 
@@ -388,7 +388,7 @@ void MvFaceGraph::RebuildClassLists(bool clearFirst)
     if (clearFirst)
         m_classLists.Clear();
     for (MvFaceGraphNode* node : m_nodes)
-        FileUnderClass(node);
+        FileUnderClass(node, !clearFirst);
 }
 
 void MvFaceGraph::CopyFrom(const MvFaceGraph& other)

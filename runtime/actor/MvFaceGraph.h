@@ -103,7 +103,9 @@ private:
     // All nodes for the base node class, else the class's own list; null
     // when no node of that class exists.
     const MvArray<MvFaceGraphNode*>* NodesOfClass(const MvClass* nodeClass) const;
-    void FileUnderClass(MvFaceGraphNode* node);
+    // A node new to the graph cannot be filed already: no search for it, so
+    // adding many nodes stays linear.
+    void FileUnderClass(MvFaceGraphNode* node, bool mayBeFiled);
     void RemoveFromClassList(MvFaceGraphNode* node);
     void LogLinkRefusal(const MvName& source, const MvName& destination, const char* suffix) const;
     // Checks of a loaded graph; false refuses the archive.

@@ -66,6 +66,9 @@ public:
 
     bool IsCurveOwnedByAnalysis(const MvName& curveName) const;
     void SetCurveOwnedByAnalysis(const MvName& curveName, bool owned);
+    // Appends without looking for an existing entry of that curve: for
+    // readers that keep the names unique themselves.
+    void AddCurveOwnership(const MvName& curveName, bool owned) { m_curveOwnership.PushBack({curveName, owned}); }
     void ClearCurveOwnership();
     const MvArray<MvAnimCurveOwnership>& GetCurveOwnership() const { return m_curveOwnership; }
 

@@ -78,6 +78,9 @@ public:
 
     // Appends without looking for an existing target of that name.
     void AddTarget(const MvName& name, MvPhonemeTargetType type);
+    // Appends without looking for an existing entry of the pair: for readers
+    // that keep the pairs unique themselves.
+    void AddMappingEntry(const MvPhonemeMappingEntry& entry) { m_entries.PushBack(entry); }
     // Every entry of the target, then its first record.
     void RemoveTarget(const MvName& name);
     void RemovePhonemeMappings(MvPhoneme phoneme);

@@ -437,6 +437,38 @@ TEST_F(XmlActorImport, NodesLinksRestPoseAndMapping)
     EXPECT_EQ(map.GetTargetType(static_cast<uint32_t>(map.FindTarget(MvName("W")))), PTT_Basic);
 }
 
+TEST_F(XmlActorImport, MappingEntriesReadAsSettingThemOneByOne)
+{
+    // The reader keeps pairs in hash tables; its twin sets each entry in turn.
+    const char* const targets[] = {"open", "W", "lips", "jaw", "brow"};
+    const char* const amounts[] = {"0", "0.5", "1", "0.25"};
+    uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 20; ++round)
+    {
+        std::string entries;
+        MvPhonemeMap twin;
+        twin.AddTarget(MvName("jaw"), PTT_JawOnly);
+        for (int i = 0; i < 60; ++i)
+        {
+            const MvPhoneme phoneme = static_cast<MvPhoneme>(next() % 4);
+            const char* target = targets[next() % 5];
+            const char* amount = amounts[next() % 4];
+            entries += std::string("<entry phoneme=\"") + MvGetPhonemeName(phoneme) + "\" target=\"" + target +
+                       "\" amount=\"" + amount + "\"/>";
+            twin.SetMappingAmount(phoneme, target, std::stof(amount));
+        }
+        MvActor actor;
+        ASSERT_TRUE(ImportText(actor, Doc("<mapping><targets><target name=\"jaw\" type=\"JawOnly\"/></targets>" +
+                                          entries + "</mapping>")));
+        EXPECT_EQ(actor.GetPhonemeMap(), twin) << "round " << round;
+        EXPECT_EQ(actor.GetPhonemeMap().GetNumMappingEntries(), twin.GetNumMappingEntries());
+    }
+}
+
 TEST_F(XmlActorImport, PhonemeChainsWordsAndCurves)
 {
     const std::string xml = AnimDoc(
