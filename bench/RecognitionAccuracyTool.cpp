@@ -318,6 +318,7 @@ struct CaseResult
     int phonesCompared = 0;
     int wrongCode = 0, wrongWords = 0, wrongConfidence = -1;
     double wordBias = 0, phoneBias = 0;  // median true minus found, ms
+    double memWrong = 0;
 };
 
 std::u16string DataFile()
@@ -407,12 +408,20 @@ CaseResult RunCase(const std::string& voice, int rate, int seconds)
             }
     }
     r.word50 = Within(wordErrors, 0.050);
-    const std::vector<double> onsetErrors = OnsetErrors(clip.phoneIds, clip.phoneStarts, ids, starts);
-    r.phonesCompared = static_cast<int>(onsetErrors.size());
-    r.phone20 = Within(onsetErrors, 0.020);
-    r.phone50 = Within(onsetErrors, 0.050);
-    r.wordBias = MedianMs(wordErrors);
-    r.phoneBias = MedianMs(onsetErrors);
+
+    // Without the transcript.
+    if (!g_textOnly)
+    {
+        ResetPeakMemory();
+        MvAnalysisFonixFreeResults();
+        cpu = ThreadSeconds();
+        wall = std::chrono::steady_clock::now();
+        MvAnalysisFonixAnalyze(16, 16000, 1, count, clip.samples.data(), 0, nullptr, 0, true);
+        r.rtfCpuFree = 100.0 * (ThreadSeconds() - cpu) / audioSeconds;
+        r.rtfWallFree = 100.0 * std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count() /
+                        audioSeconds;
+        r.memFree = PeakMemoryMiB();
+    }
 
     // A wrong transcript: the same words, each moved five places on.
     {
@@ -420,36 +429,32 @@ CaseResult RunCase(const std::string& voice, int rate, int seconds)
         for (const TimedUnit& w : clip.words)
             if (!w.text.empty())
                 spoken.push_back(w.text);
-        std::u16string reversed;
+        std::u16string moved;
         for (size_t i = 0; i < spoken.size(); ++i)
         {
             const std::string& w = spoken[(i + 5) % spoken.size()];
-            reversed += std::u16string(w.begin(), w.end()) + u" ";
+            moved += std::u16string(w.begin(), w.end()) + u" ";
         }
+        ResetPeakMemory();
         MvAnalysisFonixFreeResults();
         r.wrongCode = MvAnalysisFonixAnalyze(16, 16000, 1, count, clip.samples.data(),
-                                             static_cast<int32_t>(reversed.size()), reversed.data(), 0, true);
+                                             static_cast<int32_t>(moved.size()), moved.data(), 0, true);
         MvAnalysisFonixGetNumWords(r.wrongWords);
         MvAnalysisFonixGetUtteranceConfidence(r.wrongConfidence);
+        r.memWrong = PeakMemoryMiB();
     }
 
-    // Without the transcript.
-    if (g_textOnly)
-    {
-        MvAnalysisFonixShutdown();
-        return r;
-    }
-    ResetPeakMemory();
-    MvAnalysisFonixFreeResults();
-    cpu = ThreadSeconds();
-    wall = std::chrono::steady_clock::now();
-    MvAnalysisFonixAnalyze(16, 16000, 1, count, clip.samples.data(), 0, nullptr, 0, true);
-    r.rtfCpuFree = 100.0 * (ThreadSeconds() - cpu) / audioSeconds;
-    r.rtfWallFree = 100.0 * std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count() /
-                    audioSeconds;
-    r.memFree = PeakMemoryMiB();
     MvAnalysisFonixFreeResults();
     MvAnalysisFonixShutdown();
+
+    // Scored last: the matching's table is large on long clips and is the
+    // tool's, not the passes' memory.
+    const std::vector<double> onsetErrors = OnsetErrors(clip.phoneIds, clip.phoneStarts, ids, starts);
+    r.phonesCompared = static_cast<int>(onsetErrors.size());
+    r.phone20 = Within(onsetErrors, 0.020);
+    r.phone50 = Within(onsetErrors, 0.050);
+    r.wordBias = MedianMs(wordErrors);
+    r.phoneBias = MedianMs(onsetErrors);
     return r;
 }
 
@@ -521,11 +526,11 @@ int main(int argc, char** argv)
                     continue;
                 }
                 std::printf("%-12s %4s %5s | %6.2f %6.2f %6.0f | %6.2f %6.2f %6.0f | %4d/%-4d %6.1f %6.1f %6.1f %6d "
-                            "%5d %4d | wrong: %4d %3d %d | bias ms: %+.0f %+.0f\n",
+                            "%5d %4d | wrong: %4d %3d %d %4.0f | bias ms: %+.0f %+.0f\n",
                             voice.c_str(), rate.c_str(), length.c_str(), r.rtfCpuText, r.rtfWallText, r.memText,
                             r.rtfCpuFree, r.rtfWallFree, r.memFree, r.wordsPlaced, r.wordsTrue, r.word50, r.phone20,
                             r.phone50, r.phonesCompared, r.confidence, r.resultCode, r.wrongConfidence, r.wrongCode,
-                            r.wrongWords, r.wordBias, r.phoneBias);
+                            r.wrongWords, r.memWrong, r.wordBias, r.phoneBias);
                 std::fflush(stdout);
             }
     return 0;

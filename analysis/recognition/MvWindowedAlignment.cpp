@@ -17,20 +17,42 @@ bool AlignWithRetry(MvAlignmentPieceDecoder& decoder, const MvAlignmentPiece& pi
     return Attempt(decoder, piece, false, result) || Attempt(decoder, piece, true, result);
 }
 
+// The most words from `next` whose phones fit in the frames at the
+// shortest a phone can be: more can never be aligned there, and a bigger
+// grammar only costs time and memory.
+uint32_t WordsThatFit(const MvArray<uint32_t>& phoneCounts, uint32_t next, int32_t frames,
+                      const MvWindowedAlignmentSettings& settings)
+{
+    uint32_t count = 0;
+    int64_t used = 0;
+    while (next + count < phoneCounts.Length())
+    {
+        used += static_cast<int64_t>(phoneCounts[next + count]) * settings.minPhoneFrames;
+        if (used > frames)
+            break;
+        ++count;
+    }
+    return count > 0 ? count : 1;
+}
+
 // Half as long again, with half as many words more; the last piece when
 // that reaches the end.
 void Extend(MvAlignmentPiece& piece, int32_t start, int32_t totalFrames, uint32_t rest,
-            const MvWindowedAlignmentSettings& settings)
+            const MvArray<uint32_t>& phoneCounts, const MvWindowedAlignmentSettings& settings)
 {
     piece.endFrame = start + settings.pieceFrames * 3 / 2;
-    if (piece.endFrame + settings.lastPieceSlack >= totalFrames)
+    if (piece.endFrame + settings.lastPieceSlack >= totalFrames &&
+        WordsThatFit(phoneCounts, piece.firstWord, totalFrames - start, settings) >= rest)
     {
         piece.endFrame = totalFrames;
         piece.wordCount = rest;
         piece.isLast = true;
         return;
     }
+    const uint32_t fit = WordsThatFit(phoneCounts, piece.firstWord, piece.endFrame - start, settings);
     piece.wordCount = piece.wordCount * 3 / 2 < rest ? piece.wordCount * 3 / 2 : rest;
+    if (piece.wordCount > fit)
+        piece.wordCount = fit;
 }
 
 // The words offered to a piece: enough phones for wordMargin times the
@@ -78,6 +100,9 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             request.endFrame = totalFrames;
             request.wordCount = wordTotal - next;
             request.isLast = true;
+            // Words that cannot fit are not searched for.
+            if (WordsThatFit(phoneCounts, next, remainingFrames, settings) < request.wordCount)
+                return false;
             if (!AlignWithRetry(decoder, request, piece) || piece.words.Length() != request.wordCount)
                 return false;
             for (uint32_t i = 0; i < piece.words.Length(); ++i)
@@ -86,6 +111,9 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
         }
         request.endFrame = start + settings.pieceFrames;
         request.wordCount = WordsForPiece(phoneCounts, next, settings.pieceFrames, remainingFrames, settings);
+        const uint32_t fit = WordsThatFit(phoneCounts, next, settings.pieceFrames, settings);
+        if (request.wordCount > fit)
+            request.wordCount = fit;
         bool extended = false;
         for (;;)
         {
@@ -96,7 +124,7 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             if (!aligned && !extended)
             {
                 extended = true;
-                Extend(request, start, totalFrames, wordTotal - next, settings);
+                Extend(request, start, totalFrames, wordTotal - next, phoneCounts, settings);
                 aligned = Attempt(decoder, request, false, piece);
             }
             if (!aligned)
@@ -112,9 +140,10 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             // Every word offered was used: the speech is faster than
             // expected here, so offer more rather than squeeze them in.
             const uint32_t rest = wordTotal - next;
-            if (piece.words.Length() < request.wordCount || request.wordCount >= rest)
+            const uint32_t fit = WordsThatFit(phoneCounts, next, request.endFrame - request.startFrame, settings);
+            if (piece.words.Length() < request.wordCount || request.wordCount >= rest || request.wordCount >= fit)
                 break;
-            request.wordCount = request.wordCount * 2 < rest ? request.wordCount * 2 : rest;
+            request.wordCount = request.wordCount * 2 < fit ? request.wordCount * 2 : fit;
         }
 
         // Commit up to the last pause that lies clear of the piece's end.

@@ -62,7 +62,8 @@ struct MvWindowedAlignmentSettings
     int32_t pauseReachFrames = 300;  // a pause this far before the settled part still ends the piece there;
                                      // else the piece ends after its last settled word
     double wordMargin = 1.25;        // words offered: this times the expected count...
-    uint32_t extraWords = 3;         // ...and these more
+    uint32_t extraWords = 3;         // ...and these more, never more than fit at
+    int32_t minPhoneFrames = 3;      // the shortest a phone can be (one frame per state)
 };
 
 // Aligns `words` (their phone counts, in order) over `totalFrames` frames;

@@ -123,6 +123,9 @@ TEST(WindowedAlignment, LongSpeechIsAlignedInBoundedPieces)
         {
             EXPECT_LE(piece.endFrame - piece.startFrame, settings.pieceFrames + settings.lastPieceSlack);
             EXPECT_LE(piece.wordCount, 200u);
+            // Never more words than fit at the shortest phones.
+            EXPECT_LE(static_cast<int32_t>(piece.wordCount) * 3 * settings.minPhoneFrames,
+                      piece.endFrame - piece.startFrame);
             EXPECT_FALSE(piece.wideBeams);
             decodedFrames += piece.endFrame - piece.startFrame;
         }
@@ -188,6 +191,9 @@ TEST(WindowedAlignment, AudioThatEndsBeforeTheWordsFails)
     MvArray<MvSpeechEngineWord> result;
     EXPECT_FALSE(MvAlignWindowed(decoder, decoder.truth[40].end, PhoneCounts(100), MvWindowedAlignmentSettings(),
                                  result));
+    // Sixty words left for far too few frames are not searched for at all.
+    for (const MvAlignmentPiece& piece : decoder.requests)
+        EXPECT_FALSE(piece.isLast && piece.wordCount * 9 > static_cast<uint32_t>(piece.endFrame - piece.startFrame));
     EXPECT_TRUE(MvAlignWindowed(decoder, 100, MvArray<uint32_t>(), MvWindowedAlignmentSettings(), result));
     EXPECT_TRUE(result.IsEmpty());
 }
