@@ -160,6 +160,8 @@ void BM_RatioXmlExportToBinarySave(benchmark::State& state)
         [&] { benchmark::DoNotOptimize(MvSaveActorToFile(*actor, binary.c_str())); });
     state.counters["xml_MB"] = static_cast<double>(FileBytes(xml)) / 1e6;
     state.counters["binary_MB"] = static_cast<double>(FileBytes(binary)) / 1e6;
+    std::remove(xml.c_str());
+    std::remove(binary.c_str());
 }
 BENCHMARK(BM_RatioXmlExportToBinarySave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -174,6 +176,8 @@ void BM_RatioXmlImportToBinaryLoad(benchmark::State& state)
         MvSaveActorToFile(*actor, binary.c_str());
     }
     ReportAlternatingRatio(state, [&] { ImportXml(xml); }, [&] { LoadBinary(binary); });
+    std::remove(xml.c_str());
+    std::remove(binary.c_str());
 }
 BENCHMARK(BM_RatioXmlImportToBinaryLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -184,6 +188,7 @@ void BM_RatioXmlExportDoubleToSingle(benchmark::State& state)
     const std::unique_ptr<MvActor> twice = BuildActor(Size(), 2);
     const std::string path = kDir + "linear.xml";
     ReportAlternatingRatio(state, [&] { ExportXml(*twice, path); }, [&] { ExportXml(*single, path); });
+    std::remove(path.c_str());
 }
 BENCHMARK(BM_RatioXmlExportDoubleToSingle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -195,6 +200,8 @@ void BM_RatioXmlImportDoubleToSingle(benchmark::State& state)
     ExportXml(*BuildActor(Size(), 1), single);
     ExportXml(*BuildActor(Size(), 2), twice);
     ReportAlternatingRatio(state, [&] { ImportXml(twice); }, [&] { ImportXml(single); });
+    std::remove(single.c_str());
+    std::remove(twice.c_str());
 }
 BENCHMARK(BM_RatioXmlImportDoubleToSingle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
