@@ -1,0 +1,73 @@
+#pragma once
+// The studio's command line: one optional parameter (the actor or script to
+// open) and the options exec, guiexec, clientspec and ogre_rendersystem
+// with a value, the switches nosplash, noautoexec and safe, and the
+// parser's own help and verbose switches. An option is written "-name" or
+// "--name", its value as the next argument or after '='; "--" ends the
+// options. The rules turn the parsed line into the start-up state.
+
+#include <string>
+#include <vector>
+
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+struct MvCommandLineOptions
+{
+    bool hasParameter = false;
+    std::string parameter;
+    bool hasExec = false;
+    std::string exec;
+    bool hasGuiexec = false;
+    std::string guiexec;
+    bool hasClientspec = false;
+    std::string clientspec;
+    bool hasRenderSystem = false;
+    std::string renderSystem;
+    bool noSplash = false;
+    bool noAutoexec = false;
+    bool safe = false;
+    bool help = false;
+    bool verbose = false;
+};
+
+// What the rules write; the defaults are the state before they run.
+struct MvCommandLineState
+{
+    std::string renderSystem = "opengl";
+    bool splashEnabled = true;
+    bool autoexecEnabled = true;
+    bool safeMode = false;
+    std::string clientspecOption;
+    std::string actorFile;
+    std::string execScript;
+    std::string guiexecScript;
+    bool commandLineMode = false;
+    bool batchMode = false;
+};
+
+enum class MvStartKind
+{
+    Gui,          // the windowed start, with the actor file or guiexec script if any
+    CommandLine,  // run the exec script without a window
+    Failed        // a wrong parameter, a command-line error or the help switch
+};
+
+// Parses args (without the program name); false with a message in error
+// for an unknown option, a missing value or a second parameter.
+bool MvParseCommandLine(const std::vector<std::string>& args, MvCommandLineOptions& options, std::string& error);
+
+// The usage text the help switch and a command-line error print.
+std::string MvCommandLineUsage();
+
+// Applies the parsed line to state; on Failed, message says why (the
+// wrong-extension text, the error and the usage, or the usage).
+MvStartKind MvApplyCommandLineRules(const MvCommandLineOptions& options, MvCommandLineState& state,
+                                    std::string& message);
+
+// The whole road from arguments to state.
+MvStartKind MvProcessCommandLine(const std::vector<std::string>& args, MvCommandLineState& state,
+                                 std::string& message);
+
+MV_NAMESPACE_END

@@ -1,0 +1,104 @@
+#include "app/MvFileUtilities.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string AfterLastDot(const std::string& text)
+{
+    const size_t dot = text.rfind('.');
+    return dot == std::string::npos ? text : text.substr(dot + 1);
+}
+
+std::string TrimBlanks(const std::string& text)
+{
+    const char* const blanks = " \t\r\n\f\v";
+    const size_t begin = text.find_first_not_of(blanks);
+    if (begin == std::string::npos)
+        return std::string();
+    return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
+}
+
+}  // namespace
+
+bool MvFileExists(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+bool MvIsFileReadOnly(const std::string& path)
+{
+    return MvFileExists(path) && ::access(path.c_str(), W_OK) != 0;
+}
+
+bool MvHasExtension(const std::string& path, const std::string& extension)
+{
+    if (path.size() < extension.size())
+        return false;
+    return LowerAscii(AfterLastDot(path)) == LowerAscii(AfterLastDot(extension));
+}
+
+bool MvFileExistsWithExtension(const std::string& path, const std::string& extension)
+{
+    return path.size() >= extension.size() && MvFileExists(path) && MvHasExtension(path, extension);
+}
+
+void MvParsePathList(const std::string& list, std::vector<std::string>& folders)
+{
+    size_t start = 0;
+    while (start <= list.size())
+    {
+        size_t end = list.find(';', start);
+        if (end == std::string::npos)
+            end = list.size();
+        std::string entry = TrimBlanks(list.substr(start, end - start));
+        start = end + 1;
+        if (entry.empty())
+            continue;
+        for (char& c : entry)
+            if (c == '\\')
+                c = '/';
+        if (entry.back() != '/')
+            entry += '/';
+        std::string collapsed;
+        for (const char c : entry)
+            if (c != '/' || collapsed.empty() || collapsed.back() != '/')
+                collapsed += c;
+        bool known = false;
+        for (const std::string& folder : folders)
+            known = known || folder == collapsed;
+        if (!known)
+            folders.push_back(collapsed);
+    }
+}
+
+int64_t MvGetAvailableMemory()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string name;
+    int64_t kilobytes = 0;
+    std::string unit;
+    while (meminfo >> name >> kilobytes >> unit)
+        if (name == "MemAvailable:")
+            return kilobytes * 1024;
+    return -1;
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,32 @@
+#pragma once
+// Small file and path helpers shared by start-up, hooks and commands. None
+// reports errors itself: a failure shows as false or an unchanged result.
+// Paths use '/'; comparisons are case-sensitive, as the file system is.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+// The file can be opened for reading.
+bool MvFileExists(const std::string& path);
+// The file exists and may not be written.
+bool MvIsFileReadOnly(const std::string& path);
+// The path is at least as long as the extension argument and the parts
+// after their last '.' match, ignoring letter case; the extension may be
+// given with or without its dot, or as a whole file name.
+bool MvHasExtension(const std::string& path, const std::string& extension);
+bool MvFileExistsWithExtension(const std::string& path, const std::string& extension);
+
+// Appends the ';'-separated folders of list to folders: each trimmed,
+// '\' turned into '/', one trailing '/' added, runs of '/' collapsed;
+// empty entries and folders already present are skipped.
+void MvParsePathList(const std::string& list, std::vector<std::string>& folders);
+
+// Free physical memory in bytes; -1 when the system does not say.
+int64_t MvGetAvailableMemory();
+
+MV_NAMESPACE_END

@@ -1,0 +1,36 @@
+#include "app/MvLogPruning.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+MV_NAMESPACE_BEGIN
+
+uint32_t MvPruneOldLogs(const std::string& folder, const std::string& today)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.c_str()), ::closedir);
+    if (!directory)
+        return 0;
+    uint32_t deleted = 0;
+    while (const dirent* entry = ::readdir(directory.get()))
+    {
+        const std::string name = entry->d_name;
+        const std::string extension = ".txt";
+        if (name.size() <= extension.size() || name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+            continue;
+        if (name.compare(0, today.size(), today) == 0 && name.size() - extension.size() >= today.size())
+            continue;
+        const std::string path = folder + name;
+        struct stat info;
+        // Only plain files: a link or folder named like a log is not ours.
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (::unlink(path.c_str()) == 0)
+            ++deleted;
+    }
+    return deleted;
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,68 @@
+#include "app/MvScriptTrigger.h"
+
+#include "app/MvFileUtilities.h"
+#include "app/MvStudioApp.h"
+#include "console/MvVM.h"
+#include "session/MvCommandLineValue.h"
+
+MV_NAMESPACE_BEGIN
+
+std::vector<std::string> MvFindHookScripts(int trigger, const std::string& actorPath, const std::string& programFolder)
+{
+    std::string folderHook;
+    std::string actorHook;
+    static const char* const kFolderFiles[] = {nullptr, "preloadactor.mvl", "postloadactor.mvl", "presaveactor.mvl",
+                                               "postsaveactor.mvl"};
+    static const char* const kActorSuffixes[] = {nullptr, "_PreLoad.mvl", "_PostLoad.mvl", "_PreSave.mvl",
+                                                 "_PostSave.mvl"};
+    if (trigger == STC_Startup)
+        actorHook = programFolder + "autoexec.mvl";
+    else if (trigger >= STC_PreLoadActor && trigger <= STC_PostSaveActor && !actorPath.empty())
+    {
+        const size_t dot = actorPath.rfind('.');
+        const std::string base = dot == std::string::npos ? actorPath : actorPath.substr(0, dot);
+        actorHook = base + kActorSuffixes[trigger];
+        folderHook = programFolder + kFolderFiles[trigger];
+        if (trigger == STC_PostLoadActor && !MvFileExists(actorHook))
+            actorHook = base + ".mvl";
+    }
+    std::vector<std::string> scripts;
+    if (!folderHook.empty() && MvFileExists(folderHook))
+        scripts.push_back(folderHook);
+    if (!actorHook.empty() && MvFileExists(actorHook))
+        scripts.push_back(actorHook);
+    return scripts;
+}
+
+std::string MvBuildFileCommandLine(const std::string& command, const std::string& path)
+{
+    MvString line((command + " -file").c_str());
+    const MvString value(path.data(), static_cast<uint32_t>(path.size()));
+    if (!MvAppendQuotedValue(line, value))
+    {
+        MvVM::PrintError("Cannot run " + MvString(command.c_str()) +
+                             " on a path holding a double quote, a semicolon or a control character: " +
+                             MvPrintableCommandLineValue(value),
+                         true);
+        return std::string();
+    }
+    return std::string(line.GetData(), line.Length());
+}
+
+bool MvExecuteScriptFile(const std::string& path)
+{
+    const std::string line = MvBuildFileCommandLine("exec", path);
+    if (line.empty())
+        return false;
+    return MvVM::ExecuteCommand(MvString(line.c_str())) == MvCommandResult::Success;
+}
+
+void MvRunScriptTrigger(int trigger, const char* actorPath)
+{
+    if (!MvStudioApp::IsAutoexecEnabled())
+        return;
+    for (const std::string& script : MvFindHookScripts(trigger, actorPath ? actorPath : "", MvStudioApp::GetAppDirectory()))
+        MvExecuteScriptFile(script);
+}
+
+MV_NAMESPACE_END

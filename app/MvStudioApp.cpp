@@ -1,0 +1,374 @@
+#include "app/MvStudioApp.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+#include "app/MvCommandLineMode.h"
+#include "app/MvFileUtilities.h"
+#include "app/MvLogPruning.h"
+#include "app/MvMessageBox.h"
+#include "app/MvProductInfo.h"
+#include "app/MvScriptTrigger.h"
+#include "app/MvThemeFile.h"
+#include "console/MvConsoleWin32CommandPrompt.h"
+#include "console/MvLogSDKToFile.h"
+#include "console/MvVM.h"
+#include "runtime/sdk/MvSDK.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+constexpr const char* kDefaultClientspecName = "movara.clientspec";
+constexpr const char* kClientspecExtension = ".clientspec";
+
+// Creates one folder level; failures show later, when files are written.
+std::string Created(const std::string& folder)
+{
+    ::mkdir(folder.c_str(), 0777);
+    return folder;
+}
+
+std::string WithSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string ProgramFolder()
+{
+    char buffer[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return "./";
+    const std::string path(buffer, static_cast<size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    return home && *home ? home : "/";
+}
+
+// The XDG documents folder as xdg-user-dir reports it (read from the
+// user-dirs file, not by starting a process), else $HOME/Documents.
+std::string DocumentsFolder()
+{
+    const std::string home = HomeFolder();
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string configFolder = config && *config ? config : home + "/.config";
+    std::ifstream dirs(configFolder + "/user-dirs.dirs");
+    std::string line;
+    while (std::getline(dirs, line))
+    {
+        const std::string key = "XDG_DOCUMENTS_DIR=";
+        if (line.compare(0, key.size(), key) != 0)
+            continue;
+        std::string value = line.substr(key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (value.compare(0, 5, "$HOME") == 0)
+            value = home + value.substr(5);
+        // xdg-user-dir answers the home folder for an unset entry.
+        if (!value.empty() && value[0] == '/' && WithSlash(value) != WithSlash(home))
+            return WithSlash(value);
+    }
+    return WithSlash(home) + "Documents/";
+}
+
+// The application name names the user folder, cut before its last '.'.
+std::string UserFolderName()
+{
+    std::string name = MvGetProductName();
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+void ReportWithoutConsole(const std::string& text)
+{
+    MvConsoleWin32CommandPrompt prompt;
+    if (prompt.Connect())
+    {
+        prompt.Print(MvConsoleLevel::Error, MvString(text.c_str()));
+        prompt.Disconnect(false);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+int ScriptDelayMilliseconds()
+{
+    const char* text = std::getenv(kMvScriptDelayVariable);
+    if (!text || !*text)
+        return kMvScriptDelayMilliseconds;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return *end == '\0' && value >= 0 && value <= kMvScriptDelayMilliseconds ? static_cast<int>(value)
+                                                                             : kMvScriptDelayMilliseconds;
+}
+
+void BuildSearchList(std::vector<std::string>& list, const std::string& programFolder, const std::string& userFolder,
+                     const char* folder, const std::string& value)
+{
+    list.clear();
+    list.push_back(programFolder + folder + "/");
+    list.push_back(Created(userFolder + folder + "/"));
+    MvParsePathList(value, list);
+}
+
+void PrintNotice(const std::string& text)
+{
+    MvVM::PrintWarning(MvString(text.c_str()), true);
+}
+
+}  // namespace
+
+MvStudioApp::AppState& MvStudioApp::State()
+{
+    static AppState state;
+    return state;
+}
+
+void MvStudioApp::InitRun(const std::string& programFolder, const std::string& documentsFolder)
+{
+    AppState& state = State();
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    char stamp[96];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d%03d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(milliseconds));
+    state.launchTime = stamp;
+    state.today = state.launchTime.substr(0, 8);
+    state.programFolder = WithSlash(programFolder);
+    state.documentsFolder = WithSlash(documentsFolder);
+}
+
+bool MvStudioApp::IsRemoteSession()
+{
+    const char* ssh = std::getenv("SSH_CONNECTION");
+    return ssh && *ssh;
+}
+
+std::string MvStudioApp::GetUserDirectory()
+{
+    // A fresh home has no Documents folder yet.
+    Created(State().documentsFolder);
+    return Created(State().documentsFolder + UserFolderName() + "/");
+}
+
+std::string MvStudioApp::GetSettingsDirectory() { return Created(GetUserDirectory() + "Settings/"); }
+std::string MvStudioApp::GetLogsDirectory() { return Created(GetUserDirectory() + "Logs/"); }
+std::string MvStudioApp::GetCrashReportsDirectory() { return Created(GetUserDirectory() + "Crash Reports/"); }
+std::string MvStudioApp::GetUserScriptsDirectory() { return Created(GetUserDirectory() + "Scripts/"); }
+
+std::string MvStudioApp::GetSessionFileName(const std::string& name) { return State().launchTime + "-" + name; }
+
+MvClientspecSettings MvLoadClientspecSettings(MvClientspec& clientspec, const std::string& option,
+                                              const std::string& programFolder, const std::string& userFolder)
+{
+    MvClientspecSettings settings;
+    std::string fileName = kDefaultClientspecName;
+    if (!option.empty())
+    {
+        // Only a name in the user folder: folder parts of the option go.
+        std::string chosen = option.substr(option.rfind('/') + 1);
+        if (chosen.find(kClientspecExtension) == std::string::npos)
+            chosen += kClientspecExtension;
+        if (chosen != kClientspecExtension && MvFileExists(userFolder + chosen))
+            fileName = chosen;
+    }
+    const std::string path = userFolder + fileName;
+    struct stat info;
+    const bool existed = ::stat(path.c_str(), &info) == 0;
+    if (!clientspec.Load(path) && fileName == kDefaultClientspecName)
+    {
+        clientspec.SetValue("root", programFolder);
+        // Only a missing file is replaced: an unreadable or root-less one
+        // keeps the user's other keys.
+        if (!existed)
+            clientspec.WriteDefaultFile(path);
+        settings.defaultFileCreated = true;
+    }
+
+    std::vector<std::string> roots;
+    MvParsePathList(clientspec.GetValue("root"), roots);
+    settings.root = roots.empty() ? programFolder : roots[0];
+    settings.extraRootPaths = roots.size() > 1;
+
+    settings.templatesDirectory = Created(userFolder + "Templates/");
+    std::vector<std::string> templates;
+    MvParsePathList(clientspec.GetValue("templates"), templates);
+    if (!templates.empty())
+        settings.templatesDirectory = templates[0];
+    settings.extraTemplatesPaths = templates.size() > 1;
+
+    BuildSearchList(settings.scriptDirectories, programFolder, userFolder, "Scripts", clientspec.GetValue("scripts"));
+    BuildSearchList(settings.analysisActorDirectories, programFolder, userFolder, "Analysis Actors",
+                    clientspec.GetValue("analysis_actors"));
+    BuildSearchList(settings.analysisLanguageDirectories, programFolder, userFolder, "Analysis Languages",
+                    clientspec.GetValue("analysis_languages"));
+    BuildSearchList(settings.themeDirectories, programFolder, userFolder, "Themes", clientspec.GetValue("themes"));
+
+    const std::string ogre = Created(userFolder + "Ogre/");
+    const std::string resources = Created(ogre + "Resources/");
+    Created(resources + "Fonts/");
+    const std::string materials = Created(resources + "Materials/");
+    Created(materials + "Programs/");
+    Created(materials + "Scripts/");
+    Created(materials + "Textures/");
+    const std::string meshes = Created(resources + "Meshes/");
+    Created(meshes + "Skeletons/");
+    Created(resources + "Scenes/");
+    return settings;
+}
+
+void MvStudioApp::LoadClientSpec()
+{
+    AppState& state = State();
+    MvClientspecSettings settings =
+        MvLoadClientspecSettings(state.clientspec, state.commandLine.clientspecOption, GetAppDirectory(), GetUserDirectory());
+    // The notices of one start stay once raised.
+    settings.defaultFileCreated = settings.defaultFileCreated || state.clientspecSettings.defaultFileCreated;
+    settings.extraRootPaths = settings.extraRootPaths || state.clientspecSettings.extraRootPaths;
+    settings.extraTemplatesPaths = settings.extraTemplatesPaths || state.clientspecSettings.extraTemplatesPaths;
+    state.clientspecSettings = settings;
+}
+
+void MvStudioApp::RunStartupActions()
+{
+    const AppState& state = State();
+    const std::string path = state.clientspec.GetPath().empty() ? GetUserDirectory() + kDefaultClientspecName
+                                                                : state.clientspec.GetPath();
+    if (state.clientspecSettings.defaultFileCreated)
+    {
+        PrintNotice("You did not have a clientspec file, and one has been created for you.");
+        PrintNotice("The path to your clientspec file is " + path);
+        PrintNotice("If you use source control, please edit this clientspec file and set the root to the same "
+                    "directory you use as your source control root.");
+        PrintNotice("You must restart Movara Studio before changes to the clientspec file will take effect.");
+        PrintNotice("The clientspec file is used to ensure the relative paths stored in the actor are relative to a "
+                    "known root path.");
+        MvMessageBox("A default clientspec file has been created. Please check the warnings in the Logs tab for more "
+                     "information and edit the default clientspec file. You must restart Movara Studio before "
+                     "changes to the clientspec file will take effect.",
+                     "One-time setup needed", MBS_OK | MBS_IconExclamation);
+    }
+    for (const char* key : {"root", "templates"})
+    {
+        if (!(key[0] == 'r' ? state.clientspecSettings.extraRootPaths : state.clientspecSettings.extraTemplatesPaths))
+            continue;
+        const std::string warning = std::string("Discarded extraneous clientspec ") + key + " paths! Only one " + key +
+                                    " path is allowed but you attempted to set more than one in your clientspec file.";
+        PrintNotice(warning);
+        PrintNotice("The path to your clientspec file is " + path);
+        MvMessageBox(warning + " Please check the warnings in the Logs tab for more information and edit your "
+                               "clientspec file.",
+                     "Warning", MBS_OK | MBS_IconExclamation);
+    }
+    if (IsAutoexecEnabled())
+    {
+        // The actor commands come from a later layer: until "newActor" is
+        // registered the line would only report an unknown command.
+        if (MvVM::FindCommand(MvString("newActor")))
+            MvVM::ExecuteCommand(MvString("newActor;"));
+        MvRunScriptTrigger(STC_Startup, nullptr);
+    }
+    if (!state.commandLine.actorFile.empty())
+    {
+        const std::string line = MvBuildFileCommandLine("loadactor", state.commandLine.actorFile);
+        if (!line.empty())
+            MvVM::ExecuteCommand(MvString(line.c_str()));
+    }
+    if (!state.commandLine.guiexecScript.empty())
+        MvExecuteScriptFile(state.commandLine.guiexecScript);
+}
+
+void MvStudioApp::ReadThemeAndMarker()
+{
+    AppState& state = State();
+    std::string theme;
+    switch (MvReadThemeFile(GetUserDirectory(), theme))
+    {
+    case MvThemeFileResult::Read:
+    case MvThemeFileResult::Created: state.themeName = theme; break;
+    case MvThemeFileResult::Unreadable: state.themeName.clear(); break;
+    case MvThemeFileResult::Uncreatable: state.themeName = "default"; break;
+    }
+    if (MvFileExists(GetSettingsDirectory() + "rendersystem-override"))
+        state.commandLine.renderSystem = "direct3d";
+}
+
+int MvStudioApp::RunCommandLine()
+{
+    int exitCode = kMvExitFailure;
+    {
+        MvCommandLineMode mode;
+        if (mode.Init())
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ScriptDelayMilliseconds()));
+            if (mode.ExecuteScript(State().commandLine.execScript) == MvCommandResult::Success)
+                exitCode = kMvExitSuccess;
+        }
+        mode.Shutdown();
+    }
+    return exitCode;
+}
+
+int MvStudioApp::Run(int argc, char* argv[])
+{
+    AppState& state = State();
+    InitRun(ProgramFolder(), DocumentsFolder());
+    for (int i = 1; i < argc; ++i)
+        state.arguments.emplace_back(argv[i]);
+
+    MvPruneOldLogs(GetLogsDirectory(), state.today);
+    state.runtimeLogSink = new MvLogSDKToFile(GetLogsDirectory() + GetSessionFileName("sdk-log.txt"));
+    MvSDKStartup(state.runtimeLogSink, 5);
+
+    // The clientspec option is needed before the clientspec is read; the
+    // rules run again after the render-system marker, as they decide.
+    std::string message;
+    MvCommandLineState early;
+    MvProcessCommandLine(state.arguments, early, message);
+    state.commandLine.clientspecOption = early.clientspecOption;
+    LoadClientSpec();
+    ReadThemeAndMarker();
+    const MvStartKind start = MvProcessCommandLine(state.arguments, state.commandLine, message);
+
+    int exitCode = kMvExitFailure;
+    switch (start)
+    {
+    case MvStartKind::CommandLine: exitCode = RunCommandLine(); break;
+    case MvStartKind::Gui:
+        ReportWithoutConsole("The windowed Movara Studio is not built yet: give a .mvl or .py script (or -exec "
+                             "<script>) to run it in command-line mode.");
+        break;
+    case MvStartKind::Failed:
+        // The launcher is not released: it stays to show the message and
+        // to return the failure.
+        ReportWithoutConsole(message);
+        break;
+    }
+
+    MvSDKShutdown();
+    delete state.runtimeLogSink;
+    state.runtimeLogSink = nullptr;
+    return exitCode;
+}
+
+MV_NAMESPACE_END

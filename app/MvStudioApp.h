@@ -1,0 +1,123 @@
+#pragma once
+// The application object of movara-studio: the run's time stamp, folders
+// and settings as process-wide state with static queries, the start-up
+// (runtime, clientspec, theme, command line) and either the windowed start
+// or one script run without a window, whose result becomes the exit code.
+// Until the windowed studio exists, a start that would open it says so and
+// fails.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/MvClientspec.h"
+#include "app/MvCommandLine.h"
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvLogSDKToFile;
+
+// Exit codes of the program.
+constexpr int kMvExitSuccess = 0;
+constexpr int kMvExitFailure = -1;  // reaches the shell as 255
+
+// The test-only setting that shortens the wait before a command-line
+// script, in milliseconds.
+constexpr const char* kMvScriptDelayVariable = "MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS";
+constexpr int kMvScriptDelayMilliseconds = 3000;
+
+// What the clientspec load yields (besides the clientspec's own pairs).
+struct MvClientspecSettings
+{
+    std::string root;
+    std::string templatesDirectory;
+    std::vector<std::string> scriptDirectories;
+    std::vector<std::string> analysisActorDirectories;
+    std::vector<std::string> analysisLanguageDirectories;
+    std::vector<std::string> themeDirectories;
+    bool defaultFileCreated = false;
+    bool extraRootPaths = false;
+    bool extraTemplatesPaths = false;
+};
+
+class MvStudioApp
+{
+public:
+    // The program: start-up, the script or the windowed start, shut-down.
+    static int Run(int argc, char* argv[]);
+
+    // Fixes the time stamp and the folders (start-up step one); tests call
+    // it with their own folders. Folders end with '/'.
+    static void InitRun(const std::string& programFolder, const std::string& documentsFolder);
+
+    static bool IsCommandLineMode() { return State().commandLine.commandLineMode; }
+    static bool IsSafeMode() { return State().commandLine.safeMode; }
+    static bool IsAutoexecEnabled() { return State().commandLine.autoexecEnabled; }
+    static void SetBatchMode(bool batch) { State().commandLine.batchMode = batch; }
+    static bool IsNonInteractive() { return State().commandLine.batchMode || State().commandLine.commandLineMode; }
+    // An SSH login stands for the remote-desktop session here.
+    static bool IsRemoteSession();
+    static const std::string& GetLaunchTime() { return State().launchTime; }
+    static const std::string& GetRenderSystem() { return State().commandLine.renderSystem; }
+    static const std::string& GetThemeName() { return State().themeName; }
+
+    // Folders, each ending with '/'; the user-side ones are created.
+    static const std::string& GetAppDirectory() { return State().programFolder; }
+    static std::string GetUserDirectory();
+    static std::string GetSettingsDirectory();
+    static std::string GetLogsDirectory();
+    static std::string GetCrashReportsDirectory();
+    static std::string GetAppScriptsDirectory() { return GetAppDirectory() + "Scripts/"; }
+    static std::string GetUserScriptsDirectory();
+    // The launch time stamp, "-" and the name.
+    static std::string GetSessionFileName(const std::string& name);
+
+    static const std::vector<std::string>& GetScriptDirectories() { return State().clientspecSettings.scriptDirectories; }
+    static const std::string& GetTemplatesDirectory() { return State().clientspecSettings.templatesDirectory; }
+    static const std::string& GetClientSpecRoot() { return State().clientspecSettings.root; }
+    // The clientspec's value of key, empty when absent.
+    static std::string GetSearchPath(const std::string& key) { return State().clientspec.GetValue(key); }
+    static const MvClientspec& GetClientspec() { return State().clientspec; }
+    static const MvClientspecSettings& GetClientspecSettings() { return State().clientspecSettings; }
+
+    // Reads the clientspec named by the command line's option (or the
+    // default one) and builds the root, templates folder and search lists.
+    static void LoadClientSpec();
+    // The clientspec notices, "newActor;" and the start-up hook (unless
+    // autoexec is off), then the actor file and guiexec script.
+    static void RunStartupActions();
+
+    // The command-line state, for the rules and for tests.
+    static MvCommandLineState& GetCommandLineState() { return State().commandLine; }
+
+private:
+    struct AppState
+    {
+        std::string launchTime = "unset";
+        std::string today;
+        std::string programFolder;
+        std::string documentsFolder;
+        std::string themeName;
+        MvCommandLineState commandLine;
+        std::vector<std::string> arguments;
+        MvClientspec clientspec;
+        MvClientspecSettings clientspecSettings;
+        MvLogSDKToFile* runtimeLogSink = nullptr;
+    };
+    static AppState& State();
+
+    static void ReadThemeAndMarker();
+    static int RunCommandLine();
+};
+
+// The clientspec load over explicit folders (what MvStudioApp::LoadClientSpec
+// runs with the run's folders): the file is "movara.clientspec" in
+// userFolder, or "<option>.clientspec" when that exists. Only a missing
+// default file is replaced by the default text; an existing one that fails
+// to load is kept and the program folder becomes the root, with the same
+// notices.
+MvClientspecSettings MvLoadClientspecSettings(MvClientspec& clientspec, const std::string& option,
+                                              const std::string& programFolder, const std::string& userFolder);
+
+MV_NAMESPACE_END

@@ -1,0 +1,46 @@
+#pragma once
+// The application's answers to what the command engine, the console and
+// the session ask of the layers above them: the run's folders and file
+// names, the product facts, the script folders, the loaded actor, the
+// session's console-variable callbacks and its hook scripts.
+
+#include "console/MvConsoleHooks.h"
+#include "console/MvVMHooks.h"
+#include "session/MvSessionHost.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvStudioVMHooks : public MvVMHooks
+{
+public:
+    MvString GetClientSpecRoot() override;
+    MvString GetAppDirectory() override;
+    MvString GetUserDirectory() override;
+    MvString GetSettingsDirectory() override;
+    MvString GetLogsDirectory() override;
+    MvString GetTemplatesDirectory() override;
+    MvString GetLaunchTime() override;
+    MvString GetSessionFileName(const MvString& name) override;
+    MvString GetProductName() override;
+    uint32_t GetProductVersion() override;
+    MvStudioConsoleVariableCallbacks GetConsoleVariableCallbacks() override;
+    MvArray<MvString> GetScriptDirectories() override;
+    MvString GetActorPath() override;
+};
+
+class MvStudioConsoleHooks : public MvConsoleHooks
+{
+public:
+    MvString GetSessionFileName(const MvString& name) override;
+};
+
+// The session's host without a main window: the headless defaults, with
+// the application's hook scripts.
+class MvStudioSessionHost : public MvSessionHost
+{
+public:
+    MvArray<MvString> FindHookScripts(MvScriptTrigger trigger, const MvString& actorPath) override;
+    void RunHookScript(const MvString& path) override;
+};
+
+MV_NAMESPACE_END

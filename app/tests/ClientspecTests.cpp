@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/MvClientspec.h"
+#include "app/MvStudioApp.h"
+#include "app/tests/MvTempFolder.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::MvTempFolder;
+
+namespace {
+
+struct ParseCase
+{
+    const char* name;
+    const char* text;
+    bool parses;
+    const char* key;
+    const char* value;
+};
+
+TEST(ClientspecParse, KeysValuesCommentsAndLineEnds)
+{
+    const ParseCase cases[] = {
+        {"last line without line end", "root = D:\\Depot\\movara", true, "root", "D:\\Depot\\movara"},
+        {"key case ignored", "Root = a;b\n", true, "ROOT", "a;b"},
+        {"comment inside value drops the pair", "root = C:\\x # old\n", true, "root", ""},
+        {"comment inside key drops the pair", "ro#ot = x\nother = y\n", true, "root", ""},
+        {"key without '=' fails", "root", false, "root", ""},
+        {"CR LF line ends", "a = 1\r\nb = 2\r\n", true, "b", "2"},
+        {"blank and tab trimmed", "\t key \t=\t value \t\n", true, "key", "value"},
+        {"later value replaces", "a = 1\na = 2\n", true, "a", "2"},
+        {"key continues over a line end", "ro\not = 1\n", true, "ro\not", "1"},
+        {"empty value", "a =\n", true, "a", ""},
+        {"single character value at the end", "a=b", true, "a", "b"},
+    };
+    for (const ParseCase& c : cases)
+    {
+        MvClientspec spec;
+        EXPECT_EQ(spec.Parse(c.text), c.parses) << c.name;
+        EXPECT_EQ(spec.GetValue(c.key), c.value) << c.name;
+    }
+}
+
+TEST(ClientspecParse, MacrosExpandInListOrderAndNeverThemselves)
+{
+    MvClientspec spec;
+    ASSERT_TRUE(spec.Parse("base = D:\\Depot\nroot = $(base)\\movara\nupper = $(BASE)\n"
+                           "self = x$(self)\nlate = $(later)\nlater = $(base)!\nboth = $(base)$(base)\n"));
+    EXPECT_EQ(spec.GetValue("root"), "D:\\Depot\\movara");
+    EXPECT_EQ(spec.GetValue("upper"), "$(BASE)");
+    EXPECT_EQ(spec.GetValue("self"), "x$(self)");
+    EXPECT_EQ(spec.GetValue("both"), "D:\\Depot" "D:\\Depot");
+    // "later" is expanded before its own reference to base is: pair order.
+    EXPECT_EQ(spec.GetValue("later"), "D:\\Depot!");
+    EXPECT_EQ(spec.GetValue("late"), "D:\\Depot!");
+}
+
+TEST(ClientspecParse, MutualReferencesStayBounded)
+{
+    MvClientspec spec;
+    ASSERT_TRUE(spec.Parse("a = <$(b)>\nb = [$(a)]\n"));
+    // a takes b's text with its reference to a, which is left (b's step
+    // does not touch b, and a's step is over).
+    EXPECT_EQ(spec.GetValue("b"), "[<$(b)>]");
+    EXPECT_EQ(spec.GetValue("a"), "<[<$(b)>]>");
+}
+
+TEST(ClientspecFile, DefaultTextHoldsTheRootAndParsesBack)
+{
+    const std::string text = MvClientspec::DefaultText("/opt/movara/");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 51);
+    EXPECT_NE(text.find("\nroot = /opt/movara/\n"), std::string::npos);
+    MvClientspec spec;
+    ASSERT_TRUE(spec.Parse(text));
+    EXPECT_EQ(spec.GetValue("root"), "/opt/movara/");
+    EXPECT_EQ(spec.GetNumPairs(), 1u);
+}
+
+class ClientspecLoad : public ::testing::Test
+{
+protected:
+    std::string ProgramFolder() const { return "/opt/movara/"; }
+    std::string User() const { return folder.Path(); }
+    MvClientspecSettings Load(const std::string& option = std::string())
+    {
+        return MvLoadClientspecSettings(spec, option, ProgramFolder(), User());
+    }
+
+    MvTempFolder folder;
+    MvClientspec spec;
+};
+
+TEST_F(ClientspecLoad, MissingFileIsWrittenWithTheDefaultText)
+{
+    const MvClientspecSettings settings = Load();
+    EXPECT_TRUE(settings.defaultFileCreated);
+    EXPECT_EQ(settings.root, ProgramFolder());
+    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientspec::DefaultText(ProgramFolder()));
+    EXPECT_EQ(settings.templatesDirectory, User() + "Templates/");
+    ASSERT_EQ(settings.scriptDirectories.size(), 2u);
+    EXPECT_EQ(settings.scriptDirectories[0], ProgramFolder() + "Scripts/");
+    EXPECT_TRUE(std::filesystem::is_directory(User() + "Ogre/Resources/Meshes/Skeletons"));
+}
+
+TEST_F(ClientspecLoad, UnusableExistingFilesAreKeptWithTheProgramFolderAsRoot)
+{
+    const char* const texts[] = {"root = /depot # old\nscripts = /s\n", "rooted\n", "scripts = /s\n"};
+    for (const char* text : texts)
+    {
+        const std::string path = folder.Write("movara.clientspec", text);
+        MvClientspec fresh;
+        const MvClientspecSettings settings = MvLoadClientspecSettings(fresh, "", ProgramFolder(), User());
+        EXPECT_TRUE(settings.defaultFileCreated) << text;
+        EXPECT_EQ(settings.root, ProgramFolder()) << text;
+        EXPECT_EQ(MvTempFolder::Read(path), text);
+    }
+}
+
+TEST_F(ClientspecLoad, UnopenableFileIsKept)
+{
+    std::filesystem::create_directory(User() + "movara.clientspec");
+    const MvClientspecSettings settings = Load();
+    EXPECT_TRUE(settings.defaultFileCreated);
+    EXPECT_EQ(settings.root, ProgramFolder());
+    EXPECT_TRUE(std::filesystem::is_directory(User() + "movara.clientspec"));
+}
+
+TEST_F(ClientspecLoad, ExtraRootsAndTemplatesAreDiscardedWithTheirFlags)
+{
+    folder.Write("movara.clientspec", "Root = /a;/b\ntemplates = /t//one/;/t2\nscripts = /s1; /s1/ ;/s2\n");
+    const MvClientspecSettings settings = Load();
+    EXPECT_FALSE(settings.defaultFileCreated);
+    EXPECT_EQ(settings.root, "/a/");
+    EXPECT_TRUE(settings.extraRootPaths);
+    EXPECT_EQ(settings.templatesDirectory, "/t/one/");
+    EXPECT_TRUE(settings.extraTemplatesPaths);
+    ASSERT_EQ(settings.scriptDirectories.size(), 4u);
+    EXPECT_EQ(settings.scriptDirectories[2], "/s1/");
+    EXPECT_EQ(settings.scriptDirectories[3], "/s2/");
+}
+
+TEST_F(ClientspecLoad, OptionNamesOnlyAFileInTheUserFolder)
+{
+    folder.Write("team.clientspec", "root = /team\n");
+    folder.Write("x.clientspec", "root = /x\n");
+    EXPECT_EQ(Load("team").root, "/team/");
+    MvClientspec other;
+    EXPECT_EQ(MvLoadClientspecSettings(other, "../x", ProgramFolder(), User()).root, "/x/");
+    MvClientspec missing;
+    const MvClientspecSettings fallback = MvLoadClientspecSettings(missing, "absent", ProgramFolder(), User());
+    EXPECT_TRUE(fallback.defaultFileCreated);
+    EXPECT_TRUE(std::filesystem::exists(User() + "movara.clientspec"));
+}
+
+TEST_F(ClientspecLoad, RootMadeOfSeparatorsFallsBackToTheProgramFolder)
+{
+    folder.Write("movara.clientspec", "root = ;\n");
+    const MvClientspecSettings settings = Load();
+    EXPECT_FALSE(settings.defaultFileCreated);
+    EXPECT_EQ(settings.root, ProgramFolder());
+}
+
+}  // namespace

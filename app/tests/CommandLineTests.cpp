@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "app/MvCommandLine.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+struct RuleCase
+{
+    std::vector<std::string> args;
+    MvStartKind kind;
+    const char* renderSystem;
+    const char* actorFile;
+    const char* execScript;
+    const char* guiexecScript;
+};
+
+TEST(CommandLineRules, ParameterAndOptionsChooseTheStart)
+{
+    const RuleCase cases[] = {
+        {{}, MvStartKind::Gui, "opengl", "", "", ""},
+        {{"actor.MOVARA"}, MvStartKind::Gui, "opengl", "actor.MOVARA", "", ""},
+        {{"script.mvl"}, MvStartKind::CommandLine, "null", "", "script.mvl", ""},
+        {{"-exec", "script.mvl"}, MvStartKind::CommandLine, "null", "", "script.mvl", ""},
+        {{"--exec=script.mvl"}, MvStartKind::CommandLine, "null", "", "script.mvl", ""},
+        {{"script.py", "-ogre_rendersystem", "direct3d"}, MvStartKind::CommandLine, "direct3d", "", "script.py", ""},
+        {{"actor.movara", "-guiexec", "setup.mvl"}, MvStartKind::Gui, "opengl", "actor.movara", "", ""},
+        {{"actor.movara", "-exec", "batch.mvl"}, MvStartKind::Gui, "opengl", "actor.movara", "", ""},
+        {{"-guiexec", "a.mvl", "-exec", "b.mvl"}, MvStartKind::Gui, "opengl", "", "", "a.mvl"},
+        {{"notes.txt"}, MvStartKind::Failed, "opengl", "", "", ""},
+        {{"noextension"}, MvStartKind::Failed, "opengl", "", "", ""},
+        {{"dir.mvl/file"}, MvStartKind::Failed, "opengl", "", "", ""},
+        {{"-h"}, MvStartKind::Failed, "opengl", "", "", ""},
+        {{"-unknown"}, MvStartKind::Failed, "opengl", "", "", ""},
+        {{"-exec"}, MvStartKind::Failed, "opengl", "", "", ""},
+        {{"a.mvl", "b.mvl"}, MvStartKind::Failed, "opengl", "", "", ""},
+        {{"--", "-odd name.mvl"}, MvStartKind::CommandLine, "null", "", "-odd name.mvl", ""},
+        {{"with \"quote\" and blank.mvl"}, MvStartKind::CommandLine, "null", "", "with \"quote\" and blank.mvl", ""},
+    };
+    for (const RuleCase& c : cases)
+    {
+        std::string label;
+        for (const std::string& arg : c.args)
+            label += "[" + arg + "]";
+        MvCommandLineState state;
+        std::string message;
+        EXPECT_EQ(MvProcessCommandLine(c.args, state, message), c.kind) << label;
+        EXPECT_EQ(state.renderSystem, c.renderSystem) << label;
+        EXPECT_EQ(state.actorFile, c.actorFile) << label;
+        EXPECT_EQ(state.execScript, c.execScript) << label;
+        EXPECT_EQ(state.guiexecScript, c.guiexecScript) << label;
+        EXPECT_EQ(state.commandLineMode, c.kind == MvStartKind::CommandLine) << label;
+        EXPECT_EQ(message.empty(), c.kind != MvStartKind::Failed) << label;
+    }
+}
+
+TEST(CommandLineRules, SwitchesAndMessages)
+{
+    MvCommandLineState state;
+    std::string message;
+    ASSERT_EQ(MvProcessCommandLine({"-noautoexec", "--nosplash", "-safe", "-clientspec", "team", "s.mvl"}, state,
+                                   message),
+              MvStartKind::CommandLine);
+    EXPECT_FALSE(state.autoexecEnabled);
+    EXPECT_FALSE(state.splashEnabled);
+    EXPECT_TRUE(state.safeMode);
+    EXPECT_TRUE(state.batchMode);
+    EXPECT_EQ(state.clientspecOption, "team");
+
+    MvCommandLineState wrong;
+    EXPECT_EQ(MvProcessCommandLine({"notes.txt"}, wrong, message), MvStartKind::Failed);
+    EXPECT_EQ(message, "The specified file did not have the .movara, .mvl, or .py extension.");
+    EXPECT_EQ(MvProcessCommandLine({"-bogus"}, wrong, message), MvStartKind::Failed);
+    EXPECT_NE(message.find("Unknown option 'bogus'"), std::string::npos);
+    EXPECT_NE(message.find("--noautoexec"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The built programs end to end: the launcher runs movara-studio from a
+// private program folder in a fresh HOME without a display, and the tests
+// read the output, the exit status and the files the run leaves.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "app/MvClientspec.h"
+#include "app/MvProductInfo.h"
+#include "app/tests/MvTempFolder.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::MvTempFolder;
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+struct RunResult
+{
+    int status = -1;
+    std::string output;
+};
+
+class ProgramRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(Program());
+        for (const char* path : {MV_STUDIO_PATH, MV_LAUNCHER_PATH})
+            fs::copy_file(path, Program() + fs::path(path).filename().string());
+        fs::create_directories(Home());
+    }
+
+    std::string Program() const { return folder.Path() + "program dir/"; }
+    std::string Home() const { return folder.Path() + "home/"; }
+    std::string User() const { return Home() + "Documents/" + MvGetProductName() + "/"; }
+    std::string Logs() const { return User() + "Logs/"; }
+
+    RunResult Run(const std::vector<std::string>& args, const char* program = "movara-studio-console")
+    {
+        const std::string path = Program() + program;
+        const std::string outputPath = folder.Path() + "output.txt";
+        std::vector<std::string> env{"HOME=" + Home(), "PATH=/usr/bin:/bin", "MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0"};
+        std::vector<char*> envp;
+        for (std::string& entry : env)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argvText{path};
+        argvText.insert(argvText.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : argvText)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        pid_t pid = 0;
+        RunResult result;
+        if (::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0)
+        {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.output = MvTempFolder::Read(outputPath);
+        return result;
+    }
+
+    std::string Script(const std::string& name, const std::string& text) { return folder.Write(name, text); }
+
+    std::vector<std::string> LogNames() const
+    {
+        std::vector<std::string> names;
+        if (fs::is_directory(Logs()))
+            for (const fs::directory_entry& entry : fs::directory_iterator(Logs()))
+                if (entry.is_regular_file())
+                    names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The studio log as UTF-8, after checking its byte-order mark.
+    std::string StudioLog() const
+    {
+        for (const std::string& name : LogNames())
+            if (name.find("-studio-log.txt") != std::string::npos)
+            {
+                const std::string bytes = MvTempFolder::Read(Logs() + name);
+                EXPECT_GE(bytes.size(), 2u);
+                EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+                std::string text;
+                for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+                {
+                    EXPECT_EQ(bytes[i + 1], '\0') << "only ASCII is logged here";
+                    text += bytes[i];
+                }
+                return text;
+            }
+        ADD_FAILURE() << "no studio log";
+        return std::string();
+    }
+
+    MvTempFolder folder;
+};
+
+TEST_F(ProgramRun, ScriptRunsAfterTheBannerAndLeavesTheRunsFiles)
+{
+    fs::create_directories(Logs() + "kept");
+    folder.Write("home/Documents/" + MvGetProductName() + "/Logs/20000101000000000-studio-log.txt", "old");
+    folder.Write("home/Documents/" + MvGetProductName() + "/Logs/kept/20000101000000000-sdk-log.txt", "old");
+    const std::string script = Script("ok.mvl", "print -message \"hello from ok\";\nset -name g_unattended -value 1;\n");
+
+    const RunResult run = Run({script});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const size_t banner = run.output.find("Console initialized.");
+    const size_t hello = run.output.find("hello from ok");
+    ASSERT_NE(banner, std::string::npos) << run.output;
+    ASSERT_NE(hello, std::string::npos) << run.output;
+    EXPECT_LT(banner, hello);
+    EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << "no colours into a file";
+
+    const std::vector<std::string> names = LogNames();
+    ASSERT_EQ(names.size(), 3u);
+    const std::regex logName("([0-9]{17})-(sdk|studio|vm)-log\\.txt");
+    std::smatch first;
+    ASSERT_TRUE(std::regex_match(names[0], first, logName)) << names[0];
+    for (const std::string& name : names)
+    {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(name, match, logName)) << name;
+        EXPECT_EQ(match[1].str(), first[1].str());
+    }
+    EXPECT_TRUE(fs::exists(Logs() + "kept/20000101000000000-sdk-log.txt"));
+
+    const std::string log = StudioLog();
+    EXPECT_NE(log.find("Initializing " + MvGetProductName() + "..."), std::string::npos);
+    EXPECT_NE(log.find("Command Line Mode: yes"), std::string::npos);
+    EXPECT_NE(log.find("Movara Studio initialized properly."), std::string::npos);
+    EXPECT_NE(log.find("Warning: You did not have a clientspec file, and one has been created for you."),
+              std::string::npos);
+    EXPECT_NE(log.find("hello from ok"), std::string::npos);
+
+    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientspec::DefaultText(Program()));
+    EXPECT_EQ(MvTempFolder::Read(User() + "movara_theme.ini"), "default\n");
+    const std::string vmLog = MvTempFolder::Read(Logs() + first[1].str() + "-vm-log.txt");
+    EXPECT_NE(vmLog.find("set -name g_unattended -value 1;"), std::string::npos) << vmLog;
+
+    // A second run keeps the clientspec and gives no notice.
+    const RunResult again = Run({script});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.output.find("You did not have a clientspec file"), std::string::npos);
+}
+
+TEST_F(ProgramRun, FailuresGiveTheFailureStatus)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{folder.Path() + "missing.mvl"}, "Unable to open script file"},
+        {{Script("bad.mvl", "print -message \"before\";\nnoSuchCommand;\nprint -message \"never\";\n")}, "before"},
+        {{folder.Path() + "notes.txt"}, "The specified file did not have the .movara, .mvl, or .py extension."},
+        {{"-bogus"}, "Unknown option 'bogus'"},
+        {{Script("quo\"te.mvl", "print -message \"never\";\n")}, "holding a double quote"},
+        {{Script("semi;colon.mvl", "print -message \"never\";\n")}, "holding a double quote"},
+        {{}, "not built yet"},
+    };
+    for (const auto& c : cases)
+    {
+        const RunResult run = Run(c.args);
+        const std::string label = c.args.empty() ? "(no arguments)" : c.args[0];
+        EXPECT_EQ(run.status, 255) << label << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << label << "\n" << run.output;
+        EXPECT_EQ(run.output.find("never"), std::string::npos) << label;
+    }
+}
+
+TEST_F(ProgramRun, PathsWithBlanksAndOddBytesRun)
+{
+    const std::string script = Script("my scripts/with blank \xC3\xA9\xFF.mvl", "print -message \"odd path ran\";\n");
+    const RunResult run = Run({"-exec", script});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("odd path ran"), std::string::npos);
+}
+
+TEST_F(ProgramRun, NoautoexecSkipsTheStartupHook)
+{
+    std::ofstream(Program() + "autoexec.mvl") << "print -message \"autoexec hook ran\";\n";
+    const std::string script = Script("ok.mvl", "print -message \"script ran\";\n");
+
+    const RunResult hooked = Run({script});
+    EXPECT_EQ(hooked.status, 0);
+    const size_t hook = hooked.output.find("autoexec hook ran");
+    ASSERT_NE(hook, std::string::npos) << hooked.output;
+    EXPECT_LT(hook, hooked.output.find("script ran"));
+
+    const RunResult skipped = Run({"-noautoexec", script});
+    EXPECT_EQ(skipped.status, 0);
+    EXPECT_EQ(skipped.output.find("autoexec hook ran"), std::string::npos);
+    EXPECT_NE(skipped.output.find("script ran"), std::string::npos);
+}
+
+TEST_F(ProgramRun, UnusableClientspecIsKeptAndNoticed)
+{
+    const std::string text = "root = /depot # moved\nscripts = /team/scripts\n";
+    folder.Write("home/Documents/" + MvGetProductName() + "/movara.clientspec", text);
+    const RunResult run = Run({Script("ok.mvl", "print -message \"ran\";\n")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("You did not have a clientspec file"), std::string::npos);
+    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), text);
+}
+
+TEST_F(ProgramRun, TheStudioRunsWithoutTheLauncher)
+{
+    const RunResult run = Run({Script("ok.mvl", "print -message \"direct run\";\n")}, "movara-studio");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(StudioLog().find("direct run"), std::string::npos);
+    const RunResult missing = Run({folder.Path() + "missing.mvl"}, "movara-studio");
+    EXPECT_EQ(missing.status, 255);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/MvFileUtilities.h"
+#include "app/MvLogPruning.h"
+#include "app/MvProductInfo.h"
+#include "app/MvScriptTrigger.h"
+#include "app/MvThemeFile.h"
+#include "app/tests/MvTempFolder.h"
+#include "console/testing/MvScopedConsoleEngine.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::MvTempFolder;
+
+namespace {
+
+TEST(ProductInfo, ReleaseTextSkipsTheHundredsPlaceAndAZeroUnit)
+{
+    const std::pair<uint32_t, const char*> cases[] = {
+        {1234, "1023.4"}, {3570, "3057"}, {1990, "1099"}, {2309, "2030.9"}, {2150, "2015"}, {0, "0000"}};
+    for (const auto& [version, text] : cases)
+        EXPECT_EQ(MvFormatReleaseText(version), text) << version;
+    EXPECT_EQ(MvGetProductName(), "Movara Studio " + MvFormatReleaseText(MvGetProductInfo().version));
+}
+
+TEST(FileUtilities, ExtensionTests)
+{
+    MvTempFolder folder;
+    const std::string actor = folder.Write("Face.MOVARA", "x");
+    const struct
+    {
+        std::string path;
+        const char* extension;
+        bool matches;
+    } cases[] = {
+        {actor, "movara", true}, {actor, ".movara", true}, {actor, "other.Movara", true},
+        {"a.mvl", "mvl", true},  {"a.mvl", "py", false},   {"mvl", "mvl", true},
+        {"a.py", "long.py", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MvHasExtension(c.path, c.extension), c.matches) << c.path << " " << c.extension;
+    EXPECT_TRUE(MvFileExistsWithExtension(actor, "movara"));
+    EXPECT_FALSE(MvFileExistsWithExtension(folder.Path() + "absent.movara", "movara"));
+    EXPECT_FALSE(MvIsFileReadOnly(folder.Path() + "absent.movara"));
+}
+
+TEST(FileUtilities, PathListsNormaliseAndSkipDuplicates)
+{
+    std::vector<std::string> folders{"/kept/"};
+    MvParsePathList("  /a//b  ;;\\c\\d; /a/b/ ;/kept;/e", folders);
+    const std::vector<std::string> expected{"/kept/", "/a/b/", "/c/d/", "/e/"};
+    EXPECT_EQ(folders, expected);
+    std::vector<std::string> none;
+    MvParsePathList(" ; ;", none);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(LogPruning, OnlyTodaysTxtFilesDirectlyInLogsSurvive)
+{
+    MvTempFolder folder;
+    const std::string& logs = folder.Path();
+    folder.Write("20261226093000123-studio-log.txt", "");
+    folder.Write("20251226093000123-studio-log.txt", "");
+    folder.Write("20261226.txt", "");
+    folder.Write("notes.txt", "");
+    folder.Write("20251226-crash.dmp", "");
+    folder.Write("old/20251226-studio-log.txt", "");
+    EXPECT_EQ(MvPruneOldLogs(logs, "20261226"), 2u);
+    EXPECT_TRUE(std::filesystem::exists(logs + "20261226093000123-studio-log.txt"));
+    EXPECT_TRUE(std::filesystem::exists(logs + "20261226.txt"));
+    EXPECT_FALSE(std::filesystem::exists(logs + "20251226093000123-studio-log.txt"));
+    EXPECT_FALSE(std::filesystem::exists(logs + "notes.txt"));
+    EXPECT_TRUE(std::filesystem::exists(logs + "20251226-crash.dmp"));
+    EXPECT_TRUE(std::filesystem::exists(logs + "old/20251226-studio-log.txt"));
+}
+
+TEST(ThemeFile, CreatedReadLowerCasedAndWithoutCarriageReturn)
+{
+    MvTempFolder folder;
+    std::string name;
+    EXPECT_EQ(MvReadThemeFile(folder.Path(), name), MvThemeFileResult::Created);
+    EXPECT_EQ(name, "default");
+    EXPECT_EQ(MvTempFolder::Read(folder.Path() + kMvThemeFileName), "default\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Dark\nignored\n", "dark"}, {"Dark\r\nignored\r\n", "dark"}, {"Light", "light"}, {"", ""}};
+    for (const auto& [text, expected] : cases)
+    {
+        folder.Write(kMvThemeFileName, text);
+        EXPECT_EQ(MvReadThemeFile(folder.Path(), name), MvThemeFileResult::Read);
+        EXPECT_EQ(name, expected);
+    }
+}
+
+TEST(ScriptHooks, FolderHookFirstAndTheLoadFallback)
+{
+    MvTempFolder folder;
+    const std::string program = folder.Path() + "program/";
+    const std::string autoexec = folder.Write("program/autoexec.mvl", "");
+    const std::string preload = folder.Write("program/preloadactor.mvl", "");
+    const std::string actorPre = folder.Write("actors/Face.old_PreLoad.mvl", "");
+    const std::string actorPlain = folder.Write("actors/Face.old.mvl", "");
+    const std::string actor = folder.Path() + "actors/Face.old.movara";
+
+    using List = std::vector<std::string>;
+    EXPECT_EQ(MvFindHookScripts(STC_Startup, "", program), List{autoexec});
+    EXPECT_EQ(MvFindHookScripts(STC_PreLoadActor, actor, program), (List{preload, actorPre}));
+    EXPECT_EQ(MvFindHookScripts(STC_PreLoadActor, "", program), List{});
+    EXPECT_EQ(MvFindHookScripts(STC_PostLoadActor, actor, program), List{actorPlain});
+    const std::string actorPost = folder.Write("actors/Face.old_PostLoad.mvl", "");
+    EXPECT_EQ(MvFindHookScripts(STC_PostLoadActor, actor, program), List{actorPost});
+    EXPECT_EQ(MvFindHookScripts(STC_PreSaveActor, actor, program), List{});
+    EXPECT_EQ(MvFindHookScripts(7, actor, program), List{});
+}
+
+TEST(ScriptHooks, PathsTheCommandLineCannotCarryAreRefused)
+{
+    MvTesting::MvScopedConsoleEngine engine;
+    EXPECT_EQ(MvBuildFileCommandLine("exec", "/my scripts/a b.mvl"), "exec -file \"/my scripts/a b.mvl\"");
+    for (const char* path : {"/x/a\".mvl", "/x/a;b.mvl", "/x/a\nb.mvl"})
+    {
+        engine.view.messages.clear();
+        EXPECT_EQ(MvBuildFileCommandLine("loadactor", path), "") << path;
+        ASSERT_EQ(engine.view.messages.size(), 1u) << path;
+        EXPECT_EQ(engine.view.messages[0].text.rfind("Cannot run loadactor on a path holding a double quote", 0), 0u)
+            << path;
+    }
+}
+
+}  // namespace
