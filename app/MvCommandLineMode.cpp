@@ -50,6 +50,7 @@ MvCommandLineMode::~MvCommandLineMode() = default;
 
 bool MvCommandLineMode::Init()
 {
+    MvRegisterSessionClasses();
     MvStudioApp::LoadClientSpec();
     MvSessionProxy::SetSession(&m_session);
     MvVM::SetHooks(new MvStudioVMHooks());

@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+
+#include "app/MvStudioApp.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -87,6 +90,39 @@ void MvParsePathList(const std::string& list, std::vector<std::string>& folders)
         if (!known)
             folders.push_back(collapsed);
     }
+}
+
+std::string MvMakeAbsolutePath(const std::string& path, const std::string& basePath)
+{
+    const std::filesystem::path relative(path);
+    const std::filesystem::path base(basePath);
+    if (!relative.is_relative() || !base.is_absolute())
+        return path;
+    uint32_t climbs = 0;
+    for (const std::filesystem::path& part : relative.parent_path())
+        climbs += part == "..";
+    uint32_t depth = 0;
+    for (const std::filesystem::path& part : base.parent_path().relative_path())
+        depth += part != "..";
+    if (depth < climbs)
+        return path;
+    return (base.parent_path() / relative).lexically_normal().string();
+}
+
+std::string MvMakeRelativeTo(const std::string& path, const std::string& folder)
+{
+    std::error_code ignored;
+    std::filesystem::path absolute(path);
+    if (absolute.is_relative())
+        absolute = std::filesystem::current_path(ignored) / absolute;
+    absolute = absolute.lexically_normal();
+    const std::filesystem::path relative = absolute.lexically_relative(std::filesystem::path(folder).lexically_normal());
+    return relative.empty() ? absolute.string() : relative.string();
+}
+
+std::string MvMakeRelativeToClientSpecRoot(const std::string& path)
+{
+    return MvMakeRelativeTo(path, MvStudioApp::GetClientSpecRoot());
 }
 
 int64_t MvGetAvailableMemory()

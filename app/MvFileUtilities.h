@@ -26,6 +26,17 @@ bool MvFileExistsWithExtension(const std::string& path, const std::string& exten
 // empty entries and folders already present are skipped.
 void MvParsePathList(const std::string& list, std::vector<std::string>& folders);
 
+// A relative path resolved against the folder of an absolute base path,
+// unless its ".." components would climb above the base's root; in every
+// other case the path unchanged.
+std::string MvMakeAbsolutePath(const std::string& path, const std::string& basePath);
+// The path relative to folder (a relative path is first taken from the
+// working folder); its normalised absolute form when no relative form
+// exists.
+std::string MvMakeRelativeTo(const std::string& path, const std::string& folder);
+// The same against the clientspec root.
+std::string MvMakeRelativeToClientSpecRoot(const std::string& path);
+
 // Free physical memory in bytes; -1 when the system does not say.
 int64_t MvGetAvailableMemory();
 

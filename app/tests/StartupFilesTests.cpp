@@ -56,6 +56,27 @@ TEST(FileUtilities, PathListsNormaliseAndSkipDuplicates)
     EXPECT_TRUE(none.empty());
 }
 
+TEST(FileUtilities, AbsoluteAndRelativePaths)
+{
+    const struct
+    {
+        const char* path;
+        const char* base;
+        const char* expected;
+    } absolute[] = {
+        {"audio/a.wav", "/depot/actors/Face.movara", "/depot/actors/audio/a.wav"},
+        {"../a.wav", "/depot/Face.movara", "/a.wav"},
+        {"../../a.wav", "/depot/Face.movara", "../../a.wav"},
+        {"/abs/a.wav", "/depot/Face.movara", "/abs/a.wav"},
+        {"a.wav", "relative/Face.movara", "a.wav"},
+    };
+    for (const auto& c : absolute)
+        EXPECT_EQ(MvMakeAbsolutePath(c.path, c.base), c.expected) << c.path << " " << c.base;
+    EXPECT_EQ(MvMakeRelativeTo("/depot/movara/audio/a.wav", "/depot/movara/"), "audio/a.wav");
+    EXPECT_EQ(MvMakeRelativeTo("/elsewhere/a.wav", "/depot/movara/"), "../../elsewhere/a.wav");
+    EXPECT_EQ(MvMakeRelativeTo("/depot/./movara/x/../a.wav", "/depot/movara"), "a.wav");
+}
+
 TEST(LogPruning, OnlyTodaysTxtFilesDirectlyInLogsSurvive)
 {
     MvTempFolder folder;
