@@ -40,7 +40,8 @@ const char* kSentences[] = {
     "the studio turns these sounds into curves on the face of a character",
 };
 
-// Sentences one after another until the clip is `seconds` long (whole sentences).
+// Whole sentences one after another while they fit in `seconds`, then
+// quiet up to that length: the transcript says exactly what is spoken.
 const Clip& GetClip(int seconds)
 {
     static std::map<int, Clip> clips;
@@ -49,14 +50,19 @@ const Clip& GetClip(int seconds)
         return found->second;
     Clip clip;
     std::string text;
-    for (size_t i = 0; clip.samples.size() < static_cast<size_t>(seconds) * 16000; ++i)
+    const size_t total = static_cast<size_t>(seconds) * 16000;
+    for (size_t i = 0;; ++i)
     {
         const std::string sentence = kSentences[i % 5];
         const auto speech = MvTesting::MvSynthesizeSpeech(sentence, 0.2, 0.2);
+        if (clip.samples.size() + speech.samples.size() > total)
+            break;
         clip.samples.insert(clip.samples.end(), speech.samples.begin(), speech.samples.end());
         text += sentence + " ";
     }
-    clip.samples.resize(static_cast<size_t>(seconds) * 16000);
+    const auto quiet = MvTesting::MvSynthesizeSpeech("", static_cast<double>(total - clip.samples.size()) / 16000.0, 0.0);
+    clip.samples.insert(clip.samples.end(), quiet.samples.begin(), quiet.samples.end());
+    clip.samples.resize(total);
     clip.transcript.assign(text.begin(), text.end());
     return clips.emplace(seconds, std::move(clip)).first->second;
 }
