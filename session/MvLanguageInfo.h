@@ -7,7 +7,9 @@ MV_NAMESPACE_BEGIN
 
 struct MvLanguageInfo
 {
+    int32_t id = -1;
     MvString name;
+    MvWString displayName;
     bool isDefault = false;
 };
 

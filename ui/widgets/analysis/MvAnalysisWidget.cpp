@@ -1,0 +1,426 @@
+#include "ui/widgets/analysis/MvAnalysisWidget.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/pipeline/MvAnalysisEntryPoints.h"
+#include "console/MvConsoleLog.h"
+#include "console/MvConsoleVariable.h"
+#include "console/MvVM.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/animation/MvEventList.h"
+#include "runtime/core/MvLog.h"
+#include "runtime/core/MvUtf8.h"
+#include "session/MvSessionHost.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioAudioCache.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+// The two thresholds shared by the widget and the variables' callbacks.
+float g_currentAudioMin = 0.0f;
+float g_currentAudioMax = 0.0f;
+
+const char* Plural(uint32_t count) { return count == 1 ? "" : "s"; }
+
+MvConsoleVariable* Variable(const char* name) { return MvVM::FindConsoleVariable(MvString(name)); }
+
+bool FileTime(const MvString& path, int64_t& time)
+{
+    struct stat info;
+    if (path.Length() == 0 || ::stat(path.GetData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    time = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
+// Every "*.dict" file directly in the folder: no sub-folders, no hidden files.
+void CollectDictionaries(const MvString& folder, MvArray<MvString>& files)
+{
+    DIR* dir = ::opendir(folder.GetData());
+    if (!dir)
+        return;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        if (name.empty() || name[0] == '.' || name.size() < 5 || name.compare(name.size() - 5, 5, ".dict") != 0)
+            continue;
+        std::string path = folder.GetData();
+        if (!path.empty() && path.back() != '/')
+            path += '/';
+        path += name;
+        struct stat info;
+        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            names.push_back(path);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        files.PushBack(MvString(name.c_str()));
+}
+
+MvSessionHost& HeadlessHost()
+{
+    static MvSessionHost host;
+    return host;
+}
+
+}  // namespace
+
+MvAnalysisWidget::MvAnalysisWidget(MvWidgetMediator* mediator, const MvAnalysisWidgetPaths& paths,
+                                   MvSessionHost* host)
+    : MvWidget(mediator), m_paths(paths), m_host(host)
+{
+    Startup();
+}
+
+MvAnalysisWidget::~MvAnalysisWidget() { delete m_cachedActor; }
+
+void MvAnalysisWidget::Startup()
+{
+    MvConsoleMsg("Starting up MvAnalysis...");
+    MvAnalysisSetLogCallback(&MvAnalysisWidget::LogCallback);
+    // A missing archive shows later as error 7 of every analysis.
+    MvAnalysisStartup(m_paths.analysisDataPath);
+    MvArray<MvString> dictionaries;
+    for (const MvString& folder : m_paths.languageDirectories)
+        CollectDictionaries(folder, dictionaries);
+    MvAnalysisLoadCustomDictionaries(dictionaries);
+
+    MvString version;
+    MvAnalysisGetVersionString(version);
+    MvConsoleMsg("%s", version.GetData());
+    MvArray<MvAnalysisLanguageInfo> languages;
+    MvAnalysisGetLanguageInfo(languages);
+    MvConsoleMsg("%d supported language%s:", static_cast<int>(languages.Length()), Plural(languages.Length()));
+    for (const MvAnalysisLanguageInfo& language : languages)
+    {
+        const char* kind = language.isNative && language.isCustom ? "{Native with Custom Overload}"
+                           : language.isCustom                    ? "{Custom}"
+                                                                  : "{Native}";
+        MvConsoleMsg("%s%s %s [Text Filter Pattern: %s]", language.name.GetData(),
+                     language.isDefault ? " (Default)" : "", kind, language.textFilterPattern.GetData());
+    }
+    g_currentAudioMin = 0.0f;
+    g_currentAudioMax = 0.0f;
+    MvAnalysisGetParameter(MvString("audioMin"), &g_currentAudioMin);
+    MvAnalysisGetParameter(MvString("audioMax"), &g_currentAudioMax);
+    MvConsoleVariable* audioMin = Variable("a_audiomin");
+    MvConsoleVariable* audioMax = Variable("a_audiomax");
+    if (audioMin && audioMax)
+    {
+        audioMin->AssignFloat(g_currentAudioMin);
+        audioMax->AssignFloat(g_currentAudioMax);
+    }
+    MvArray<MvString> encodings;
+    MvAnalysisGetSupportedTextEncodings(encodings);
+    MvConsoleMsg("%d supported text encoding%s:", static_cast<int>(encodings.Length()), Plural(encodings.Length()));
+    for (const MvString& encoding : encodings)
+        MvConsoleMsg("%s", encoding.GetData());
+    MvConsoleMsg("MvAnalysis started up successfully.");
+}
+
+void MvAnalysisWidget::LogCallback(const char16_t* text, int32_t level)
+{
+    const MvWString body(text ? text : u"");
+    auto line = [&body](const char* word) {
+        MvWString line = MvUtf8ToWide(MvString("MvAnalysis [") + word + "]: ");
+        line += body;
+        return line;
+    };
+    switch (level)
+    {
+    case MALL_Error:
+        MvConsolePrintText(MvConsoleLevel::Error, line("ERROR"));
+        MvVM::SetStatusError(body);
+        break;
+    case MALL_Warning:
+        MvConsolePrintText(MvConsoleLevel::Warning, line("WARNING"));
+        MvVM::SetStatusWarning(body);
+        break;
+    case MALL_Information: MvConsolePrintText(MvConsoleLevel::Info, line("info")); break;
+    case MALL_DeveloperError: MvConsolePrintText(MvConsoleLevel::Error, line("DEVERROR")); break;
+    case MALL_DeveloperWarning: MvConsolePrintText(MvConsoleLevel::Warning, line("DEVWARNING")); break;
+    case MALL_DeveloperTrace:
+        if (MvConsoleVariable* trace = Variable("a_devtrace"); trace && trace->GetFloat() != 0.0f)
+            MvConsolePrintText(MvConsoleLevel::Info, line("devtrace"));
+        break;
+    default: break;
+    }
+}
+
+void MvAnalysisWidget::ApplySpeechDetectionSetting()
+{
+    MvConsoleVariable* variable = Variable("a_detectspeech");
+    if (!variable)
+        return;
+    const MvString value = variable->GetString().ToLower();
+    float parameter = -1.0f;
+    if (value == "yes" || value == "true" || value == "on" || value == "1")
+        parameter = 1.0f;
+    else if (value == "no" || value == "false" || value == "off" || value == "0")
+        parameter = 0.0f;
+    MvAnalysisSetParameter(MvString("speechDetection"), parameter);
+}
+
+MvString MvAnalysisWidget::_GetAnalysisActorPath(const MvString& name) const
+{
+    if (name.Length() == 0)
+        return MvString();
+    MvString candidate;
+    for (const MvString& folder : m_paths.analysisActorDirectories)
+    {
+        candidate = folder + name + ".movara";
+        int64_t time;
+        if (FileTime(candidate, time))
+            return candidate;
+    }
+    MvConsoleWarn("MvAnalysisWidget::_GetAnalysisActorPath - analysis actor path does not not exist: %s.",
+                  candidate.GetData());
+    return MvString();
+}
+
+void MvAnalysisWidget::PrepareAnalysisActor(const MvAnimEditorOnlyData& editor, MvAnalysisActorSettings& settings)
+{
+    settings.useAllOutputs = false;
+    const MvString& name = editor.GetAnalysisActor();
+    const bool eventsOnly = name == "<Events Only>";
+    bool stale = false;
+    MvString path;
+    if (!eventsOnly)
+    {
+        path = _GetAnalysisActorPath(name);
+        int64_t time = 0;
+        if (path.Length() > 0 && FileTime(path, time) && time != m_cachedActorFileTime)
+        {
+            stale = true;
+            m_cachedActorFileTime = time;
+        }
+    }
+    if (m_cachedActor && !stale && name.ToLower() == m_cachedActorName.ToLower())
+    {
+        settings.actor = m_cachedActor;
+        settings.curveNames = m_cachedCurveNames;
+        settings.eventGroupNames = m_cachedEventNames;
+        return;
+    }
+    m_cachedActorName = name;
+    m_cachedCurveNames.Clear();
+    m_cachedEventNames.Clear();
+    delete m_cachedActor;
+    m_cachedActor = new MvActor();
+    settings.actor = m_cachedActor;
+    settings.curveNames.Clear();
+    settings.eventGroupNames.Clear();
+    if (eventsOnly || path.Length() == 0)
+        return;
+    ++m_actorLoads;
+    if (MvLoadActorFromFile(*m_cachedActor, path.GetData(), true) != MV_ERROR_SUCCESS)
+        return;
+    for (uint32_t g = 0; g < m_cachedActor->GetNumAnimGroups(); ++g)
+    {
+        MvAnimGroup& group = m_cachedActor->GetAnimGroup(g);
+        for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
+            it.GetValue()->LinkEvents(m_cachedActor);
+    }
+    if (MvAnalysisGetOutputNames(settings) != MAE_NoError)
+    {
+        MvConsoleError("MvAnalysisWidget: failed to generate standard output names.");
+        return;
+    }
+    m_cachedCurveNames = settings.curveNames;
+    m_cachedEventNames = settings.eventGroupNames;
+}
+
+void MvAnalysisWidget::FillAnalysisOptions(MvAnim& anim, MvAnalysisOptions& options)
+{
+    options.phonemeMap = m_phonemeMap;
+    MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData();
+    if (editor)
+    {
+        options.language = editor->GetLanguage();
+        if (editor->GetAnalysisActor() == "<None>")
+            options.doSpeechGestures = false;
+    }
+    if (MvConsoleVariable* coarticulation = Variable("g_usenewcoarticulation"); coarticulation && !coarticulation->GetSwitch())
+        options.useNewCoarticulation = false;
+    if (options.doSpeechGestures && editor)
+        PrepareAnalysisActor(*editor, options.analysisActor);
+}
+
+void MvAnalysisWidget::PrepareAnalysisInput(MvAnim& anim, MvAnalysisAudio& audio, int16_t*& buffer, MvWString& text,
+                                            MvAnalysisOptions& options)
+{
+    anim.CreateEditorOnlyData();
+    MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData();
+    if (!editor)
+        return;
+    text = editor->GetAnalysisText();
+    MvStudioAudioCache* cache = MvStudioAudioCache::Get();
+    const int32_t id = cache->LoadAudio(anim.GetAudioPath(), editor->GetAudioPathFull(), nullptr);
+    if (const MvAudio* source = cache->GetAudio(id))
+    {
+        const MvInt16SampleBuffer samples = source->GetSamplesAs16Bit();
+        const uint32_t count = samples.GetNumSamples();
+        buffer = new int16_t[count > 0 ? count : 1];
+        std::copy(samples.GetSamples(), samples.GetSamples() + count, buffer);
+        audio = MvAnalysisAudio(buffer, count, MvAudio::kSampleRate, 16, 1);
+    }
+    // The entry was loaded here only to be read: the animation's own hold
+    // is the session's.
+    if (id >= 0)
+        cache->Release(id);
+    FillAnalysisOptions(anim, options);
+}
+
+void MvAnalysisWidget::OnCreateAnim(MvNotificationSender, const MvName&, MvAnim* anim, MvCreateAnimResult& result)
+{
+    Logging::MvLogSuppressor quiet;
+    m_currentAnim = anim;
+    if (!m_actor || !anim)
+    {
+        MvConsoleWarn("MvAnalysisWidget::OnCreateAnim - animation or actor pointer is NULL!");
+        result.succeeded = false;
+        result.message = "Invalid animation or actor pointer during animation creation";
+        return;
+    }
+    ApplySpeechDetectionSetting();
+    if (!anim->GetEditorOnlyData())
+    {
+        result.succeeded = false;
+        result.message = "The animation did not contain a valid editor only data object";
+        return;
+    }
+    MvAnalysisAudio audio(nullptr, 0, 16000, 16, 1);
+    int16_t* buffer = nullptr;
+    MvWString text;
+    MvAnalysisOptions options;
+    MvAnim scratch;
+    scratch.SetName(anim->GetName());
+    scratch.CreateEditorOnlyData();
+    PrepareAnalysisInput(*anim, audio, buffer, text, options);
+
+    const MvAnalysisError code = MvAnalysisAnalyze(audio, text, options, scratch);
+    if (code != MAE_NoError)
+    {
+        result.succeeded = false;
+        const char* box = nullptr;
+        const char* shortText = nullptr;
+        switch (code)
+        {
+        case MAE_UnsupportedBitsPerSample:
+            box = "Invalid Audio: audio must be 16 bits per sample.";
+            shortText = "audio was not 16-bit";
+            break;
+        case MAE_UnsupportedSampleRate:
+            box = "Invalid Audio: audio sample rate must be 16000.";
+            shortText = "audio sample rate was not 16kHz";
+            break;
+        case MAE_InvalidChannelCount:
+            box = "Invalid Audio: audio must be mono.";
+            shortText = "audio was not mono";
+            break;
+        case MAE_AnalysisDataNotFound:
+            box = "The analysis data could not be found. Please reinstall Movara Studio.";
+            shortText = "could not locate analysis data files -- reinstall Movara Studio";
+            break;
+        default: break;
+        }
+        if (box)
+        {
+            MvMessageBox(m_host ? *m_host : HeadlessHost(), MvString(box), MvString("Analysis Error"), MBB_OK,
+                         MBI_Error);
+            result.message = shortText;
+        }
+        MvConsoleError("MvAnalysisWidget: failed to create animation!");
+        MvVM::SetStatusError(MvString("Animation creation failed!"));
+        delete[] buffer;
+        return;
+    }
+
+    MvAnimEditorOnlyData* editor = anim->GetEditorOnlyData();
+    for (uint32_t i = 0; i < scratch.GetNumAnimCurves(); ++i)
+    {
+        const MvAnimCurve& curve = scratch.GetAnimCurve(i);
+        anim->AddAnimCurve(curve);
+        editor->SetCurveOwnedByAnalysis(curve.GetName(), true);
+    }
+    anim->SetEventTemplate(scratch.GetEventTemplate());
+    anim->FindBounds();
+    MvEventList take;
+    int32_t nextEventId = 0;
+    anim->GetEventTemplate().CreateTake(m_actor, take, nextEventId, -1, 0.0f, 1.0f, 1.0f, anim->GetStartTime(),
+                                        anim->GetEndTime(), -1);
+    take.Link(m_actor);
+    anim->SetEventTake(take);
+    anim->GetPhonWordList() = scratch.GetPhonWordList();
+    if (const MvAnimEditorOnlyData* analysed = scratch.GetEditorOnlyData())
+    {
+        editor->SetAnalysisEventTake(analysed->GetAnalysisEventTake());
+        editor->SetAnalysisEventTemplate(analysed->GetAnalysisEventTemplate());
+        editor->SetUtteranceConfidence(analysed->GetUtteranceConfidence());
+    }
+    anim->FindBounds();
+    MvSessionProxy::ActorInternalDataChanged(ADCF_Curves | ADCF_Template | ADCF_Take | ADCF_AnimationBounds);
+    MvVM::SetStatusInfo(MvString("Animation created successfully."));
+    result.succeeded = true;
+    delete[] buffer;
+}
+
+void MvAnalysisWidget::OnAudioMinMaxChanged(MvNotificationSender, float audioMin, float audioMax)
+{
+    MvAnalysisSetParameter(MvString("audioMin"), audioMin);
+    MvAnalysisSetParameter(MvString("audioMax"), audioMax);
+    g_currentAudioMin = 0.0f;
+    g_currentAudioMax = 0.0f;
+    MvAnalysisGetParameter(MvString("audioMin"), &g_currentAudioMin);
+    MvAnalysisGetParameter(MvString("audioMax"), &g_currentAudioMax);
+    MvConsoleVariable* minimum = Variable("a_audiomin");
+    MvConsoleVariable* maximum = Variable("a_audiomax");
+    if (!minimum || !maximum)
+        return;
+    if (minimum->GetFloat() != g_currentAudioMin)
+        minimum->SetFloat(g_currentAudioMin);
+    if (maximum->GetFloat() != g_currentAudioMax)
+        maximum->SetFloat(g_currentAudioMax);
+}
+
+void MvAnalysisWidget::OnQueryLanguageInfo(MvNotificationSender, MvArray<MvLanguageInfo>& languages)
+{
+    MvArray<MvAnalysisLanguageInfo> library;
+    MvAnalysisGetLanguageInfo(library);
+    languages.Clear();
+    for (const MvAnalysisLanguageInfo& language : library)
+    {
+        MvLanguageInfo info;
+        info.id = language.id;
+        info.name = language.name;
+        info.displayName = language.displayName;
+        info.isDefault = language.isDefault;
+        languages.PushBack(info);
+    }
+}
+
+void MvAnalysisWidget::OnAppShutdown(MvNotificationSender)
+{
+    MvConsoleMsg("Shutting down MvAnalysis...");
+    MvAnalysisShutdown();
+    MvConsoleMsg("MvAnalysis shutdown successfully.");
+}
+
+void MvAnalysisWidget::OnActorChanged(MvNotificationSender, MvActor* actor) { m_actor = actor; }
+
+void MvAnalysisWidget::OnAnimChanged(MvNotificationSender, const MvName&, MvAnim* anim) { m_currentAnim = anim; }
+
+void MvAnalysisWidget::OnPhonemeMappingChanged(MvNotificationSender, MvPhonemeMap* map) { m_phonemeMap = map; }
+
+MV_NAMESPACE_END

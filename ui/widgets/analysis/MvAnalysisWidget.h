@@ -1,0 +1,80 @@
+#pragma once
+// The windowless widget between the studio and the analysis library: it
+// owns the library's lifetime, routes its log to the console, and turns a
+// new animation's audio and text into phonemes, words, curves and
+// speech-gesture events when the session asks (CreateAnim).
+
+#include <cstdint>
+
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvName.h"
+#include "runtime/core/MvString.h"
+#include "ui/widgets/framework/MvWidget.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvActor;
+class MvAnim;
+class MvAnimEditorOnlyData;
+class MvPhonemeMap;
+class MvSessionHost;
+struct MvAnalysisActorSettings;
+struct MvAnalysisAudio;
+struct MvAnalysisOptions;
+
+// Where the library's files are; the application fills it from its folders.
+struct MvAnalysisWidgetPaths
+{
+    MvWString analysisDataPath;
+    // Folders of custom "*.dict" files, in order.
+    MvArray<MvString> languageDirectories;
+    // Folders of analysis actors, each ending with '/'.
+    MvArray<MvString> analysisActorDirectories;
+};
+
+class MvAnalysisWidget : public MvWidget
+{
+public:
+    // Starts the library. The host shows the analysis error boxes (null:
+    // the headless host, which prints them).
+    MvAnalysisWidget(MvWidgetMediator* mediator, const MvAnalysisWidgetPaths& paths, MvSessionHost* host = nullptr);
+    ~MvAnalysisWidget() override;
+
+    void OnAppShutdown(MvNotificationSender sender) override;
+    void OnActorChanged(MvNotificationSender sender, MvActor* actor) override;
+    void OnQueryLanguageInfo(MvNotificationSender sender, MvArray<MvLanguageInfo>& languages) override;
+    void OnCreateAnim(MvNotificationSender sender, const MvName& group, MvAnim* anim,
+                      MvCreateAnimResult& result) override;
+    void OnAudioMinMaxChanged(MvNotificationSender sender, float audioMin, float audioMax) override;
+    void OnAnimChanged(MvNotificationSender sender, const MvName& group, MvAnim* anim) override;
+    void OnPhonemeMappingChanged(MvNotificationSender sender, MvPhonemeMap* map) override;
+
+    static void LogCallback(const char16_t* text, int32_t level);
+
+    // How often an analysis actor file was read (the cache's effect).
+    uint32_t GetAnalysisActorLoadCount() const { return m_actorLoads; }
+
+    static void ApplySpeechDetectionSetting();
+
+private:
+    void PrepareAnalysisInput(MvAnim& anim, MvAnalysisAudio& audio, int16_t*& buffer, MvWString& text,
+                              MvAnalysisOptions& options);
+    void FillAnalysisOptions(MvAnim& anim, MvAnalysisOptions& options);
+    void PrepareAnalysisActor(const MvAnimEditorOnlyData& editor, MvAnalysisActorSettings& settings);
+    MvString _GetAnalysisActorPath(const MvString& name) const;
+    void Startup();
+
+    MvAnalysisWidgetPaths m_paths;
+    MvSessionHost* m_host;
+    MvActor* m_actor = nullptr;
+    MvAnim* m_currentAnim = nullptr;
+    MvPhonemeMap* m_phonemeMap = nullptr;
+    MvActor* m_cachedActor = nullptr;
+    MvString m_cachedActorName;
+    int64_t m_cachedActorFileTime = 0;
+    MvArray<MvName> m_cachedCurveNames;
+    MvArray<MvName> m_cachedEventNames;
+    uint32_t m_actorLoads = 0;
+};
+
+MV_NAMESPACE_END

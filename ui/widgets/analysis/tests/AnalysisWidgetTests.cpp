@@ -1,0 +1,318 @@
+// The analysis widget: its start-up report, the library's log on the
+// console, speech detection, and a new animation analysed from a real WAV
+// and transcript with the analysis actor loaded once per file version.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/audio/MvAudioFile.h"
+#include "analysis/pipeline/MvAnalysisEntryPoints.h"
+#include "analysis/recognition/testing/MvSynthesizedSpeech.h"
+#include "console/MvConsoleLog.h"
+#include "console/MvConsoleVariable.h"
+#include "console/testing/MvScopedConsoleEngine.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/actor/MvEventSystem.h"
+#include "runtime/actor/MvFaceGraphNodeKinds.h"
+#include "runtime/actor/MvLinkFn.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/animation/MvChildEventGroup.h"
+#include "runtime/core/MvArchive.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
+#include "runtime/sdk/MvRuntimeClasses.h"
+#include "session/MvStudioAudioCache.h"
+#include "ui/widgets/analysis/MvAnalysisWidget.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
+
+namespace {
+
+using namespace KelbruEnt::Mien;
+
+MvAnim Curved(const char* animName, const char* curveName, float value)
+{
+    MvAnim anim;
+    anim.SetName(animName);
+    MvAnimCurve curve;
+    curve.SetName(MvName(curveName));
+    curve.InsertKey(MvAnimKey(0.0f, value, 0.0f, 0.0f), false);
+    curve.InsertKey(MvAnimKey(1.0f, value, 0.0f, 0.0f), false);
+    anim.AddAnimCurve(curve);
+    return anim;
+}
+
+// An analysis actor whose brow rises in silences and whose stresses nod.
+void BuildAnalysisActor(MvActor& actor)
+{
+    for (const char* name : {"Brow", "Head"})
+    {
+        MvCombinerNode* node = new MvCombinerNode();
+        node->SetName(MvName(name));
+        actor.GetFaceGraph().AddNode(node);
+    }
+    actor.CompileFaceGraph();
+    actor.AddAnimGroup(MvName("_SilenceEventGroup"));
+    actor.AddAnim(MvName("_SilenceEventGroup"), Curved("ScaledSilence", "Brow", 1.0f));
+    actor.AddAnimGroup(MvName("Nods"));
+    actor.AddAnim(MvName("Nods"), Curved("Nod", "Head", 0.5f));
+    actor.AddAnimGroup(MvName("_StressEventGroup"));
+    MvAnim stress = Curved("ScaledStress", "Head", 0.0f);
+    MvChildEvent nod(MvName("Nods"), MvName("Nod"));
+    nod.SetStartRange(0.0f, 0.3f);
+    stress.GetEventTemplate().AddEvent(nod);
+    actor.AddAnim(MvName("_StressEventGroup"), stress);
+}
+
+bool TakeHasGroup(const MvEventList& take, const char* group)
+{
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        if (take.GetEvent(i).GetGroupName() == MvName(group))
+            return true;
+    return false;
+}
+
+class AnalysisWidgetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_speech = new MvTesting::MvSynthesizedSpeech(
+            MvTesting::MvSynthesizeSpeech("we walked home. then the big dog barked loudly at the gate", 0.5, 0.5));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_speech;
+        s_speech = nullptr;
+    }
+    void SetUp() override
+    {
+        MvRegisterRuntimeClasses();
+        MvLinkFn::Startup();
+        MvArchive::Startup();
+        MvEventSystemStartup();
+        paths.analysisDataPath = MvWString(u"" MV_ANALYSIS_DATA_FILE);
+        paths.analysisActorDirectories.PushBack(MvString(folder.Path().c_str()));
+        widget = new MvAnalysisWidget(&mediator, paths);
+        actor.GetPhonemeMap().SetDefaultMapping();
+        widget->OnActorChanged(nullptr, &actor);
+        widget->OnPhonemeMappingChanged(nullptr, &actor.GetPhonemeMap());
+    }
+    void TearDown() override
+    {
+        widget->OnAppShutdown(nullptr);
+        delete widget;
+        MvStudioAudioCache::Destroy();
+        MvEventSystemShutdown();
+        MvArchive::Shutdown();
+        MvLinkFn::Shutdown();
+    }
+
+    std::vector<std::string> Texts() const { return engine.view.Texts(); }
+    bool HasLine(const std::string& line) const
+    {
+        const auto texts = Texts();
+        return std::find(texts.begin(), texts.end(), line) != texts.end();
+    }
+    std::string WriteSpeech()
+    {
+        const std::string path = folder.File("line.wav");
+        const size_t count = s_speech->samples.size();
+        auto* bytes = new uint8_t[count * 2];
+        for (size_t i = 0; i < count; ++i)
+        {
+            const auto sample = static_cast<uint16_t>(s_speech->samples[i]);
+            bytes[2 * i] = static_cast<uint8_t>(sample & 0xff);
+            bytes[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
+        }
+        MvAudioFile file;
+        file.SetBitsPerSample(16);
+        file.SetSampleRate(16000);
+        file.SetNumChannels(1);
+        file.SetNumFrames(static_cast<int>(count));
+        file.SetData(bytes);
+        EXPECT_TRUE(file.Save(MvString(path.c_str())));
+        return path;
+    }
+    std::string SaveAnalysisActor(const char* name)
+    {
+        MvActor analysisActor;
+        BuildAnalysisActor(analysisActor);
+        const std::string path = folder.File(std::string(name) + ".movara");
+        EXPECT_EQ(MvSaveActorToFile(analysisActor, path.c_str()), MV_ERROR_SUCCESS);
+        return path;
+    }
+    // A new animation as the session hands it over: audio and text in its
+    // editor data.
+    MvAnim NewAnim(const std::string& wav, const char* analysisActor)
+    {
+        MvAnim anim;
+        anim.SetName("line");
+        anim.CreateEditorOnlyData();
+        MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData();
+        editor->SetAudioPathFull(MvString(wav.c_str()));
+        editor->SetAnalysisText(MvWString(u"We walked home. Then the big dog barked loudly at the gate."));
+        editor->SetLanguage(MvString("USEnglish"));
+        editor->SetAnalysisActor(MvString(analysisActor));
+        return anim;
+    }
+
+    static MvTesting::MvSynthesizedSpeech* s_speech;
+    MvTesting::MvScopedConsoleEngine engine;
+    MvTesting::MvPrivateTempDir folder;
+    MvWidgetMediator mediator;
+    MvAnalysisWidgetPaths paths;
+    MvAnalysisWidget* widget = nullptr;
+    MvActor actor;
+};
+
+MvTesting::MvSynthesizedSpeech* AnalysisWidgetTest::s_speech = nullptr;
+
+TEST_F(AnalysisWidgetTest, StartUpReportsTheLibraryAndItsLanguages)
+{
+    const auto texts = Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "Starting up MvAnalysis...");
+    EXPECT_EQ(texts.back(), "MvAnalysis started up successfully.");
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& line) {
+        return line.rfind("USEnglish (Default) {Native} [Text Filter Pattern: ", 0) == 0;
+    }));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& line) {
+        return line.find(" supported text encoding") != std::string::npos;
+    }));
+}
+
+TEST_F(AnalysisWidgetTest, LibraryMessagesCarryTheirLevelWordAndTheirTextLiterally)
+{
+    engine.view.messages.clear();
+    struct Case
+    {
+        int32_t level;
+        const char* line;
+        int consoleLevel;
+    } cases[] = {
+        {1, "MvAnalysis [ERROR]: 100% %s done", MvConsoleLevel::Error},
+        {2, "MvAnalysis [WARNING]: 100% %s done", MvConsoleLevel::Warning},
+        {4, "MvAnalysis [info]: 100% %s done", MvConsoleLevel::Info},
+        {8, "MvAnalysis [DEVERROR]: 100% %s done", MvConsoleLevel::Error},
+        {16, "MvAnalysis [DEVWARNING]: 100% %s done", MvConsoleLevel::Warning},
+    };
+    for (const Case& c : cases)
+    {
+        engine.view.messages.clear();
+        MvAnalysisWidget::LogCallback(u"100% %s done", c.level);
+        ASSERT_EQ(engine.view.messages.size(), 1u) << c.level;
+        EXPECT_EQ(engine.view.messages[0].text, c.line);
+        EXPECT_EQ(engine.view.messages[0].level, c.consoleLevel);
+    }
+    EXPECT_EQ(engine.status.value, "100% %s done");  // the warning's bare text
+
+    engine.view.messages.clear();
+    MvAnalysisWidget::LogCallback(u"trace", 32);
+    MvAnalysisWidget::LogCallback(u"odd", 64);
+    ASSERT_TRUE(MvVM::RegisterConsoleVariable(MvString("a_devtrace"), MvString("1"), 0));
+    MvAnalysisWidget::LogCallback(u"trace", 32);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"MvAnalysis [devtrace]: trace"});
+}
+
+TEST_F(AnalysisWidgetTest, SpeechDetectionFollowsTheVariableInAnyCase)
+{
+    MvAnalysisSetParameter(MvString("speechDetection"), 0.0f);
+    float value = -5.0f;
+    MvAnalysisWidget::ApplySpeechDetectionSetting();  // no variable: unchanged
+    MvAnalysisGetParameter(MvString("speechDetection"), &value);
+    EXPECT_EQ(value, 0.0f);
+
+    ASSERT_TRUE(MvVM::RegisterConsoleVariable(MvString("a_detectspeech"), MvString("on"), 0));
+    MvConsoleVariable* variable = MvVM::FindConsoleVariable(MvString("a_detectspeech"));
+    const std::pair<const char*, float> cases[] = {{"Yes", 1.0f},  {"TRUE", 1.0f},     {"1", 1.0f},
+                                                   {"OFF", 0.0f},  {"No", 0.0f},       {"0", 0.0f},
+                                                   {"garbage", 1.0f},  {"", 1.0f}};
+    // Any other word sets -1, which the library keeps as on.
+    for (const auto& [text, expected] : cases)
+    {
+        variable->SetString(MvString(text));
+        MvAnalysisWidget::ApplySpeechDetectionSetting();
+        MvAnalysisGetParameter(MvString("speechDetection"), &value);
+        EXPECT_EQ(value, expected) << text;
+    }
+}
+
+TEST_F(AnalysisWidgetTest, CreateWithoutActorFailsButTakesTheAnimation)
+{
+    widget->OnActorChanged(nullptr, nullptr);
+    MvAnim anim;
+    MvCreateAnimResult result;
+    widget->OnCreateAnim(nullptr, MvName("Default"), &anim, result);
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_STREQ(result.message.GetData(), "Invalid animation or actor pointer during animation creation");
+    EXPECT_TRUE(HasLine("MvAnalysisWidget::OnCreateAnim - animation or actor pointer is NULL!"));
+
+    widget->OnActorChanged(nullptr, &actor);
+    widget->OnCreateAnim(nullptr, MvName("Default"), &anim, result);
+    EXPECT_STREQ(result.message.GetData(), "The animation did not contain a valid editor only data object");
+}
+
+TEST_F(AnalysisWidgetTest, WavAndTranscriptBecomePhonemesWordsCurvesAndGestures)
+{
+    const std::string wav = WriteSpeech();
+    const std::string actorPath = SaveAnalysisActor("Gestures");
+    MvAnim anim = NewAnim(wav, "Gestures");
+    MvCreateAnimResult result;
+    widget->OnCreateAnim(nullptr, MvName("Default"), &anim, result);
+    ASSERT_TRUE(result.succeeded) << result.message.GetData();
+    EXPECT_EQ(engine.status.value, "Animation created successfully.");
+
+    const MvPhonWordList& list = anim.GetPhonWordList();
+    EXPECT_GT(list.GetNumPhonemes(), 15u);
+    EXPECT_GE(list.GetNumWords(), 8u);
+    // Curves on the mapped targets, owned by analysis, and the gestures.
+    const int32_t open = anim.FindAnimCurve(MvName("open"));
+    ASSERT_GE(open, 0);
+    EXPECT_GT(anim.GetAnimCurve(static_cast<uint32_t>(open)).GetNumKeys(), 2u);
+    const MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData();
+    EXPECT_TRUE(editor->IsCurveOwnedByAnalysis(MvName("open")));
+    EXPECT_GE(anim.FindAnimCurve(MvName("Brow")), 0);
+    EXPECT_TRUE(TakeHasGroup(editor->GetAnalysisEventTake(), "_StressEventGroup"));
+    EXPECT_GT(anim.GetEventTemplate().GetNumGroups(), 0u);
+    EXPECT_GT(anim.GetEndTime(), 3.0f);
+    EXPECT_EQ(widget->GetAnalysisActorLoadCount(), 1u);
+
+    // The same actor file again: no second load. A touched file: one more.
+    MvAnim second = NewAnim(wav, "gestures");
+    widget->OnCreateAnim(nullptr, MvName("Default"), &second, result);
+    EXPECT_TRUE(result.succeeded);
+    EXPECT_EQ(widget->GetAnalysisActorLoadCount(), 1u);
+    const timespec later[2] = {{2000000000, 0}, {2000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, actorPath.c_str(), later, 0), 0);
+    MvAnim third = NewAnim(wav, "Gestures");
+    widget->OnCreateAnim(nullptr, MvName("Default"), &third, result);
+    EXPECT_EQ(widget->GetAnalysisActorLoadCount(), 2u);
+
+    // Events only never reads a file.
+    MvAnim eventsOnly = NewAnim(wav, "<Events Only>");
+    widget->OnCreateAnim(nullptr, MvName("Default"), &eventsOnly, result);
+    EXPECT_TRUE(result.succeeded) << result.message.GetData();
+    EXPECT_EQ(widget->GetAnalysisActorLoadCount(), 2u);
+}
+
+TEST_F(AnalysisWidgetTest, MissingAudioOrAnalysisActorIsReported)
+{
+    MvAnim anim = NewAnim(folder.File("none.wav"), "Missing");
+    MvCreateAnimResult result;
+    result.message = "as the sender set it";
+    widget->OnCreateAnim(nullptr, MvName("Default"), &anim, result);
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_TRUE(HasLine("MvAnalysisWidget::_GetAnalysisActorPath - analysis actor path does not not exist: " +
+                        folder.File("Missing.movara") + "."));
+    EXPECT_TRUE(HasLine("MvAnalysisWidget: failed to create animation!"));
+    EXPECT_EQ(engine.status.value, "Animation creation failed!");
+    EXPECT_EQ(anim.GetPhonWordList().GetNumPhonemes(), 0u);
+}
+
+}  // namespace
