@@ -33,6 +33,8 @@ struct MvRenderFrameRequest
     MvName cameraName;
     int32_t width = 0;
     int32_t height = 0;
+    // 0 for no anti-aliasing.
+    uint32_t fsaaLevel = 0;
     MvString fileName;
 };
 

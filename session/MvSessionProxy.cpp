@@ -1,5 +1,7 @@
 #include "session/MvSessionProxy.h"
 
+#include <sys/stat.h>
+
 #include <limits>
 
 #include "console/MvConsoleVariable.h"
@@ -11,6 +13,7 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvPhonemeMap.h"
 #include "session/MvFaceGraphNodeGroupManager.h"
+#include "session/MvMountedAnimSet.h"
 #include "session/MvStudioSession.h"
 
 MV_NAMESPACE_BEGIN
@@ -86,10 +89,9 @@ MvSessionHost& GetHost()
 
 bool NewActor()
 {
-    if (!g_session || !g_session->NewActor() || !g_session->GetActor())
-        return false;
-    g_session->GetActor()->SetName("NewActor");
-    return true;
+    // A new actor is named "NewActor" already; a cancelled save prompt
+    // keeps the loaded actor, name included.
+    return g_session && g_session->NewActor() && g_session->GetActor();
 }
 
 bool LoadActor(const MvString& path)
@@ -936,6 +938,107 @@ bool RenderAssetLoadFailed()
     if (!g_session)
         return false;
     g_session->OnRenderAssetLoadFailed(nullptr);
+    return true;
+}
+
+// ---- animation groups and the published copy ----
+
+bool CreateAnimGroup(const MvName& name)
+{
+    MvActor* actor = GetCurrentActor();
+    if (!actor || actor->FindAnimGroupByName(name))
+        return false;
+    const MvName oldGroup = g_session->GetSelectedAnimGroupName();
+    const MvName oldAnim = g_session->GetSelectedAnimName();
+    MvArray<MvName> oldCurves;
+    GetSelectedAnimCurves(oldCurves);
+    g_session->OnAnimChanged(nullptr, "Default", nullptr);
+    const bool added = actor->AddAnimGroup(name);
+    if (added)
+        ActorInternalDataChanged(ADCF_AnimGroups);
+    if (MvAnimGroup* group = actor->FindAnimGroupByName(oldGroup))
+    {
+        g_session->OnAnimChanged(nullptr, oldGroup, group->FindAnim(oldAnim));
+        g_session->OnAnimCurveSelChanged(nullptr, oldCurves);
+    }
+    return added;
+}
+
+bool RemoveAnimGroup(const MvName& name)
+{
+    MvActor* actor = GetCurrentActor();
+    if (!actor)
+        return false;
+    MvAnimGroup* group = actor->FindAnimGroupByName(name);
+    // The default group and a mounted set's group are never removed here.
+    if (!group || group->GetNumAnims() != 0 || actor->FindAnimGroup(name) == 0 || MvFindMountedAnimSet(name) >= 0)
+        return false;
+    g_session->OnDeleteAnimGroup(nullptr, name);
+    if (actor->FindAnimGroupByName(name))
+        return false;
+    ActorInternalDataChanged(ADCF_AnimGroups);
+    return true;
+}
+
+namespace {
+
+// An existing file nobody may write to (the mode's write bits; the
+// superuser's access() would always say yes).
+bool IsReadOnlyFile(const MvString& path)
+{
+    struct stat info;
+    if (stat(path.GetData(), &info) != 0)
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+}  // namespace
+
+bool SavePublishedActor(const MvString& path)
+{
+    if (!g_session)
+        return false;
+    MvSessionHost& host = GetHost();
+    if (IsReadOnlyFile(path))
+    {
+        Error(path + " is read-only!");
+        MvMessageBox(host,
+                     "Could not publish the actor! The destination is marked as read-only. Check the Logs tab for "
+                     "details, fix the problem file(s), and try again.",
+                     "Error", MBB_OK, MBI_Error);
+        return false;
+    }
+    MvActor* actor = GetCurrentActor();
+    if (!actor)
+        return false;
+    // The actor's own groups are swapped for stripped copies during the
+    // write and swapped back after it, so every animation object the
+    // session and its views point at stays where it is.
+    MvArray<MvAnimGroup> originals;
+    for (uint32_t i = 0; i < actor->GetNumAnimGroups(); ++i)
+    {
+        MvAnimGroup& group = actor->GetAnimGroup(i);
+        MvAnimGroup& copy = originals.EmplaceBack(group);
+        for (auto it = copy.BeginAnims(); it != copy.EndAnims(); ++it)
+            it->value->DestroyEditorOnlyData();
+        group.Swap(copy);
+    }
+    MvArray<unsigned char> studioBlock;
+    actor->GetEditorDataBlock().Swap(studioBlock);
+    const MV_ERROR result = MvSaveActorToFile(*actor, path.GetData(), 0, nullptr, 0.01f);
+    actor->GetEditorDataBlock().Swap(studioBlock);
+    for (uint32_t i = 0; i < originals.Length(); ++i)
+        actor->GetAnimGroup(i).Swap(originals[i]);
+    if (result != MV_ERROR_SUCCESS)
+    {
+        Error(MvString("Failed to save ") + path + "!");
+        MvMessageBox(host,
+                     "The save operation failed. This could be due to Windows User Account Control (UAC) or "
+                     "insufficient disk space. Verify there is enough free space on the disk and/or try to save to "
+                     "a different location. Check the Logs tab for details.",
+                     "Error", MBB_OK, MBI_Error);
+        return false;
+    }
     return true;
 }
 

@@ -155,6 +155,14 @@ bool AudioMinMaxChanged(float audioMin, float audioMax);
 bool RenderAssetLoaded();
 bool RenderAssetLoadFailed();
 
+// Animation groups: an own, empty group of a new name; removing an own,
+// empty group. Both keep the selection where it can stay.
+bool CreateAnimGroup(const MvName& name);
+bool RemoveAnimGroup(const MvName& name);
+// Writes a copy of the loaded actor without the animations' editor-only
+// data and the studio's data block; a read-only destination is refused.
+bool SavePublishedActor(const MvString& path);
+
 }  // namespace MvSessionProxy
 
 MV_NAMESPACE_END

@@ -1,0 +1,29 @@
+#pragma once
+// Small pieces every command file of this folder uses: argument
+// descriptors, the error and warning lines with the status line, and the
+// declaration shape of a command class (syntax builder and factory).
+
+#include "console/MvCommand.h"
+#include "console/MvCommandSyntax.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace MvCommandHelpers {
+
+MvCommandArgDesc Arg(const char* shortName, const char* longName, MvCommandArgType type, const char* description,
+                     bool hidden = false);
+// Prints the text as an error with the status line and answers Failure.
+MvCommandResult Fail(const MvString& text);
+void Warn(const MvString& text);
+// A string argument that was given and is not empty.
+bool GetRequiredString(const MvCommandArgList& args, const char* name, MvString& value);
+
+}  // namespace MvCommandHelpers
+
+MV_NAMESPACE_END
+
+// The static part every command here offers the provider table.
+#define MV_COMMAND_FACTORY(ClassName)    \
+public:                                  \
+    static MvCommandSyntax GetSyntax();  \
+    static MvObject* Create() { return new ClassName(); }

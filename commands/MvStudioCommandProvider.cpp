@@ -1,0 +1,77 @@
+#include "commands/MvStudioCommandProvider.h"
+
+#include "commands/MvAnimGroupCommand.h"
+#include "commands/MvAnimTreeCommand.h"
+#include "commands/MvCloseActorCommand.h"
+#include "commands/MvCurrentTimeCommand.h"
+#include "commands/MvLoadActorCommand.h"
+#include "commands/MvNewActorCommand.h"
+#include "commands/MvOgreCommand.h"
+#include "commands/MvPlayCommand.h"
+#include "commands/MvPreviewAnimCommand.h"
+#include "commands/MvRenameActorCommand.h"
+#include "commands/MvRenameCommand.h"
+#include "commands/MvRenderCommand.h"
+#include "commands/MvSaveActorCommand.h"
+#include "commands/MvSelectCommand.h"
+#include "commands/MvStopCommand.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+struct ProvidedCommand
+{
+    const char* name;
+    MvClass* (*staticClass)();
+    MvCommandSyntax (*syntax)();
+    MvCommandFactory factory;
+};
+
+template <typename Command>
+constexpr ProvidedCommand Row(const char* name)
+{
+    return {name, &Command::StaticClass, &Command::GetSyntax, &Command::Create};
+}
+
+// One row per command; the engine's own table fixes the registration order.
+const ProvidedCommand kCommands[] = {
+    Row<MvNewActorCommand>("newactor"),
+    Row<MvLoadActorCommand>("loadactor"),
+    Row<MvCloseActorCommand>("closeactor"),
+    Row<MvSaveActorCommand>("saveactor"),
+    Row<MvRenameCommand>("rename"),
+    Row<MvRenameActorCommand>("renameactor"),
+    Row<MvSelectCommand>("select"),
+    Row<MvCurrentTimeCommand>("currenttime"),
+    Row<MvAnimGroupCommand>("animgroup"),
+    Row<MvPlayCommand>("play"),
+    Row<MvStopCommand>("stop"),
+    Row<MvRenderCommand>("render"),
+    Row<MvOgreCommand>("ogre"),
+    Row<MvPreviewAnimCommand>("previewanim"),
+    Row<MvAnimTreeCommand>("animtree"),
+};
+
+}  // namespace
+
+bool MvProvideStudioCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory)
+{
+    for (const ProvidedCommand& command : kCommands)
+    {
+        if (name != command.name)
+            continue;
+        syntax = command.syntax();
+        factory = command.factory;
+        return true;
+    }
+    return false;
+}
+
+void MvRegisterStudioCommandClasses()
+{
+    for (const ProvidedCommand& command : kCommands)
+        command.staticClass();
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,18 @@
+#pragma once
+// The one place where this folder hands its commands to the command engine:
+// the application's engine hooks answer MvVMHooks::ProvideCommand with it.
+// Each command of the folder is one row of its table.
+
+#include "console/MvCommandRegistryEntry.h"
+
+MV_NAMESPACE_BEGIN
+
+// The syntax and factory of the named command (lower case, as the engine's
+// table names it); false for a name this folder does not provide.
+bool MvProvideStudioCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory);
+
+// Registers the class descriptions of the provided commands (at start-up,
+// before the engine builds its registry).
+void MvRegisterStudioCommandClasses();
+
+MV_NAMESPACE_END

@@ -1,0 +1,7 @@
+#include "commands/tests/CommandsTesting.h"
+
+namespace MvTesting {
+namespace {
+
+}  // namespace
+}  // namespace MvTesting
