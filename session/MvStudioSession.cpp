@@ -19,6 +19,7 @@
 #include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionText.h"
+#include "session/MvTimeManager.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -104,6 +105,11 @@ MvStudioSession::~MvStudioSession()
 void MvStudioSession::DeleteActorAndInstance()
 {
     MvSessionProxy::SetCurrentPhonemeList(nullptr);
+    MvTimeManager::SetPhonWordList(nullptr);
+    // The markers live on the actor's animations: gone before the actor.
+    m_animController.ReleaseEditorMarkers();
+    m_animController.SetAnim(nullptr);
+    m_animController.SetFaceGraph(nullptr);
     delete m_instance;
     m_instance = nullptr;
     delete m_actor;
@@ -262,6 +268,9 @@ void MvStudioSession::ClearSelectionState()
 
 void MvStudioSession::ResetEditorState()
 {
+    m_animController.ReleaseEditorMarkers();
+    m_animController.SetAnim(nullptr);
+    m_animController.SetFaceGraph(nullptr);
     m_selectedAnim = nullptr;
     delete m_phonemeMap;
     m_phonemeMap = nullptr;

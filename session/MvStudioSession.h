@@ -14,6 +14,7 @@
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvObject.h"
 #include "runtime/core/MvString.h"
+#include "session/MvAnimController.h"
 #include "session/MvSessionEditorState.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionNotifications.h"
@@ -63,6 +64,8 @@ public:
     MvActorInstance* GetActorInstance() const { return m_instance; }
     MvAnim* GetSelectedAnim() const { return m_selectedAnim; }
     MvPhonemeMap* GetPhonemeMap() const { return m_phonemeMap; }
+    // The edit controller over the selected animation and the actor's graph.
+    MvAnimController& GetAnimController() { return m_animController; }
     const MvString& GetActorPath() const { return m_actorPath; }
     const MvString& GetRenderAssetName() const { return m_state.renderAssetName; }
     bool SetRenderAssetName(const MvString& name);
@@ -131,6 +134,7 @@ private:
     MvArray<MvFaceGraphNodePosition> m_nodePositions;
     bool m_modified = false;
     MvArray<MvAnimCurve> m_copiedCurves;
+    MvAnimController m_animController;
 };
 
 // The studio's report after content checks (installed into the runtime's

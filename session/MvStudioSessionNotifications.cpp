@@ -15,6 +15,7 @@
 #include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionText.h"
+#include "session/MvTimeManager.h"
 #include "session/MvStudioSession.h"
 
 MV_NAMESPACE_BEGIN
@@ -396,6 +397,7 @@ void MvStudioSession::OnActorChanged(MvNotificationSender sender, MvActor* actor
     f += MvAddressText(actor);
     f += ")";
     LogLine(sender, "ActorChanged", f);
+    m_animController.SetFaceGraph(actor ? &actor->GetFaceGraph() : nullptr);
     MV_FORWARD(ActorChanged, sender, actor);
 }
 
@@ -520,7 +522,9 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
         }
         else
         {
+            m_animController.ReleaseEditorMarkers();
             m_selectedAnim = anim;
+            m_animController.SetAnim(anim);
             if (m_instance)
                 m_instance->StopAllClientEvents();
             if (anim)
@@ -547,6 +551,7 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
         else
             m_selectedAnim->CreateEditorOnlyData();
         MvSessionProxy::SetCurrentPhonemeList(&m_selectedAnim->GetPhonWordList());
+        MvTimeManager::SetPhonWordList(&m_selectedAnim->GetPhonWordList());
         RaisePython("phonemewordlistchanged");
         MV_FORWARD(AnimChanged, sender, m_state.selectedAnimGroup, m_selectedAnim);
         OnTimeChanged(nullptr, m_selectedAnim->GetStartTime(), true);
@@ -555,6 +560,7 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
     {
         SendPreviewSettings(MvPreviewAnimationSettings());
         MvSessionProxy::SetCurrentPhonemeList(nullptr);
+        MvTimeManager::SetPhonWordList(nullptr);
         OnAnimPhonemeListChanged(nullptr, m_selectedAnim, nullptr);
         MV_FORWARD(AnimChanged, sender, m_state.selectedAnimGroup, m_selectedAnim);
         OnTimeChanged(nullptr, kMvUnsetValue, true);
@@ -668,6 +674,7 @@ void MvStudioSession::OnTimeChanged(MvNotificationSender sender, float time, boo
     f += TrueFalse(shouldEval);
     LogLine(sender, "TimeChanged", f);
     m_state.currentTime = time;
+    m_animController.SetCurrentTime(time, true, shouldEval);
     MV_FORWARD(TimeChanged, sender, m_state.currentTime, shouldEval);
 }
 

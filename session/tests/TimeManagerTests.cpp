@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(MvSessionProxy::SetSelectedAnimGroup("Default"));
         ASSERT_TRUE(MvSessionProxy::SetSelectedAnim("talk"));
         ASSERT_NE(session->GetSelectedAnim(), nullptr);
-        session->GetSelectedAnim()->SetFrameRate(frameRate);
+        ASSERT_TRUE(session->GetSelectedAnim()->SetFrameRate(frameRate));
     }
     std::vector<std::string> Labels(const MvArray<MvTimeGridLine>& lines)
     {
