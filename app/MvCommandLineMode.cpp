@@ -10,6 +10,7 @@
 #include "app/MvProductInfo.h"
 #include "app/MvScriptTrigger.h"
 #include "app/MvStudioApp.h"
+#include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
@@ -51,6 +52,7 @@ MvCommandLineMode::~MvCommandLineMode() = default;
 bool MvCommandLineMode::Init()
 {
     MvRegisterSessionClasses();
+    MvRegisterStudioCommandClasses();
     MvStudioApp::LoadClientSpec();
     MvSessionProxy::SetSession(&m_session);
     MvVM::SetHooks(new MvStudioVMHooks());

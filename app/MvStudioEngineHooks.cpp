@@ -3,6 +3,7 @@
 #include "app/MvProductInfo.h"
 #include "app/MvScriptTrigger.h"
 #include "app/MvStudioApp.h"
+#include "commands/MvStudioCommandProvider.h"
 #include "console/MvStudioConsoleVariableCallbacks.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
@@ -58,6 +59,11 @@ MvString MvStudioVMHooks::GetActorPath()
 {
     const MvStudioSession* session = MvSessionProxy::GetSession();
     return session ? session->GetActorPath() : MvString();
+}
+
+bool MvStudioVMHooks::ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory)
+{
+    return MvProvideStudioCommand(name, syntax, factory);
 }
 
 MvString MvStudioConsoleHooks::GetSessionFileName(const MvString& name)

@@ -231,4 +231,29 @@ TEST_F(ProgramRun, TheStudioRunsWithoutTheLauncher)
     EXPECT_EQ(missing.status, 255);
 }
 
+TEST_F(ProgramRun, ActorCreatedSavedAndLoadedThroughTheLauncher)
+{
+    const std::string actor = folder.Path() + "hero.movara";
+    const std::string again = folder.Path() + "again.movara";
+    const RunResult run = Run({Script("actor.mvl", "newactor -name \"Hero\";\n"
+                                                   "saveactor -file \"" + actor + "\";\n"
+                                                   "closeactor;\n"
+                                                   "loadactor -file \"" + actor + "\";\n"
+                                                   "renameactor -name \"Villain\";\n"
+                                                   "undo;\n"
+                                                   "saveactor -file \"" + again + "\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Loaded actor named Hero"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("undo renameactor -name \"Villain\";"), std::string::npos) << run.output;
+    ASSERT_TRUE(fs::exists(actor));
+    // The undone rename left the actor its first name.
+    const std::string saved = MvTempFolder::Read(again);
+    EXPECT_NE(saved.find("Hero"), std::string::npos);
+    EXPECT_EQ(saved.find("Villain"), std::string::npos);
+
+    const RunResult bad = Run({Script("bad.mvl", "loadactor -file \"" + folder.Path() + "missing.movara\";\n")});
+    EXPECT_EQ(bad.status, 255);
+    EXPECT_NE(bad.output.find("Loading failed"), std::string::npos) << bad.output;
+}
+
 }  // namespace
