@@ -55,15 +55,15 @@ MvString ForwardSlashes(const MvString& path)
 }
 
 // The path as given, or its form with forward slashes, whichever exists.
-bool ExistingForm(const MvString& path, MvString& found)
+bool ExistingForm(const MvString& path, MvString& found, int64_t& time)
 {
-    if (FileExists(path))
+    if (FileTime(path, time))
     {
         found = path;
         return true;
     }
     const MvString forward = ForwardSlashes(path);
-    if (forward != path && FileExists(forward))
+    if (forward != path && FileTime(forward, time))
     {
         found = forward;
         return true;
@@ -101,6 +101,13 @@ void MvStudioAudioCache::SetLimitBytes(uint64_t limit)
 MvString MvStudioAudioCache::ResolveAudioPath(const MvString& relativePath, const MvString& absolutePath,
                                               MvAudioFoundBy* foundBy)
 {
+    int64_t time;
+    return ResolveAudioPath(relativePath, absolutePath, foundBy, time);
+}
+
+MvString MvStudioAudioCache::ResolveAudioPath(const MvString& relativePath, const MvString& absolutePath,
+                                              MvAudioFoundBy* foundBy, int64_t& fileTime)
+{
     if (foundBy)
         *foundBy = AFB_NotFound;
     if (relativePath.Length() > 0)
@@ -115,7 +122,7 @@ MvString MvStudioAudioCache::ResolveAudioPath(const MvString& relativePath, cons
             relative = rooted + relative;
         }
         MvString found;
-        if (ExistingForm(relative, found))
+        if (ExistingForm(relative, found, fileTime))
         {
             if (foundBy)
                 *foundBy = AFB_RelativePath;
@@ -123,7 +130,7 @@ MvString MvStudioAudioCache::ResolveAudioPath(const MvString& relativePath, cons
         }
     }
     MvString found;
-    if (ExistingForm(absolutePath, found))
+    if (ExistingForm(absolutePath, found, fileTime))
     {
         if (foundBy)
             *foundBy = AFB_AbsolutePath;
@@ -141,6 +148,8 @@ int32_t MvStudioAudioCache::LoadAudio(const MvString& relativePath, const MvStri
         *foundBy = AFB_NotFound;
     MvString path;
     MvString replacement;
+    int64_t fileTime = 0;
+    bool exists = false;
     const MvStudioAudioPreloadHook::Answer answer =
         m_hook ? m_hook->PreloadAudio(relativePath, absolutePath, replacement) : MvStudioAudioPreloadHook::NotConnected;
     if (answer == MvStudioAudioPreloadHook::Answered)
@@ -166,13 +175,13 @@ int32_t MvStudioAudioCache::LoadAudio(const MvString& relativePath, const MvStri
                            "Please check your code for errors and make sure that the function returns a string.");
         if (relativePath.Length() == 0 && absolutePath.Length() == 0)
             return -1;
-        path = ResolveAudioPath(relativePath, absolutePath, foundBy);
+        path = ResolveAudioPath(relativePath, absolutePath, foundBy, fileTime);
         if (path.Length() == 0)
             return -1;
+        exists = true;
     }
-
-    int64_t fileTime = 0;
-    const bool exists = FileTime(path, fileTime);
+    if (!exists)
+        exists = FileTime(path, fileTime);
     for (const auto& entry : m_entries)
         if (exists && entry->path == path && entry->fileTime == fileTime)
         {

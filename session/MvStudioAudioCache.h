@@ -45,6 +45,9 @@ class MvStudioAudioCache : public MvUseAllocator
 public:
     static constexpr uint64_t kDefaultLimitBytes = uint64_t{100} << 20;
 
+    // The process-wide instance is Get's; others serve measurements.
+    MvStudioAudioCache() = default;
+
     static MvStudioAudioCache* Get();
     static void Startup() {}
     static void Destroy();
@@ -75,7 +78,9 @@ public:
     bool IsInUse(int32_t id) const;
 
 private:
-    MvStudioAudioCache() = default;
+    // Also gives the found file's modification time.
+    MvString ResolveAudioPath(const MvString& relativePath, const MvString& absolutePath, MvAudioFoundBy* foundBy,
+                              int64_t& fileTime);
     MvStudioAudioCacheEntry* Find(int32_t id);
 
     static inline MvStudioAudioCache* s_instance = nullptr;
