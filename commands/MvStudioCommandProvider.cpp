@@ -1,9 +1,11 @@
 #include "commands/MvStudioCommandProvider.h"
 
+#include "commands/MvAnimCommand.h"
 #include "commands/MvAnimGroupCommand.h"
 #include "commands/MvAnimTreeCommand.h"
 #include "commands/MvCloseActorCommand.h"
 #include "commands/MvCurrentTimeCommand.h"
+#include "commands/MvCurveCommand.h"
 #include "commands/MvLoadActorCommand.h"
 #include "commands/MvNewActorCommand.h"
 #include "commands/MvOgreCommand.h"
@@ -44,7 +46,9 @@ const ProvidedCommand kCommands[] = {
     Row<MvRenameActorCommand>("renameactor"),
     Row<MvSelectCommand>("select"),
     Row<MvCurrentTimeCommand>("currenttime"),
+    Row<MvAnimCommand>("anim"),
     Row<MvAnimGroupCommand>("animgroup"),
+    Row<MvCurveCommand>("curve"),
     Row<MvPlayCommand>("play"),
     Row<MvStopCommand>("stop"),
     Row<MvRenderCommand>("render"),
