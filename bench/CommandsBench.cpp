@@ -1,0 +1,158 @@
+// The actor and animation commands through the command engine: a global
+// rename over an actor of 5,000 animations against saving the same actor.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "commands/MvStudioCommandProvider.h"
+#include "console/MvConsole.h"
+#include "console/MvVM.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/sdk/MvSDK.h"
+#include "session/MvCameraManager.h"
+#include "session/MvColourMap.h"
+#include "session/MvFaceGraphNodeGroupManager.h"
+#include "session/MvMountedAnimSet.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioSession.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+template <typename Measured, typename Baseline>
+void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration measuredTime{};
+    Clock::duration baselineTime{};
+    for (auto _ : state)
+    {
+        const Clock::time_point t0 = Clock::now();
+        measured();
+        const Clock::time_point t1 = Clock::now();
+        baseline();
+        const Clock::time_point t2 = Clock::now();
+        measuredTime += t1 - t0;
+        baselineTime += t2 - t1;
+    }
+    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
+}
+
+class ProvidingHooks : public MvVMHooks
+{
+public:
+    bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override
+    {
+        return MvProvideStudioCommand(name, syntax, factory);
+    }
+};
+
+// The runtime, the engine with the commands and a headless session holding
+// an actor of 5,000 animations in ten groups, each with two keyed curves.
+class Studio
+{
+public:
+    explicit Studio(uint32_t anims)
+    {
+        MvSDKStartup(nullptr, 2);
+        MvRegisterSessionClasses();
+        MvRegisterStudioCommandClasses();
+        MvConsole::Instance();
+        MvVM::SetHooks(new ProvidingHooks);
+        MvVM::Startup();
+        MvVM::SetEchoEnabled(false);
+        m_session = new MvStudioSession;
+        m_session->SetPromptToSave(false);
+        MvSessionProxy::SetSession(m_session);
+        MvVM::ExecuteCommand(MvString("newactor -name \"Bench\""));
+        MvActor& actor = *m_session->GetActor();
+        for (uint32_t i = 0; i < anims; ++i)
+        {
+            MvAnim anim;
+            anim.SetName(("anim_" + std::to_string(i)).c_str());
+            for (const char* curveName : {"jaw", "lips"})
+            {
+                MvAnimCurve curve;
+                curve.SetName(curveName);
+                for (int k = 0; k < 8; ++k)
+                    curve.InsertKey(MvAnimKey(0.125f * k, 0.1f * k, 0.0f, 0.0f));
+                anim.AddAnimCurve(curve);
+            }
+            actor.AddAnim(("group_" + std::to_string(i % 10)).c_str(), anim);
+        }
+        char folder[] = "/tmp/mv-commands-bench-XXXXXX";
+        if (::mkdtemp(folder))
+            m_folder = folder;
+        m_save = "saveactor -file \"" + m_folder + "/bench.movara\"";
+    }
+    ~Studio()
+    {
+        std::system(("rm -rf '" + m_folder + "'").c_str());
+        MvVM::Shutdown();
+        MvVM::DestroyEngine();
+        MvConsole::Close();
+        MvUnmountAllAnimSets();
+        delete m_session;
+        MvSessionProxy::SetSession(nullptr);
+        MvCameraManager::Destroy();
+        MvColourMap::Shutdown();
+        MvFaceGraphNodeGroupManager::Shutdown();
+        MvShutdownMountedAnimSets();
+        MvSDKShutdown();
+    }
+
+    // Renames one animation's name back and forth, one rename per call.
+    void Rename()
+    {
+        const char* line =
+            m_renamed ? "rename -name \"moved\" -to \"anim_2500\"" : "rename -name \"anim_2500\" -to \"moved\"";
+        m_renamed = !m_renamed;
+        if (MvVM::ExecuteCommand(MvString(line)) != MvCommandResult::Success)
+            std::abort();
+    }
+    void Save()
+    {
+        if (MvVM::ExecuteCommand(MvString(m_save.c_str())) != MvCommandResult::Success)
+            std::abort();
+    }
+
+private:
+    MvStudioSession* m_session = nullptr;
+    std::string m_folder;
+    std::string m_save;
+    bool m_renamed = false;
+};
+
+void BM_Rename(benchmark::State& state)
+{
+    Studio studio(5000);
+    for (auto _ : state)
+        studio.Rename();
+}
+BENCHMARK(BM_Rename)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveActor(benchmark::State& state)
+{
+    Studio studio(5000);
+    for (auto _ : state)
+        studio.Save();
+}
+BENCHMARK(BM_SaveActor)->Unit(benchmark::kMicrosecond);
+
+void BM_RatioRenameToSaveActor(benchmark::State& state)
+{
+    Studio studio(5000);
+    ReportAlternatingRatio(state, [&] { studio.Rename(); }, [&] { studio.Save(); });
+}
+BENCHMARK(BM_RatioRenameToSaveActor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
