@@ -2,6 +2,7 @@
 
 #include "commands/MvAnimCommand.h"
 #include "commands/MvAnimGroupCommand.h"
+#include "commands/MvAnimSetCommand.h"
 #include "commands/MvAnimTreeCommand.h"
 #include "commands/MvCloseActorCommand.h"
 #include "commands/MvCurrentTimeCommand.h"
@@ -48,6 +49,7 @@ const ProvidedCommand kCommands[] = {
     Row<MvCurrentTimeCommand>("currenttime"),
     Row<MvAnimCommand>("anim"),
     Row<MvAnimGroupCommand>("animgroup"),
+    Row<MvAnimSetCommand>("animset"),
     Row<MvCurveCommand>("curve"),
     Row<MvPlayCommand>("play"),
     Row<MvStopCommand>("stop"),
