@@ -1,0 +1,443 @@
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include "python/MvPython.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "console/MvConsoleControlBytes.h"
+#include "console/MvConsoleLog.h"
+#include "console/MvVM.h"
+#include "python/MvPythonAnalysisLanguage.h"
+#include "python/MvPythonHost.h"
+#include "python/MvPythonLock.h"
+#include "python/MvPythonModules.h"
+#include "python/MvPythonSignal.h"
+#include "python/MvPythonTimeSubscriber.h"
+#include "session/MvTimeManager.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+// Console colours of Python output in command-line mode.
+constexpr int kColourDefault = 0;
+constexpr int kColourPythonError = 8;
+
+constexpr const char* kSystemExitRefusal = "Ouch! Don't do that in the Python shell, please.";
+
+struct MvPythonState
+{
+    bool initialised = false;
+    bool wxPythonActive = false;
+    bool printingError = false;
+    PyThreadState* mainThreadState = nullptr;
+    MvPythonHost* host = nullptr;
+    MvPythonTimeSubscriber* timeSubscriber = nullptr;
+};
+
+MvPythonState g_state;
+MvPythonHost g_defaultHost;
+
+// Appends a folder without its trailing separator, once.
+void AppendPath(PyObject* sysPath, MvString folder)
+{
+    while (folder.Length() > 1 && folder[folder.Length() - 1] == '/')
+        folder = MvString(folder.GetData(), folder.Length() - 1);
+    if (folder.Length() == 0)
+        return;
+    PyObject* entry = PyUnicode_DecodeFSDefault(folder.GetData());
+    if (!entry)
+    {
+        PyErr_Clear();
+        return;
+    }
+    if (PySequence_Contains(sysPath, entry) == 0)
+        PyList_Append(sysPath, entry);
+    Py_DECREF(entry);
+}
+
+// Debian's dist-packages folders, through site.addsitedir so that their
+// .pth files count, without running site's own start-up.
+void AddSitePackages()
+{
+    PyObject* site = PyImport_ImportModule("site");
+    if (!site)
+    {
+        MvPython::PrintError();
+        return;
+    }
+    PyObject* folders = PyObject_CallMethod(site, "getsitepackages", nullptr);
+    if (folders && PyList_Check(folders))
+    {
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(folders); ++i)
+        {
+            PyObject* result = PyObject_CallMethod(site, "addsitedir", "O", PyList_GET_ITEM(folders, i));
+            if (!result)
+                PyErr_Clear();
+            Py_XDECREF(result);
+        }
+    }
+    else
+        PyErr_Clear();
+    Py_XDECREF(folders);
+    Py_DECREF(site);
+}
+
+void BuildSysPath()
+{
+    MvPythonHost& host = MvPython::GetHost();
+    PyObject* sysPath = PySys_GetObject("path");  // borrowed
+    if (!sysPath || !PyList_Check(sysPath))
+        return;
+    AddSitePackages();
+    const MvString app = host.GetAppDirectory();
+    if (app.Length() > 0)
+        AppendPath(sysPath, app + "python");
+    const MvArray<MvString> scripts = host.GetScriptDirectories();
+    for (uint32_t i = 0; i < scripts.Length(); ++i)
+        AppendPath(sysPath, scripts[i]);
+    AppendPath(sysPath, app);
+}
+
+bool HasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Text of the pending error's value; the error is cleared.
+std::string FetchErrorText()
+{
+    PyObject *type = nullptr, *value = nullptr, *traceback = nullptr;
+    PyErr_Fetch(&type, &value, &traceback);
+    std::string text;
+    if (value)
+    {
+        PyObject* str = PyObject_Str(value);
+        if (str)
+        {
+            const char* utf8 = PyUnicode_AsUTF8(str);
+            text = utf8 ? utf8 : "";
+            Py_DECREF(str);
+        }
+    }
+    PyErr_Clear();
+    Py_XDECREF(type);
+    Py_XDECREF(value);
+    Py_XDECREF(traceback);
+    return text;
+}
+
+// wxPython is optional: without a display it cannot start, and scripts
+// that do not open windows run without it.
+void InitWxPython()
+{
+    g_state.wxPythonActive = false;
+    std::string reason;
+    if (!HasDisplay())
+        reason = "no display";
+    else
+    {
+        PyObject* wx = PyImport_ImportModule("wx");
+        if (wx)
+        {
+            g_state.wxPythonActive = true;
+            Py_DECREF(wx);
+            return;
+        }
+        reason = FetchErrorText();
+    }
+    MvConsoleError("Could not initialize wxPython [%s]! Disabling wxPython support.", reason.c_str());
+}
+
+// Runs compiled code in __main__; false with the error printed.
+bool RunCode(PyObject* code)
+{
+    PyObject* main = PyImport_AddModule("__main__");  // borrowed
+    PyObject* globals = main ? PyModule_GetDict(main) : nullptr;
+    if (!globals)
+    {
+        MvPython::PrintError();
+        return false;
+    }
+    PyObject* result = PyEval_EvalCode(code, globals, globals);
+    if (result)
+    {
+        Py_DECREF(result);
+        return true;
+    }
+    if (!MvPython::RefuseSystemExit())
+        MvPython::PrintError();
+    return false;
+}
+
+// Calls msg (from __main__) with each item of the iterable, quoted.
+void DumpItems(PyObject* iterable)
+{
+    PyObject* main = PyImport_AddModule("__main__");
+    PyObject* msg = main ? PyObject_GetAttrString(main, "msg") : nullptr;
+    if (!msg)
+    {
+        MvPython::PrintError();
+        return;
+    }
+    PyObject* iterator = PyObject_GetIter(iterable);
+    while (PyObject* item = iterator ? PyIter_Next(iterator) : nullptr)
+    {
+        PyObject* line = PyUnicode_FromFormat("    '%S'", item);
+        PyObject* result = line ? PyObject_CallFunctionObjArgs(msg, line, nullptr) : nullptr;
+        if (!result)
+            MvPython::PrintError();
+        Py_XDECREF(result);
+        Py_XDECREF(line);
+        Py_DECREF(item);
+    }
+    if (PyErr_Occurred())
+        MvPython::PrintError();
+    Py_XDECREF(iterator);
+    Py_DECREF(msg);
+}
+
+}  // namespace
+
+MvPythonLock::MvPythonLock() : m_state(0), m_taken(false)
+{
+    if (g_state.initialised && Py_IsInitialized())
+    {
+        m_state = static_cast<int>(PyGILState_Ensure());
+        m_taken = true;
+    }
+}
+
+MvPythonLock::~MvPythonLock()
+{
+    if (m_taken)
+        PyGILState_Release(static_cast<PyGILState_STATE>(m_state));
+}
+
+namespace MvPython {
+
+void Startup(MvPythonHost* host)
+{
+    if (Py_IsInitialized())
+        return;
+    g_state.host = host;
+    MvPythonSignalManager::BuildTable();
+    g_state.timeSubscriber = new MvPythonTimeSubscriber();
+    MvTimeManager::RegisterSubscriber(g_state.timeSubscriber, 0);
+
+    // Isolated from the user's environment and site start-up; the search
+    // path is built below from the system's standard library.
+    PyConfig config;
+    PyConfig_InitIsolatedConfig(&config);
+    config.site_import = 0;
+    config.install_signal_handlers = 0;
+    config.parse_argv = 0;
+    config.write_bytecode = 0;
+    PyConfig_SetBytesString(&config, &config.home, MV_PYTHON_PREFIX);
+    PyConfig_SetBytesString(&config, &config.program_name, "movara-studio");
+    const PyStatus status = Py_InitializeFromConfig(&config);
+    PyConfig_Clear(&config);
+    if (PyStatus_Exception(status))
+    {
+        MvConsoleError("MvPython: the interpreter could not start [%s].", status.err_msg ? status.err_msg : "");
+        return;
+    }
+
+    BuildSysPath();
+    PyObject* argv = PyList_New(0);
+    PySys_SetObject("argv", argv);
+    Py_XDECREF(argv);
+    InitWxPython();
+
+    g_state.mainThreadState = PyEval_SaveThread();
+    g_state.initialised = true;
+    RegisterModules();
+}
+
+void Shutdown()
+{
+    if (!Py_IsInitialized())
+        return;
+    if (g_state.timeSubscriber)
+    {
+        MvTimeManager::UnregisterSubscriber(g_state.timeSubscriber, 0);
+        delete g_state.timeSubscriber;
+        g_state.timeSubscriber = nullptr;
+    }
+    MvPythonAnalysisLanguage::Shutdown();
+    MvPythonSignalManager::FreeTable();
+    UnregisterModules();
+    if (g_state.mainThreadState)
+        PyEval_RestoreThread(g_state.mainThreadState);
+    g_state.mainThreadState = nullptr;
+    g_state.initialised = false;
+    Py_FinalizeEx();
+    g_state.host = nullptr;
+}
+
+bool IsStarted()
+{
+    return g_state.initialised && Py_IsInitialized();
+}
+
+MvPythonHost& GetHost()
+{
+    return g_state.host ? *g_state.host : g_defaultHost;
+}
+
+void LogVersion()
+{
+    MvConsoleMsg("MvPython: Using Python version %s", Py_GetVersion());
+}
+
+bool IsWxPythonActive()
+{
+    return g_state.wxPythonActive;
+}
+
+bool IsPrintingError()
+{
+    return g_state.printingError;
+}
+
+bool RefuseSystemExit()
+{
+    if (!PyErr_Occurred() || !PyErr_ExceptionMatches(PyExc_SystemExit))
+        return false;
+    PyErr_Clear();
+    MvVM::PrintError(MvString(kSystemExitRefusal), true);
+    return true;
+}
+
+void PrintError()
+{
+    if (!PyErr_Occurred() || RefuseSystemExit())
+        return;
+    MvConsoleSetColour(kColourPythonError);
+    g_state.printingError = true;
+    PyErr_Print();
+    g_state.printingError = false;
+    MvConsoleSetColour(kColourDefault);
+}
+
+bool ExecuteScript(const MvString& text)
+{
+    if (!IsStarted())
+        return false;
+    MvPythonLock lock;
+    bool ok = false;
+    PyObject* code = Py_CompileStringFlags(text.GetData(), "<stdin>", Py_file_input, nullptr);
+    if (code)
+    {
+        ok = RunCode(code);
+        Py_DECREF(code);
+    }
+    else
+        PrintError();
+    if (!ok)
+        MvConsoleError("Error executing Python script.");
+    return ok;
+}
+
+bool ExecuteScriptFile(const MvString& path)
+{
+    std::FILE* file = std::fopen(path.GetData(), "rb");
+    if (!file)
+    {
+        MvConsoleError("Unable to open Python file: %s", path.GetData());
+        return false;
+    }
+    std::string text;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    std::fclose(file);
+    // CR LF files run like LF files.
+    for (char& c : text)
+        if (c == '\r')
+            c = ' ';
+    if (MvConsoleVariable* scriptPath = MvVM::FindConsoleVariable(MvString("py_scriptpath")))
+        scriptPath->SetString(path);
+    return ExecuteScript(MvString(text.c_str(), static_cast<uint32_t>(text.size())));
+}
+
+MvShellLineResult ExecuteShellLine(const MvString& text, bool run)
+{
+    if (!IsStarted())
+        return MvShellLineResult::Error;
+    MvPythonLock lock;
+    // codeop tells an unfinished input ("x = (1,") from a wrong one.
+    PyObject* codeop = PyImport_ImportModule("codeop");
+    PyObject* code = codeop ? PyObject_CallMethod(codeop, "compile_command", "sss", text.GetData(), "<stdin>", "single")
+                            : nullptr;
+    Py_XDECREF(codeop);
+    if (!code)
+    {
+        PrintError();
+        return MvShellLineResult::Error;
+    }
+    if (code == Py_None)
+    {
+        Py_DECREF(code);
+        return MvShellLineResult::Incomplete;
+    }
+    if (run)
+        RunCode(code);
+    Py_DECREF(code);
+    return run ? MvShellLineResult::Ran : MvShellLineResult::Complete;
+}
+
+void EscapePath(MvString& path)
+{
+    MvString escaped;
+    for (uint32_t i = 0; i < path.Length(); ++i)
+    {
+        const char c = path[i];
+        if (c != '\\')
+            escaped += c;
+        else if (i + 1 < path.Length())
+            escaped += "\\\\";
+    }
+    path = escaped;
+}
+
+void DumpState()
+{
+    if (!IsStarted())
+        return;
+    MvPythonLock lock;
+    MvConsoleMsg("Python state dump:");
+    MvConsoleMsg("------------------");
+    MvConsoleMsg("sys.path =");
+    if (PyObject* path = PySys_GetObject("path"))
+        DumpItems(path);
+    MvConsoleMsg("sys.builtin_module_names =");
+    if (PyObject* names = PySys_GetObject("builtin_module_names"))
+        DumpItems(names);
+    MvConsoleMsg("sys.modules =");
+    if (PyObject* modules = PySys_GetObject("modules"))
+        DumpItems(modules);
+    MvConsoleMsg("os.environ =");
+    for (char** entry = environ; entry && *entry; ++entry)
+    {
+        const std::string line(*entry);
+        const size_t equals = line.find('=');
+        MvConsoleMsg("    '%s = %s'", line.substr(0, equals).c_str(),
+                     equals == std::string::npos ? "" : line.substr(equals + 1).c_str());
+    }
+    MvPythonSignalManager::Dump();
+    MvPythonAnalysisLanguage::Dump();
+    MvConsoleMsg("------------------");
+}
+
+}  // namespace MvPython
+
+MV_NAMESPACE_END

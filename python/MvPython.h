@@ -1,0 +1,55 @@
+#pragma once
+// The one embedded interpreter of the process: start-up (module search
+// path, output redirection, modules), shut-down, and the three ways the
+// program runs Python text: a block of statements, a script file and an
+// interactive shell line. Every function takes the interpreter lock itself.
+
+#include <cstdint>
+
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvPythonHost;
+
+// What a shell line turned out to be.
+enum class MvShellLineResult : int32_t
+{
+    Error = 1,       // printed already
+    Incomplete = 2,  // more lines are needed
+    Complete = 3,    // complete, not run
+    Ran = 4          // run, whatever happened while it ran
+};
+
+namespace MvPython {
+
+// The host is kept (not owned) until Shutdown; null gives the default.
+void Startup(MvPythonHost* host = nullptr);
+void Shutdown();
+bool IsStarted();
+MvPythonHost& GetHost();
+
+void LogVersion();
+void DumpState();
+bool IsWxPythonActive();
+bool IsPrintingError();
+
+bool ExecuteScript(const MvString& text);
+bool ExecuteScriptFile(const MvString& path);
+MvShellLineResult ExecuteShellLine(const MvString& text, bool run);
+
+// Makes a path fit for a Python string literal: backslashes doubled, a
+// trailing backslash dropped.
+void EscapePath(MvString& path);
+
+// Prints the pending Python error through sys.stderr in the error colour.
+// A pending SystemExit is refused and cleared instead: printing it would
+// end the process.
+void PrintError();
+// True (and the error cleared, the refusal printed) when the pending error
+// is a SystemExit.
+bool RefuseSystemExit();
+
+}  // namespace MvPython
+
+MV_NAMESPACE_END

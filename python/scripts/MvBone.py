@@ -1,0 +1,3 @@
+"""MvBone: the Python-side layer over the MvStudio queries of this area; it adds nothing at import time."""
+
+import MvStudio  # noqa: F401

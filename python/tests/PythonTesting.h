@@ -1,0 +1,117 @@
+#pragma once
+// Test fixture: a fresh command engine and console with the Python hooks,
+// the time manager, and the interpreter started over a test host whose
+// script folders lie in a private folder.
+
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "console/MvConsole.h"
+#include "console/MvVM.h"
+#include "console/testing/MvScopedConsoleEngine.h"
+#include "python/MvPython.h"
+#include "python/MvPythonConsoleHooks.h"
+#include "python/MvPythonHost.h"
+#include "python/MvPythonLock.h"
+#include "python/MvPythonVMHooks.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
+#include "session/MvTimeManager.h"
+
+namespace MvTesting {
+
+namespace Mien = KelbruEnt::Mien;
+
+class TestPythonHost : public Mien::MvPythonHost
+{
+public:
+    Mien::MvString GetAppDirectory() override { return Mien::MvString(MV_TEST_APP_DIR); }
+    Mien::MvArray<Mien::MvString> GetScriptDirectories() override { return Strings(scripts); }
+    Mien::MvArray<Mien::MvString> GetAnalysisLanguageDirectories() override { return Strings(languages); }
+    Mien::MvArray<Mien::MvString> GetSearchPath(const Mien::MvString& name) override
+    {
+        return std::string(name.GetData()) == "Textures" ? Strings({"/data/textures/"}) : Mien::MvArray<Mien::MvString>();
+    }
+    bool IsCommandLineMode() override { return commandLineMode; }
+    bool IsAutoexecEnabled() override { return autoexec; }
+
+    static Mien::MvArray<Mien::MvString> Strings(const std::vector<std::string>& texts)
+    {
+        Mien::MvArray<Mien::MvString> out;
+        for (const std::string& text : texts)
+            out.PushBack(Mien::MvString(text.c_str()));
+        return out;
+    }
+
+    std::vector<std::string> scripts;
+    std::vector<std::string> languages;
+    bool commandLineMode = false;
+    bool autoexec = true;
+};
+
+class PythonTest : public ::testing::Test
+{
+protected:
+    PythonTest()
+    {
+        host.scripts = {folder.Path() + "scripts/", folder.Path() + "more scripts/"};
+        host.languages = {folder.Path() + "languages/"};
+        Mien::MvVM::SetHooks(new Mien::MvPythonVMHooks<>());
+        Mien::MvConsole::Instance()->SetHooks(new Mien::MvPythonConsoleHooks());
+        Mien::MvVM::Startup();
+        Mien::MvTimeManager::Startup();
+        Mien::MvPython::Startup(&host);
+        engine.view.messages.clear();
+    }
+    ~PythonTest() override
+    {
+        Mien::MvPython::Shutdown();
+        Mien::MvTimeManager::Shutdown();
+    }
+
+    bool Exec(const std::string& text) { return Mien::MvPython::ExecuteScript(Mien::MvString(text.c_str())); }
+
+    // repr() of an expression evaluated in __main__.
+    std::string Eval(const std::string& expression)
+    {
+        Mien::MvPythonLock lock;
+        PyObject* main = PyImport_AddModule("__main__");
+        PyObject* globals = PyModule_GetDict(main);
+        PyObject* value = PyRun_String(expression.c_str(), Py_eval_input, globals, globals);
+        if (!value)
+        {
+            PyErr_Print();
+            return "<error>";
+        }
+        PyObject* repr = PyObject_Repr(value);
+        std::string text = PyUnicode_AsUTF8(repr);
+        Py_DECREF(repr);
+        Py_DECREF(value);
+        return text;
+    }
+
+    std::vector<std::string> Texts() const { return engine.view.Texts(); }
+    bool Printed(const std::string& text) const
+    {
+        const std::vector<std::string> texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    bool PrintedContaining(const std::string& part) const
+    {
+        for (const std::string& text : Texts())
+            if (text.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    TestPythonHost host;
+    MvPrivateTempDir folder;
+    MvScopedConsoleEngine engine;
+};
+
+}  // namespace MvTesting
