@@ -7,6 +7,7 @@
 #include "commands/MvCloseActorCommand.h"
 #include "commands/MvCurrentTimeCommand.h"
 #include "commands/MvCurveCommand.h"
+#include "commands/MvKeyCommand.h"
 #include "commands/MvLoadActorCommand.h"
 #include "commands/MvNewActorCommand.h"
 #include "commands/MvOgreCommand.h"
@@ -51,6 +52,7 @@ const ProvidedCommand kCommands[] = {
     Row<MvAnimGroupCommand>("animgroup"),
     Row<MvAnimSetCommand>("animset"),
     Row<MvCurveCommand>("curve"),
+    Row<MvKeyCommand>("key"),
     Row<MvPlayCommand>("play"),
     Row<MvStopCommand>("stop"),
     Row<MvRenderCommand>("render"),

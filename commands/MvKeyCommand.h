@@ -1,0 +1,91 @@
+#pragma once
+// "key": selects, inserts, removes, moves and edits the keys of the
+// selected animation's curves; every mode is undoable. Keys are addressed by
+// curve index and key index; an edit that moves a key stores the index it
+// has afterwards.
+
+#include "commands/MvCommandHelpers.h"
+#include "runtime/core/MvArray.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvKeyCommand : public MvCommand
+{
+    MV_DECLARE_CLASS(MvKeyCommand)
+    MV_COMMAND_FACTORY(MvKeyCommand)
+
+public:
+    MvKeyCommand();
+    MvCommandResult Execute(const MvCommandArgList& args) override;
+    MvCommandResult Undo() override;
+    MvCommandResult Redo() override;
+
+private:
+    enum class Mode
+    {
+        None,
+        Select,
+        ClearSelection,
+        CurveInsert,
+        DefaultInsert,
+        CursorInsert,
+        RemoveSelection,
+        RemoveIndex,
+        Transform,
+        SetPivot,
+        Edit,
+        Overwrite
+    };
+
+    struct Key
+    {
+        float time = 0.0f;
+        float value = 0.0f;
+        float slopeIn = 0.0f;
+        float slopeOut = 0.0f;
+    };
+
+    bool CaptureSelection();
+    bool CacheSelectedKeys();
+    bool InsertCachedKeys();
+    MvCommandResult ExecuteInsert(const MvCommandArgList& args);
+    MvCommandResult ExecuteEdit(const MvCommandArgList& args);
+    MvCommandResult ExecuteOverwrite(const MvCommandArgList& args);
+    bool RedoOverwrite();
+    bool UndoOverwrite();
+
+    Mode m_mode = Mode::None;
+    float m_minTime;
+    float m_maxTime;
+    float m_minValue;
+    float m_maxValue;
+    bool m_toggle = false;
+    bool m_singleKey = false;
+    MvArray<int32_t> m_savedCurves;
+    MvArray<int32_t> m_savedKeys;
+    float m_timeOffset;
+    float m_valueOffset;
+    bool m_appliedByCaller = false;
+    int32_t m_curve = -1;
+    int32_t m_key = -1;
+    int32_t m_pivotCurve = -1;
+    int32_t m_pivotKey = -1;
+    MvArray<int32_t> m_cachedCurves;
+    MvArray<float> m_cachedTimes;
+    MvArray<float> m_cachedValues;
+    MvArray<float> m_cachedSlopesIn;
+    MvArray<float> m_cachedSlopesOut;
+    MvArray<int32_t> m_cachedFlags;
+    Key m_newKey;
+    Key m_previousKey;
+    float m_epsilon = 0.5f;
+    MvArray<int32_t> m_matchedCurves;
+    MvArray<int32_t> m_matchedKeys;
+    bool m_replaced = false;
+    // The pivot before an overwrite, which its undo brings back.
+    int32_t m_savedPivotCurve = -1;
+    int32_t m_savedPivotKey = -1;
+    bool m_slopeTransform = false;
+};
+
+MV_NAMESPACE_END

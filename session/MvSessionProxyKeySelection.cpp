@@ -1,0 +1,121 @@
+#include "session/MvSessionProxyKeySelection.h"
+
+#include "runtime/animation/MvAnim.h"
+#include "session/MvAnimController.h"
+#include "session/MvKeyUserData.h"
+#include "session/MvSessionHost.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioSession.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace MvSessionProxy {
+
+namespace {
+
+MvAnimController* Controller()
+{
+    MvStudioSession* session = GetSession();
+    return session && session->GetSelectedAnim() ? &session->GetAnimController() : nullptr;
+}
+
+}  // namespace
+
+int32_t GetAnimCurveIndex(const MvName& name)
+{
+    MvStudioSession* session = GetSession();
+    const MvAnim* anim = session ? session->GetSelectedAnim() : nullptr;
+    return anim ? anim->FindAnimCurve(name) : -1;
+}
+
+bool IsValidAnimCurveIndex(uint32_t index)
+{
+    MvStudioSession* session = GetSession();
+    const MvAnim* anim = session ? session->GetSelectedAnim() : nullptr;
+    return anim && index < anim->GetNumAnimCurves();
+}
+
+bool GetSelectedKeys(MvArray<int32_t>& curves, MvArray<int32_t>& keys)
+{
+    curves.Clear();
+    keys.Clear();
+    MvAnimController* controller = Controller();
+    if (!controller)
+        return false;
+    for (uint32_t c = 0; c < controller->GetNumCurves(); ++c)
+    {
+        const int32_t curve = static_cast<int32_t>(c);
+        if (!controller->IsCurveShown(curve))
+            continue;
+        for (uint32_t k = 0; k < controller->GetNumKeys(curve); ++k)
+            if (controller->IsKeySelected(curve, static_cast<int32_t>(k)))
+            {
+                curves.PushBack(curve);
+                keys.PushBack(static_cast<int32_t>(k));
+            }
+    }
+    return true;
+}
+
+bool SetSelectedKeys(const MvArray<int32_t>& curves, const MvArray<int32_t>& keys)
+{
+    MvAnimController* controller = Controller();
+    if (!controller || curves.Length() != keys.Length())
+        return false;
+    controller->ClearKeySelection();
+    for (uint32_t i = 0; i < curves.Length(); ++i)
+    {
+        if (!controller->GetCurve(curves[i]) || keys[i] < 0 ||
+            static_cast<uint32_t>(keys[i]) >= controller->GetNumKeys(curves[i]))
+        {
+            GetHost().Print(CL_Warning, "The key selection names a key that does not exist.");
+            continue;
+        }
+        if (!controller->IsKeyExcluded(curves[i], keys[i]))
+            controller->SetKeySelected(curves[i], keys[i], true);
+    }
+    controller->UpdatePivotKey();
+    return Refresh();
+}
+
+bool CacheSelectedKeys(MvArray<int32_t>& curves, MvArray<float>& times, MvArray<float>& values,
+                       MvArray<float>& slopesIn, MvArray<float>& slopesOut, MvArray<int32_t>& flags)
+{
+    curves.Clear();
+    times.Clear();
+    values.Clear();
+    slopesIn.Clear();
+    slopesOut.Clear();
+    flags.Clear();
+    MvAnimController* controller = Controller();
+    if (!controller)
+        return false;
+    for (uint32_t c = 0; c < controller->GetNumCurves(); ++c)
+    {
+        const int32_t curve = static_cast<int32_t>(c);
+        if (!controller->IsCurveShown(curve) || controller->IsCurveOwnedByAnalysis(curve))
+            continue;
+        for (uint32_t k = 0; k < controller->GetNumKeys(curve); ++k)
+        {
+            const int32_t key = static_cast<int32_t>(k);
+            if (!controller->IsKeySelected(curve, key))
+                continue;
+            float time, value, in, out;
+            controller->GetKey(curve, key, time, value, in, out);
+            int32_t flag = KF_Selected;
+            flag |= controller->IsKeyPivot(curve, key) ? static_cast<int32_t>(KF_Pivot) : 0;
+            flag |= controller->AreKeyTangentsLocked(curve, key) ? static_cast<int32_t>(KF_TangentsLocked) : 0;
+            curves.PushBack(curve);
+            times.PushBack(time);
+            values.PushBack(value);
+            slopesIn.PushBack(in);
+            slopesOut.PushBack(out);
+            flags.PushBack(flag);
+        }
+    }
+    return true;
+}
+
+}  // namespace MvSessionProxy
+
+MV_NAMESPACE_END
