@@ -15,11 +15,14 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvEventList.h"
+#include "runtime/animation/MvEventTemplate.h"
+#include "runtime/animation/MvPhonWordList.h"
 #include "runtime/core/MvLog.h"
 #include "runtime/core/MvUtf8.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -374,6 +377,94 @@ void MvAnalysisWidget::OnCreateAnim(MvNotificationSender, const MvName&, MvAnim*
     MvVM::SetStatusInfo(MvString("Animation created successfully."));
     result.succeeded = true;
     delete[] buffer;
+}
+
+void MvAnalysisWidget::ClampPhonemesToRange(MvPhonWordList& list, float length)
+{
+    for (int32_t i = static_cast<int32_t>(list.GetNumPhonemes()) - 1; i >= 0; --i)
+        if (list.GetPhonemeEndTime(i) < 0.0f || list.GetPhonemeStartTime(i) > length)
+            list.RemovePhoneme(i);
+    if (list.GetNumPhonemes() == 0)
+        return;
+    if (list.SetPhonemeStart(0, 0.0f) < 0.0f)
+    {
+        list.SetPhonemeEnd(0, list.GetMinPhonemeDuration());
+        list.SetPhonemeStart(0, 0.0f);
+    }
+    list.SetPhonemeEnd(static_cast<int32_t>(list.GetNumPhonemes()) - 1, length);
+}
+
+void MvAnalysisWidget::OnReanalyzeRange(MvNotificationSender, MvAnim* anim, float start, float end,
+                                        const MvWString& text)
+{
+    Logging::MvLogSuppressor quiet;
+    if (!m_actor || !anim || anim != m_currentAnim)
+    {
+        MvConsoleWarn("MvAnalysisWidget::OnReanalyzeRange - animation or actor pointer is NULL or animation pointer "
+                      "mismatch!");
+        return;
+    }
+    ApplySpeechDetectionSetting();
+    MvAnimEditorOnlyData* editor = anim->GetEditorOnlyData();
+    if (!editor)
+    {
+        MvConsoleError("MvAnalysisWidget: failed to reanalyze range!");
+        return;
+    }
+    MvAnalysisAudio audio(nullptr, 0, 16000, 16, 1);
+    int16_t* buffer = nullptr;
+    MvWString ignored;
+    MvAnalysisOptions options;
+    MvAnim scratch;
+    PrepareAnalysisInput(*anim, audio, buffer, ignored, options);
+
+    const auto rate = static_cast<int64_t>(audio.sampleRate);
+    const int64_t first = static_cast<int64_t>(static_cast<double>(rate) * start);
+    const int64_t last = static_cast<int64_t>(static_cast<double>(rate) * end) - 1;
+    const auto count = static_cast<int64_t>(audio.sampleCount);
+    if (first < 0 || last < 0 || first >= count || last >= count || last <= first)
+    {
+        MvConsoleError("MvAnalysisWidget: failed to reanalyze range. Selected range is outside the bounds of the "
+                       "audio.");
+        delete[] buffer;
+        return;
+    }
+    audio.samples = buffer + first;
+    audio.sampleCount = static_cast<uint32_t>(last - first + 1);
+    MvPhonWordList& list = anim->GetPhonWordList();
+    const int32_t firstIndex = list.FindPhonemeAtTime(start);
+    // A start in no phoneme leaves nothing to replace from: refused, and the
+    // stored analysis is kept as it is.
+    if (firstIndex < 0 || MvAnalysisAnalyzeAudio(audio, text, options, scratch) != MAE_NoError)
+    {
+        MvConsoleError("MvAnalysisWidget: failed to reanalyze range!");
+        delete[] buffer;
+        return;
+    }
+    delete[] buffer;
+    // After a re-analysis no partial take is possible; cleared only now, so
+    // a refused or failed one keeps them.
+    editor->SetAnalysisEventTemplate(MvEventTemplate());
+    editor->SetAnalysisEventTake(MvEventList());
+
+    MvPhonWordList& recognised = scratch.GetPhonWordList();
+    ClampPhonemesToRange(recognised, end - start);
+    list.Splice(recognised, firstIndex, list.FindPhonemeAtTime(end));
+    MvVM::FlushUndoRedo();
+    MvSessionProxy::SetActorModified(true);
+    MvWString words;
+    for (uint32_t w = 0; w < list.GetNumWords(); ++w)
+    {
+        words += list.GetWordText(static_cast<int32_t>(w));
+        words += u' ';
+    }
+    if (words.Length() > 0)
+        words = MvWString(words.GetData(), words.Length() - 1);
+    editor->SetAnalysisText(words);
+    if (MvWidgetMediator* mediator = GetMediator())
+        mediator->OnAnimPhonemeListChanged(nullptr, anim, &list);
+    anim->FindBounds();
+    MvSessionProxy::ActorInternalDataChanged(ADCF_AnimationBounds);
 }
 
 void MvAnalysisWidget::OnAudioMinMaxChanged(MvNotificationSender, float audioMin, float audioMax)

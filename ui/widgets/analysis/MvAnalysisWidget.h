@@ -17,6 +17,7 @@ class MvActor;
 class MvAnim;
 class MvAnimEditorOnlyData;
 class MvPhonemeMap;
+class MvPhonWordList;
 class MvSessionHost;
 struct MvAnalysisActorSettings;
 struct MvAnalysisAudio;
@@ -47,6 +48,9 @@ public:
                       MvCreateAnimResult& result) override;
     void OnAudioMinMaxChanged(MvNotificationSender sender, float audioMin, float audioMax) override;
     void OnAnimChanged(MvNotificationSender sender, const MvName& group, MvAnim* anim) override;
+    // Recognises [start, end] of the current animation again with the text.
+    void OnReanalyzeRange(MvNotificationSender sender, MvAnim* anim, float start, float end,
+                          const MvWString& text) override;
     void OnPhonemeMappingChanged(MvNotificationSender sender, MvPhonemeMap* map) override;
 
     static void LogCallback(const char16_t* text, int32_t level);
@@ -55,6 +59,8 @@ public:
     uint32_t GetAnalysisActorLoadCount() const { return m_actorLoads; }
 
     static void ApplySpeechDetectionSetting();
+    // Drops phonemes wholly outside [0, length], then makes the rest span it.
+    static void ClampPhonemesToRange(MvPhonWordList& list, float length);
 
 private:
     void PrepareAnalysisInput(MvAnim& anim, MvAnalysisAudio& audio, int16_t*& buffer, MvWString& text,

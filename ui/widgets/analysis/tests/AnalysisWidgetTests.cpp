@@ -25,6 +25,7 @@
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvChildEventGroup.h"
 #include "runtime/core/MvArchive.h"
+#include "runtime/core/MvUtf8.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "runtime/sdk/MvRuntimeClasses.h"
 #include "session/MvStudioAudioCache.h"
@@ -313,6 +314,82 @@ TEST_F(AnalysisWidgetTest, MissingAudioOrAnalysisActorIsReported)
     EXPECT_TRUE(HasLine("MvAnalysisWidget: failed to create animation!"));
     EXPECT_EQ(engine.status.value, "Animation creation failed!");
     EXPECT_EQ(anim.GetPhonWordList().GetNumPhonemes(), 0u);
+}
+
+TEST_F(AnalysisWidgetTest, ReanalysedRangeReplacesItsPhonemesAndRefusalsKeepTheStoredAnalysis)
+{
+    const std::string wav = WriteSpeech();
+    SaveAnalysisActor("Gestures");
+    MvAnim anim = NewAnim(wav, "Gestures");
+    MvCreateAnimResult result;
+    widget->OnCreateAnim(nullptr, MvName("Default"), &anim, result);
+    ASSERT_TRUE(result.succeeded);
+    MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData();
+    ASSERT_GT(editor->GetAnalysisEventTemplate().GetNumGroups(), 0u);
+    const float audioEnd = static_cast<float>(s_speech->samples.size()) / 16000.0f;
+
+    // Refusals: past the audio, empty, a start in no phoneme, another animation.
+    const struct
+    {
+        float start;
+        float end;
+        const char* message;
+    } refused[] = {
+        {0.5f, audioEnd + 0.5f, "MvAnalysisWidget: failed to reanalyze range. Selected range is outside the bounds "
+                                "of the audio."},
+        {1.0f, 1.0f, "MvAnalysisWidget: failed to reanalyze range. Selected range is outside the bounds of the audio."},
+    };
+    for (const auto& r : refused)
+    {
+        engine.view.messages.clear();
+        widget->OnReanalyzeRange(nullptr, &anim, r.start, r.end, MvWString(u"we walked home"));
+        EXPECT_TRUE(HasLine(r.message)) << r.start << " " << r.end;
+    }
+    MvAnim other = NewAnim(wav, "Gestures");
+    widget->OnReanalyzeRange(nullptr, &other, 0.5f, 1.0f, MvWString(u"we"));
+    EXPECT_TRUE(HasLine("MvAnalysisWidget::OnReanalyzeRange - animation or actor pointer is NULL or animation "
+                        "pointer mismatch!"));
+    EXPECT_GT(editor->GetAnalysisEventTemplate().GetNumGroups(), 0u);
+
+    MvPhonWordList saved = anim.GetPhonWordList();
+    MvPhonWordList gap;
+    gap.AppendPhoneme(anim.GetPhonWordList().GetPhoneme(0), 2.0f, audioEnd);
+    anim.GetPhonWordList() = gap;
+    engine.view.messages.clear();
+    widget->OnReanalyzeRange(nullptr, &anim, 0.5f, 1.5f, MvWString(u"we walked home"));
+    EXPECT_TRUE(HasLine("MvAnalysisWidget: failed to reanalyze range!"));
+    EXPECT_EQ(anim.GetPhonWordList().GetNumPhonemes(), 1u);
+    EXPECT_GT(editor->GetAnalysisEventTemplate().GetNumGroups(), 0u);
+    anim.GetPhonWordList() = saved;
+
+    // The first sentence again, with other words.
+    const float split = static_cast<float>(s_speech->wordStarts[3]) - 0.05f;  // before "then"
+    widget->OnReanalyzeRange(nullptr, &anim, 0.0f, split, MvWString(u"we walked home"));
+    const MvPhonWordList& list = anim.GetPhonWordList();
+    ASSERT_GT(list.GetNumWords(), 3u);
+    const std::string text = MvWideToUtf8(editor->GetAnalysisText()).GetData();
+    EXPECT_EQ(text.rfind("we walked home ", 0), 0u) << text;
+    EXPECT_NE(text.back(), ' ');
+    EXPECT_EQ(editor->GetAnalysisEventTemplate().GetNumGroups(), 0u);
+    for (uint32_t i = 1; i < list.GetNumPhonemes(); ++i)
+        EXPECT_NEAR(list.GetPhonemeStartTime(static_cast<int32_t>(i)), list.GetPhonemeEndTime(static_cast<int32_t>(i) - 1),
+                    1e-4f);
+}
+
+TEST(AnalysisWidgetClamp, PhonemesOutsideTheRangeGoAndTheRestSpanIt)
+{
+    MvPhonWordList list;
+    list.AppendPhoneme(MvPhoneme(1), -0.3f, -0.2f);
+    list.AppendPhoneme(MvPhoneme(2), -0.2f, -0.1f);
+    list.AppendPhoneme(MvPhoneme(3), -0.1f, 0.4f);
+    list.AppendPhoneme(MvPhoneme(4), 0.4f, 0.9f);
+    list.AppendPhoneme(MvPhoneme(5), 1.1f, 1.2f);
+    list.AppendPhoneme(MvPhoneme(6), 1.2f, 1.3f);
+    MvAnalysisWidget::ClampPhonemesToRange(list, 1.0f);
+    ASSERT_EQ(list.GetNumPhonemes(), 2u);
+    EXPECT_EQ(list.GetPhoneme(0), MvPhoneme(3));
+    EXPECT_FLOAT_EQ(list.GetPhonemeStartTime(0), 0.0f);
+    EXPECT_FLOAT_EQ(list.GetPhonemeEndTime(1), 1.0f);
 }
 
 }  // namespace
