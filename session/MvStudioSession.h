@@ -44,6 +44,7 @@ public:
     void SetForwarder(MvSessionNotifications* forwarder) { m_forward = forwarder; }
     // The command engine by default; null runs no command.
     void SetCommandExecutor(MvCommandExecutor* commands) { m_commands = commands; }
+    MvCommandExecutor* GetCommandExecutor() const { return m_commands; }
     MvSessionHost& GetHost() const { return *m_host; }
 
     // Lifecycle. A cancelled save prompt makes NewActor, LoadActor and
