@@ -10,10 +10,12 @@
 #include "app/MvProductInfo.h"
 #include "app/MvScriptTrigger.h"
 #include "app/MvStudioApp.h"
+#include "app/MvStudioPython.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
+#include "python/MvPythonVMHooks.h"
 #include "runtime/core/MvVersion.h"
 #include "session/MvSessionProxy.h"
 
@@ -55,7 +57,7 @@ bool MvCommandLineMode::Init()
     MvRegisterStudioCommandClasses();
     MvStudioApp::LoadClientSpec();
     MvSessionProxy::SetSession(&m_session);
-    MvVM::SetHooks(new MvStudioVMHooks());
+    MvVM::SetHooks(new MvPythonVMHooks<MvStudioVMHooks>());
     MvVM::Startup();
     if (MvConsoleVariable* renderSystem = MvVM::FindConsoleVariable(MvString("ogre_rendersystem")))
         renderSystem->SetString(MvString(MvStudioApp::GetRenderSystem().c_str()));
@@ -63,6 +65,7 @@ bool MvCommandLineMode::Init()
     MvConsole::Instance()->SetHooks(new MvStudioConsoleHooks());
     MvConsole::Open(MvString(MvStudioApp::GetLogsDirectory().c_str()), MvString("studio-log.txt"), &m_launcherPipe);
     PrintBanner();
+    MvStartStudioPython();
     MvConsoleMsg("Movara Studio initialized properly.");
     MvStudioApp::RunStartupActions();
     return true;
@@ -100,6 +103,7 @@ MvCommandResult MvCommandLineMode::ExecuteScript(const std::string& path)
 
 void MvCommandLineMode::Shutdown()
 {
+    MvStopStudioPython();
     MvVM::Shutdown();
     MvVM::DestroyEngine();
     MvSessionProxy::SetSession(nullptr);

@@ -5,6 +5,7 @@
 #include "app/MvStudioApp.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvStudioConsoleVariableCallbacks.h"
+#include "python/MvPythonSignal.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
 
@@ -84,6 +85,11 @@ MvArray<MvString> MvStudioSessionHost::FindHookScripts(MvScriptTrigger trigger, 
 void MvStudioSessionHost::RunHookScript(const MvString& path)
 {
     MvExecuteScriptFile(FromMv(path));
+}
+
+void MvStudioSessionHost::RaisePythonSignal(const char* name, const MvArray<MvString>& args)
+{
+    MvPythonRaiseSignal(name, args);
 }
 
 MV_NAMESPACE_END

@@ -4,7 +4,7 @@
 // names, the product facts, the script folders, the loaded actor, the
 // session's console-variable callbacks and its hook scripts.
 
-#include "console/MvConsoleHooks.h"
+#include "python/MvPythonConsoleHooks.h"
 #include "console/MvVMHooks.h"
 #include "session/MvSessionHost.h"
 
@@ -30,7 +30,8 @@ public:
     bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override;
 };
 
-class MvStudioConsoleHooks : public MvConsoleHooks
+// Also raises "messagelogged" for every console line.
+class MvStudioConsoleHooks : public MvPythonConsoleHooks
 {
 public:
     MvString GetSessionFileName(const MvString& name) override;
@@ -43,6 +44,7 @@ class MvStudioSessionHost : public MvSessionHost
 public:
     MvArray<MvString> FindHookScripts(MvScriptTrigger trigger, const MvString& actorPath) override;
     void RunHookScript(const MvString& path) override;
+    void RaisePythonSignal(const char* name, const MvArray<MvString>& args) override;
 };
 
 MV_NAMESPACE_END

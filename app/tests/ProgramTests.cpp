@@ -36,6 +36,8 @@ protected:
         fs::create_directories(Program());
         for (const char* path : {MV_STUDIO_PATH, MV_LAUNCHER_PATH})
             fs::copy_file(path, Program() + fs::path(path).filename().string());
+        // The Python side ships in the program folder's python folder.
+        fs::copy(fs::path(MV_STUDIO_PATH).parent_path() / "python", Program() + "python", fs::copy_options::recursive);
         fs::create_directories(Home());
     }
 
@@ -185,6 +187,42 @@ TEST_F(ProgramRun, FailuresGiveTheFailureStatus)
         EXPECT_NE(run.output.find(c.message), std::string::npos) << label << "\n" << run.output;
         EXPECT_EQ(run.output.find("never"), std::string::npos) << label;
     }
+}
+
+TEST_F(ProgramRun, PythonScriptsAndRawPythonLinesRun)
+{
+    // CR LF line ends, as an editor elsewhere writes them.
+    const std::string py = Script("it's py folder/check.py",
+                                  "import MvStudio, sys\r\n"
+                                  "print('answer', 6 * 7)\r\n"
+                                  "print(MvStudio.issueCommand('nosuchcommand'), MvStudio.getLastCommandResult())\r\n"
+                                  "print('same', sys.stdout is sys.stderr)\r\n"
+                                  "sys.exit(3)\r\n");
+    const RunResult run = Run({py});
+    EXPECT_NE(run.output.find("MvPython: Using Python version 3.11"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Could not initialize wxPython [no display]! Disabling wxPython support."),
+              std::string::npos);
+    EXPECT_NE(run.output.find("answer 42"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("False InvalidCommand"), std::string::npos);
+    EXPECT_NE(run.output.find("same True"), std::string::npos);
+    // sys.exit is refused: the script fails, the program ends in order.
+    EXPECT_NE(run.output.find("Ouch! Don't do that in the Python shell, please."), std::string::npos);
+    EXPECT_EQ(run.status, 255);
+
+    const RunResult mvl = Run({Script("raw.mvl", "[print(6*7)]\n")});
+    EXPECT_EQ(mvl.status, 0) << mvl.output;
+    EXPECT_NE(mvl.output.find("\n42\n"), std::string::npos) << mvl.output;
+}
+
+TEST_F(ProgramRun, MissingPythonModulesLeaveTheStartGoingOn)
+{
+    fs::remove(Program() + "python/MvStudio.py");
+    fs::remove(Program() + "python/MvPhonemes.py");
+    const RunResult run = Run({Script("raw.mvl", "[import MvStudio; print(MvStudio.getLastCommandResult())]\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("No module named 'MvPhonemes'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Error executing Python script."), std::string::npos);
+    EXPECT_NE(run.output.find("Success"), std::string::npos);
 }
 
 TEST_F(ProgramRun, PathsWithBlanksAndOddBytesRun)

@@ -1,0 +1,79 @@
+#include "app/MvStudioPython.h"
+
+#include "app/MvFileUtilities.h"
+#include "app/MvStudioApp.h"
+#include "python/MvPython.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+MvArray<MvString> ToMv(const std::vector<std::string>& folders)
+{
+    MvArray<MvString> out;
+    for (const std::string& folder : folders)
+        out.PushBack(MvString(folder.c_str()));
+    return out;
+}
+
+MvStudioPythonHost g_host;
+
+}  // namespace
+
+MvString MvStudioPythonHost::GetAppDirectory()
+{
+    return MvString(MvStudioApp::GetAppDirectory().c_str());
+}
+
+MvArray<MvString> MvStudioPythonHost::GetScriptDirectories()
+{
+    return ToMv(MvStudioApp::GetScriptDirectories());
+}
+
+MvArray<MvString> MvStudioPythonHost::GetAnalysisLanguageDirectories()
+{
+    return ToMv(MvStudioApp::GetClientspecSettings().analysisLanguageDirectories);
+}
+
+MvArray<MvString> MvStudioPythonHost::GetSearchPath(const MvString& name)
+{
+    const MvClientspecSettings& settings = MvStudioApp::GetClientspecSettings();
+    const std::string key(name.GetData());
+    if (key == "analysis_actors")
+        return ToMv(settings.analysisActorDirectories);
+    if (key == "themes")
+        return ToMv(settings.themeDirectories);
+    std::vector<std::string> folders;
+    const std::string value = MvStudioApp::GetSearchPath(key);
+    if (!value.empty())
+        MvParsePathList(value, folders);
+    return ToMv(folders);
+}
+
+MvString MvStudioPythonHost::GetSessionFileName(const MvString& name)
+{
+    return MvString(MvStudioApp::GetSessionFileName(name.GetData()).c_str());
+}
+
+bool MvStudioPythonHost::IsCommandLineMode()
+{
+    return MvStudioApp::IsCommandLineMode();
+}
+
+bool MvStudioPythonHost::IsAutoexecEnabled()
+{
+    return MvStudioApp::IsAutoexecEnabled();
+}
+
+void MvStartStudioPython()
+{
+    MvPython::Startup(&g_host);
+    MvPython::LogVersion();
+}
+
+void MvStopStudioPython()
+{
+    MvPython::Shutdown();
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,25 @@
+#pragma once
+// The program's start and stop of the embedded interpreter, with the
+// application's answers to what it asks (folders, search paths, mode).
+
+#include "python/MvPythonHost.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvStudioPythonHost : public MvPythonHost
+{
+public:
+    MvString GetAppDirectory() override;
+    MvArray<MvString> GetScriptDirectories() override;
+    MvArray<MvString> GetAnalysisLanguageDirectories() override;
+    MvArray<MvString> GetSearchPath(const MvString& name) override;
+    MvString GetSessionFileName(const MvString& name) override;
+    bool IsCommandLineMode() override;
+    bool IsAutoexecEnabled() override;
+};
+
+// Starts the interpreter and its modules and logs its version.
+void MvStartStudioPython();
+void MvStopStudioPython();
+
+MV_NAMESPACE_END
