@@ -19,6 +19,8 @@
 #include "runtime/animation/MvPhonWordList.h"
 #include "runtime/core/MvLog.h"
 #include "runtime/core/MvUtf8.h"
+#include "runtime/animation/MvPhonemeMap.h"
+#include "session/MvAnimController.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
@@ -512,6 +514,62 @@ void MvAnalysisWidget::OnActorChanged(MvNotificationSender, MvActor* actor) { m_
 
 void MvAnalysisWidget::OnAnimChanged(MvNotificationSender, const MvName&, MvAnim* anim) { m_currentAnim = anim; }
 
-void MvAnalysisWidget::OnPhonemeMappingChanged(MvNotificationSender, MvPhonemeMap* map) { m_phonemeMap = map; }
+void MvAnalysisWidget::OnPhonemeMappingChanged(MvNotificationSender, MvPhonemeMap* map)
+{
+    m_phonemeMap = map;
+    if (map && m_controller)
+        OnAnimPhonemeListChanged(nullptr, m_currentAnim, nullptr);
+}
+
+void MvAnalysisWidget::OnAnimPhonemeListChanged(MvNotificationSender, MvAnim* anim, MvPhonWordList*)
+{
+    Logging::MvLogSuppressor quiet;
+    if (!m_currentAnim || anim != m_currentAnim || !anim->GetEditorOnlyData())
+        return;
+    const MvAnimEditorOnlyData& editor = *anim->GetEditorOnlyData();
+    const MvAnalysisAudio audio(nullptr, 0, 16000, 16, 1);
+    MvAnalysisOptions options;
+    options.doTextTags = false;
+    options.doSpeechGestures = false;
+    if (MvConsoleVariable* coarticulation = Variable("g_usenewcoarticulation"); coarticulation && !coarticulation->GetSwitch())
+        options.useNewCoarticulation = false;
+    options.phonemeMap = m_phonemeMap;
+    options.language = editor.GetLanguage();
+    MvAnim scratch;
+    scratch.GetPhonWordList() = anim->GetPhonWordList();
+    if (MvAnalysisAnalyzePhonetics(audio, MvWString(), options, scratch) != MAE_NoError)
+    {
+        MvConsoleError("MvAnalysisWidget: failed to analyze new phoneme list");
+        return;
+    }
+    // The controller's markers follow the keys only while it shows this animation.
+    MvAnimController* controller = m_controller && m_controller->GetAnim() == anim ? m_controller : nullptr;
+    auto emptied = [&](uint32_t index) {
+        if (controller)
+            controller->ReleaseKeyMarkers(static_cast<int32_t>(index));
+        anim->GetAnimCurve(index).RemoveAllKeys();
+    };
+    for (uint32_t i = 0; i < scratch.GetNumAnimCurves(); ++i)
+    {
+        const MvAnimCurve& regenerated = scratch.GetAnimCurve(i);
+        const int32_t index = anim->FindAnimCurve(regenerated.GetName());
+        if (index < 0 || !editor.IsCurveOwnedByAnalysis(regenerated.GetName()))
+            continue;
+        emptied(static_cast<uint32_t>(index));
+        MvAnimCurve& curve = anim->GetAnimCurve(static_cast<uint32_t>(index));
+        for (uint32_t k = regenerated.GetNumKeys(); k-- > 0;)
+            curve.InsertKey(regenerated.GetKey(k), false);
+    }
+    // A target the phonemes no longer drive keeps no keys of analysis.
+    for (uint32_t i = 0; i < anim->GetNumAnimCurves(); ++i)
+    {
+        const MvName& name = anim->GetAnimCurve(i).GetName();
+        if (editor.IsCurveOwnedByAnalysis(name) && m_phonemeMap && m_phonemeMap->FindTarget(name) != -1 &&
+            scratch.FindAnimCurve(name) < 0)
+            emptied(i);
+    }
+    if (controller)
+        controller->AttachEditorMarkers();
+}
 
 MV_NAMESPACE_END

@@ -15,6 +15,7 @@ MV_NAMESPACE_BEGIN
 
 class MvActor;
 class MvAnim;
+class MvAnimController;
 class MvAnimEditorOnlyData;
 class MvPhonemeMap;
 class MvPhonWordList;
@@ -52,6 +53,13 @@ public:
     void OnReanalyzeRange(MvNotificationSender sender, MvAnim* anim, float start, float end,
                           const MvWString& text) override;
     void OnPhonemeMappingChanged(MvNotificationSender sender, MvPhonemeMap* map) override;
+    // Regenerates the current animation's analysis-owned curves from its
+    // own list (the list argument is not used); user curves are untouched.
+    void OnAnimPhonemeListChanged(MvNotificationSender sender, MvAnim* anim, MvPhonWordList* list) override;
+
+    // The session's edit controller; curve regeneration keeps its key
+    // markers in step. Not owned.
+    void SetAnimController(MvAnimController* controller) { m_controller = controller; }
 
     static void LogCallback(const char16_t* text, int32_t level);
 
@@ -72,6 +80,7 @@ private:
 
     MvAnalysisWidgetPaths m_paths;
     MvSessionHost* m_host;
+    MvAnimController* m_controller = nullptr;
     MvActor* m_actor = nullptr;
     MvAnim* m_currentAnim = nullptr;
     MvPhonemeMap* m_phonemeMap = nullptr;

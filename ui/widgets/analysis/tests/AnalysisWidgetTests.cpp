@@ -376,6 +376,37 @@ TEST_F(AnalysisWidgetTest, ReanalysedRangeReplacesItsPhonemesAndRefusalsKeepTheS
                     1e-4f);
 }
 
+TEST_F(AnalysisWidgetTest, PhonemeEditsRegenerateOnlyAnalysisCurvesOfTheCurrentAnimation)
+{
+    MvAnim anim = NewAnim(WriteSpeech(), "<None>");
+    MvCreateAnimResult result;
+    widget->OnCreateAnim(nullptr, MvName("Default"), &anim, result);
+    ASSERT_TRUE(result.succeeded);
+    MvAnimCurve user;
+    user.SetName(MvName("UserCurve"));
+    user.InsertKey(MvAnimKey(0.5f, 0.25f, 0.0f, 0.0f), false);
+    anim.AddAnimCurve(user);
+    const int32_t open = anim.FindAnimCurve(MvName("open"));
+    ASSERT_GE(open, 0);
+
+    // Every phoneme a silence: the mouth stays shut.
+    MvPhonWordList& list = anim.GetPhonWordList();
+    const MvPhoneme silence = list.GetPhoneme(0);
+    for (uint32_t i = 0; i < list.GetNumPhonemes(); ++i)
+        list.SetPhoneme(static_cast<int32_t>(i), silence);
+    MvAnim other;
+    widget->OnAnimPhonemeListChanged(nullptr, &other, nullptr);  // not the current one: ignored
+    const uint32_t before = anim.GetAnimCurve(static_cast<uint32_t>(open)).GetNumKeys();
+    widget->OnAnimPhonemeListChanged(nullptr, &anim, nullptr);
+    const MvAnimCurve& mouth = anim.GetAnimCurve(static_cast<uint32_t>(open));
+    EXPECT_LT(mouth.GetNumKeys(), before);
+    for (uint32_t k = 0; k < mouth.GetNumKeys(); ++k)
+        EXPECT_NEAR(mouth.GetKey(k).GetValue(), 0.0f, 1e-4f);
+    const MvAnimCurve& kept = anim.GetAnimCurve(static_cast<uint32_t>(anim.FindAnimCurve(MvName("UserCurve"))));
+    ASSERT_EQ(kept.GetNumKeys(), 1u);
+    EXPECT_FLOAT_EQ(kept.GetKey(0).GetValue(), 0.25f);
+}
+
 TEST(AnalysisWidgetClamp, PhonemesOutsideTheRangeGoAndTheRestSpanIt)
 {
     MvPhonWordList list;
