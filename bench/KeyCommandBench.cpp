@@ -1,0 +1,145 @@
+// "key -insert" through the command engine: keys inserted in time order
+// into one curve, 200k against 100k. Each insert looks for a key at its time
+// first, so a look-up that scanned the curve would make the ratio about 4;
+// it should stay about 2.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "commands/MvStudioCommandProvider.h"
+#include "console/MvConsole.h"
+#include "console/MvVM.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/sdk/MvSDK.h"
+#include "session/MvCameraManager.h"
+#include "session/MvColourMap.h"
+#include "session/MvFaceGraphNodeGroupManager.h"
+#include "session/MvMountedAnimSet.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvAnimController.h"
+#include "session/MvStudioSession.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+class ProvidingHooks : public MvVMHooks
+{
+public:
+    bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override
+    {
+        return MvProvideStudioCommand(name, syntax, factory);
+    }
+};
+
+// The engine with the commands and a headless session whose selected
+// animation "face" holds the one curve "open".
+class Studio
+{
+public:
+    Studio()
+    {
+        MvSDKStartup(nullptr, 2);
+        MvRegisterSessionClasses();
+        MvRegisterStudioCommandClasses();
+        MvConsole::Instance();
+        MvVM::SetHooks(new ProvidingHooks);
+        MvVM::Startup();
+        MvVM::SetEchoEnabled(false);
+        m_session = new MvStudioSession;
+        m_session->SetPromptToSave(false);
+        MvSessionProxy::SetSession(m_session);
+        Run("newactor -name \"Bench\"");
+        Run("anim -add -group \"Default\" -name \"face\"");
+        Run("curve -add -group \"Default\" -anim \"face\" -name \"open\"");
+    }
+    ~Studio()
+    {
+        MvVM::Shutdown();
+        MvVM::DestroyEngine();
+        MvConsole::Close();
+        MvUnmountAllAnimSets();
+        delete m_session;
+        MvSessionProxy::SetSession(nullptr);
+        MvCameraManager::Destroy();
+        MvColourMap::Shutdown();
+        MvFaceGraphNodeGroupManager::Shutdown();
+        MvShutdownMountedAnimSets();
+        MvSDKShutdown();
+    }
+
+    static void Run(const char* line)
+    {
+        if (MvVM::ExecuteCommand(MvString(line)) != MvCommandResult::Success)
+        {
+            std::fprintf(stderr, "failed: %s\n", line);
+            std::abort();
+        }
+    }
+
+    // An empty curve and an empty history, outside the timed part.
+    void Reset()
+    {
+        MvVM::FlushUndoRedo();
+        m_session->GetAnimController().SetCurveShown(0, true);
+        Run("key -select");
+        Run("key -removeSelection");
+        MvVM::FlushUndoRedo();
+    }
+
+    // Inserts count keys 2 ms apart (farther than the same-time test), in
+    // time order.
+    static void Insert(uint32_t count)
+    {
+        char line[96];
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            std::snprintf(line, sizeof line, "key -insert -curveIndex 0 -time %.3f -value 1", 0.002 * i);
+            Run(line);
+        }
+    }
+
+    uint32_t KeyCount() const { return m_session->GetSelectedAnim()->GetAnimCurve(0).GetNumKeys(); }
+
+private:
+    MvStudioSession* m_session = nullptr;
+};
+
+// The argument is the smaller count; the other is twice as many.
+void BM_RatioKeyInsertDoubleToSingle(benchmark::State& state)
+{
+    const uint32_t single = static_cast<uint32_t>(state.range(0));
+    using Clock = std::chrono::steady_clock;
+    Studio studio;
+    Clock::duration measured{};
+    Clock::duration baseline{};
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        studio.Reset();
+        state.ResumeTiming();
+        const Clock::time_point t0 = Clock::now();
+        Studio::Insert(2 * single);
+        measured += Clock::now() - t0;
+        if (studio.KeyCount() != 2 * single)
+            std::abort();
+        state.PauseTiming();
+        studio.Reset();
+        state.ResumeTiming();
+        const Clock::time_point t1 = Clock::now();
+        Studio::Insert(single);
+        baseline += Clock::now() - t1;
+        if (studio.KeyCount() != single)
+            std::abort();
+    }
+    state.counters["ratio"] = static_cast<double>(measured.count()) / static_cast<double>(baseline.count());
+}
+BENCHMARK(BM_RatioKeyInsertDoubleToSingle)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
