@@ -27,6 +27,9 @@ MvString MvPythonConsoleHooks::GetSessionFileName(const MvString& name)
 
 void MvPythonConsoleHooks::OnMessageLogged(int level, const MvWString& line)
 {
+    // Every console line passes here: nothing is built without a listener.
+    if (!MvPythonSignalManager::HasListeners("messagelogged"))
+        return;
     MvPythonSignal("messagelogged").Str(MvString(MvPythonLevelText(level))).Unicode(line).Emit();
 }
 

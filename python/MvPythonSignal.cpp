@@ -4,6 +4,7 @@
 #include "python/MvPythonSignal.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "console/MvConsoleLog.h"
@@ -295,6 +296,16 @@ MvPythonConnectionErrorCode HasConnections(const MvString& name)
     if (!slot)
         return MvPythonConnectionErrorCode::UnknownSignal;
     return slot->listeners.empty() ? MvPythonConnectionErrorCode::NoConnections : MvPythonConnectionErrorCode::NoError;
+}
+
+bool HasListeners(const char* name)
+{
+    if (!g_slots)
+        return false;
+    for (const MvPythonSignalSlot& slot : *g_slots)
+        if (std::strcmp(slot.name.GetData(), name) == 0)
+            return !slot.listeners.empty();
+    return false;
 }
 
 MvPythonConnectionErrorCode CopyListeners(const MvString& name, std::vector<MvPythonObjectRef>& out)

@@ -55,6 +55,9 @@ bool HasTable();
 MvPythonConnectionErrorCode Connect(const MvString& name, PyObject* listener);
 MvPythonConnectionErrorCode Disconnect(const MvString& name, PyObject* listener);
 MvPythonConnectionErrorCode HasConnections(const MvString& name);
+// A quick check before a signal is built: true when the named signal has a
+// listener.
+bool HasListeners(const char* name);
 MvPythonConnectionErrorCode CopyListeners(const MvString& name, std::vector<MvPythonObjectRef>& out);
 
 // True also without a table or for a name not in it.
