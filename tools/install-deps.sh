@@ -24,6 +24,8 @@ packages=(
   libboost-dev
   # embedded Python (the system's 3.11 and its headers)
   python3-dev
+  # GUI toolkit (clipboard data objects) and a display for its tests
+  libwxgtk3.2-dev xvfb xauth
 )
 
 missing=()
