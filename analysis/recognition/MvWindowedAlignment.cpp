@@ -86,42 +86,61 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
         result.PushBack(MvSpeechEngineWord());
     int32_t start = 0;
     uint32_t next = 0;
+    // Where the last committed piece began: a piece that cannot be aligned
+    // even wide takes its place once, as one long piece, in case the words
+    // committed last were placed wrongly.
+    int32_t previousStart = -1;
+    uint32_t previousNext = 0;
+    bool longPiece = false;
+    auto backtrack = [&] {
+        if (previousStart < 0 || longPiece)
+            return false;
+        start = previousStart;
+        next = previousNext;
+        longPiece = true;
+        return true;
+    };
     MvAlignmentPieceResult piece;
     while (next < wordTotal)
     {
         const int32_t remainingFrames = totalFrames - start;
         if (remainingFrames <= 0)
             return false;
+        const int32_t length = longPiece ? settings.pieceFrames * 5 / 2 : settings.pieceFrames;
         MvAlignmentPiece request;
         request.startFrame = start;
         request.firstWord = next;
-        if (remainingFrames <= settings.pieceFrames + settings.lastPieceSlack)
+        if (remainingFrames <= length + settings.lastPieceSlack)
         {
             request.endFrame = totalFrames;
             request.wordCount = wordTotal - next;
             request.isLast = true;
             // Words that cannot fit are not searched for.
-            if (WordsThatFit(phoneCounts, next, remainingFrames, settings) < request.wordCount)
+            if (WordsThatFit(phoneCounts, next, remainingFrames, settings) < request.wordCount ||
+                !AlignWithRetry(decoder, request, piece) || piece.words.Length() != request.wordCount)
+            {
+                if (backtrack())
+                    continue;
                 return false;
-            if (!AlignWithRetry(decoder, request, piece) || piece.words.Length() != request.wordCount)
-                return false;
+            }
             for (uint32_t i = 0; i < piece.words.Length(); ++i)
                 result[next + i] = piece.words[i];
             return true;
         }
-        request.endFrame = start + settings.pieceFrames;
-        request.wordCount = WordsForPiece(phoneCounts, next, settings.pieceFrames, remainingFrames, settings);
-        const uint32_t fit = WordsThatFit(phoneCounts, next, settings.pieceFrames, settings);
+        request.endFrame = start + length;
+        request.wordCount = WordsForPiece(phoneCounts, next, length, remainingFrames, settings);
+        const uint32_t fit = WordsThatFit(phoneCounts, next, length, settings);
         if (request.wordCount > fit)
             request.wordCount = fit;
         bool extended = false;
+        bool failed = false;
         for (;;)
         {
             bool aligned = Attempt(decoder, request, false, piece);
             // Hard speech for this cut: first a longer stretch with more
             // words, which gives the search other ends to aim for, then
             // wide beams (the costly step) on that.
-            if (!aligned && !extended)
+            if (!aligned && !extended && !longPiece)
             {
                 extended = true;
                 Extend(request, start, totalFrames, wordTotal - next, phoneCounts, settings);
@@ -130,7 +149,10 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             if (!aligned)
                 aligned = Attempt(decoder, request, true, piece);
             if (!aligned || (request.isLast && piece.words.Length() != request.wordCount))
-                return false;
+            {
+                failed = true;
+                break;
+            }
             if (request.isLast)
             {
                 for (uint32_t i = 0; i < piece.words.Length(); ++i)
@@ -140,10 +162,16 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             // Every word offered was used: the speech is faster than
             // expected here, so offer more rather than squeeze them in.
             const uint32_t rest = wordTotal - next;
-            const uint32_t fit = WordsThatFit(phoneCounts, next, request.endFrame - request.startFrame, settings);
-            if (piece.words.Length() < request.wordCount || request.wordCount >= rest || request.wordCount >= fit)
+            const uint32_t fits = WordsThatFit(phoneCounts, next, request.endFrame - request.startFrame, settings);
+            if (piece.words.Length() < request.wordCount || request.wordCount >= rest || request.wordCount >= fits)
                 break;
-            request.wordCount = request.wordCount * 2 < fit ? request.wordCount * 2 : fit;
+            request.wordCount = request.wordCount * 2 < fits ? request.wordCount * 2 : fits;
+        }
+        if (failed)
+        {
+            if (backtrack())
+                continue;
+            return false;
         }
 
         // Commit up to the last pause that lies clear of the piece's end.
@@ -188,6 +216,9 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             nextStart = settled > start ? settled : request.endFrame;  // silence only
         for (uint32_t i = 0; i < commit; ++i)
             result[next + i] = piece.words[i];
+        previousStart = start;
+        previousNext = next;
+        longPiece = false;
         next += commit;
         start = nextStart > start ? nextStart : start + 1;
     }

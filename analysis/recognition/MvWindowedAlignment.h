@@ -5,8 +5,9 @@
 // the expected count and a few more; every word end may close the piece); the
 // words that end before the piece's last pause are committed and the next
 // piece starts at that pause. A piece that cannot be aligned is retried alone,
-// over a longer stretch, then with wide beams. The result is one alignment of
-// the whole transcript, every word once, in order.
+// over a longer stretch, then with wide beams; failing still, it is aligned
+// once more as one long piece with the piece before it. The result is one
+// alignment of the whole transcript, every word once, in order.
 
 #include <cstdint>
 

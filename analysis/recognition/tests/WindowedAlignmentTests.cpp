@@ -25,6 +25,7 @@ public:
     // Pieces (by start frame) whose narrow-beam attempt fails, or whose every attempt fails.
     std::vector<int32_t> narrowFailures;
     std::vector<int32_t> failures;
+    int32_t failuresOver = -1;  // every piece over this frame fails
 
     bool AlignPiece(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result) override
     {
@@ -32,6 +33,8 @@ public:
         for (int32_t start : failures)
             if (start == piece.startFrame)
                 return false;
+        if (failuresOver >= piece.startFrame && failuresOver < piece.endFrame)
+            return false;
         if (!piece.wideBeams)
             for (int32_t start : narrowFailures)
                 if (start == piece.startFrame)
@@ -163,9 +166,23 @@ TEST(WindowedAlignment, OnlyTheFailingPieceIsRetriedWide)
     EXPECT_EQ(retried.requests[4].startFrame, failing);
     EXPECT_TRUE(retried.requests[4].wideBeams);
 
+    // A piece that fails however it is tried is taken back into one long
+    // piece with the piece before it, which places its words.
+    FakePieceDecoder backtracked;
+    backtracked.truth = decoder.truth;
+    backtracked.failures.push_back(failing);
+    ASSERT_TRUE(MvAlignWindowed(backtracked, total, PhoneCounts(400), MvWindowedAlignmentSettings(), result));
+    ExpectTruth(backtracked, result);
+    bool longPiece = false;
+    for (const MvAlignmentPiece& piece : backtracked.requests)
+        longPiece = longPiece || (piece.startFrame == decoder.requests[1].startFrame &&
+                                  piece.endFrame - piece.startFrame > 2 * MvWindowedAlignmentSettings().pieceFrames);
+    EXPECT_TRUE(longPiece);
+
+    // Speech that no piece can align fails the alignment.
     FakePieceDecoder failed;
     failed.truth = decoder.truth;
-    failed.failures.push_back(failing);
+    failed.failuresOver = failing + 10;
     EXPECT_FALSE(MvAlignWindowed(failed, total, PhoneCounts(400), MvWindowedAlignmentSettings(), result));
 }
 
