@@ -18,6 +18,7 @@
 #include "commands/MvRenderCommand.h"
 #include "commands/MvSaveActorCommand.h"
 #include "commands/MvSelectCommand.h"
+#include "commands/MvSetNameCommand.h"
 #include "commands/MvStopCommand.h"
 
 MV_NAMESPACE_BEGIN
@@ -49,6 +50,7 @@ const ProvidedCommand kCommands[] = {
     Row<MvSelectCommand>("select"),
     Row<MvCurrentTimeCommand>("currenttime"),
     Row<MvAnimCommand>("anim"),
+    Row<MvSetNameCommand>("setname"),
     Row<MvAnimGroupCommand>("animgroup"),
     Row<MvAnimSetCommand>("animset"),
     Row<MvCurveCommand>("curve"),

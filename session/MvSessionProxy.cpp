@@ -943,6 +943,18 @@ bool RenderAssetLoadFailed()
 
 // ---- animation groups and the published copy ----
 
+bool RenameFaceGraphNode(const MvName& oldName, const MvName& newName)
+{
+    MvActor* actor = GetCurrentActor();
+    if (!actor || !actor->GetFaceGraph().FindNode(oldName) || !actor->GetFaceGraph().RenameNode(oldName, newName))
+        return false;
+    MvArray<MvName> selection;
+    selection.PushBack(newName);
+    SetSelectedFaceGraphNodes(selection, false);
+    FaceGraphChanged();
+    return true;
+}
+
 bool CreateAnimGroup(const MvName& name)
 {
     MvActor* actor = GetCurrentActor();

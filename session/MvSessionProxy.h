@@ -158,6 +158,8 @@ bool RenderAssetLoadFailed();
 // Animation groups: an own, empty group of a new name; removing an own,
 // empty group. Both keep the selection where it can stay.
 bool CreateAnimGroup(const MvName& name);
+// Renames a face-graph node, selects it under the new name and recompiles.
+bool RenameFaceGraphNode(const MvName& oldName, const MvName& newName);
 bool RemoveAnimGroup(const MvName& name);
 // Writes a copy of the loaded actor without the animations' editor-only
 // data and the studio's data block; a read-only destination is refused.

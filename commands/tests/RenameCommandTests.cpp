@@ -97,5 +97,53 @@ TEST_F(RenameCommands, RenameRefusalsLeaveEveryNameAlone)
     }
 }
 
+TEST_F(RenameCommands, SetNameRenamesAFaceGraphNodeWithUndo)
+{
+    MakeActor();
+    MvFaceGraph& graph = session->GetActor()->GetFaceGraph();
+    for (const char* name : {"Jaw", "Lip"})
+    {
+        auto* node = new MvGenericTargetNode;
+        node->SetName(name);
+        graph.AddNode(node);
+    }
+    ASSERT_EQ(Run("setname -facegraphnode -old \"Jaw\" -new \"Chin\""), MvCommandResult::Success);
+    EXPECT_NE(graph.FindNode("Chin"), nullptr);
+    EXPECT_EQ(graph.FindNode("Jaw"), nullptr);
+    Run("undo");
+    EXPECT_NE(graph.FindNode("Jaw"), nullptr);
+    EXPECT_EQ(graph.FindNode("Chin"), nullptr);
+
+    struct Case
+    {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"setname -facegraphnode -anim -old \"Jaw\" -new \"X\"", "Multiple operations were specified!"},
+        {"setname -old \"Jaw\" -new \"X\"",
+         "No operations were specified. Specify one of [-facegraphnode, -animgroup, -anim, -animcurve]"},
+        {"setname -fg -new \"X\"", "The current name (-old) was not specified."},
+        {"setname -fg -old \"Jaw\" -new \"\"", "The new name (-new) was not specified."},
+        {"setname -anim -old \"a\" -new \"b\"", "The path (-path) was not specified."},
+        {"setname -anim -old \"a\" -new \"b\" -path \"Default|talk\"",
+         "Incorrect path length. Should be -path \"animGroup\""},
+        {"setname -animcurve -old \"a\" -new \"b\" -path \"Default\"",
+         "Incorrect path length. Should be -path \"animGroup|anim\""},
+        {"setname -fg -old \"Jaw\" -new \"Lip\"", "A node of that name already exists in the face graph."},
+    };
+    const uint32_t depth = MvVM::GetUndoStackDepth();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Run(c.line), MvCommandResult::Failure);
+        EXPECT_TRUE(Printed(c.message));
+    }
+    // A one-element path passes the checks, then the kind is not carried out.
+    EXPECT_EQ(Run("setname -anim -old \"talk\" -new \"b\" -path \"Default\""), MvCommandResult::Failure);
+    EXPECT_EQ(MvVM::GetUndoStackDepth(), depth);
+    EXPECT_NE(graph.FindNode("Jaw"), nullptr);
+}
+
 }  // namespace
 }  // namespace MvTesting
