@@ -4,6 +4,8 @@
 // for, and the run's mode. The application passes its own at start-up; the
 // default stands for a headless run without folders.
 
+#include <cstdint>
+
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvString.h"
 
@@ -23,6 +25,12 @@ public:
     // clientspec key spelled as the script spelled it).
     virtual MvArray<MvString> GetSearchPath(const MvString& /*name*/) { return MvArray<MvString>(); }
     virtual MvString GetSessionFileName(const MvString& name) { return name; }
+
+    // Plug-in logs by id (0: none). Creating a log of a name that exists
+    // gives that log's id.
+    virtual uint64_t CreatePluginLog(const MvString& /*name*/, bool /*timestamps*/) { return 0; }
+    virtual void WriteToPluginLog(uint64_t /*log*/, const MvWString& /*text*/) {}
+    virtual bool DestroyPluginLog(uint64_t /*log*/) { return false; }
 
     virtual bool IsCommandLineMode() { return true; }
     // False with the switch that turns script hooks and signals off.

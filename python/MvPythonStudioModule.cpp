@@ -2,6 +2,7 @@
 #include <Python.h>
 
 #include <cstring>
+#include <set>
 
 #include "console/MvVM.h"
 #include "python/MvPython.h"
@@ -9,6 +10,7 @@
 #include "python/MvPythonLock.h"
 #include "python/MvPythonModules.h"
 #include "python/MvPythonSignal.h"
+#include "runtime/core/MvUtf8.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvTimeManager.h"
 
@@ -177,6 +179,88 @@ PyObject* CreateLogFileName(PyObject*, PyObject* args)
     return Text(MvPython::GetHost().GetSessionFileName(MvString(name)));
 }
 
+// Plug-in log wrappers hold the log's id, never its address: every
+// wrapper of a destroyed log then fails alike instead of dangling.
+constexpr const char* kLogCapsuleName = "MvStudio.PluginLog";
+std::set<uint64_t> g_liveLogs;
+
+// The live log a wrapper names; 0 (with the error raised) otherwise.
+uint64_t ReadLogWrapper(PyObject* wrapper, const char* method)
+{
+    if (wrapper == Py_None)
+    {
+        PyErr_Format(PyExc_RuntimeError, "%s: log object cannot be None!", method);
+        return 0;
+    }
+    const uint64_t id = PyCapsule_IsValid(wrapper, kLogCapsuleName)
+                            ? static_cast<uint64_t>(reinterpret_cast<uintptr_t>(PyCapsule_GetPointer(wrapper, kLogCapsuleName)))
+                            : 0;
+    if (id == 0 || g_liveLogs.count(id) == 0)
+    {
+        PyErr_Clear();
+        PyErr_Format(PyExc_RuntimeError, "%s: could not read log wrapper!", method);
+        return 0;
+    }
+    return id;
+}
+
+PyObject* CreatePluginLog(PyObject*, PyObject* args)
+{
+    MvPythonLock lock;
+    const char* name = nullptr;
+    PyObject* timestamps = nullptr;
+    if (!PyArg_ParseTuple(args, "sO", &name, &timestamps))
+        return nullptr;
+    if (!PyBool_Check(timestamps))
+    {
+        PyErr_SetString(PyExc_TypeError, "createPluginLog: timestamp value must be of type bool!");
+        return nullptr;
+    }
+    const uint64_t id = MvPython::GetHost().CreatePluginLog(MvString(name), timestamps == Py_True);
+    if (id == 0)
+    {
+        PyErr_SetString(PyExc_RuntimeError, "createPluginLog: failed to get create log!");
+        return nullptr;
+    }
+    g_liveLogs.insert(id);
+    PyObject* wrapper = PyCapsule_New(reinterpret_cast<void*>(static_cast<uintptr_t>(id)), kLogCapsuleName, nullptr);
+    if (!wrapper)
+    {
+        PyErr_Clear();
+        PyErr_SetString(PyExc_RuntimeError, "createPluginLog: failed to create log wrapper!");
+    }
+    return wrapper;
+}
+
+PyObject* WriteToPluginLog(PyObject*, PyObject* args)
+{
+    MvPythonLock lock;
+    PyObject* wrapper = nullptr;
+    const char* text = nullptr;
+    if (!PyArg_ParseTuple(args, "Os", &wrapper, &text))
+        return nullptr;
+    const uint64_t id = ReadLogWrapper(wrapper, "writeToPluginLog");
+    if (id == 0)
+        return nullptr;
+    MvPython::GetHost().WriteToPluginLog(id, MvUtf8ToWide(MvString(text)));
+    Py_RETURN_NONE;
+}
+
+PyObject* DestroyPluginLog(PyObject*, PyObject* args)
+{
+    MvPythonLock lock;
+    PyObject* wrapper = nullptr;
+    if (!PyArg_ParseTuple(args, "O", &wrapper))
+        return nullptr;
+    const uint64_t id = ReadLogWrapper(wrapper, "destroyPluginLog");
+    if (id == 0)
+        return nullptr;
+    if (!MvPython::GetHost().DestroyPluginLog(id))
+        Py_RETURN_FALSE;
+    g_liveLogs.erase(id);
+    Py_RETURN_TRUE;
+}
+
 PyObject* IsActorLoaded(PyObject*, PyObject*)
 {
     MvPythonLock lock;
@@ -256,6 +340,16 @@ PyMethodDef g_studioMethods[] = {
     {"createLogFileName", CreateLogFileName, METH_VARARGS,
      "createLogFileName(string) -> string\n\nReturns a correctly formatted and named log file name given a base log "
      "file name.\n\nbaseName [string] -- base name of the log file (e.g. myPluginLog.txt)"},
+    {"createPluginLog", CreatePluginLog, METH_VARARGS,
+     "createPluginLog(string, boolean) -> log\n\nCreates a log file and log tab view for the plugin named name and "
+     "returns the log object.\n\nname [string] -- the plugin name\n"
+     "timestamp [boolean] -- True if the log should have timestamps"},
+    {"writeToPluginLog", WriteToPluginLog, METH_VARARGS,
+     "writeToPluginLog(log, string) -> Nothing\n\nWrites a message to the specified log object.\n\n"
+     "log [log object] -- the log object to write to\nmsg [string] -- the message to write"},
+    {"destroyPluginLog", DestroyPluginLog, METH_VARARGS,
+     "destroyPluginLog(log) -> boolean\n\nDestroys the log file and log tab view for the specified log object. "
+     "Returns True if destroyed or False if it did not exist.\n\nlog [log object] -- the log object to destroy"},
     {"isActorLoaded", IsActorLoaded, METH_VARARGS,
      "isActorLoaded() -> boolean\n\nReturns True if an actor is currently loaded, False otherwise."},
     {"containsUnsavedChanges", ContainsUnsavedChanges, METH_VARARGS,

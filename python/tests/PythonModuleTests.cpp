@@ -60,6 +60,32 @@ TEST_F(PythonTest, TimeRangeAndSessionQueries)
     EXPECT_EQ(Eval("err"), "'getCurrentTime: no actor loaded!'");
 }
 
+TEST_F(PythonTest, PluginLogWrappersNeverDangle)
+{
+    Exec("import MvStudio\n"
+         "def attempt(call):\n    try:\n        return call()\n    except (RuntimeError, TypeError) as e:\n"
+         "        return type(e).__name__ + ': ' + str(e)\n"
+         "first = MvStudio.createPluginLog('plug', True)\nsecond = MvStudio.createPluginLog('plug', False)\n");
+    const std::pair<const char*, const char*> rows[] = {
+        {"MvStudio.writeToPluginLog(second, 'hello')", "None"},
+        {"attempt(lambda: MvStudio.createPluginLog('plug', 1))",
+         "'TypeError: createPluginLog: timestamp value must be of type bool!'"},
+        {"attempt(lambda: MvStudio.writeToPluginLog(None, 'x'))",
+         "'RuntimeError: writeToPluginLog: log object cannot be None!'"},
+        {"attempt(lambda: MvStudio.writeToPluginLog(42, 'x'))",
+         "'RuntimeError: writeToPluginLog: could not read log wrapper!'"},
+        {"MvStudio.destroyPluginLog(first)", "True"},
+        // The other wrapper of the same log fails alike instead of dangling.
+        {"attempt(lambda: MvStudio.writeToPluginLog(second, 'x'))",
+         "'RuntimeError: writeToPluginLog: could not read log wrapper!'"},
+        {"attempt(lambda: MvStudio.destroyPluginLog(second))",
+         "'RuntimeError: destroyPluginLog: could not read log wrapper!'"},
+    };
+    for (const auto& [expression, expected] : rows)
+        EXPECT_EQ(Eval(expression), expected) << expression;
+    EXPECT_TRUE(host.logs.empty());
+}
+
 TEST_F(PythonTest, StdoutTakesOnlyStr)
 {
     EXPECT_EQ(Eval("__import__('sys').stdout.flush()"), "None");

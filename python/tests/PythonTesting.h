@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "python/MvPythonHost.h"
 #include "python/MvPythonLock.h"
 #include "python/MvPythonVMHooks.h"
+#include "runtime/core/MvUtf8.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "session/MvTimeManager.h"
 
@@ -37,6 +39,20 @@ public:
     {
         return std::string(name.GetData()) == "Textures" ? Strings({"/data/textures/"}) : Mien::MvArray<Mien::MvString>();
     }
+    uint64_t CreatePluginLog(const Mien::MvString& name, bool) override
+    {
+        const std::string key(name.GetData());
+        for (const auto& [id, log] : logs)
+            if (log.first == key)
+                return id;
+        logs[++lastLog] = {key, {}};
+        return lastLog;
+    }
+    void WriteToPluginLog(uint64_t log, const Mien::MvWString& text) override
+    {
+        logs[log].second.push_back(Mien::MvWideToUtf8(text).GetData());
+    }
+    bool DestroyPluginLog(uint64_t log) override { return logs.erase(log) == 1; }
     bool IsCommandLineMode() override { return commandLineMode; }
     bool IsAutoexecEnabled() override { return autoexec; }
 
@@ -50,6 +66,8 @@ public:
 
     std::vector<std::string> scripts;
     std::vector<std::string> languages;
+    std::map<uint64_t, std::pair<std::string, std::vector<std::string>>> logs;
+    uint64_t lastLog = 0;
     bool commandLineMode = false;
     bool autoexec = true;
 };
