@@ -20,6 +20,24 @@
 #include "python/MvPythonTimeSubscriber.h"
 #include "session/MvTimeManager.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MV_PYTHON_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define MV_PYTHON_LEAK_CHECKED 1
+#endif
+
+#ifdef MV_PYTHON_LEAK_CHECKED
+// The interpreter keeps some of its own allocations past Py_FinalizeEx;
+// they are the system library's, not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpython3.11.so\n";
+}
+#endif
+
 MV_NAMESPACE_BEGIN
 
 namespace {
