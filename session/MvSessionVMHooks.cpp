@@ -1,5 +1,6 @@
 #include "session/MvSessionVMHooks.h"
 
+#include "session/MvSessionDeveloperOptions.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
 
@@ -51,6 +52,12 @@ MvString MvSessionVMHooks::GetActorPath()
     MvString path;
     MvSessionProxy::GetActorPath(path);
     return path;
+}
+
+MvDeveloperOptionResult MvSessionVMHooks::RunDeveloperOption(const MvString& longName, const MvCommandArgList& args,
+                                                              MvDeveloperCommand& command)
+{
+    return MvRunSessionDeveloperOption(longName, args, command);
 }
 
 MV_NAMESPACE_END

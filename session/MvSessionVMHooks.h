@@ -21,6 +21,8 @@ public:
     void ReleasePhonemeMappingChanged() override;
     void ExitApplication() override;
     MvString GetActorPath() override;
+    MvDeveloperOptionResult RunDeveloperOption(const MvString& longName, const MvCommandArgList& args,
+                                               MvDeveloperCommand& command) override;
 };
 
 MV_NAMESPACE_END

@@ -1,0 +1,14 @@
+#pragma once
+// The developer command's options that work on the session: so far the bake
+// of the current animation (-bakecurrentanimation). Other names do nothing.
+
+#include "console/MvCommandArgList.h"
+#include "console/MvDeveloperCommands.h"
+#include "console/MvVMHooks.h"
+
+MV_NAMESPACE_BEGIN
+
+MvDeveloperOptionResult MvRunSessionDeveloperOption(const MvString& longName, const MvCommandArgList& args,
+                                                    MvDeveloperCommand& command);
+
+MV_NAMESPACE_END
