@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "analysis/languages/MvLanguageManager.h"
+#include "analysis/languages/MvPronunciationInterchange.h"
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
 #include "python/MvPythonAnalysisLanguage.h"
 #include "runtime/core/MvUtf8.h"
@@ -133,6 +135,23 @@ TEST_F(PythonAnalysisLanguageTest, RegistrationErrorsRaiseWithTheirTexts)
     MvPythonAnalysisLanguage::Shutdown();
     EXPECT_EQ(Eval("attempt(lambda: MvAnalysis.registerLanguageTokenizer('Klingon', len))"),
               "'RuntimeError: registerLanguageTokenizer: An internal error occurred.'");
+}
+
+TEST_F(PythonAnalysisLanguageTest, PythonLanguagesTakePartInPronunciation)
+{
+    MvLanguageManager manager;
+    ASSERT_TRUE(manager.RegisterDictionary(MvString("Klingon"), MvString()));
+    manager.SetTokenizerHooks(&MvPythonAnalysisLanguage::HasTokenizerHook, &MvPythonAnalysisLanguage::CallTokenizerHook);
+    manager.SetPronouncerHooks(&MvPythonAnalysisLanguage::HasPronouncerHook,
+                               &MvPythonAnalysisLanguage::CallPronouncerHook);
+    MvArray<MvPronunciationInterchangeEntry> entries;
+    manager.Pronounce(MvString("Klingon"), MvWString(u"two  bytes"), entries, false);
+    ASSERT_EQ(entries.Length(), 2u);
+    EXPECT_EQ(std::string(MvWideToUtf8(entries[0].word).GetData()), "two");
+    // Two alternatives from the pronouncer; the bad result falls back.
+    EXPECT_EQ(entries[0].pronunciations.Length(), 2u);
+    EXPECT_EQ(entries[1].pronunciations.Length(), 0u);
+    EXPECT_TRUE(PrintedContaining("The pronouncer result for Klingon is in an unknown format!"));
 }
 
 TEST(PythonRegistrationErrorCode, EveryCodeHasItsText)
