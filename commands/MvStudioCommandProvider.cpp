@@ -7,6 +7,7 @@
 #include "commands/MvCloseActorCommand.h"
 #include "commands/MvCurrentTimeCommand.h"
 #include "commands/MvCurveCommand.h"
+#include "commands/MvGraphCommand.h"
 #include "commands/MvKeyCommand.h"
 #include "commands/MvLoadActorCommand.h"
 #include "commands/MvNewActorCommand.h"
@@ -19,6 +20,7 @@
 #include "commands/MvSaveActorCommand.h"
 #include "commands/MvSelectCommand.h"
 #include "commands/MvSetNameCommand.h"
+#include "commands/MvSmoothCurveCommand.h"
 #include "commands/MvStopCommand.h"
 
 MV_NAMESPACE_BEGIN
@@ -49,6 +51,7 @@ const ProvidedCommand kCommands[] = {
     Row<MvRenameActorCommand>("renameactor"),
     Row<MvSelectCommand>("select"),
     Row<MvCurrentTimeCommand>("currenttime"),
+    Row<MvGraphCommand>("graph"),
     Row<MvAnimCommand>("anim"),
     Row<MvSetNameCommand>("setname"),
     Row<MvAnimGroupCommand>("animgroup"),
@@ -57,6 +60,7 @@ const ProvidedCommand kCommands[] = {
     Row<MvKeyCommand>("key"),
     Row<MvPlayCommand>("play"),
     Row<MvStopCommand>("stop"),
+    Row<MvSmoothCurveCommand>("smooth"),
     Row<MvRenderCommand>("render"),
     Row<MvOgreCommand>("ogre"),
     Row<MvPreviewAnimCommand>("previewanim"),

@@ -100,6 +100,17 @@ public:
     const MvName& GetSelectedAnimName() const { return m_state.selectedAnim; }
     float GetCurrentTime() const { return m_state.currentTime; }
     const MvArray<MvFaceGraphNodePosition>& GetNodePositions() const { return m_nodePositions; }
+    // Replaces the stored place of the named node or appends one.
+    void SetNodePosition(const MvFaceGraphNodePosition& position)
+    {
+        for (MvFaceGraphNodePosition& stored : m_nodePositions)
+            if (stored.name == position.name)
+            {
+                stored = position;
+                return;
+            }
+        m_nodePositions.PushBack(position);
+    }
 
     // Notification handlers.
 #define MV_DECLARE_HANDLER(Name, Params, Args) void On##Name Params override;

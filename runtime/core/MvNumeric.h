@@ -55,6 +55,15 @@ constexpr T MvAbs(T value) { return value < T(0) ? -value : value; }
 template <typename T>
 constexpr T MvLerp(T a, T b, T t) { return a + (b - a) * t; }
 
+// t clamped to [0, 1], eased: from + (to - from) * (3t^2 - 2t^3).
+inline float MvSmoothStep(float from, float to, float t)
+{
+    t = MvClamp(t, 0.0f, 1.0f);
+    return from + (to - from) * (3.0f * t * t - 2.0f * t * t * t);
+}
+// (x - origin) * rate, not clamped.
+inline float MvRamp(float x, float origin, float rate) { return (x - origin) * rate; }
+
 constexpr float kMvPi = 3.1415927f;
 constexpr float kMvRadiansToDegrees = 180.0f / kMvPi;
 constexpr float kMvDegreesToRadians = kMvPi / 180.0f;

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/tests/CommandTesting.h"
+#include "runtime/actor/MvFaceGraph.h"
+#include "runtime/actor/MvFaceGraphNodeKinds.h"
+#include "session/MvSessionProxyFaceGraphEdits.h"
+
+namespace MvTesting {
+namespace {
+
+class GraphCommandTest : public CommandFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandFixture::SetUp();
+        MakeActor();
+    }
+    MvFaceGraph& Graph() { return session->GetActor()->GetFaceGraph(); }
+    MvFaceGraphNode* Node(const char* name) { return Graph().FindNode(MvName(name)); }
+    // The link into `to` from `from`: function name and parameters.
+    std::string LinkText(const char* from, const char* to)
+    {
+        MvFaceGraphNode* node = Node(to);
+        if (!node)
+            return "no node";
+        for (uint32_t i = 0; i < node->GetNumInputLinks(); ++i)
+        {
+            const MvFaceGraphNodeLink& link = node->GetInputLink(i);
+            if (link.GetSourceName() == MvName(from))
+            {
+                std::string text = link.GetLinkFnName().GetAsCstr();
+                for (float p : link.GetFunctionParameters())
+                    text += " " + std::to_string(p);
+                return text;
+            }
+        }
+        return "no link";
+    }
+    void AddCombiner(const char* name)
+    {
+        ASSERT_TRUE(Run(std::string("graph -addnode -nodetype MvCombinerNode -name ") + name));
+    }
+};
+
+TEST_F(GraphCommandTest, AddsTwoCombinersAndLinksThemWithParameters)
+{
+    ASSERT_TRUE(Run("graph -addnode -nodetype MvCombinerNode -name X -nodex 10 -nodey 20"));
+    AddCombiner("Y");
+    ASSERT_TRUE(Run("graph -link -from X -to Y -linkfn linear -linkfnparams \"m=2|b=0.5\""));
+    EXPECT_EQ(LinkText("X", "Y"), "linear 2.000000 0.500000");
+    ASSERT_NE(Node("X"), nullptr);
+    EXPECT_TRUE(Node("X")->GetClassDesc()->IsExactly(MvCombinerNode::StaticClass()));
+    int32_t x = 0, y = 0;
+    EXPECT_TRUE(MvSessionProxy::GetFaceGraphNodePosition(MvName("X"), x, y));
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 20);
+
+    MvVM::Undo(false);
+    EXPECT_EQ(LinkText("X", "Y"), "no link");
+    MvVM::Redo(false);
+    EXPECT_EQ(LinkText("X", "Y"), "linear 2.000000 0.500000");
+}
+
+TEST_F(GraphCommandTest, RemovedNodeComesBackWithLinksPositionAndSelection)
+{
+    for (const char* name : {"I1", "I2", "O1", "O2", "O3", "N"})
+        AddCombiner(name);
+    ASSERT_TRUE(Run("graph -link -from I1 -to N -linkfn linear -linkfnparams \"m=3\""));
+    ASSERT_TRUE(Run("graph -link -from I2 -to N -linkfn constant -linkfnparams \"c=0.25\""));
+    for (const char* name : {"O1", "O2", "O3"})
+        ASSERT_TRUE(Run(std::string("graph -link -from N -to ") + name + " -linkfn linear -linkfnparams \"b=0.1\""));
+    ASSERT_TRUE(MvSessionProxy::SetFaceGraphNodePosition(MvName("N"), 7, 9));
+    ASSERT_TRUE(MvSessionProxy::SelectFaceGraphNode(MvName("N")));
+
+    ASSERT_TRUE(Run("graph -removenode -name N"));
+    EXPECT_EQ(Node("N"), nullptr);
+    EXPECT_FALSE(MvSessionProxy::IsFaceGraphNodeSelected(MvName("N")));
+    EXPECT_EQ(Node("O1")->GetNumInputLinks(), 0u);
+
+    MvVM::Undo(false);
+    ASSERT_NE(Node("N"), nullptr);
+    EXPECT_EQ(LinkText("I1", "N"), "linear 3.000000 0.000000");
+    EXPECT_EQ(LinkText("I2", "N"), "constant 0.250000");
+    for (const char* name : {"O1", "O2", "O3"})
+        EXPECT_EQ(LinkText("N", name), "linear 1.000000 0.100000") << name;
+    EXPECT_EQ(Node("N")->GetNumOutputNodes(), 3u);
+    EXPECT_EQ(Node("I1")->GetNumOutputNodes(), 1u);
+    int32_t x = 0, y = 0;
+    MvSessionProxy::GetFaceGraphNodePosition(MvName("N"), x, y);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 9);
+    EXPECT_TRUE(MvSessionProxy::IsFaceGraphNodeSelected(MvName("N")));
+    // The restored links evaluate: the compiled graph holds them.
+    EXPECT_FALSE(Graph().HasCycle());
+
+    MvVM::Redo(false);
+    EXPECT_EQ(Node("N"), nullptr);
+}
+
+TEST_F(GraphCommandTest, EditNodeClampsAMinimumAboveZeroAndUndoRestores)
+{
+    AddCombiner("X");
+    ASSERT_TRUE(Run("graph -editnode -name X -minimum -0.5 -maximum 2 -inputop MUL"));
+    EXPECT_FLOAT_EQ(Node("X")->GetMin(), -0.5f);
+    EXPECT_EQ(Node("X")->GetInputOperation(), MvFaceGraphNode::IO_Multiply);
+
+    ASSERT_TRUE(Run("graph -editnode -name X -minimum 0.5"));
+    EXPECT_EQ(Node("X")->GetMin(), 0.0f);
+    EXPECT_TRUE(Printed("A value was clamped to ensure the node minimum is less than or equal to zero."));
+
+    MvVM::Undo(false);
+    EXPECT_FLOAT_EQ(Node("X")->GetMin(), -0.5f);
+    MvVM::Undo(false);
+    EXPECT_FLOAT_EQ(Node("X")->GetMin(), 0.0f);
+    EXPECT_FLOAT_EQ(Node("X")->GetMax(), 1.0f);
+    EXPECT_EQ(Node("X")->GetInputOperation(), MvFaceGraphNode::IO_Sum);
+}
+
+TEST_F(GraphCommandTest, EditLinkWithoutParametersResetsThemAndUndoRestores)
+{
+    ASSERT_TRUE(Run("graph -editlink -from A -to B -linkfn linear -linkfnparams \"m=4|b=1\""));
+    EXPECT_EQ(LinkText("A", "B"), "linear 4.000000 1.000000");
+    ASSERT_TRUE(Run("graph -editlink -from A -to B -linkfn constant"));
+    EXPECT_EQ(LinkText("A", "B"), "constant 1.000000");
+    MvVM::Undo(false);
+    EXPECT_EQ(LinkText("A", "B"), "linear 4.000000 1.000000");
+    ASSERT_TRUE(Run("graph -unlink -from A -to B"));
+    EXPECT_EQ(LinkText("A", "B"), "no link");
+    MvVM::Undo(false);
+    EXPECT_EQ(LinkText("A", "B"), "linear 4.000000 1.000000");
+}
+
+TEST_F(GraphCommandTest, ClearEmptiesTheGraphAndFlushesUndo)
+{
+    AddCombiner("X");
+    ASSERT_TRUE(MvVM::CanUndo());
+    ASSERT_TRUE(Run("graph -clear"));
+    EXPECT_EQ(Graph().GetNumNodes(), 0u);
+    // The add's undo would look for a node that is gone.
+    EXPECT_FALSE(MvVM::CanUndo());
+    EXPECT_FALSE(MvVM::CanRedo());
+}
+
+TEST_F(GraphCommandTest, ClearWithAnotherArgumentDoesNothing)
+{
+    ASSERT_TRUE(Run("graph -clear -layout"));
+    EXPECT_EQ(Graph().GetNumNodes(), 3u);
+}
+
+TEST_F(GraphCommandTest, LayoutAloneIsNotUndoable)
+{
+    ASSERT_TRUE(Run("graph -layout"));
+    EXPECT_FALSE(MvVM::CanUndo());
+    EXPECT_EQ(forwarder.Count("LayoutFaceGraph"), 1);
+    ASSERT_TRUE(Run("graph -addnode -nodetype MvCombinerNode -name X -layout"));
+    EXPECT_TRUE(MvVM::CanUndo());
+    EXPECT_EQ(forwarder.Count("LayoutFaceGraph"), 2);
+}
+
+struct BadLine
+{
+    const char* line;
+    const char* message;
+};
+
+TEST_F(GraphCommandTest, BadInputFailsWithItsMessageAndChangesNothing)
+{
+    const BadLine rows[] = {
+        {"graph -addnode -name X", "-nodetype was not specified!"},
+        {"graph -addnode -nodetype MvNoSuchNode -name X", "unknown node type!"},
+        // A registered class that is not a node is never constructed.
+        {"graph -addnode -nodetype MvGraphCommand -name X", "invalid node type!"},
+        {"graph -addnode -nodetype MvAnim -name X", "invalid node type!"},
+        {"graph -addnode -nodetype MvFaceGraphNode -name X", "invalid node type!"},
+        {"graph -addnode -nodetype MvCombinerNode", "-name was not specified!"},
+        {"graph -addnode -nodetype MvCombinerNode -name X -userprops \"a|b|c\"",
+         "invalid user properties format for -addnode!"},
+        {"graph -addnode -nodetype MvCombinerNode -name X -userprops \"Missing|1\"", "could not set node properties!"},
+        {"graph -editnode -name B", "no properties for -editnode!"},
+        {"graph -editnode -name B -userprops \"a\"", "invalid user properties format for -editnode!"},
+        {"graph -editnode -name B -inputop avg", "invalid input op!"},
+        {"graph -editnode -name Nope -minimum -1", "could not get node!"},
+        {"graph -addnode -nodetype MvCombinerNode -name A", "duplicate node, invalid session, or NULL node!"},
+        {"graph -link -from A -to C", "-linkfn was not specified!"},
+        {"graph -link -to C -linkfn linear", "-from was not specified!"},
+        {"graph -link -from Nope -to C -linkfn linear", "from node not found!"},
+        {"graph -link -from A -to C -linkfn nosuch", "link function not found!"},
+        {"graph -link -from A -to C -linkfn linear -linkfnparams \"q=1\"", "invalid link fn params!"},
+        {"graph -link -from A -to C -linkfn linear -linkfnparams \"m\"", "invalid link fn params!"},
+        {"graph -link -from B -to A -linkfn linear", "link would create cycle!"},
+        {"graph -link -from A -to B -linkfn linear", "duplicate link!"},
+        {"graph -unlink -from A -to C", "could not get link!"},
+        {"graph -editlink -from A -to B -linkfn linear -linkfnparams \"x=2\"", "invalid get link fn params!"},
+    };
+    for (const BadLine& row : rows)
+    {
+        EXPECT_FALSE(Run(row.line)) << row.line;
+        EXPECT_TRUE(Printed(row.message) || host.HasLine(row.message)) << row.line;
+        EXPECT_EQ(Graph().GetNumNodes(), 3u) << row.line;
+        EXPECT_EQ(LinkText("A", "B"), "linear") << row.line;
+        EXPECT_EQ(LinkText("A", "C"), "no link") << row.line;
+        EXPECT_FALSE(MvVM::CanUndo()) << row.line;
+    }
+}
+
+TEST_F(GraphCommandTest, AddedNodeIsRemovedAgainWhenItsLinkParametersAreBad)
+{
+    EXPECT_FALSE(Run("graph -addnode -nodetype MvCombinerNode -name X -link -from A -to X -linkfn linear "
+                     "-linkfnparams \"z=1\""));
+    EXPECT_TRUE(Printed("invalid link fn params!"));
+    EXPECT_EQ(Node("X"), nullptr);
+}
+
+TEST_F(GraphCommandTest, UserPropertiesAreSetByType)
+{
+    ASSERT_TRUE(Run("graph -addnode -nodetype MvMorphTargetNode -name M"));
+    MvFaceGraphNode* node = Node("M");
+    ASSERT_NE(node, nullptr);
+    ASSERT_GT(node->GetNumUserProperties(), 0u);
+    const MvFaceGraphNodeUserProperty& property = node->GetUserProperty(0);
+    const std::string name = property.GetName().GetAsCstr();
+    ASSERT_TRUE(Run("graph -editnode -name M -userprops \"" + name + "|NewValue\""));
+    ASSERT_EQ(property.GetType(), MvFaceGraphNodeUserProperty::UPT_String);
+    EXPECT_STREQ(Node("M")->GetUserProperty(0).GetStringValue().GetData(), "NewValue");
+    MvVM::Undo(false);
+    EXPECT_STRNE(Node("M")->GetUserProperty(0).GetStringValue().GetData(), "NewValue");
+}
+
+}  // namespace
+}  // namespace MvTesting

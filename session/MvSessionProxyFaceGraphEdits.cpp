@@ -1,0 +1,115 @@
+#include "session/MvSessionProxyFaceGraphEdits.h"
+
+#include "runtime/actor/MvActor.h"
+#include "runtime/actor/MvFaceGraph.h"
+#include "runtime/actor/MvFaceGraphNode.h"
+#include "runtime/actor/MvLinkFn.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioSession.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace MvSessionProxy {
+
+namespace {
+
+MvFaceGraph* Graph()
+{
+    MvStudioSession* session = GetSession();
+    MvActor* actor = session ? session->GetActor() : nullptr;
+    return actor ? &actor->GetFaceGraph() : nullptr;
+}
+
+}  // namespace
+
+bool AddFaceGraphNode(MvFaceGraphNode* node)
+{
+    MvFaceGraph* graph = Graph();
+    if (!graph || !node || graph->FindNode(node->GetName()))
+        return false;
+    const MvName name = node->GetName();
+    if (!graph->AddNode(node))
+        return false;
+    // A new node starts at the canvas origin, whatever an earlier node of
+    // that name left behind.
+    GetSession()->SetNodePosition({name.GetAsString(), 0, 0});
+    GetSession()->OnAddFaceGraphNode(nullptr, node);
+    return true;
+}
+
+bool RemoveFaceGraphNode(MvFaceGraphNode* node)
+{
+    MvFaceGraph* graph = Graph();
+    if (!graph || !node || !graph->ContainsNode(node))
+        return false;
+    const MvName name = node->GetName();
+    GetSession()->OnPreRemoveFaceGraphNode(nullptr, node);
+    if (!graph->RemoveNode(name))
+        return false;
+    GetSession()->OnPostRemoveFaceGraphNode(nullptr, name);
+    return true;
+}
+
+bool GetFaceGraphLink(MvFaceGraphNode* from, MvFaceGraphNode* to, MvString& linkFnName, MvArray<float>& params)
+{
+    MvFaceGraph* graph = Graph();
+    MvFaceGraphNodeLink link;
+    if (!graph || !from || !to || !graph->GetLink(from->GetName(), to->GetName(), link))
+        return false;
+    linkFnName = link.GetLinkFnName().GetAsString();
+    params = link.GetFunctionParameters();
+    return true;
+}
+
+bool EditFaceGraphLink(MvFaceGraphNode* from, MvFaceGraphNode* to, const MvLinkFn* linkFn,
+                       const MvArray<float>& params)
+{
+    MvFaceGraph* graph = Graph();
+    MvFaceGraphNodeLink link;
+    if (!graph || !from || !to || !linkFn || !graph->GetLink(from->GetName(), to->GetName(), link))
+        return false;
+    link.SetLinkFn(linkFn);
+    link.SetParams(params);
+    return graph->SetLink(from->GetName(), to->GetName(), link);
+}
+
+bool GetFaceGraphNodePosition(const MvName& name, int32_t& x, int32_t& y)
+{
+    x = 0;
+    y = 0;
+    MvFaceGraph* graph = Graph();
+    if (!graph || !graph->FindNode(name))
+        return false;
+    for (const MvFaceGraphNodePosition& stored : GetSession()->GetNodePositions())
+        if (stored.name == name.GetAsString())
+        {
+            x = stored.x;
+            y = stored.y;
+            return true;
+        }
+    return false;
+}
+
+bool SetFaceGraphNodePosition(const MvName& name, int32_t x, int32_t y)
+{
+    MvFaceGraph* graph = Graph();
+    if (!graph || !graph->FindNode(name))
+        return false;
+    GetSession()->SetNodePosition({name.GetAsString(), x, y});
+    Refresh();
+    return true;
+}
+
+bool SelectFaceGraphNode(const MvName& name)
+{
+    return AddToFaceGraphNodeSelection(name);
+}
+
+bool DeselectFaceGraphNode(const MvName& name)
+{
+    return RemoveFromFaceGraphNodeSelection(name);
+}
+
+}  // namespace MvSessionProxy
+
+MV_NAMESPACE_END
