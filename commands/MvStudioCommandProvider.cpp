@@ -1,3 +1,4 @@
+#include "commands/MvNodeGroupCommand.h"
 #include "commands/MvStudioCommandProvider.h"
 
 #include "commands/MvAnimCommand.h"
@@ -51,6 +52,7 @@ const ProvidedCommand kCommands[] = {
     Row<MvRenameActorCommand>("renameactor"),
     Row<MvSelectCommand>("select"),
     Row<MvCurrentTimeCommand>("currenttime"),
+    Row<MvNodeGroupCommand>("nodegroup"),
     Row<MvGraphCommand>("graph"),
     Row<MvAnimCommand>("anim"),
     Row<MvSetNameCommand>("setname"),
