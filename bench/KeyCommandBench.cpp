@@ -138,7 +138,7 @@ void BM_RatioKeyInsertDoubleToSingle(benchmark::State& state)
     }
     state.counters["ratio"] = static_cast<double>(measured.count()) / static_cast<double>(baseline.count());
 }
-BENCHMARK(BM_RatioKeyInsertDoubleToSingle)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RatioKeyInsertDoubleToSingle)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -76,11 +76,13 @@ MvAnimController::~MvAnimController()
 void MvAnimController::SetAnim(MvAnim* anim)
 {
     m_anim = anim;
+    ForgetPivotRecord();
     AttachEditorMarkers();
 }
 
 void MvAnimController::AttachEditorMarkers()
 {
+    ForgetPivotRecord();
     if (!m_anim)
         return;
     for (uint32_t c = 0; c < m_anim->GetNumAnimCurves(); ++c)
@@ -103,6 +105,7 @@ void MvAnimController::AttachEditorMarkers()
 
 void MvAnimController::ReleaseEditorMarkers()
 {
+    ForgetPivotRecord();
     if (!m_anim)
         return;
     for (uint32_t c = 0; c < m_anim->GetNumAnimCurves(); ++c)
@@ -116,6 +119,7 @@ void MvAnimController::ReleaseEditorMarkers()
 
 void MvAnimController::ReleaseKeyMarkers(int32_t curve)
 {
+    ForgetPivotRecord();
     if (MvAnimCurve* found = GetCurve(curve))
         ReleaseKeys(*found);
 }
@@ -381,6 +385,8 @@ int32_t MvAnimController::InsertKey(int32_t curve, float time, float value, floa
     MvAnimKey key(time, value, slopeIn, slopeOut);
     auto* record = new MvKeyUserData;
     record->flags = flags;
+    if (flags & KF_Pivot)
+        ForgetPivotRecord();
     key.SetUserData(record);
     const uint32_t index = found.InsertKey(key, autoSlope);
     if (index == MvAnimCurve::kNoKey)
@@ -402,6 +408,7 @@ void MvAnimController::RemoveKey(int32_t curve, int32_t key)
         return;
     const uint32_t index = static_cast<uint32_t>(key);
     const float time = found.GetKey(index).GetTime();
+    DropPivotRecord(KeyRecord(found.GetKey(index)));
     delete KeyRecord(found.GetKey(index));
     found.RemoveKey(index);
     if (std::fabs(time - m_anim->GetStartTime()) < kSlopeEpsilon ||
@@ -442,6 +449,8 @@ void MvAnimController::ClearKeySelection()
             record.flags &= ~KF_Selected;
         record.flags &= ~KF_Pivot;
     });
+    m_pivotKnown = true;
+    m_pivotRecord = nullptr;
 }
 
 void MvAnimController::MarkKeysInRect(float timeA, float timeB, float valueA, float valueB, bool toggle)
@@ -498,15 +507,39 @@ uint32_t MvAnimController::GetNumSelectedKeys() const
 
 void MvAnimController::ClearPivotFlags()
 {
-    if (m_anim)
+    if (!m_anim)
+        return;
+    if (m_pivotKnown)
+    {
+        if (m_pivotRecord)
+            m_pivotRecord->flags &= ~KF_Pivot;
+    }
+    else
         ForEachRecord([](uint32_t, const MvAnimCurve&, MvKeyUserData& record) { record.flags &= ~KF_Pivot; });
+    m_pivotKnown = true;
+    m_pivotRecord = nullptr;
+}
+
+void MvAnimController::ForgetPivotRecord()
+{
+    m_pivotKnown = false;
+    m_pivotRecord = nullptr;
+}
+
+void MvAnimController::DropPivotRecord(const MvKeyUserData* record)
+{
+    if (record && record == m_pivotRecord)
+        m_pivotRecord = nullptr;
 }
 
 void MvAnimController::SetPivotKey(int32_t curve, int32_t key)
 {
     ClearPivotFlags();
     if (MvKeyUserData* record = Record(curve, key))
+    {
         record->flags |= KF_Pivot;
+        m_pivotRecord = record;
+    }
 }
 
 void MvAnimController::GetPivotKey(int32_t& curve, int32_t& key) const
@@ -551,7 +584,10 @@ void MvAnimController::UpdatePivotKey()
         }
     }
     if (MvKeyUserData* record = Record(m_pivotCurve, m_pivotKey))
+    {
         record->flags |= KF_Pivot;
+        m_pivotRecord = record;
+    }
 }
 
 void MvAnimController::FindPivotKey()
@@ -791,7 +827,10 @@ void MvAnimController::RemoveSelectedKeys()
         {
             const MvAnimKey& key = curve.GetKey(k);
             if (HasFlag(key, KF_Selected))
+            {
+                DropPivotRecord(KeyRecord(key));
                 delete KeyRecord(key);
+            }
             else
                 kept.PushBack(key);
         }

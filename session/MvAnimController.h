@@ -132,6 +132,8 @@ public:
     float GetCurveValue(int32_t curve, int32_t node) const;
 
 private:
+    void ForgetPivotRecord();
+    void DropPivotRecord(const MvKeyUserData* record);
     MvKeyUserData* Record(int32_t curve, int32_t key) const;
     bool IsEditable(int32_t curve) const;
     void MarkKeysInRect(float timeA, float timeB, float valueA, float valueB, bool toggle);
@@ -141,6 +143,10 @@ private:
     MvAnim* m_anim = nullptr;
     MvFaceGraph* m_faceGraph = nullptr;
     int32_t m_pivotCurve = -1;
+    // While known, no key record but m_pivotRecord (which may be null)
+    // carries the pivot flag, so moving the pivot need not visit every key.
+    bool m_pivotKnown = false;
+    MvKeyUserData* m_pivotRecord = nullptr;
     int32_t m_pivotKey = -1;
     float m_currentTime = 0.0f;
     float m_evaluationTime = 0.0f;

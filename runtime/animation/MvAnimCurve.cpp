@@ -143,15 +143,16 @@ void MvAnimCurve::RemoveAllKeys()
 
 int32_t MvAnimCurve::FindKey(float time) const
 {
-    for (uint32_t i = 0; i < m_keys.Length(); ++i)
-    {
-        const float keyTime = m_keys[i].GetTime();
-        if (MvRealNearlyEquals(keyTime, time))
-            return static_cast<int32_t>(i);
-        if (keyTime > time)
-            return -1;
-    }
-    return -1;
+    // Keys are in time order: the first key not more than 0.001 before the
+    // time is the only candidate, found by bisection, so keying in time
+    // order stays linear overall.
+    const MvAnimKey* first = std::partition_point(m_keys.begin(), m_keys.end(), [time](const MvAnimKey& k) {
+        const float d = k.GetTime() - time;
+        return !(d > -0.001f);
+    });
+    if (first == m_keys.end() || !MvRealNearlyEquals(first->GetTime(), time))
+        return -1;
+    return static_cast<int32_t>(first - m_keys.begin());
 }
 
 bool MvAnimCurve::AreKeysInTimeOrder() const
