@@ -6,6 +6,7 @@
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/core/MvNumeric.h"
 #include "runtime/core/MvString.h"
 
 MV_NAMESPACE_BEGIN
@@ -208,6 +209,19 @@ void MvBakeSession::Recall(float time)
         EvaluateAt(time);
     else
         m_current = sample;
+}
+
+void MvSnapBakedValuesToZero(MvArray<MvAnimCurve>& curves)
+{
+    for (MvAnimCurve& curve : curves)
+        for (uint32_t k = 0; k < curve.GetNumKeys(); ++k)
+        {
+            MvAnimKey key = curve.GetKey(k);
+            if (key.GetValue() == 0.0f || !MvRealNearlyEquals(key.GetValue(), 0.0f))
+                continue;
+            key.SetValue(0.0f);
+            curve.ModifyKey(k, key);
+        }
 }
 
 void MvPinBakedEnds(MvArray<MvAnimCurve>& curves, float start, float end)

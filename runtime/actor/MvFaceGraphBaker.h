@@ -156,6 +156,10 @@ public:
 // begins later or ends earlier.
 void MvPinBakedEnds(MvArray<MvAnimCurve>& curves, float start, float end);
 
+// Sets every key value within 0.001 of 0 to exactly 0, through ModifyKey;
+// times and slopes stay.
+void MvSnapBakedValuesToZero(MvArray<MvAnimCurve>& curves);
+
 // Looks up the animation; false when the group or animation is unknown.
 bool MvFindBakeRange(MvActor& actor, const MvName& groupName, const MvName& animName, float& start, float& end,
                      uint32_t& eventPoolLength);
@@ -191,13 +195,15 @@ public:
         m_policy.Report(0.0f);
         MvBakeSession session(*m_actor, m_groupName, m_animName, start, end, poolLength);
         session.SetRecordLimit(m_recordLimit);
+        // None of the names is a node: nothing was baked.
         if (!session.AddTemporaryNodes(nodeNames, Policy::kUsesSecondDifference))
-            return true;
+            return false;
         session.Begin();
         m_policy.Fit(session, m_curves);
         session.End();
         if (pinEnds)
             MvPinBakedEnds(m_curves, start, end);
+        MvSnapBakedValuesToZero(m_curves);
         m_policy.Report(1.0f);
         return true;
     }

@@ -162,7 +162,8 @@ TYPED_TEST(BakerTest, RefusalsLeaveNoCurves)
     EXPECT_FALSE(this->baker.Bake(MvArray<MvName>(), false));
 
     const uint32_t nodes = this->actor->GetFaceGraph().GetNumNodes();
-    EXPECT_TRUE(this->Bake("bump", {"nope"}, true));
+    // None of the names is a node: nothing baked.
+    EXPECT_FALSE(this->Bake("bump", {"nope"}, true));
     EXPECT_EQ(this->baker.GetNumResultCurves(), 0u);
     EXPECT_EQ(this->actor->GetFaceGraph().GetNumNodes(), nodes);
 
@@ -170,6 +171,45 @@ TYPED_TEST(BakerTest, RefusalsLeaveNoCurves)
     MvArray<MvName> names;
     names.PushBack(MvName("A"));
     EXPECT_FALSE(detached.Bake(names, false));
+}
+
+TYPED_TEST(BakerTest, NearlyZeroValuesBakeToExactlyZero)
+{
+    for (const auto& [value, expected] : {std::pair{0.0004f, 0.0f}, std::pair{0.001f, 0.001f}})
+    {
+        MvAnim tiny;
+        tiny.SetName("tiny");
+        MvAnimCurve c;
+        c.SetName("C");
+        c.InsertKey(MvAnimKey(0.0f, value, 0.0f, 0.0f));
+        c.InsertKey(MvAnimKey(0.5f, 0.5f, 0.0f, 0.0f));
+        tiny.AddAnimCurve(c);
+        this->actor->AddAnim(MvName("Default"), tiny);
+        ASSERT_TRUE(this->Bake("tiny", {"C"}, true));
+        const MvAnimCurve& baked = this->baker.GetResultCurve(0);
+        ASSERT_GT(baked.GetNumKeys(), 0u);
+        EXPECT_EQ(baked.GetKey(0).GetValue(), expected) << value;
+        this->actor->GetAnimGroup(0).RemoveAnim(MvName("tiny"));
+    }
+}
+
+TYPED_TEST(BakerTest, PadFlagKeysTheEndsOfAnAnimationThatMovesOnlyInItsMiddle)
+{
+    MvAnim middle;
+    middle.SetName("middle");
+    MvAnimCurve a;
+    a.SetName("A");
+    const float keys[][2] = {{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 1.0f}, {1.5f, 0.0f}, {2.0f, 0.0f}};
+    for (const auto& k : keys)
+        a.InsertKey(MvAnimKey(k[0], k[1], 0.0f, 0.0f));
+    middle.AddAnimCurve(a);
+    this->actor->AddAnim(MvName("Default"), middle);
+    ASSERT_TRUE(this->Bake("middle", {"A"}, true));
+    const MvAnimCurve& baked = this->baker.GetResultCurve(0);
+    ASSERT_GT(baked.GetNumKeys(), 2u);
+    EXPECT_EQ(baked.GetKey(0).GetTime(), 0.0f);
+    EXPECT_EQ(baked.GetKey(0).GetValue(), 0.0f);
+    EXPECT_EQ(baked.GetKey(baked.GetNumKeys() - 1).GetTime(), 2.0f);
 }
 
 TYPED_TEST(BakerTest, UserNodeWithTemporaryNameSurvives)
