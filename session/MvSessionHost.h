@@ -10,6 +10,7 @@
 #include "console/MvConsoleLog.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvString.h"
+#include "session/MvStudioAnalysisConfig.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -79,6 +80,11 @@ public:
     virtual bool IsBatchAnalysisRunning() const { return false; }
     virtual MvString GetDefaultAnalysisActor() const { return MvString(); }
     virtual void SetLastActorFolder(const MvString&) {}
+    // Directory analysis: batch mode (message boxes answer by themselves),
+    // the user's last audio folder, the names a configuration may pick.
+    virtual void SetBatchMode(bool) {}
+    virtual void SetLastAudioFolder(const MvString&) {}
+    virtual MvStudioAnalysisConfigNames GetAnalysisConfigNames() const { return MvStudioAnalysisConfigNames(); }
 
     // User options the session's clocks and edits read (their defaults).
     virtual int32_t GetTimelineGridFormat() const { return 0; }  // an MvTimeFormat

@@ -15,6 +15,7 @@
 #include "runtime/core/MvObject.h"
 #include "runtime/core/MvString.h"
 #include "session/MvAnimController.h"
+#include "session/MvCreateAnimOptions.h"
 #include "session/MvSessionEditorState.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionNotifications.h"
@@ -27,6 +28,7 @@ class MvActorInstance;
 class MvAnim;
 class MvCommandExecutor;
 class MvPhonemeMap;
+class MvStudioAnalysisConfigCache;
 
 class MvStudioSession : public MvObject, public MvSessionNotifications
 {
@@ -112,6 +114,17 @@ public:
         m_nodePositions.PushBack(position);
     }
 
+    // Analyses one audio file into an animation (true also for the skips);
+    // a batch passes its configuration cache and number (-1: a single
+    // request, which reports skips in a box).
+    bool AnalyzeFile(const MvString& audioPath, const MvWString& text, const MvCreateAnimOptions& options,
+                     MvStudioAnalysisConfigCache* configCache = nullptr, int32_t batchNumber = -1);
+    // AnalyzeFile over every supported audio file of the folder, one batch.
+    bool AnalyzeDirectory(const MvString& folder, const MvAnalyzeDirectoryOptions& options);
+    // The last AnalyzeFile's result text ("success", "up-to-date", ...).
+    const MvString& GetLastAnalyzeResult() const { return m_lastAnalyzeResult; }
+    int32_t GetBatchNumber() const { return m_batchNumber; }
+
     // Notification handlers.
 #define MV_DECLARE_HANDLER(Name, Params, Args) void On##Name Params override;
     MV_SESSION_NOTIFICATIONS(MV_DECLARE_HANDLER)
@@ -147,6 +160,8 @@ private:
     bool m_modified = false;
     MvArray<MvAnimCurve> m_copiedCurves;
     MvAnimController m_animController;
+    int32_t m_batchNumber = 0;
+    MvString m_lastAnalyzeResult;
 };
 
 // The studio's report after content checks (installed into the runtime's

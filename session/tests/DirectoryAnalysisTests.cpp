@@ -1,0 +1,238 @@
+// Directory analysis over folders of tiny synthesised WAVs, with a fake
+// analysis answering CreateAnim: it adds one phoneme and the analysis-owned
+// curve A, and fails for audio whose name starts with "bad".
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "runtime/animation/MvAnimGroup.h"
+#include "runtime/core/MvUtf8.h"
+#include "session/MvStudioAudioCache.h"
+#include "SessionTesting.h"
+
+namespace {
+
+using namespace KelbruEnt::Mien;
+using namespace MvTesting;
+
+// A 16 kHz 16-bit mono tone; the pitch makes files differ.
+std::string ToneWav(double hertz, double seconds = 0.1)
+{
+    const uint32_t count = static_cast<uint32_t>(16000 * seconds);
+    std::string bytes;
+    auto u32 = [&](uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
+    bytes += "RIFF";
+    u32(36 + count * 2);
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(16000);
+    u32(32000);
+    u16(2);
+    u16(16);
+    bytes += "data";
+    u32(count * 2);
+    for (uint32_t i = 0; i < count; ++i)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(8000.0 * std::sin(2.0 * M_PI * hertz * i / 16000.0))));
+    return bytes;
+}
+
+class FakeAnalysis : public RecordingForwarder
+{
+public:
+    void OnCreateAnim(MvNotificationSender sender, const MvName& group, MvAnim* anim,
+                      MvCreateAnimResult& result) override
+    {
+        RecordingForwarder::OnCreateAnim(sender, group, anim, result);
+        analysed.push_back(std::string(group.GetAsCstr()) + "/" + anim->GetName().GetAsCstr());
+        if (std::strncmp(anim->GetName().GetAsCstr(), "bad", 3) == 0)
+        {
+            result.succeeded = false;
+            result.message = "scripted failure";
+            return;
+        }
+        anim->GetPhonWordList().AppendPhoneme(PHONEME_T, 0.0f, 0.1f);
+        anim->RemoveAnimCurve("A");
+        MvAnimCurve curve;
+        curve.SetName("A");
+        curve.InsertKey(MvAnimKey(0.0f, 0.5f, 0.0f, 0.0f));
+        anim->AddAnimCurve(curve);
+        anim->GetEditorOnlyData()->SetCurveOwnedByAnalysis("A", true);
+        result.succeeded = true;
+    }
+    std::vector<std::string> analysed;
+};
+
+class DirectoryAnalysisTest : public SessionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        session->SetForwarder(&fake);
+        ASSERT_TRUE(session->NewActor());
+        root = dir.Path() + "audio/english";
+        std::filesystem::create_directories(root + "/sub");
+        dir.Write("audio/english/hello.wav", ToneWav(300));
+        dir.Write("audio/english/hello.txt", "hello world");
+        dir.Write("audio/english/sub/bye.wav", ToneWav(500));
+    }
+    void TearDown() override
+    {
+        MvStudioAudioCache::Destroy();
+        SessionFixture::TearDown();
+    }
+    MvAnim* Find(const char* group, const char* name)
+    {
+        MvAnimGroup* g = session->GetActor()->FindAnimGroupByName(group);
+        return g ? g->FindAnim(name) : nullptr;
+    }
+    MvAnalyzeDirectoryOptions Recursive()
+    {
+        MvAnalyzeDirectoryOptions options;
+        options.recurse = true;
+        return options;
+    }
+
+    MvPrivateTempDir dir;
+    FakeAnalysis fake;
+    std::string root;
+};
+
+TEST_F(DirectoryAnalysisTest, GroupsKeepBackslashesBelowTheAnalysedFolder)
+{
+    ASSERT_TRUE(session->AnalyzeDirectory(MvString(root.c_str()), Recursive()));
+    ASSERT_NE(Find("english", "hello"), nullptr);
+    ASSERT_NE(Find("english\\sub", "bye"), nullptr);
+    MvAnim* hello = Find("english", "hello");
+    const MvAnimEditorOnlyData* data = hello->GetEditorOnlyData();
+    EXPECT_EQ(MvWideToUtf8(data->GetAnalysisText()), MvString("hello world"));
+    EXPECT_EQ(data->GetAudioFileHash().Length(), 32u);
+    EXPECT_EQ(data->GetTextFileHash().Length(), 32u);
+    EXPECT_EQ(data->GetOriginalBytesHash().Length(), 32u);
+    // Without a transcript the hash of the empty text is n/a.
+    EXPECT_EQ(Find("english\\sub", "bye")->GetEditorOnlyData()->GetTextFileHash(), MvString());
+    EXPECT_TRUE(host.HasLine("AnalyzeDirectory: [END] -> success"));
+    // The batch holds no audio once it is done.
+    MvStudioAudioCache* cache = MvStudioAudioCache::Get();
+    EXPECT_FALSE(cache->IsInUse(hello->GetEditorOnlyData()->GetAudioId()));
+}
+
+TEST_F(DirectoryAnalysisTest, SecondRunWithModifiedSourcesOnlyIsUpToDateUntilASourceChanges)
+{
+    ASSERT_TRUE(session->AnalyzeDirectory(MvString(root.c_str()), Recursive()));
+    const size_t first = fake.analysed.size();
+    MvAnalyzeDirectoryOptions options = Recursive();
+    options.modifiedSourceFilesOnly = true;
+    ASSERT_TRUE(session->AnalyzeDirectory(MvString(root.c_str()), options));
+    EXPECT_EQ(fake.analysed.size(), first);
+    EXPECT_EQ(host.CountLines("AnalyzeFile: [END] -> up-to-date"), 2);
+
+    dir.Write("audio/english/hello.txt", "hello there");
+    ASSERT_TRUE(session->AnalyzeDirectory(MvString(root.c_str()), options));
+    EXPECT_EQ(fake.analysed.size(), first + 1);
+    EXPECT_TRUE(host.HasLine("Detected text file change:"));
+}
+
+TEST_F(DirectoryAnalysisTest, SameGroupAndNameTwiceInABatchSkipsTheSecond)
+{
+    MvAnalyzeDirectoryOptions options = Recursive();
+    options.group = "all";
+    dir.Write("audio/english/sub/hello.wav", ToneWav(700));
+    ASSERT_TRUE(session->AnalyzeDirectory(MvString(root.c_str()), options));
+    EXPECT_EQ(host.CountLines("skipped (animation already created this batch -- check for duplicate audio files)"), 1);
+    EXPECT_EQ(fake.analysed.size(), 2u);
+}
+
+TEST_F(DirectoryAnalysisTest, EditedAnimationIsKeptUnlessOverwriteAndUserCurvesSurvive)
+{
+    ASSERT_TRUE(session->AnalyzeDirectory(MvString(root.c_str()), Recursive()));
+    MvAnim* hello = Find("english", "hello");
+    MvAnimCurve user;
+    user.SetName("C");
+    user.InsertKey(MvAnimKey(0.0f, 1.0f, 0.0f, 0.0f));
+    hello->AddAnimCurve(user);
+    hello->GetEditorOnlyData()->SetCurveOwnedByAnalysis("C", false);
+
+    MvCreateAnimOptions options;
+    const MvString wav((root + "/hello.wav").c_str());
+    ASSERT_TRUE(session->AnalyzeFile(wav, MvWString(kMvUseTxtFile), options));
+    EXPECT_EQ(session->GetLastAnalyzeResult(),
+              MvString("skipped (animation already exists, has edits, and -overwriteedits was not specified)"));
+    EXPECT_TRUE(host.HasLine("Detected manual edit:"));
+
+    options.overwriteEdits = true;
+    options.keepUserCurves = true;
+    ASSERT_TRUE(session->AnalyzeFile(wav, MvWString(kMvUseTxtFile), options));
+    hello = Find("english", "hello");
+    ASSERT_NE(hello, nullptr);
+    EXPECT_GE(hello->FindAnimCurve("C"), 0);
+    EXPECT_FALSE(hello->GetEditorOnlyData()->IsCurveOwnedByAnalysis("C"));
+    EXPECT_TRUE(hello->GetEditorOnlyData()->IsCurveOwnedByAnalysis("A"));
+}
+
+TEST_F(DirectoryAnalysisTest, FailedReanalysisPutsTheExistingAnimationBack)
+{
+    dir.Write("audio/english/bad.wav", ToneWav(400));
+    MvCreateAnimOptions options;
+    options.group = "g";
+    options.name = "bad";
+    // First made by hand (no analysis could have made it).
+    session->GetActor()->AddAnimGroup("g");
+    MvAnim original;
+    original.SetName("bad");
+    original.CreateEditorOnlyData();
+    MvAnimCurve user;
+    user.SetName("C");
+    original.AddAnimCurve(user);
+    session->GetActor()->AddAnim("g", original);
+
+    options.overwriteEdits = true;
+    EXPECT_FALSE(session->AnalyzeFile(MvString((root + "/bad.wav").c_str()), MvWString(), options));
+    EXPECT_EQ(session->GetLastAnalyzeResult(), MvString("failure (scripted failure)"));
+    MvAnim* back = Find("g", "bad");
+    ASSERT_NE(back, nullptr);
+    EXPECT_GE(back->FindAnimCurve("C"), 0);
+
+    // A missing file fails before the analysis and keeps it too.
+    options.name = "bad";
+    EXPECT_FALSE(session->AnalyzeFile(MvString((root + "/gone.wav").c_str()), MvWString(), options));
+    EXPECT_EQ(session->GetLastAnalyzeResult(),
+              MvString("failure (the specified audio file does not exist or was invalid)"));
+    EXPECT_NE(Find("g", "bad"), nullptr);
+}
+
+TEST_F(DirectoryAnalysisTest, FailureWithoutExistingRemovesTheAddedGroupAndIgnoreErrorsGoesOn)
+{
+    dir.Write("audio/english/bad.wav", ToneWav(400));
+    EXPECT_FALSE(session->AnalyzeDirectory(MvString(root.c_str()), MvAnalyzeDirectoryOptions()));
+    EXPECT_EQ(session->GetActor()->FindAnimGroupByName("english"), nullptr);
+
+    MvAnalyzeDirectoryOptions options = Recursive();
+    options.ignoreErrors = true;
+    options.group = "fresh";
+    EXPECT_TRUE(session->AnalyzeDirectory(MvString(root.c_str()), options));
+    EXPECT_NE(Find("fresh", "hello"), nullptr);
+    EXPECT_NE(Find("fresh", "bye"), nullptr);
+    EXPECT_TRUE(host.HasLine("Ignoring: Could not analyze file ", CL_Error));
+    EXPECT_TRUE(host.HasLine("AnalyzeDirectory: [END] -> success"));
+}
+
+TEST_F(DirectoryAnalysisTest, SkipIfMissingTextCreatesNothingAndTypedTextMarksManualEntry)
+{
+    MvCreateAnimOptions options;
+    options.skipIfMissingText = true;
+    EXPECT_TRUE(session->AnalyzeFile(MvString((root + "/sub/bye.wav").c_str()), MvWString(kMvUseTxtFile), options));
+    EXPECT_EQ(session->GetLastAnalyzeResult(), MvString("skipped (no text and -skipifmissingtext was specified)"));
+    EXPECT_EQ(session->GetActor()->FindAnimGroupByName("sub"), nullptr);
+
+    options.skipIfMissingText = false;
+    ASSERT_TRUE(session->AnalyzeFile(MvString((root + "/hello.wav").c_str()), MvWString(u"typed"), options));
+    EXPECT_EQ(Find("english", "hello")->GetEditorOnlyData()->GetOriginalBytesHash(), MvString(kMvManualTextEntry));
+}
+
+}  // namespace
