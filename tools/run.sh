@@ -9,4 +9,6 @@ bash tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 
-exec build/app/movara-studio-console samples/hello.mvl
+# From build/, so the actor the sample saves lands beside the build.
+cd build
+exec app/movara-studio-console ../samples/hello.mvl
