@@ -390,7 +390,8 @@ bool MvStudioSession::AnalyzeFile(const MvString& audioPath, const MvWString& te
         m_host->SetLastAudioFolder(FromStd(slash == std::string::npos ? std::string() : fullPath.substr(0, slash)));
         return finish("success", true);
     }
-    releaseAudio();
+    // The failed animation goes, and with it its use of the audio.
+    audioCache->Release(audioId);
     if (anim)
         OnDeleteAnim(nullptr, groupName, animName);
     restore();

@@ -235,4 +235,36 @@ TEST_F(DirectoryAnalysisTest, SkipIfMissingTextCreatesNothingAndTypedTextMarksMa
     EXPECT_EQ(Find("english", "hello")->GetEditorOnlyData()->GetOriginalBytesHash(), MvString(kMvManualTextEntry));
 }
 
+TEST_F(DirectoryAnalysisTest, ConfigurationGroupOverridesTheRequestAndIgnoreSkips)
+{
+    dir.Write("audio/english/sub/.mvanalysis-config", "group: Phrases\n");
+    dir.Write("audio/english/hello.mvanalysis-config", "ignore: true\n");
+    MvAnalyzeDirectoryOptions options = Recursive();
+    options.group = "asked";
+    ASSERT_TRUE(session->AnalyzeDirectory(MvString(root.c_str()), options));
+    EXPECT_NE(Find("Phrases", "bye"), nullptr);
+    EXPECT_EQ(Find("asked", "hello"), nullptr);
+    EXPECT_EQ(host.CountLines("skipped (ignore was set to true in derived analysis config)"), 1);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(DirectoryAnalysisTest, SingleRequestKeepsItsAudioUseOnlyOnSuccess)
+{
+    MvCreateAnimOptions options;
+    ASSERT_TRUE(session->AnalyzeFile(MvString((root + "/hello.wav").c_str()), MvWString(kMvUseTxtFile), options));
+    MvStudioAudioCache* cache = MvStudioAudioCache::Get();
+    // The new animation is selected and shown with its audio.
+    EXPECT_TRUE(cache->IsInUse(Find("english", "hello")->GetEditorOnlyData()->GetAudioId()));
+    EXPECT_EQ(session->GetSelectedAnim(), Find("english", "hello"));
+
+    dir.Write("audio/english/bad.wav", ToneWav(400));
+    EXPECT_FALSE(session->AnalyzeFile(MvString((root + "/bad.wav").c_str()), MvWString(), options));
+    // Ids are never reused, so the failed file's is the one after hello's.
+    const int32_t helloId = Find("english", "hello")->GetEditorOnlyData()->GetAudioId();
+    EXPECT_TRUE(cache->IsInUse(helloId));
+    EXPECT_FALSE(cache->IsInUse(helloId + 1));
+    // The selection is back on the animation selected before.
+    EXPECT_EQ(session->GetSelectedAnim(), Find("english", "hello"));
+}
+
 }  // namespace
