@@ -82,7 +82,17 @@ public:
     virtual void SetLastActorFolder(const MvString&) {}
     // Directory analysis: batch mode (message boxes answer by themselves),
     // the user's last audio folder, the names a configuration may pick.
+    // (the application also mutes the console view in command-line mode).
     virtual void SetBatchMode(bool) {}
+    // The "preloadtext" Python signal (transcript path, language): a
+    // listener may answer a replacement path.
+    enum PreloadTextAnswer : int32_t
+    {
+        PTA_NotConnected,
+        PTA_Answered,
+        PTA_Failed
+    };
+    virtual PreloadTextAnswer PreloadText(const MvString&, const MvString&, MvString&) { return PTA_NotConnected; }
     virtual void SetLastAudioFolder(const MvString&) {}
     virtual MvStudioAnalysisConfigNames GetAnalysisConfigNames() const { return MvStudioAnalysisConfigNames(); }
 

@@ -181,6 +181,24 @@ bool MvStudioSession::AnalyzeFile(const MvString& audioPath, const MvWString& te
             textPath.erase(dot);
         textPath += ".txt";
     }
+    {
+        MvString replaced;
+        switch (m_host->PreloadText(FromStd(textPath), options.language, replaced))
+        {
+        case MvSessionHost::PTA_Answered:
+            Print(CL_Info, MvString("The Python pre-load text signal has executed successfully. Original: \"") +
+                               FromStd(textPath) + "\"  ->  Processed: \"" + replaced + "\"");
+            textPath = ToStd(replaced);
+            break;
+        case MvSessionHost::PTA_Failed:
+            Print(CL_Error, MvString("You have a connection to the Python pre-load text signal but it failed to "
+                                     "properly execute. Please check your code for errors and make sure that the "
+                                     "function returns a string."));
+            break;
+        case MvSessionHost::PTA_NotConnected:
+            break;
+        }
+    }
     Print(CL_Info, MvString("Text Encoding Hint: ") + options.textEncodingHint);
     icu::UnicodeString loaded;
     MvTextEncodingResult encoding;

@@ -67,6 +67,20 @@ public:
     std::vector<std::string> analysed;
 };
 
+// Answers the pre-load text signal with a fixed path, or fails.
+class PreloadTextHost : public RecordingHost
+{
+public:
+    PreloadTextAnswer PreloadText(const MvString& path, const MvString& language, MvString& replaced) override
+    {
+        asked.push_back(std::string(path.GetData()) + " " + language.GetData());
+        replaced = MvString(answer.c_str());
+        return answer.empty() ? PTA_Failed : PTA_Answered;
+    }
+    std::vector<std::string> asked;
+    std::string answer;
+};
+
 class DirectoryAnalysisTest : public SessionFixture
 {
 protected:
@@ -265,6 +279,34 @@ TEST_F(DirectoryAnalysisTest, SingleRequestKeepsItsAudioUseOnlyOnSuccess)
     EXPECT_FALSE(cache->IsInUse(helloId + 1));
     // The selection is back on the animation selected before.
     EXPECT_EQ(session->GetSelectedAnim(), Find("english", "hello"));
+}
+
+TEST_F(DirectoryAnalysisTest, PreloadTextListenerMayReplaceTheTranscript)
+{
+    PreloadTextHost textHost;
+    MvStudioSession other(&textHost);
+    other.SetForwarder(&fake);
+    other.SetCommandExecutor(&commands);
+    other.SetPromptToSave(false);
+    ASSERT_TRUE(other.NewActor());
+    textHost.answer = dir.Write("elsewhere.txt", "from python");
+    MvCreateAnimOptions options;
+    options.language = "USEnglish";
+    ASSERT_TRUE(other.AnalyzeFile(MvString((root + "/hello.wav").c_str()), MvWString(kMvUseTxtFile), options));
+    ASSERT_EQ(textHost.asked.size(), 1u);
+    EXPECT_EQ(textHost.asked[0], root + "/hello.txt USEnglish");
+    MvAnimGroup* group = other.GetActor()->FindAnimGroupByName("english");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(MvWideToUtf8(group->FindAnim("hello")->GetEditorOnlyData()->GetAnalysisText()),
+              MvString("from python"));
+    EXPECT_TRUE(textHost.HasLine("The Python pre-load text signal has executed successfully. Original: \""));
+
+    // A failed listener is reported and the transcript beside the audio is used.
+    textHost.answer.clear();
+    options.name = "again";
+    ASSERT_TRUE(other.AnalyzeFile(MvString((root + "/hello.wav").c_str()), MvWString(kMvUseTxtFile), options));
+    EXPECT_TRUE(textHost.HasLine("You have a connection to the Python pre-load text signal but it failed", CL_Error));
+    EXPECT_EQ(MvWideToUtf8(group->FindAnim("again")->GetEditorOnlyData()->GetAnalysisText()), MvString("hello world"));
 }
 
 }  // namespace
