@@ -84,6 +84,14 @@ public:
     // the user's last audio folder, the names a configuration may pick.
     // (the application also mutes the console view in command-line mode).
     virtual void SetBatchMode(bool) {}
+    // The batch's progress dialog over the main window, with its Cancel
+    // button; ProcessEvents lets the GUI run and tells whether Cancel was
+    // pressed.
+    virtual void OpenProgress(const MvString&) {}
+    virtual void SetProgressMessage(const MvString&) {}
+    virtual void SetProgress(float) {}
+    virtual bool ProcessEvents() { return false; }
+    virtual void CloseProgress() {}
     // The "preloadtext" Python signal (transcript path, language): a
     // listener may answer a replacement path.
     enum PreloadTextAnswer : int32_t

@@ -459,6 +459,17 @@ bool MvStudioSession::AnalyzeDirectory(const MvString& folder, const MvAnalyzeDi
         base = slash == std::string::npos ? std::string() : absolute.substr(0, slash);
     }
 
+    // Closes the progress dialog on every exit.
+    struct Progress
+    {
+        MvSessionHost& host;
+        ~Progress() { host.CloseProgress(); }
+    } progress{*m_host};
+    const bool gui = m_host->HasMainWindow();
+    m_host->OpenProgress(MvString("Batch processing..."));
+    if (!gui)
+        m_host->SetProgressMessage(MvString("Working..."));
+
     bool failed = false;
     const int32_t count = static_cast<int32_t>(files.Length());
     for (int32_t i = 0; i < count; ++i)
@@ -494,6 +505,14 @@ bool MvStudioSession::AnalyzeDirectory(const MvString& folder, const MvAnalyzeDi
         fileOptions.skipIfMissingText = options.skipIfMissingText;
         fileOptions.keepUserCurves = options.keepUserCurves;
         const MvWString text = options.noText ? MvWString() : MvWString(kMvUseTxtFile);
+        if (gui)
+        {
+            char counter[48];
+            std::snprintf(counter, sizeof counter, "\" [%d/%d]", i + 1, count);
+            m_host->SetProgressMessage(MvString("Processing animation \"") + fileOptions.name + "\" in group \"" +
+                                       fileOptions.group + counter);
+            m_host->ProcessEvents();
+        }
         if (!AnalyzeFile(files[i], text, fileOptions, &cache, m_batchNumber))
         {
             m_host->SetBatchMode(false);
@@ -510,7 +529,13 @@ bool MvStudioSession::AnalyzeDirectory(const MvString& folder, const MvAnalyzeDi
                                    files[i]));
             m_host->SetBatchMode(true);
         }
+        bool cancelled = m_host->ProcessEvents();
+        m_host->SetProgress(static_cast<float>(i + 1) / static_cast<float>(count));
+        cancelled = m_host->ProcessEvents() || cancelled;
+        if (cancelled)
+            break;
     }
+    m_host->SetProgress(1.0f);
     m_host->SetBatchMode(false);
     if (failed)
         MvVM::PrintWarning(MvString("Some files failed but -ignoreerrors was used; check the Studio log file on disk "

@@ -81,6 +81,20 @@ public:
     std::string answer;
 };
 
+// A main window whose progress dialog is cancelled after the first file.
+class CancellingHost : public RecordingHost
+{
+public:
+    bool HasMainWindow() const override { return true; }
+    void SetProgressMessage(const MvString& text) override { messages.push_back(text.GetData()); }
+    void SetProgress(float fraction) override { progress.push_back(fraction); }
+    bool ProcessEvents() override { return !progress.empty(); }
+    void CloseProgress() override { ++closed; }
+    std::vector<std::string> messages;
+    std::vector<float> progress;
+    int closed = 0;
+};
+
 class DirectoryAnalysisTest : public SessionFixture
 {
 protected:
@@ -307,6 +321,23 @@ TEST_F(DirectoryAnalysisTest, PreloadTextListenerMayReplaceTheTranscript)
     ASSERT_TRUE(other.AnalyzeFile(MvString((root + "/hello.wav").c_str()), MvWString(kMvUseTxtFile), options));
     EXPECT_TRUE(textHost.HasLine("You have a connection to the Python pre-load text signal but it failed", CL_Error));
     EXPECT_EQ(MvWideToUtf8(group->FindAnim("again")->GetEditorOnlyData()->GetAnalysisText()), MvString("hello world"));
+}
+
+TEST_F(DirectoryAnalysisTest, CancelEndsTheBatchEarlyWithoutFailure)
+{
+    CancellingHost gui;
+    MvStudioSession other(&gui);
+    other.SetForwarder(&fake);
+    other.SetCommandExecutor(&commands);
+    other.SetPromptToSave(false);
+    ASSERT_TRUE(other.NewActor());
+    EXPECT_TRUE(other.AnalyzeDirectory(MvString(root.c_str()), Recursive()));
+    EXPECT_EQ(fake.analysed.size(), 1u);
+    ASSERT_EQ(gui.messages.size(), 1u);
+    EXPECT_EQ(gui.messages[0], "Processing animation \"hello\" in group \"english\" [1/2]");
+    EXPECT_EQ(gui.progress, (std::vector<float>{0.5f, 1.0f}));
+    EXPECT_EQ(gui.closed, 1);
+    EXPECT_EQ(other.GetBatchNumber(), 1);
 }
 
 }  // namespace
