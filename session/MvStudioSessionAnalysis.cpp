@@ -402,7 +402,8 @@ bool MvStudioSession::AnalyzeFile(const MvString& audioPath, const MvWString& te
         delete keptOriginal;
         keptOriginal = nullptr;
         releaseAudio();
-        m_commands->FlushUndoRedo();
+        if (m_commands)
+            m_commands->FlushUndoRedo();
         SetModified(true);
         const size_t slash = fullPath.rfind('/');
         m_host->SetLastAudioFolder(FromStd(slash == std::string::npos ? std::string() : fullPath.substr(0, slash)));

@@ -28,7 +28,9 @@
 #include "runtime/core/MvUtf8.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "runtime/sdk/MvRuntimeClasses.h"
+#include "runtime/animation/MvAnimGroup.h"
 #include "session/MvStudioAudioCache.h"
+#include "session/MvStudioSession.h"
 #include "ui/widgets/analysis/MvAnalysisWidget.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 
@@ -424,3 +426,46 @@ TEST(AnalysisWidgetClamp, PhonemesOutsideTheRangeGoAndTheRestSpanIt)
 }
 
 }  // namespace
+
+// The session's folder analysis over the real analysis: the widget answers
+// CreateAnim for the session's actor.
+TEST_F(AnalysisWidgetTest, SessionFolderAnalysisCreatesAnalysedAnimationsAndIsThenUpToDate)
+{
+    MvRegisterSessionClasses();
+    const std::string wav = WriteSpeech();
+    SaveAnalysisActor("Gestures");
+    {
+        std::FILE* text = std::fopen(folder.File("line.txt").c_str(), "wb");
+        ASSERT_NE(text, nullptr);
+        std::fputs("We walked home. Then the big dog barked loudly at the gate.", text);
+        std::fclose(text);
+    }
+    MvStudioSession session;
+    session.SetForwarder(widget);
+    session.SetCommandExecutor(nullptr);
+    session.SetPromptToSave(false);
+    ASSERT_TRUE(session.NewActor());
+    session.GetActor()->GetPhonemeMap().SetDefaultMapping();
+    widget->OnActorChanged(nullptr, session.GetActor());
+    widget->OnPhonemeMappingChanged(nullptr, &session.GetActor()->GetPhonemeMap());
+
+    MvAnalyzeDirectoryOptions options;
+    options.language = "USEnglish";
+    options.analysisActor = "Gestures";
+    options.modifiedSourceFilesOnly = true;
+    const std::string dir = folder.Path().substr(0, folder.Path().size() - 1);
+    ASSERT_TRUE(session.AnalyzeDirectory(MvString(dir.c_str()), options));
+    const std::string group = dir.substr(dir.rfind('/') + 1);
+    MvAnimGroup* g = session.GetActor()->FindAnimGroupByName(MvName(group.c_str()));
+    ASSERT_NE(g, nullptr);
+    MvAnim* anim = g->FindAnim(MvName("line"));
+    ASSERT_NE(anim, nullptr);
+    EXPECT_GT(anim->GetPhonWordList().GetNumPhonemes(), 15u);
+    EXPECT_TRUE(anim->GetEditorOnlyData()->IsCurveOwnedByAnalysis(MvName("open")));
+    EXPECT_EQ(anim->GetEditorOnlyData()->GetOriginalBytesHash().Length(), 32u);
+    EXPECT_EQ(session.GetLastAnalyzeResult(), MvString("success"));
+
+    ASSERT_TRUE(session.AnalyzeDirectory(MvString(dir.c_str()), options));
+    EXPECT_EQ(session.GetLastAnalyzeResult(), MvString("up-to-date"));
+    widget->OnActorChanged(nullptr, nullptr);
+}
