@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MvBenchRatio.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvFaceGraphBaker.h"
@@ -351,25 +352,6 @@ BENCHMARK(BM_EvaluateAtForBakeDuration)->Unit(benchmark::kMillisecond);
 // The targets are ratios, and on a shared machine two benchmarks run seconds
 // apart see different loads; these run a body and its baseline in turn and
 // report the ratio of their summed times.
-template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
-{
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
-}
-
 void BM_RatioTickToPlain(benchmark::State& state)
 {
     Runtime runtime;

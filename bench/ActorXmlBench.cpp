@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "MvBenchRatio.h"
 #include "commands/xml/MvXmlActor.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
@@ -100,23 +101,13 @@ std::unique_ptr<MvActor> BuildActor(const Size& size, uint32_t animScale)
 const std::string kDir = "/tmp/mv_actorxml_bench_";
 
 // One body and its baseline run in turn; the ratio of their summed times.
+// The shared ratio, plus this file's own counters.
 template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
+void ReportAlternatingRatioWithTimes(benchmark::State& state, Measured measured, Baseline baseline)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
+    const MvAlternatingTimes times = ReportAlternatingRatio(state, measured, baseline);
+    const auto measuredTime = times.measured;
+    const auto baselineTime = times.baseline;
     state.counters["measured_s"] = std::chrono::duration<double>(measuredTime).count() / static_cast<double>(state.iterations());
     state.counters["baseline_s"] = std::chrono::duration<double>(baselineTime).count() / static_cast<double>(state.iterations());
 }
@@ -155,7 +146,7 @@ void BM_RatioXmlExportToBinarySave(benchmark::State& state)
     const std::unique_ptr<MvActor> actor = BuildActor(Size(), 1);
     const std::string xml = kDir + "export.xml";
     const std::string binary = kDir + "save.movara";
-    ReportAlternatingRatio(
+    ReportAlternatingRatioWithTimes(
         state, [&] { ExportXml(*actor, xml); },
         [&] { benchmark::DoNotOptimize(MvSaveActorToFile(*actor, binary.c_str())); });
     state.counters["xml_MB"] = static_cast<double>(FileBytes(xml)) / 1e6;
@@ -175,7 +166,7 @@ void BM_RatioXmlImportToBinaryLoad(benchmark::State& state)
         ExportXml(*actor, xml);
         MvSaveActorToFile(*actor, binary.c_str());
     }
-    ReportAlternatingRatio(state, [&] { ImportXml(xml); }, [&] { LoadBinary(binary); });
+    ReportAlternatingRatioWithTimes(state, [&] { ImportXml(xml); }, [&] { LoadBinary(binary); });
     std::remove(xml.c_str());
     std::remove(binary.c_str());
 }
@@ -187,7 +178,7 @@ void BM_RatioXmlExportDoubleToSingle(benchmark::State& state)
     const std::unique_ptr<MvActor> single = BuildActor(Size(), 1);
     const std::unique_ptr<MvActor> twice = BuildActor(Size(), 2);
     const std::string path = kDir + "linear.xml";
-    ReportAlternatingRatio(state, [&] { ExportXml(*twice, path); }, [&] { ExportXml(*single, path); });
+    ReportAlternatingRatioWithTimes(state, [&] { ExportXml(*twice, path); }, [&] { ExportXml(*single, path); });
     std::remove(path.c_str());
 }
 BENCHMARK(BM_RatioXmlExportDoubleToSingle)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -199,7 +190,7 @@ void BM_RatioXmlImportDoubleToSingle(benchmark::State& state)
     const std::string twice = kDir + "twice.xml";
     ExportXml(*BuildActor(Size(), 1), single);
     ExportXml(*BuildActor(Size(), 2), twice);
-    ReportAlternatingRatio(state, [&] { ImportXml(twice); }, [&] { ImportXml(single); });
+    ReportAlternatingRatioWithTimes(state, [&] { ImportXml(twice); }, [&] { ImportXml(single); });
     std::remove(single.c_str());
     std::remove(twice.c_str());
 }

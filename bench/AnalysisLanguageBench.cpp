@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "MvBenchRatio.h"
 #include "analysis/languages/MvLanguageManager.h"
 #include "analysis/languages/MvPronDict.h"
 #include "runtime/core/MvClass.h"
@@ -246,25 +247,6 @@ private:
     std::string m_path;
     size_t m_bytes = 0;
 };
-
-template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
-{
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
-}
 
 // One load of a dictionary of 10n words against ten loads of one of n words:
 // near 1 when loading is linear in the size (the word tree adds a factor of

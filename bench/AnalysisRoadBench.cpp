@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "MvBenchFolder.h"
+#include "MvBenchRatio.h"
 #include "analysis/audio/MvAudioFile.h"
 #include "console/MvConsole.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
@@ -23,39 +25,11 @@ using namespace KelbruEnt::Mien;
 
 namespace {
 
-template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
-{
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
-}
-
-// A folder of its own below the temporary folder, removed at the end.
+// A folder of its own below the temporary folder, with a trailing '/'.
 struct BenchFolder
 {
-    BenchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "movara-bench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data()) ? pattern + "/" : std::string("/tmp/");
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
+    MvBenchFolder folder{std::filesystem::temp_directory_path().string(), "movara-bench"};
+    std::string path = folder.Path().empty() ? std::string() : folder.Path() + "/";
 };
 
 void WriteText(const std::string& path, const char* text)
@@ -97,6 +71,11 @@ void BM_RatioConfigWarmToCold(benchmark::State& state)
 {
     QuietRuntime runtime;
     BenchFolder root;
+    if (root.path.empty())
+    {
+        state.SkipWithError("no folder for the files");
+        return;
+    }
     std::vector<MvString> audio;
     for (int a = 0; a < 4; ++a)
         for (int b = 0; b < 10; ++b)
@@ -144,6 +123,11 @@ void BM_RatioAudioCacheHitToMiss(benchmark::State& state)
 {
     QuietRuntime runtime;
     BenchFolder folder;
+    if (folder.path.empty())
+    {
+        state.SkipWithError("no folder for the files");
+        return;
+    }
     const std::string path = folder.path + "line.wav";
     WriteTone(path, 10.0);
     const MvString absolute(path.c_str());
@@ -195,6 +179,11 @@ void BM_RatioEvictionThousandToHundred(benchmark::State& state)
 {
     QuietRuntime runtime;
     BenchFolder folder;
+    if (folder.path.empty())
+    {
+        state.SkipWithError("no folder for the files");
+        return;
+    }
     EvictionCycle thousand(folder.path, 1000);
     EvictionCycle hundred(folder.path, 100);
     ReportAlternatingRatio(state, [&] { thousand.Step(); }, [&] { hundred.Step(); });

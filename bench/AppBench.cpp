@@ -17,29 +17,20 @@
 #include <string>
 #include <vector>
 
+#include "MvBenchRatio.h"
 #include "app/MvClientspec.h"
 
 using namespace KelbruEnt::Mien;
 
 namespace {
 
+// The shared ratio, plus this file's own counters.
 template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
+void ReportAlternatingRatioWithTimes(benchmark::State& state, Measured measured, Baseline baseline)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
+    const MvAlternatingTimes times = ReportAlternatingRatio(state, measured, baseline);
+    const auto measuredTime = times.measured;
+    const auto baselineTime = times.baseline;
     state.counters["measured_ms"] =
         std::chrono::duration<double, std::milli>(measuredTime).count() / static_cast<double>(state.iterations());
 }
@@ -92,7 +83,7 @@ void BM_RatioStartToFirstCommandToEcho(benchmark::State& state)
     const std::string home = folder + "/home";
     // The first run writes the clientspec and folders; later ones find them.
     RunUntil(MV_LAUNCHER_PATH, {script}, home, "first command ran");
-    ReportAlternatingRatio(
+    ReportAlternatingRatioWithTimes(
         state, [&] { RunUntil(MV_LAUNCHER_PATH, {script}, home, "first command ran"); },
         [&] { RunUntil("/bin/echo", {"first command ran"}, home, "first command ran"); });
     std::filesystem::remove_all(folder);
@@ -118,7 +109,7 @@ std::string ClientspecText(uint32_t lines)
 void BM_RatioClientspecParseToLineSplit(benchmark::State& state)
 {
     const std::string text = ClientspecText(static_cast<uint32_t>(state.range(0)));
-    ReportAlternatingRatio(
+    ReportAlternatingRatioWithTimes(
         state,
         [&] {
             MvClientspec spec;

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "MvBenchFolder.h"
+#include "MvBenchRatio.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
 #include "console/MvVM.h"
@@ -25,25 +27,6 @@
 using namespace KelbruEnt::Mien;
 
 namespace {
-
-template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
-{
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
-}
 
 class ProvidingHooks : public MvVMHooks
 {
@@ -87,14 +70,10 @@ public:
             }
             actor.AddAnim(("group_" + std::to_string(i % 10)).c_str(), anim);
         }
-        char folder[] = "/tmp/mv-commands-bench-XXXXXX";
-        if (::mkdtemp(folder))
-            m_folder = folder;
-        m_save = "saveactor -file \"" + m_folder + "/bench.movara\"";
+        m_save = "saveactor -file \"" + m_folder.Path() + "/bench.movara\"";
     }
     ~Studio()
     {
-        std::system(("rm -rf '" + m_folder + "'").c_str());
         MvVM::Shutdown();
         MvVM::DestroyEngine();
         MvConsole::Close();
@@ -125,7 +104,7 @@ public:
 
 private:
     MvStudioSession* m_session = nullptr;
-    std::string m_folder;
+    MvBenchFolder m_folder{"/tmp", "mv-commands-bench"};
     std::string m_save;
     bool m_renamed = false;
 };

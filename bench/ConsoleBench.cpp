@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include "MvBenchRatio.h"
 #include "console/MvCommand.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleLog.h"
@@ -96,26 +97,16 @@ private:
     std::string m_folder;
 };
 
+// The shared ratio, plus this file's own counters.
 template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
+void ReportAlternatingRatioWithTimes(benchmark::State& state, Measured measured, Baseline baseline)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
+    const MvAlternatingTimes times = ReportAlternatingRatio(state, measured, baseline);
+    const auto measuredTime = times.measured;
+    const auto baselineTime = times.baseline;
     const double lines = static_cast<double>(state.iterations()) * kLinesPerStep;
     const double measuredUs = std::chrono::duration<double, std::micro>(measuredTime).count() / lines;
     const double baselineUs = std::chrono::duration<double, std::micro>(baselineTime).count() / lines;
-    state.counters["ratio"] = measuredUs / baselineUs;
     state.counters["measuredUsPerLine"] = measuredUs;
     state.counters["baselineUsPerLine"] = baselineUs;
     state.counters["differenceUsPerLine"] = measuredUs - baselineUs;
@@ -128,7 +119,7 @@ void BM_RatioExecuteCommandToDirect(benchmark::State& state)
     const MvString line("noop -name \"some actor\"");
     MvCommandArgList args;
     args.AddArg(MvVM::FindCommand(MvString("noop"))->syntax.GetArg(0), MvString("some actor"));
-    ReportAlternatingRatio(
+    ReportAlternatingRatioWithTimes(
         state,
         [&] {
             for (int i = 0; i < kLinesPerStep; ++i)
@@ -170,7 +161,7 @@ void BM_RatioConsoleLineToUnopened(benchmark::State& state)
     MvConsole* open = MvConsole::Instance();
     BenchConsole unopened;
     const MvString text("Loaded actor \"Face\" with 12 animations in 3 groups.");
-    ReportAlternatingRatio(
+    ReportAlternatingRatioWithTimes(
         state,
         [&] {
             for (int i = 0; i < kLinesPerStep; ++i)
@@ -200,7 +191,7 @@ void BM_RatioVMLogLineToNone(benchmark::State& state)
     MvVM::RegisterCommand(MvString("exec"), syntax, MakeNoop);
     const MvString logged("noop -name \"some actor\"");
     const MvString unlogged("exec -name \"some actor\"");
-    ReportAlternatingRatio(
+    ReportAlternatingRatioWithTimes(
         state,
         [&] {
             for (int i = 0; i < kLinesPerStep; ++i)

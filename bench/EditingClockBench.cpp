@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "MvBenchRatio.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvRange.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
@@ -27,23 +28,13 @@ namespace {
 
 using namespace KelbruEnt::Mien;
 
+// The shared ratio, plus this file's own counters.
 template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
+void ReportAlternatingRatioWithTimes(benchmark::State& state, Measured measured, Baseline baseline)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
+    const MvAlternatingTimes times = ReportAlternatingRatio(state, measured, baseline);
+    const auto measuredTime = times.measured;
+    const auto baselineTime = times.baseline;
     state.counters["measured_ns"] = static_cast<double>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(measuredTime).count() / state.iterations());
 }
@@ -79,7 +70,7 @@ void BM_RatioMoveSelectedKeys20kTo10k(benchmark::State& state)
     MvTesting::MvScopedCoreRuntime runtime;
     SelectedCurve large(20000);
     SelectedCurve small(10000);
-    ReportAlternatingRatio(state, [&] { large.Move(); }, [&] { small.Move(); });
+    ReportAlternatingRatioWithTimes(state, [&] { large.Move(); }, [&] { small.Move(); });
 }
 BENCHMARK(BM_RatioMoveSelectedKeys20kTo10k)->Unit(benchmark::kMicrosecond);
 
@@ -113,7 +104,7 @@ void BM_RatioTimeGrid3840To1920(benchmark::State& state)
             benchmark::DoNotOptimize(lines.GetData());
         }
     };
-    ReportAlternatingRatio(state, [&] { sweep(wide); }, [&] { sweep(narrow); });
+    ReportAlternatingRatioWithTimes(state, [&] { sweep(wide); }, [&] { sweep(narrow); });
     state.counters["max_lines"] = maxLines;
     state.counters["limit"] = wide.width / 40 + 1;
     MvTimeManager::Shutdown();
@@ -136,7 +127,7 @@ void BM_RatioPlayerTickToDirectCall(benchmark::State& state)
     player.PlayRange(0.0f, 1e9f);
     constexpr int kTicks = 1000;
     const auto origin = std::chrono::steady_clock::now();
-    ReportAlternatingRatio(
+    ReportAlternatingRatioWithTimes(
         state,
         [&] {
             for (int i = 0; i < kTicks; ++i)

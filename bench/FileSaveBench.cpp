@@ -12,57 +12,13 @@
 
 #include <unistd.h>
 
+#include "MvBenchFolder.h"
+#include "MvBenchRatio.h"
 #include "runtime/core/MvAtomicFileWriter.h"
 
 using namespace KelbruEnt::Mien;
 
 namespace {
-
-template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
-{
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
-}
-
-// A private folder under base, removed with what is in it.
-class BenchFolder
-{
-public:
-    explicit BenchFolder(const char* base)
-    {
-        std::string pattern = std::string(base) + "/mv-file-save-bench-XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~BenchFolder()
-    {
-        if (m_path.empty())
-            return;
-        ::unlink((m_path + "/unnamed.movara").c_str());
-        ::unlink((m_path + "/named.movara").c_str());
-        ::rmdir(m_path.c_str());
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 bool SaveBytes(const std::string& path, const std::vector<char>& bytes, MvTemporaryKind kind)
 {
@@ -72,7 +28,7 @@ bool SaveBytes(const std::string& path, const std::vector<char>& bytes, MvTempor
 
 void RatioUnnamedToNamed(benchmark::State& state, const char* base)
 {
-    BenchFolder folder(base);
+    MvBenchFolder folder(base, "mv-file-save-bench");
     if (folder.Path().empty())
     {
         state.SkipWithError("no folder for the saves");

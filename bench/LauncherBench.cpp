@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "MvBenchFolder.h"
+#include "MvBenchRatio.h"
 #include "launcher/MvChannelDecoder.h"
 
 extern char** environ;
@@ -26,31 +28,14 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using KelbruEnt::Mien::MvBenchFolder;
+using KelbruEnt::Mien::ReportAlternatingRatio;
 
 constexpr size_t kStreamSize = 50u << 20;
 
 // The targets are ratios, and on a shared machine two benchmarks run seconds
 // apart see different loads; these run a body and its baseline in turn and
 // report the ratio of their summed times.
-template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
-{
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
-}
-
 // What a script run writes: framed messages of every level, now and then a
 // progress line with its erasure; or text without a control byte.
 std::string MakeStream(bool framed)
@@ -78,10 +63,9 @@ class RelaySetup
 public:
     explicit RelaySetup(bool framed)
     {
-        std::string pattern = (fs::temp_directory_path() / "mv-launcher-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
+        if (m_folder.Path().empty())
             std::abort();
-        m_root = pattern;
+        m_root = m_folder.Path();
         fs::create_directory(m_root / "app");
         fs::create_directory(m_root / "runtime");
         fs::copy_file(MV_LAUNCHER_PATH, m_root / "app" / "movara-studio-console");
@@ -92,8 +76,6 @@ public:
     ~RelaySetup()
     {
         ::close(m_null);
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
     }
 
     void ThroughLauncher() const
@@ -154,6 +136,7 @@ private:
             std::abort();
     }
 
+    MvBenchFolder m_folder{fs::temp_directory_path().string(), "mv-launcher-bench"};
     fs::path m_root;
     int m_null = -1;
 };

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <string>
 
+#include "MvBenchRatio.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
@@ -109,18 +110,7 @@ void BM_RatioStudioCallToPythonCall(benchmark::State& state)
                                      "    for _ in range(100000): f()\n"));
     PyObject* studio = MainFunction("studio_calls");
     PyObject* python = MainFunction("python_calls");
-    Clock::duration measured{}, baseline{};
-    for (auto _ : state)
-    {
-        const auto t0 = Clock::now();
-        Call(studio);
-        const auto t1 = Clock::now();
-        Call(python);
-        const auto t2 = Clock::now();
-        measured += t1 - t0;
-        baseline += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measured.count()) / static_cast<double>(baseline.count());
+    ReportAlternatingRatio(state, [&] { Call(studio); }, [&] { Call(python); });
     MvPythonLock lock;
     Py_XDECREF(studio);
     Py_XDECREF(python);

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <string>
 
+#include "MvBenchRatio.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/animation/MvAnim.h"
@@ -55,23 +56,13 @@ std::string BenchPath(const char* name)
     return std::string("/tmp/movara-session-bench-") + name;
 }
 
+// The shared ratio, plus this file's own counters.
 template <typename Measured, typename Baseline>
-void ReportAlternatingRatio(benchmark::State& state, Measured measured, Baseline baseline)
+void ReportAlternatingRatioWithTimes(benchmark::State& state, Measured measured, Baseline baseline)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration measuredTime{};
-    Clock::duration baselineTime{};
-    for (auto _ : state)
-    {
-        const Clock::time_point t0 = Clock::now();
-        measured();
-        const Clock::time_point t1 = Clock::now();
-        baseline();
-        const Clock::time_point t2 = Clock::now();
-        measuredTime += t1 - t0;
-        baselineTime += t2 - t1;
-    }
-    state.counters["ratio"] = static_cast<double>(measuredTime.count()) / static_cast<double>(baselineTime.count());
+    const MvAlternatingTimes times = ReportAlternatingRatio(state, measured, baseline);
+    const auto measuredTime = times.measured;
+    const auto baselineTime = times.baseline;
     state.counters["measured_us"] =
         std::chrono::duration<double, std::micro>(measuredTime).count() / static_cast<double>(state.iterations());
 }
@@ -167,7 +158,7 @@ void BM_RatioSessionSaveToRuntimeSave(benchmark::State& state)
     {
         MvActor plain;
         FillActor(plain, anims);
-        ReportAlternatingRatio(
+        ReportAlternatingRatioWithTimes(
             state, [&] { benchmark::DoNotOptimize(runtime.session->SaveActor(withData.c_str())); },
             [&] { benchmark::DoNotOptimize(MvSaveActorToFile(plain, without.c_str())); });
     }
@@ -190,7 +181,7 @@ void BM_RatioSessionLoadToRuntimeLoad(benchmark::State& state)
         FillActor(plain, anims);
         MvSaveActorToFile(plain, without.c_str());
     }
-    ReportAlternatingRatio(
+    ReportAlternatingRatioWithTimes(
         state, [&] { benchmark::DoNotOptimize(runtime.session->LoadActor(withData.c_str())); },
         [&] {
             MvActor actor;
@@ -230,7 +221,7 @@ void BM_RatioSaveWithSetsToRuntimeSave(benchmark::State& state)
     {
         MvActor plain;
         FillActor(plain, 64);
-        ReportAlternatingRatio(
+        ReportAlternatingRatioWithTimes(
             state, [&] { benchmark::DoNotOptimize(runtime.session->SaveActor(path.c_str())); },
             [&] { benchmark::DoNotOptimize(MvSaveActorToFile(plain, plainPath.c_str())); });
     }
@@ -261,7 +252,7 @@ void BM_RatioBroadcastToDirectCalls(benchmark::State& state)
             direct.push_back(widgets.back().get());
         }
         float t = 0.0f;
-        ReportAlternatingRatio(
+        ReportAlternatingRatioWithTimes(
             state, [&] { mediator.OnTimeChanged(nullptr, t += 1.0f, true); },
             [&] {
                 t += 1.0f;
