@@ -281,16 +281,21 @@ void MvStudioSession::ResetEditorState()
     defaults.ApplyToSession(*this);
 }
 
-bool MvStudioSession::ReleaseActor()
+void MvStudioSession::DropActorEditing()
 {
-    if (!PromptToSaveChanges())
-        return false;
     ClearSelectionState();
     ResetEditorState();
     MvFaceGraphNodeGroupManager::ClearUserGroups();
     MvCameraManager::Get().ClearCameras();
     MvUnmountAllAnimSets();
     MvColourMap::Clear();
+}
+
+bool MvStudioSession::ReleaseActor()
+{
+    if (!PromptToSaveChanges())
+        return false;
+    DropActorEditing();
     DeleteActorAndInstance();
     MvSessionProxy::SetActorModified(false);
     SetActorPathEmpty();
@@ -301,12 +306,7 @@ bool MvStudioSession::NewActor()
 {
     if (!PromptToSaveChanges())
         return true;
-    ClearSelectionState();
-    ResetEditorState();
-    MvFaceGraphNodeGroupManager::ClearUserGroups();
-    MvCameraManager::Get().ClearCameras();
-    MvUnmountAllAnimSets();
-    MvColourMap::Clear();
+    DropActorEditing();
     m_state.renderAssetName = MvString();
     m_state.analysisActor = MvString();
     OnClearScene(nullptr);
@@ -331,12 +331,7 @@ bool MvStudioSession::CloseActor()
 {
     if (!PromptToSaveChanges())
         return true;
-    ClearSelectionState();
-    ResetEditorState();
-    MvFaceGraphNodeGroupManager::ClearUserGroups();
-    MvCameraManager::Get().ClearCameras();
-    MvUnmountAllAnimSets();
-    MvColourMap::Clear();
+    DropActorEditing();
     m_state.renderAssetName = MvString();
     m_state.analysisActor = MvString();
     OnClearScene(nullptr);

@@ -135,6 +135,9 @@ private:
     void Print(MvSessionLevel level, const MvString& text) { m_host->Print(level, text); }
     void RunHooks(MvScriptTrigger trigger, const MvString& path);
     void DeleteActorAndInstance();
+    // The selection, editor state, user groups, cameras, mounted sets and
+    // colours every way of letting go of the actor drops first.
+    void DropActorEditing();
     void SetActorPathEmpty() { m_actorPath = MvString(); }
     bool ExecuteCommand(const MvString& line);
     // SetPreviewAnimationSettings and PreviewAnimationSettingsChanged with a
