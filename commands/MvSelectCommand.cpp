@@ -1,6 +1,7 @@
 #include "commands/MvSelectCommand.h"
 
 #include "session/MvSessionProxy.h"
+#include "session/MvSessionProxyKeySelection.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -180,6 +181,9 @@ bool MvSelectCommand::CapturePrevious()
         if (!MvSessionProxy::GetSelectedAnimGroup(group) || !MvSessionProxy::GetSelectedAnim(m_previousAnim) ||
             !MvSessionProxy::GetSelectedAnimCurves(m_previousCurves))
             return false;
+        // The key read only fails when no animation is selected, and then no
+        // keys are: an empty capture, not a refusal of the selection.
+        MvSessionProxy::GetSelectedKeys(m_previousKeyCurves, m_previousKeys);
         m_previousNames = One(m_type == "animgroup" ? group : m_previousAnim);
         return true;
     }
@@ -232,6 +236,12 @@ MvCommandResult MvSelectCommand::Redo()
     return Fail(MvString("unknown object type!"));
 }
 
+void MvSelectCommand::RestoreCurvesAndKeys()
+{
+    MvSessionProxy::SetSelectedAnimCurves(m_previousCurves);
+    MvSessionProxy::SetSelectedKeys(m_previousKeyCurves, m_previousKeys);
+}
+
 MvCommandResult MvSelectCommand::RestoreAnimSelection(bool restoreGroup)
 {
     if (restoreGroup)
@@ -240,13 +250,13 @@ MvCommandResult MvSelectCommand::RestoreAnimSelection(bool restoreGroup)
             return MvCommandResult::Failure;
         if (!m_previousAnim.IsEmpty())
             MvSessionProxy::SetSelectedAnim(MvName(m_previousAnim));
-        MvSessionProxy::SetSelectedAnimCurves(m_previousCurves);
+        RestoreCurvesAndKeys();
         return MvCommandResult::Success;
     }
     if (!m_previousGroup.IsEmpty() && !MvSessionProxy::SetSelectedAnimGroup(MvName(m_previousGroup)))
         return MvCommandResult::Failure;
     if (MvSessionProxy::SetSelectedAnim(MvName(m_previousAnim)))
-        MvSessionProxy::SetSelectedAnimCurves(m_previousCurves);
+        RestoreCurvesAndKeys();
     return MvCommandResult::Success;
 }
 

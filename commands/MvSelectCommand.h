@@ -29,6 +29,7 @@ private:
     MvCommandResult SelectViewportItem(const MvCommandArgList& args, bool camera);
     bool CapturePrevious();
     MvCommandResult RestoreAnimSelection(bool restoreGroup);
+    void RestoreCurvesAndKeys();
 
     MvString m_type;
     bool m_clear = false;
@@ -45,6 +46,9 @@ private:
     MvString m_previousLinkNode1;
     MvString m_previousLinkNode2;
     MvArray<MvName> m_previousCurves;
+    // The previous key selection as parallel (curve index, key index) arrays.
+    MvArray<int32_t> m_previousKeyCurves;
+    MvArray<int32_t> m_previousKeys;
 };
 
 MV_NAMESPACE_END

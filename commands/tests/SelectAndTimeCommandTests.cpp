@@ -2,6 +2,8 @@
 #include "commands/tests/CommandsTesting.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
+#include "session/MvAnimController.h"
+#include "session/MvSessionProxyKeySelection.h"
 
 namespace MvTesting {
 namespace {
@@ -140,6 +142,39 @@ TEST_F(SelectAndTimeCommands, AnimationSelectionWithGroupAndUndo)
     EXPECT_STREQ(anim.GetData(), "");
     // A single-selection type whose list ends up empty fails.
     EXPECT_EQ(Run("select -type \"animgroup\" -remove -names \"Extra\""), MvCommandResult::Failure);
+}
+
+// Undo of an animation or animation group selection brings back the keys
+// that were selected on the animation it leaves, not only its curves.
+TEST_F(SelectAndTimeCommands, UndoOfAnimationSelectionRestoresSelectedKeys)
+{
+    for (const char* line : {"select -type \"anim\" -names \"blink\"", "select -type \"animgroup\" -names \"Extra\""})
+    {
+        SCOPED_TRACE(line);
+        MakeActor();
+        ASSERT_EQ(Run("animgroup -create -group \"Extra\""), MvCommandResult::Success);
+        ASSERT_TRUE(RunScript({"select -type \"animgroup\" -names \"Default\"",
+                               "select -type \"anim\" -names \"talk\"", "select -type \"curve\" -names \"A\""}));
+        session->GetAnimController().SetCurveShown(MvName("A"), true);
+        MvArray<int32_t> curves;
+        MvArray<int32_t> keys;
+        curves.PushBack(0);
+        keys.PushBack(1);
+        ASSERT_TRUE(MvSessionProxy::SetSelectedKeys(curves, keys));
+
+        ASSERT_EQ(Run(line), MvCommandResult::Success);
+        ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+        MvString anim;
+        MvSessionProxy::GetSelectedAnim(anim);
+        EXPECT_STREQ(anim.GetData(), "talk");
+        // Which curves are shown is the curve editor's to say; it shows A again.
+        session->GetAnimController().SetCurveShown(MvName("A"), true);
+        ASSERT_TRUE(MvSessionProxy::GetSelectedKeys(curves, keys));
+        ASSERT_EQ(curves.Length(), 1u);
+        EXPECT_EQ(curves[0], 0);
+        EXPECT_EQ(keys[0], 1);
+        ASSERT_EQ(Run("closeactor"), MvCommandResult::Success);
+    }
 }
 
 TEST_F(SelectAndTimeCommands, ViewportSelectionsNeverReachTheUndoStack)
