@@ -178,7 +178,7 @@ std::string MvStudioApp::GetUserScriptsDirectory() { return Created(GetUserDirec
 
 std::string MvStudioApp::GetSessionFileName(const std::string& name) { return State().launchTime + "-" + name; }
 
-MvClientspecSettings MvLoadClientspecSettings(MvClientspec& clientspec, const std::string& option,
+MvClientspecSettings MvLoadClientspecSettings(MvClientFolders& clientspec, const std::string& option,
                                               const std::string& programFolder, const std::string& userFolder)
 {
     MvClientspecSettings settings;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MvClientspec.h"
+#include "app/MvClientFolders.h"
 #include "app/MvCommandLine.h"
 #include "runtime/core/MvNamespace.h"
 
@@ -78,7 +78,7 @@ public:
     static const std::string& GetClientSpecRoot() { return State().clientspecSettings.root; }
     // The clientspec's value of key, empty when absent.
     static std::string GetSearchPath(const std::string& key) { return State().clientspec.GetValue(key); }
-    static const MvClientspec& GetClientspec() { return State().clientspec; }
+    static const MvClientFolders& GetClientspec() { return State().clientspec; }
     static const MvClientspecSettings& GetClientspecSettings() { return State().clientspecSettings; }
 
     // Reads the clientspec named by the command line's option (or the
@@ -101,7 +101,7 @@ private:
         std::string themeName;
         MvCommandLineState commandLine;
         std::vector<std::string> arguments;
-        MvClientspec clientspec;
+        MvClientFolders clientspec;
         MvClientspecSettings clientspecSettings;
         MvLogSDKToFile* runtimeLogSink = nullptr;
     };
@@ -117,7 +117,7 @@ private:
 // default file is replaced by the default text; an existing one that fails
 // to load is kept and the program folder becomes the root, with the same
 // notices.
-MvClientspecSettings MvLoadClientspecSettings(MvClientspec& clientspec, const std::string& option,
+MvClientspecSettings MvLoadClientspecSettings(MvClientFolders& clientspec, const std::string& option,
                                               const std::string& programFolder, const std::string& userFolder);
 
 MV_NAMESPACE_END

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/MvClientspec.h"
+#include "app/MvClientFolders.h"
 #include "app/MvStudioApp.h"
 #include "app/tests/MvTempFolder.h"
 
@@ -37,7 +37,7 @@ TEST(ClientspecParse, KeysValuesCommentsAndLineEnds)
     };
     for (const ParseCase& c : cases)
     {
-        MvClientspec spec;
+        MvClientFolders spec;
         EXPECT_EQ(spec.Parse(c.text), c.parses) << c.name;
         EXPECT_EQ(spec.GetValue(c.key), c.value) << c.name;
     }
@@ -45,7 +45,7 @@ TEST(ClientspecParse, KeysValuesCommentsAndLineEnds)
 
 TEST(ClientspecParse, MacrosExpandInListOrderAndNeverThemselves)
 {
-    MvClientspec spec;
+    MvClientFolders spec;
     ASSERT_TRUE(spec.Parse("base = D:\\Depot\nroot = $(base)\\movara\nupper = $(BASE)\n"
                            "self = x$(self)\nlate = $(later)\nlater = $(base)!\nboth = $(base)$(base)\n"));
     EXPECT_EQ(spec.GetValue("root"), "D:\\Depot\\movara");
@@ -59,7 +59,7 @@ TEST(ClientspecParse, MacrosExpandInListOrderAndNeverThemselves)
 
 TEST(ClientspecParse, MutualReferencesStayBounded)
 {
-    MvClientspec spec;
+    MvClientFolders spec;
     ASSERT_TRUE(spec.Parse("a = <$(b)>\nb = [$(a)]\n"));
     // a takes b's text with its reference to a, which is left (b's step
     // does not touch b, and a's step is over).
@@ -69,10 +69,10 @@ TEST(ClientspecParse, MutualReferencesStayBounded)
 
 TEST(ClientspecFile, DefaultTextHoldsTheRootAndParsesBack)
 {
-    const std::string text = MvClientspec::DefaultText("/opt/movara/");
+    const std::string text = MvClientFolders::DefaultText("/opt/movara/");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 51);
     EXPECT_NE(text.find("\nroot = /opt/movara/\n"), std::string::npos);
-    MvClientspec spec;
+    MvClientFolders spec;
     ASSERT_TRUE(spec.Parse(text));
     EXPECT_EQ(spec.GetValue("root"), "/opt/movara/");
     EXPECT_EQ(spec.GetNumPairs(), 1u);
@@ -89,7 +89,7 @@ protected:
     }
 
     MvTempFolder folder;
-    MvClientspec spec;
+    MvClientFolders spec;
 };
 
 TEST_F(ClientspecLoad, MissingFileIsWrittenWithTheDefaultText)
@@ -97,7 +97,7 @@ TEST_F(ClientspecLoad, MissingFileIsWrittenWithTheDefaultText)
     const MvClientspecSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
-    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientspec::DefaultText(ProgramFolder()));
+    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientFolders::DefaultText(ProgramFolder()));
     EXPECT_EQ(settings.templatesDirectory, User() + "Templates/");
     ASSERT_EQ(settings.scriptDirectories.size(), 2u);
     EXPECT_EQ(settings.scriptDirectories[0], ProgramFolder() + "Scripts/");
@@ -110,7 +110,7 @@ TEST_F(ClientspecLoad, UnusableExistingFilesAreKeptWithTheProgramFolderAsRoot)
     for (const char* text : texts)
     {
         const std::string path = folder.Write("movara.clientspec", text);
-        MvClientspec fresh;
+        MvClientFolders fresh;
         const MvClientspecSettings settings = MvLoadClientspecSettings(fresh, "", ProgramFolder(), User());
         EXPECT_TRUE(settings.defaultFileCreated) << text;
         EXPECT_EQ(settings.root, ProgramFolder()) << text;
@@ -146,9 +146,9 @@ TEST_F(ClientspecLoad, OptionNamesOnlyAFileInTheUserFolder)
     folder.Write("team.clientspec", "root = /team\n");
     folder.Write("x.clientspec", "root = /x\n");
     EXPECT_EQ(Load("team").root, "/team/");
-    MvClientspec other;
+    MvClientFolders other;
     EXPECT_EQ(MvLoadClientspecSettings(other, "../x", ProgramFolder(), User()).root, "/x/");
-    MvClientspec missing;
+    MvClientFolders missing;
     const MvClientspecSettings fallback = MvLoadClientspecSettings(missing, "absent", ProgramFolder(), User());
     EXPECT_TRUE(fallback.defaultFileCreated);
     EXPECT_TRUE(std::filesystem::exists(User() + "movara.clientspec"));

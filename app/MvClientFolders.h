@@ -16,7 +16,7 @@
 
 MV_NAMESPACE_BEGIN
 
-class MvClientspec
+class MvClientFolders
 {
 public:
     // Empty when the key is not set; the key is compared lower-cased.
