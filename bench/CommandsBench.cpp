@@ -28,14 +28,6 @@ using namespace KelbruEnt::Mien;
 
 namespace {
 
-class ProvidingHooks : public MvVMHooks
-{
-public:
-    bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override
-    {
-        return MvProvideStudioCommand(name, syntax, factory);
-    }
-};
 
 // The runtime, the engine with the commands and a headless session holding
 // an actor of 5,000 animations in ten groups, each with two keyed curves.
@@ -48,7 +40,7 @@ public:
         MvRegisterSessionClasses();
         MvRegisterStudioCommandClasses();
         MvConsole::Instance();
-        MvVM::SetHooks(new ProvidingHooks);
+        MvVM::SetHooks(new MvStudioCommandHooks);
         MvVM::Startup();
         MvVM::SetEchoEnabled(false);
         m_session = new MvStudioSession;

@@ -27,14 +27,6 @@ using namespace KelbruEnt::Mien;
 
 namespace {
 
-class ProvidingHooks : public MvVMHooks
-{
-public:
-    bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override
-    {
-        return MvProvideStudioCommand(name, syntax, factory);
-    }
-};
 
 // The engine with the commands and a headless session whose selected
 // animation "face" holds the one curve "open".
@@ -47,7 +39,7 @@ public:
         MvRegisterSessionClasses();
         MvRegisterStudioCommandClasses();
         MvConsole::Instance();
-        MvVM::SetHooks(new ProvidingHooks);
+        MvVM::SetHooks(new MvStudioCommandHooks);
         MvVM::Startup();
         MvVM::SetEchoEnabled(false);
         m_session = new MvStudioSession;

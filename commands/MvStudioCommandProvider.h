@@ -4,6 +4,7 @@
 // Each command of the folder is one row of its table.
 
 #include "console/MvCommandRegistryEntry.h"
+#include "console/MvVMHooks.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -14,5 +15,16 @@ bool MvProvideStudioCommand(const MvString& name, MvCommandSyntax& syntax, MvCom
 // Registers the class descriptions of the provided commands (at start-up,
 // before the engine builds its registry).
 void MvRegisterStudioCommandClasses();
+
+// Engine hooks reduced to this folder's command table, for tools and tests
+// that run commands without the application.
+class MvStudioCommandHooks : public MvVMHooks
+{
+public:
+    bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override
+    {
+        return MvProvideStudioCommand(name, syntax, factory);
+    }
+};
 
 MV_NAMESPACE_END

@@ -30,15 +30,6 @@ namespace MvTesting {
 
 using namespace KelbruEnt::Mien;
 
-// The hooks an application gives the engine, reduced to the command table.
-class CommandProvidingHooks : public MvVMHooks
-{
-public:
-    bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override
-    {
-        return MvProvideStudioCommand(name, syntax, factory);
-    }
-};
 
 class CommandsFixture : public ::testing::Test
 {
@@ -51,7 +42,7 @@ protected:
         MvConsole::Close();
         MvVM::DestroyEngine();
         MvConsole::Open(MvString("/nonexistent-console-dir/"), MvString("log"), &view);
-        MvVM::SetHooks(new CommandProvidingHooks);
+        MvVM::SetHooks(new MvStudioCommandHooks);
         MvVM::Startup();
         session = new MvStudioSession;
         // Unsaved changes are discarded without a question unless a test
