@@ -23,6 +23,7 @@
 #include "commands/MvSetNameCommand.h"
 #include "commands/MvSmoothCurveCommand.h"
 #include "commands/MvStopCommand.h"
+#include "commands/MvTemplateCommand.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -67,6 +68,7 @@ const ProvidedCommand kCommands[] = {
     Row<MvOgreCommand>("ogre"),
     Row<MvPreviewAnimCommand>("previewanim"),
     Row<MvAnimTreeCommand>("animtree"),
+    Row<MvTemplateCommand>("template"),
 };
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNode.h"
 #include "runtime/actor/MvLinkFn.h"
+#include "runtime/animation/MvPhonemeMap.h"
+#include "session/MvFaceGraphNodeGroupManager.h"
 #include "session/MvSessionProxy.h"
+#include "session/MvSessionProxyPhonemeMapping.h"
 #include "session/MvStudioSession.h"
 
 MV_NAMESPACE_BEGIN
@@ -97,6 +100,37 @@ bool SetFaceGraphNodePosition(const MvName& name, int32_t x, int32_t y)
         return false;
     GetSession()->SetNodePosition({name.GetAsString(), x, y});
     Refresh();
+    return true;
+}
+
+bool ReplaceFaceGraph(const MvFaceGraph& graph)
+{
+    MvStudioSession* session = GetSession();
+    MvActor* actor = session ? session->GetActor() : nullptr;
+    if (!actor)
+        return false;
+    const MvSessionEditorState saved = session->GetEditorState();
+    MvArray<MvName> curves;
+    GetSelectedAnimCurves(curves);
+    MvPhonemeMap map;
+    const bool hadMap = GetPhonemeMap(map);
+    session->ClearSelectionState();
+
+    if (&actor->GetFaceGraph() != &graph)
+        actor->GetFaceGraph() = graph;
+    actor->CompileFaceGraph();
+    MvFaceGraphNodeGroupManager::RebuildBuiltInGroups();
+    session->OnActorChanged(nullptr, actor);
+
+    SetSelectedFaceGraphNodes(saved.selectedNodes, false);
+    SetSelectedAnimGroup(saved.selectedAnimGroup);
+    SetSelectedAnim(saved.selectedAnim);
+    SetSelectedAnimCurves(curves);
+    SetCurrentTime(saved.currentTime, true);
+    if (hadMap)
+        SetPhonemeMap(map);
+    // Past the hold: the views must see the new graph even inside a batch.
+    session->OnActorInternalDataChanged(nullptr, ADCF_FaceGraph);
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 MV_NAMESPACE_BEGIN
 
+class MvFaceGraph;
 class MvFaceGraphNode;
 class MvLinkFn;
 
@@ -27,6 +28,10 @@ bool EditFaceGraphLink(MvFaceGraphNode* from, MvFaceGraphNode* to, const MvLinkF
 bool GetFaceGraphNodePosition(const MvName& name, int32_t& x, int32_t& y);
 bool SetFaceGraphNodePosition(const MvName& name, int32_t x, int32_t y);
 bool SelectFaceGraphNode(const MvName& name);
+// Replaces the loaded actor's whole face graph by a copy and recompiles;
+// the selections, the current time and the phoneme mapping survive. The
+// FaceGraph change is broadcast past the hold.
+bool ReplaceFaceGraph(const MvFaceGraph& graph);
 bool DeselectFaceGraphNode(const MvName& name);
 
 }  // namespace MvSessionProxy

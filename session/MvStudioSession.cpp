@@ -10,6 +10,7 @@
 #include "runtime/core/MvFile.h"
 #include "runtime/core/MvLog.h"
 #include "session/MvActorEditorOnlyData.h"
+#include "session/MvActorTemplate.h"
 #include "session/MvAnimUserData.h"
 #include "session/MvCamera.h"
 #include "session/MvCameraManager.h"
@@ -85,6 +86,7 @@ void MvRegisterSessionClasses()
     MvCamera::StaticClass();
     MvFaceGraphNodeGroup::StaticClass();
     MvAnimUserData::StaticClass();
+    MvActorTemplate::StaticClass();
 }
 
 MvStudioSession::MvStudioSession(MvSessionHost* host) : m_host(host ? host : &m_headlessHost)
