@@ -34,6 +34,13 @@ public:
 
     // Runs the text in the interpreter; true when it ran without error.
     virtual bool ExecutePythonScript(const MvString& /*text*/) { return false; }
+    // Calls module.function with the texts as string objects (outside text
+    // never becomes source); true when the call ran without error.
+    virtual bool CallPythonFunction(const MvString& /*module*/, const MvString& /*function*/,
+                                    const MvArray<MvString>& /*args*/)
+    {
+        return false;
+    }
     // Called after every command line whose arguments were accepted.
     virtual void UpdateMainWindow() {}
 

@@ -364,6 +364,35 @@ bool ExecuteScript(const MvString& text)
     return ok;
 }
 
+bool CallFunction(const MvString& module, const MvString& function, const MvArray<MvString>& args)
+{
+    if (!IsStarted())
+        return false;
+    MvPythonLock lock;
+    PyObject* imported = PyImport_ImportModule(module.GetData());
+    PyObject* callable = imported ? PyObject_GetAttrString(imported, function.GetData()) : nullptr;
+    PyObject* arguments = callable ? PyTuple_New(static_cast<Py_ssize_t>(args.Length())) : nullptr;
+    bool built = arguments != nullptr;
+    for (uint32_t i = 0; built && i < args.Length(); ++i)
+    {
+        // Bytes that are not UTF-8 still arrive, escaped, instead of failing.
+        PyObject* text = PyUnicode_DecodeUTF8(args[i].GetData(), static_cast<Py_ssize_t>(args[i].Length()),
+                                              "surrogateescape");
+        built = text != nullptr;
+        if (built)
+            PyTuple_SET_ITEM(arguments, static_cast<Py_ssize_t>(i), text);
+    }
+    PyObject* result = built ? PyObject_CallObject(callable, arguments) : nullptr;
+    const bool ok = result != nullptr;
+    if (!ok)
+        PrintError();
+    Py_XDECREF(result);
+    Py_XDECREF(arguments);
+    Py_XDECREF(callable);
+    Py_XDECREF(imported);
+    return ok;
+}
+
 bool ExecuteScriptFile(const MvString& path)
 {
     std::FILE* file = std::fopen(path.GetData(), "rb");

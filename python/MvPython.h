@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "runtime/core/MvArray.h"
 #include "runtime/core/MvString.h"
 
 MV_NAMESPACE_BEGIN
@@ -35,6 +36,9 @@ bool IsWxPythonActive();
 bool IsPrintingError();
 
 bool ExecuteScript(const MvString& text);
+// Imports the module and calls its function with the texts as str objects;
+// a pending error is printed. True when the call returned.
+bool CallFunction(const MvString& module, const MvString& function, const MvArray<MvString>& args);
 bool ExecuteScriptFile(const MvString& path);
 MvShellLineResult ExecuteShellLine(const MvString& text, bool run);
 

@@ -14,6 +14,10 @@ public:
     using Base::Base;
     bool ExecutePythonScript(const MvString& text) override { return MvPython::ExecuteScript(text); }
     bool ExecutePythonScriptFile(const MvString& path) override { return MvPython::ExecuteScriptFile(path); }
+    bool CallPythonFunction(const MvString& module, const MvString& function, const MvArray<MvString>& args) override
+    {
+        return MvPython::CallFunction(module, function, args);
+    }
 };
 
 MV_NAMESPACE_END

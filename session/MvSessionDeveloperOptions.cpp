@@ -1,11 +1,18 @@
 #include "session/MvSessionDeveloperOptions.h"
 
+#include "analysis/audio/MvAudioFile.h"
+#include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvVirtualPreservingFaceGraphBakerWithPolicy.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "session/MvAnimController.h"
+#include "session/MvDeveloperCompressionTests.h"
+#include "session/MvDeveloperConsistencyCheck.h"
+#include "session/MvOpenWebAddress.h"
 #include "session/MvSessionProxy.h"
+#include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
 
 MV_NAMESPACE_BEGIN
@@ -75,13 +82,69 @@ void BakeCurrentAnimation(MvDeveloperCommand& command)
     MvSessionProxy::SetSelectedAnimCurves(selected);
 }
 
+// Saves the selected animation's audio from the studio's audio cache; the
+// format follows the extension.
+void SaveAudioFile(const MvString& path)
+{
+    MvString group;
+    MvString animName;
+    if (!MvSessionProxy::GetSelectedAnimGroup(group) || !MvSessionProxy::GetSelectedAnim(animName))
+    {
+        MvVM::PrintError(MvString("no valid session!"), true);
+        return;
+    }
+    MvAnim* anim = nullptr;
+    if (!MvSessionProxy::GetAnim(group, animName, anim) || !anim)
+    {
+        MvVM::PrintError(MvString("no anim!"), true);
+        return;
+    }
+    const MvAnimEditorOnlyData* data = anim->GetEditorOnlyData();
+    if (!data)
+    {
+        MvVM::PrintError(MvString("no anim editor-only data!"), true);
+        return;
+    }
+    const MvAudio* audio = MvStudioAudioCache::Get()->GetAudio(data->GetAudioId());
+    if (!audio)
+    {
+        MvVM::PrintError(MvString("no audio to save!"), true);
+        return;
+    }
+    MvAudioFile file(audio);
+    if (file.Save(path))
+        MvVM::PrintInfo(MvString("saved audio file!"), false);
+    else
+        MvVM::PrintError(MvString("failed to save audio file!"), true);
+}
+
+void OpenPizzaAddress()
+{
+    MvConsoleVariable* address = MvVM::FindConsoleVariable(MvString("g_pizzaurl"));
+    if (address)
+        MvOpenWebAddress(address->GetString());
+}
+
 }  // namespace
 
-MvDeveloperOptionResult MvRunSessionDeveloperOption(const MvString& longName, const MvCommandArgList&,
+MvDeveloperOptionResult MvRunSessionDeveloperOption(const MvString& longName, const MvCommandArgList& args,
                                                     MvDeveloperCommand& command)
 {
+    MvString text;
     if (longName == "-bakecurrentanimation")
         BakeCurrentAnimation(command);
+    else if (longName == "-testcurvecompression")
+        MvTestCurveCompression();
+    else if (longName == "-testanimcompression")
+        return MvTestAnimCompression(args.HasArg(MvString("-fulltest")));
+    else if (longName == "-testcurvedecompression" && args.GetString(longName, text))
+        return MvTestCurveDecompression(text);
+    else if (longName == "-saveaudiofile" && args.GetString(longName, text))
+        SaveAudioFile(text);
+    else if (longName == "-consistency")
+        MvDeveloperCheckConsistency();
+    else if (longName == "-pizza")
+        OpenPizzaAddress();
     return MvDeveloperOptionResult::Done;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The developer command's options that work on the session: so far the bake
-// of the current animation (-bakecurrentanimation). Other names do nothing.
+// The developer command's options that work on the session: the bake of the
+// current animation, the compression tests, the audio save, the tick test
+// and -pizza. Other names do nothing.
 
 #include "console/MvCommandArgList.h"
 #include "console/MvDeveloperCommands.h"

@@ -42,6 +42,13 @@ def setConsoleVariable(name, value):
     setConsoleVariableFastImpl(name, str(value))
 
 
+def shouldCompressAnimation(groupName, animName):
+    """Tells the compression test whether the named animation may be
+    compressed, through po_should_compress_animation. Every animation may;
+    a studio that keeps some uncompressed replaces this function."""
+    setConsoleVariable("po_should_compress_animation", "1")
+
+
 def getSearchPath(name):
     """Returns the folders of a named search path, or None."""
     return getSearchPathImpl(name)

@@ -136,3 +136,32 @@ TEST_F(PythonTest, DumpStateListsThePathThroughMsg)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PythonTest, FunctionsAreCalledWithTextsAsStringObjects)
+{
+    // Text that would run code if it were pasted into source.
+    const char* hostile = "x\") or __import__('os').system('false') or (\"";
+    ASSERT_TRUE(Exec("import builtins\ndef keep(*args):\n    builtins.kept = args"));
+    MvArray<MvString> args;
+    args.PushBack(MvString(hostile));
+    args.PushBack(MvString("\xff"));  // no UTF-8, still delivered
+    ASSERT_TRUE(MvVM::GetHooks().CallPythonFunction(MvString("__main__"), MvString("keep"), args));
+    EXPECT_EQ(Eval("builtins.kept[0] == " + std::string("'x\") or __import__(\\'os\\').system(\\'false\\') or (\"'")),
+              "True");
+    EXPECT_EQ(Eval("len(builtins.kept)"), "2");
+
+    EXPECT_FALSE(MvPython::CallFunction(MvString("__main__"), MvString("no_such_function"), args));
+    EXPECT_FALSE(MvPython::CallFunction(MvString("no_such_module"), MvString("f"), args));
+
+    // The compression test's question sets its variable to a switch word.
+    MvVM::FindConsoleVariable(MvString("po_should_compress_animation"))->SetString(MvString("off"));
+    MvArray<MvString> names;
+    names.PushBack(MvString("Default"));
+    names.PushBack(MvString("talk"));
+    ASSERT_TRUE(MvPython::CallFunction(MvString("MvStudio"), MvString("shouldCompressAnimation"), names));
+    EXPECT_TRUE(MvVM::FindConsoleVariable(MvString("po_should_compress_animation"))->GetSwitch());
+}
+
+}  // namespace
