@@ -1,7 +1,7 @@
 #include "commands/MvTemplateCommand.h"
 
+#include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "commands/MvCommandHelpers.h"
 #include "commands/MvLoadTemplateFromFile.h"
@@ -19,6 +19,7 @@
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyFaceGraphEdits.h"
 #include "session/MvSessionProxyPhonemeMapping.h"
+#include "session/MvStudioSession.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -38,14 +39,15 @@ struct NodePlacement
     int32_t y;
 };
 
-// The template's recorded positions by node name, the first record of a
-// name winning (as GetNodePosition answers), looked up once per node.
-class TemplatePositions
+// Recorded canvas positions by node name, the first record of a name
+// winning (as the template and the session answer), so that a large graph
+// is not searched once per node.
+class PositionIndex
 {
 public:
-    explicit TemplatePositions(const MvActorTemplate& actorTemplate)
+    explicit PositionIndex(const MvArray<MvFaceGraphNodePosition>& positions)
     {
-        for (const MvFaceGraphNodePosition& position : actorTemplate.GetNodePositions())
+        for (const MvFaceGraphNodePosition& position : positions)
             m_positions.emplace(position.name.GetData(), position);
     }
     const MvFaceGraphNodePosition* Find(const MvName& name) const
@@ -73,7 +75,10 @@ bool SyncFaceGraph(MvActor& actor, const MvActorTemplate& actorTemplate, bool pr
 {
     const MvFaceGraph& source = actorTemplate.GetFaceGraph();
     MvFaceGraph& current = actor.GetFaceGraph();
-    const TemplatePositions templatePositions(actorTemplate);
+    const PositionIndex templatePositions(actorTemplate.GetNodePositions());
+    // Every actor node asked about below is in the loaded graph.
+    const MvStudioSession* session = MvSessionProxy::GetSession();
+    const PositionIndex actorPositions(session ? session->GetNodePositions() : MvArray<MvFaceGraphNodePosition>());
     MvFaceGraph merged;
     MvArray<NodePlacement> placements;
     MvArray<MvName> toSelect;
@@ -104,7 +109,11 @@ bool SyncFaceGraph(MvActor& actor, const MvActorTemplate& actorTemplate, bool pr
                 continue;
             }
             NodePlacement placement{name, 0, 0};
-            MvSessionProxy::GetFaceGraphNodePosition(name, placement.x, placement.y);
+            if (const MvFaceGraphNodePosition* placed = actorPositions.Find(name))
+            {
+                placement.x = placed->x;
+                placement.y = placed->y;
+            }
             const bool unplaced = placement.x == 0 && placement.y == 0;
             if (recorded && (forceNodePositions || unplaced))
             {
@@ -157,9 +166,8 @@ bool SyncFaceGraph(MvActor& actor, const MvActorTemplate& actorTemplate, bool pr
             delete clone;
             continue;
         }
-        NodePlacement placement{actorNode->GetName(), 0, 0};
-        if (MvSessionProxy::GetFaceGraphNodePosition(placement.name, placement.x, placement.y))
-            placements.PushBack(placement);
+        if (const MvFaceGraphNodePosition* placed = actorPositions.Find(actorNode->GetName()))
+            placements.PushBack({actorNode->GetName(), placed->x, placed->y});
     }
 
     // A link that cannot be made is left out without a message.

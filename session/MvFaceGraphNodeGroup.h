@@ -24,6 +24,9 @@ public:
     bool HasNode(const MvName& name) const { return m_nodes.Find(name) >= 0; }
     // Appends unless the name is in the list already.
     void AddNode(const MvName& name);
+    // Takes the names as they are, for lists that cannot repeat a name (the
+    // nodes of one face graph): no search per name.
+    void SetUniqueNodes(const MvArray<MvName>& names) { m_nodes = names; }
     // Removes the first occurrence (a stored file may hold a name twice).
     void RemoveNode(const MvName& name);
 

@@ -30,8 +30,11 @@ MvFaceGraphNodeGroup BuildClassGroup(const MvFaceGraph& graph, const MvName& cla
     const MvClass* nodeClass = MvClass::FindClassDesc(className);
     if (!nodeClass)
         return group;
+    // Node names are unique within a graph.
+    MvArray<MvName> names(graph.GetNumNodes(nodeClass));
     for (auto it = graph.Begin(nodeClass); it != graph.End(nodeClass); ++it)
-        group.AddNode((*it)->GetName());
+        names.PushBack((*it)->GetName());
+    group.SetUniqueNodes(names);
     return group;
 }
 
