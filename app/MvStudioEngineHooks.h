@@ -7,10 +7,13 @@
 #include "python/MvPythonConsoleHooks.h"
 #include "console/MvVMHooks.h"
 #include "session/MvSessionHost.h"
+#include "session/MvSessionVMHooks.h"
 
 MV_NAMESPACE_BEGIN
 
-class MvStudioVMHooks : public MvVMHooks
+// Over the session's hooks: batch holds, the main window's refresh and the
+// developer command's session options.
+class MvStudioVMHooks : public MvSessionVMHooks
 {
 public:
     MvString GetClientSpecRoot() override;

@@ -294,4 +294,19 @@ TEST_F(ProgramRun, ActorCreatedSavedAndLoadedThroughTheLauncher)
     EXPECT_NE(bad.output.find("Loading failed"), std::string::npos) << bad.output;
 }
 
+TEST_F(ProgramRun, TemplatesAndTheSessionsDeveloperOptionsRunInTheProgram)
+{
+    const std::string face = folder.Path() + "face.mvt";
+    const RunResult run = Run({Script("template.mvl", "newactor -name \"Hero\";\n"
+                                                      "template -export -file \"" + face + "\";\n"
+                                                      "template -sync -mapping -file \"" + face + "\";\n"
+                                                      "developer -pizza;\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::exists(face));
+    EXPECT_NE(run.output.find("The actor does not have a valid rest pose."), std::string::npos) << run.output;
+    // No display in the test's environment: the address is only logged.
+    EXPECT_NE(run.output.find("No display to open a browser on; the address is https://"), std::string::npos)
+        << run.output;
+}
+
 }  // namespace

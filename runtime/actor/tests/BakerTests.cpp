@@ -210,6 +210,15 @@ TYPED_TEST(BakerTest, PadFlagKeysTheEndsOfAnAnimationThatMovesOnlyInItsMiddle)
     EXPECT_EQ(baked.GetKey(0).GetTime(), 0.0f);
     EXPECT_EQ(baked.GetKey(0).GetValue(), 0.0f);
     EXPECT_EQ(baked.GetKey(baked.GetNumKeys() - 1).GetTime(), 2.0f);
+    EXPECT_EQ(baked.GetKey(baked.GetNumKeys() - 1).GetValue(), 0.0f);
+
+    // The end keys come from the pad flag: without it the curve starts and
+    // ends where the node moves.
+    ASSERT_TRUE(this->Bake("middle", {"A"}, false));
+    const MvAnimCurve& unpadded = this->baker.GetResultCurve(0);
+    ASSERT_GT(unpadded.GetNumKeys(), 0u);
+    EXPECT_GT(unpadded.GetKey(0).GetTime(), 0.25f);
+    EXPECT_LT(unpadded.GetKey(unpadded.GetNumKeys() - 1).GetTime(), 1.75f);
 }
 
 TYPED_TEST(BakerTest, UserNodeWithTemporaryNameSurvives)
