@@ -56,7 +56,8 @@ public:
     static bool IsAutoexecEnabled() { return State().commandLine.autoexecEnabled; }
     static void SetBatchMode(bool batch) { State().commandLine.batchMode = batch; }
     static bool IsNonInteractive() { return State().commandLine.batchMode || State().commandLine.commandLineMode; }
-    // An SSH login stands for the remote-desktop session here.
+    // The remote-desktop question of Linux (MvIsRemoteSessionEnvironment
+    // over the process's environment).
     static bool IsRemoteSession();
     static const std::string& GetLaunchTime() { return State().launchTime; }
     static const std::string& GetRenderSystem() { return State().commandLine.renderSystem; }
@@ -110,6 +111,11 @@ private:
     static void ReadThemeAndMarker();
     static int RunCommandLine();
 };
+
+// True for an SSH login, a session of a remote-desktop server (xrdp, X2Go,
+// NoMachine, Chrome Remote Desktop: their session variables) or an X
+// display on another host; lookup answers an environment variable or null.
+bool MvIsRemoteSessionEnvironment(const char* (*lookup)(const char* name));
 
 // The clientspec load over explicit folders (what MvStudioApp::LoadClientSpec
 // runs with the run's folders): the file is "movara.clientspec" in

@@ -1,6 +1,8 @@
 #include "app/MvStudioPython.h"
 
 #include "app/MvFileUtilities.h"
+#include "app/MvMessageBox.h"
+#include "app/MvProductInfo.h"
 #include "app/MvStudioApp.h"
 #include "python/MvPython.h"
 
@@ -58,6 +60,32 @@ MvString MvStudioPythonHost::GetSessionFileName(const MvString& name)
 bool MvStudioPythonHost::IsCommandLineMode()
 {
     return MvStudioApp::IsCommandLineMode();
+}
+
+bool MvStudioPythonHost::IsNonInteractive()
+{
+    return MvStudioApp::IsNonInteractive();
+}
+
+bool MvStudioPythonHost::IsRemoteSession()
+{
+    return MvStudioApp::IsRemoteSession();
+}
+
+int32_t MvStudioPythonHost::ShowMessageBox(const MvString& message, const MvString& caption, int32_t style)
+{
+    return MvMessageBox(std::string(message.GetData(), message.Length()), std::string(caption.GetData(), caption.Length()),
+                        style);
+}
+
+MvString MvStudioPythonHost::GetAppName()
+{
+    return MvString(MvGetProductInfo().name.c_str());
+}
+
+MvString MvStudioPythonHost::GetAppTitle()
+{
+    return MvString(MvGetProductName().c_str());
 }
 
 bool MvStudioPythonHost::IsAutoexecEnabled()

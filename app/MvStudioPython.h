@@ -15,7 +15,12 @@ public:
     MvArray<MvString> GetSearchPath(const MvString& name) override;
     MvString GetSessionFileName(const MvString& name) override;
     bool IsCommandLineMode() override;
+    bool IsNonInteractive() override;
+    bool IsRemoteSession() override;
     bool IsAutoexecEnabled() override;
+    int32_t ShowMessageBox(const MvString& message, const MvString& caption, int32_t style) override;
+    MvString GetAppName() override;
+    MvString GetAppTitle() override;
 };
 
 // Starts the interpreter and its modules and logs its version.

@@ -11,6 +11,29 @@
 
 MV_NAMESPACE_BEGIN
 
+// The message-box style bits and answers of the GUI toolkit.
+enum MvPythonBoxStyle : int32_t
+{
+    PBS_Centre = 0x1,
+    PBS_Yes = 0x2,
+    PBS_OK = 0x4,
+    PBS_No = 0x8,
+    PBS_Cancel = 0x10,
+    PBS_IconExclamation = 0x100,
+    PBS_IconError = 0x200,
+    PBS_IconQuestion = 0x400,
+    PBS_IconInformation = 0x800
+};
+
+enum MvPythonBoxAnswer : int32_t
+{
+    PBA_Yes = 2,
+    PBA_OK = 4,
+    PBA_No = 8,
+    PBA_Cancel = 16,
+    PBA_NotShown = 5100  // the toolkit's OK id
+};
+
 class MvPythonHost
 {
 public:
@@ -33,8 +56,53 @@ public:
     virtual bool DestroyPluginLog(uint64_t /*log*/) { return false; }
 
     virtual bool IsCommandLineMode() { return true; }
+    // Command-line mode or a batch analysis running: nobody answers boxes.
+    virtual bool IsNonInteractive() { return IsCommandLineMode(); }
+    virtual bool IsRemoteSession() { return false; }
     // False with the switch that turns script hooks and signals off.
     virtual bool IsAutoexecEnabled() { return true; }
+
+    // The studio's message box (toolkit style bits and answer codes). The
+    // default shows nothing: the text goes to the console by icon and the
+    // answer is the one that changes nothing.
+    virtual int32_t ShowMessageBox(const MvString& message, const MvString& caption, int32_t style);
+    // Prompts; the defaults answer as a cancelled prompt does (empty text,
+    // no choice, false).
+    virtual MvString GetTextFromUser(const MvString& /*message*/, const MvString& /*caption*/,
+                                     const MvString& /*defaultValue*/, bool /*password*/)
+    {
+        return MvString();
+    }
+    virtual MvString GetSingleChoice(const MvString& /*message*/, const MvString& /*caption*/,
+                                     const MvArray<MvString>& /*choices*/)
+    {
+        return MvString();
+    }
+    virtual MvArray<MvString> GetMultipleChoices(const MvString& /*message*/, const MvString& /*caption*/,
+                                                 const MvArray<MvString>& /*choices*/)
+    {
+        return MvArray<MvString>();
+    }
+    virtual MvString SelectDirectory(const MvString& /*message*/, const MvString& /*defaultPath*/) { return MvString(); }
+    // flags: the toolkit's file-dialog bits (open 0x1, save 0x2, confirm
+    // overwrite 0x4, file must exist 0x10).
+    virtual MvString SelectFile(const MvString& /*message*/, const MvString& /*defaultPath*/,
+                                const MvString& /*defaultFile*/, const MvString& /*defaultExtension*/,
+                                const MvString& /*wildcard*/, int32_t /*flags*/)
+    {
+        return MvString();
+    }
+    virtual bool SelectAnimation(MvString& /*group*/, MvString& /*anim*/) { return false; }
+    virtual bool SelectNodes(MvArray<MvString>& /*names*/) { return false; }
+    // The task progress dialog: mode 0, 1 or 2 for one, two or three bars.
+    virtual void BeginProgressDisplay(const MvString& /*title*/, int32_t /*mode*/) {}
+    virtual void EndProgressDisplay() {}
+    virtual void Bell() {}
+
+    // Application information.
+    virtual MvString GetAppName() { return MvString("Movara Studio"); }
+    virtual MvString GetAppTitle() { return GetAppName(); }
+    virtual MvString GetUnicodeFontName() { return MvString("Arial Unicode MS"); }
 };
 
 MV_NAMESPACE_END

@@ -10,6 +10,7 @@
 #include "python/MvPython.h"
 #include "python/MvPythonHost.h"
 #include "python/MvPythonLock.h"
+#include "python/MvPythonMethodTables.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -102,8 +103,11 @@ void AddStudioModule()
         }
         PyDict_SetItemString(modules, "MvStudio", module);
     }
-    if (PyModule_AddFunctions(module, MvPythonStudioMethods()) != 0)
-        MvPython::PrintError();
+    for (PyMethodDef* methods : {MvPythonStudioMethods(), MvPythonFaceGraphQueryMethods(), MvPythonAnimationQueryMethods(),
+                                 MvPythonSelectionQueryMethods(), MvPythonDictionaryMethods(),
+                                 MvPythonRenderAssetQueryMethods(), MvPythonPromptMethods(), MvPythonAppInfoMethods()})
+        if (PyModule_AddFunctions(module, methods) != 0)
+            MvPython::PrintError();
     PyObject* doc = PyUnicode_FromString(kStudioDoc);
     if (doc)
         PyObject_SetAttrString(module, "__doc__", doc);

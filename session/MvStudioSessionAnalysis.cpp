@@ -21,6 +21,7 @@
 #include "runtime/core/MvLog.h"
 #include "runtime/core/MvMD5.h"
 #include "runtime/core/MvUtf8.h"
+#include "session/MvAnalysisChangeTracking.h"
 #include "session/MvAnalysisConfigOverrides.h"
 #include "session/MvAudioFileList.h"
 #include "session/MvCreateAnimOptions.h"
@@ -66,14 +67,10 @@ std::string ToGroupSeparators(std::string text)
     return text;
 }
 
+// As the change tracking compares it later.
 std::string TextHash(const MvWString& text)
 {
-    if (text.Length() == 0)
-        return std::string();
-    const MvString bytes = MvWideToUtf8(text);
-    MvString digest;
-    MvMD5HashBuffer(bytes.GetData(), bytes.Length(), digest);
-    return ToStd(digest);
+    return ToStd(MvHashAnalysisText(text));
 }
 
 MvWString ToWide(const icu::UnicodeString& text)
