@@ -24,6 +24,9 @@
 #include "commands/MvSmoothCurveCommand.h"
 #include "commands/MvStopCommand.h"
 #include "commands/MvTemplateCommand.h"
+#include "commands/MvEventCommand.h"
+#include "commands/MvMapCommand.h"
+#include "commands/MvPhonemeListCommand.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -69,6 +72,9 @@ const ProvidedCommand kCommands[] = {
     Row<MvPreviewAnimCommand>("previewanim"),
     Row<MvAnimTreeCommand>("animtree"),
     Row<MvTemplateCommand>("template"),
+    Row<MvEventCommand>("event"),
+    Row<MvPhonemeListCommand>("phonlist"),
+    Row<MvMapCommand>("map"),
 };
 
 }  // namespace

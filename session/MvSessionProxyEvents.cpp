@@ -1,0 +1,228 @@
+#include "session/MvSessionProxyEvents.h"
+
+#include <cmath>
+
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvChildEvent.h"
+#include "runtime/animation/MvEventList.h"
+#include "runtime/animation/MvEventTemplate.h"
+#include "runtime/animation/MvRange.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioSession.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace MvSessionProxy {
+
+namespace {
+
+constexpr float kBoundsEpsilon = 1.0f / 8388608.0f;
+
+MvAnim* FindAnim(const MvName& group, const MvName& anim)
+{
+    MvAnim* found = nullptr;
+    return GetAnim(group, anim, found) ? found : nullptr;
+}
+
+bool TemplateChanged()
+{
+    ActorInternalDataChanged(ADCF_Template);
+    return true;
+}
+
+}  // namespace
+
+bool GetEventTemplate(const MvName& group, const MvName& anim, MvEventTemplate& events)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    events = found->GetEventTemplate();
+    return true;
+}
+
+bool SetEventTemplate(const MvName& group, const MvName& anim, const MvEventTemplate& events)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    found->SetEventTemplate(events);
+    return TemplateChanged();
+}
+
+bool GetEvent(const MvName& group, const MvName& anim, int32_t id, MvChildEvent& event)
+{
+    MvAnim* found = FindAnim(group, anim);
+    const MvChildEvent* stored = found ? found->GetEventTemplate().FindEvent(id) : nullptr;
+    if (!stored)
+        return false;
+    event = *stored;
+    return true;
+}
+
+bool AddEvent(const MvName& group, const MvName& anim, const MvChildEvent& event, int32_t& id, float weight)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    MvEventTemplate& events = found->GetEventTemplate();
+    if (event.GetGroupName() == group && event.GetAnimName() == anim)
+    {
+        for (uint32_t g = 0; g < events.GetNumGroups(); ++g)
+            for (const MvChildEvent& existing : events.GetGroup(g).events)
+                if (existing.GetGroupName() == group && existing.GetAnimName() == anim)
+                    return false;
+    }
+    id = events.AddEvent(event, weight);
+    return TemplateChanged();
+}
+
+bool EditEvent(const MvName& group, const MvName& anim, int32_t id, const MvChildEvent& event, float weight)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found || !found->GetEventTemplate().FindEvent(id))
+        return false;
+    // The template keeps the event's id whatever the copy carries.
+    MvChildEvent copy = event;
+    copy.SetId(id);
+    found->GetEventTemplate().ReplaceEvent(id, copy);
+    if (!MvIsUnset(weight))
+        found->GetEventTemplate().SetEventWeight(id, weight);
+    return TemplateChanged();
+}
+
+bool RemoveEvent(const MvName& group, const MvName& anim, int32_t id)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    found->GetEventTemplate().RemoveEvent(id);
+    return TemplateChanged();
+}
+
+bool RemoveEventFromTake(const MvName& group, const MvName& anim, int32_t id)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    MvEventList take = found->GetEventTake();
+    MvArray<int32_t> ids;
+    ids.PushBack(id);
+    take.RemoveEventsByTemplateId(ids);
+    found->SetEventTake(take);
+    ActorInternalDataChanged(ADCF_Take);
+    return true;
+}
+
+bool GetEventWeight(const MvName& group, const MvName& anim, int32_t id, float& weight)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    weight = found->GetEventTemplate().GetEventWeight(id);
+    return true;
+}
+
+bool SetEventWeight(const MvName& group, const MvName& anim, int32_t id, float weight)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    found->GetEventTemplate().SetEventWeight(id, weight);
+    return TemplateChanged();
+}
+
+bool GroupEventChildren(const MvName& group, const MvName& anim)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    found->GetEventTemplate().GroupAll();
+    return TemplateChanged();
+}
+
+bool UngroupEventChildren(const MvName& group, const MvName& anim)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    found->GetEventTemplate().UngroupAll();
+    return TemplateChanged();
+}
+
+bool GetEventIdsInTimeRange(const MvName& group, const MvName& anim, float min, float max, MvArray<int32_t>& ids)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    ids = found->GetEventTemplate().FindEventIdsInRange(min, max);
+    return true;
+}
+
+bool GetEventTake(const MvName& group, const MvName& anim, MvEventList& take)
+{
+    MvAnim* found = FindAnim(group, anim);
+    if (!found)
+        return false;
+    take = found->GetEventTake();
+    return true;
+}
+
+bool SetEventTake(const MvName& group, const MvName& anim, const MvEventList& take, bool newTake)
+{
+    MvActor* actor = GetCurrentActor();
+    MvAnim* found = FindAnim(group, anim);
+    if (!actor || !found)
+        return false;
+    const float start = found->GetStartTime();
+    const float end = found->GetStoredEndTime();
+    MvEventList linked = take;
+    linked.Link(actor);
+    found->SetEventTake(linked);
+    ActorInternalDataChanged(newTake ? (ADCF_Take | ADCF_NewTake) : ADCF_Take);
+    if (std::fabs(found->GetStartTime() - start) >= kBoundsEpsilon ||
+        std::fabs(found->GetStoredEndTime() - end) >= kBoundsEpsilon)
+        ActorInternalDataChanged(ADCF_AnimationBounds);
+    Refresh();
+    return true;
+}
+
+bool CreateTake(const MvName& group, const MvName& anim, MvEventList& take)
+{
+    MvActor* actor = GetCurrentActor();
+    MvAnim* found = FindAnim(group, anim);
+    if (!actor || !found)
+        return false;
+    take.Clear();
+    int32_t nextId = 0;
+    return found->GetEventTemplate().CreateTake(actor, take, nextId, -1, 0.0f, 1.0f, 1.0f,
+                                                found->GetCurveStartTime(), found->GetCurveEndTime(),
+                                                -1) == MV_ERROR_SUCCESS;
+}
+
+bool CreatePartialTake(const MvName& group, const MvName& anim, const MvArray<int32_t>& ids, MvEventList& take)
+{
+    MvActor* actor = GetCurrentActor();
+    MvAnim* found = FindAnim(group, anim);
+    if (!actor || !found)
+        return false;
+    // The current take is copied first: the caller may pass it in.
+    const MvEventList current = found->GetEventTake();
+    take.Clear();
+    return found->GetEventTemplate().CreatePartialTake(actor, take, current, ids, found->GetCurveStartTime(),
+                                                       found->GetCurveEndTime()) == MV_ERROR_SUCCESS;
+}
+
+bool RequestAnalysisActorTake(MvAnim* anim, float minTime, float maxTime)
+{
+    MvStudioSession* session = GetSession();
+    if (!session || !anim)
+        return false;
+    session->OnAnalysisActorTake(nullptr, anim, minTime, maxTime);
+    return true;
+}
+
+}  // namespace MvSessionProxy
+
+MV_NAMESPACE_END
