@@ -136,6 +136,11 @@ TEST_F(StudioData, HostilePicklesAreRefused)
         {"pickle.dumps({'x': Evil()}, 2)", "\"RuntimeError: getActorPythonDictionary: pickle module's loads failed!\""},
         {"pickle.dumps(Evil(), 0)", "\"RuntimeError: getActorPythonDictionary: pickle module's loads failed!\""},
         {"pickle.dumps(Mine(a=1), 2)", "\"RuntimeError: getActorPythonDictionary: pickle module's loads failed!\""},
+        // Bytes arrive as a Latin-1 encode call; any other codec is refused.
+        {"b'\\x80\\x02}q\\x00U\\x01bc_codecs\\nencode\\nq\\x01X\\x01\\x00\\x00\\x00xU\\x06base64\\x86Rs.'",
+         "\"RuntimeError: getActorPythonDictionary: pickle module's loads failed!\""},
+        {"b'\\x80\\x02}q\\x00U\\x01bc_codecs\\nencode\\nq\\x01X\\x01\\x00\\x00\\x00xU\\x06latin1\\x86Rs.'",
+         "{'b': b'x'}"},
         {"pickle.dumps([1, 2], 2)", "'TypeError: getActorPythonDictionary: stored object is not a dictionary!'"},
         {"pickle.dumps({'c': 1 + 2j, 'f': frozenset([1])}, 4)", "{'c': (1+2j), 'f': frozenset({1})}"},
     };

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "console/MvConsole.h"
+#include "console/MvVM.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/core/MvMD5.h"
@@ -42,7 +44,14 @@ protected:
         anim.SetName("take01");
         anim.CreateEditorOnlyData();
     }
-    ~AnalysisChangeTracking() override { MvStudioAudioCache::Destroy(); }
+    ~AnalysisChangeTracking() override
+    {
+        MvStudioAudioCache::Destroy();
+        // The warnings and the clientspec-root look-up may have made the
+        // console and the engine under this test's runtime.
+        MvVM::DestroyEngine();
+        MvConsole::Close();
+    }
 
     // An animation made from folder/name with the given audio and text.
     void Analysed(const std::string& name, const std::string& audio, const std::string& text)
