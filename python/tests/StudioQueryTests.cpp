@@ -7,9 +7,12 @@
 #include "runtime/actor/MvBone.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimCurve.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvEvent.h"
 #include "session/MvCamera.h"
+#include "session/MvRenderAssetAnimationInfo.h"
+#include "session/MvSkeleton.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::StudioPythonTest;
@@ -173,26 +176,40 @@ TEST_F(StudioQueries, AnimationQueriesAnswerTheActorsAnimations)
     BuildActor();
     MvAnim* talk = session->GetActor()->GetAnim(MvName("Default"), MvName("talk"));
     ASSERT_NE(talk, nullptr);
+    // A one-second "nod" in Extra, played at double length by the take.
+    MvAnim nod;
+    nod.SetName("nod");
+    MvAnimCurve curve;
+    curve.SetName("Open");
+    curve.InsertKey(MvAnimKey(0.0f, 0.0f, 0.0f, 0.0f));
+    curve.InsertKey(MvAnimKey(1.0f, 1.0f, 0.0f, 0.0f));
+    nod.AddAnimCurve(curve);
+    session->GetActor()->AddAnim("Extra", nod);
     MvEventList take;
-    for (const char* group : {"_PhonemeEventGroup", "Gestures", "_GazeEvents", "Heads"})
+    for (const char* group : {"_PhonemeEventGroup", "Extra", "_GazeEvents", "Heads"})
     {
         MvEvent event;
         event.SetGroupName(MvName(group));
         event.SetAnimName(MvName("nod"));
+        if (std::string(group) == "Extra")
+            event.SetDurationScale(2.0f);
+        event.Link(session->GetActor());
         take.AddEvent(event);
     }
     talk->SetEventTake(take);
     talk->GetEditorOnlyData()->SetAnalysisText(MvUtf8ToWide(MvString("caf\xc3\xa9")));
     talk->GetEditorOnlyData()->SetLanguage(MvString("USEnglish"));
     ExpectRows({
-        {"MvStudio.getAnimationNames()", "(('Default', ('blink', 'talk')), ('Extra', ()))"},
+        {"MvStudio.getAnimationNames()", "(('Default', ('blink', 'talk')), ('Extra', ('nod',)))"},
         {"MvStudio.getCurveNames('Default', 'talk')", "['Open', 'Jaw']"},
         {"(MvStudio.isCurveOwnedByAnalysis('Default', 'talk', 'Jaw'), MvStudio.isCurveOwnedByAnalysis('Default', "
          "'talk', 'Open'), MvStudio.isCurveOwnedByAnalysis('Default', 'talk', 'Nose'))",
          "(True, False, False)"},
         {"MvStudio.getKeys('Default', 'talk', 'Open')", "((0.25, 1.0, 1.5, -2.0), (0.75, 0.0, 0.0, 0.0))"},
-        {"[(e[0], e[1]) for e in MvStudio.getEventTake('Default', 'talk')]", "[('Gestures', 'nod'), ('Heads', 'nod')]"},
-        {"len(MvStudio.getEventTake('Default', 'talk')[0])", "11"},
+        {"[(e[0], e[1]) for e in MvStudio.getEventTake('Default', 'talk')]", "[('Extra', 'nod'), ('Heads', 'nod')]"},
+        // The duration is the length of the event's span.
+        {"MvStudio.getEventTake('Default', 'talk')[0]",
+         "('Extra', 'nod', 0.0, 2.0, 2.0, 1.0, 0.0, 0.0, False, '', -1)"},
         {"MvStudio.getEventTemplate('Default', 'talk')", "()"},
         {"[MvStudio.getAnimationProperties('Default', 'blink')[i] for i in (1, 9, 10)]", "[1.0, '', -1]"},
         {"MvStudio.getAnimationProperties('Default', 'talk')[7:10]", "('USEnglish', 'Default', 'café')"},
@@ -280,6 +297,65 @@ TEST_F(StudioQueries, RenderAssetQueriesWithoutAPreviewGiveInitialValues)
     });
 }
 
+// Answers the preview's queries as a loaded render asset would.
+class FakePreview : public MvSessionNotifications
+{
+public:
+    void OnIsRenderAssetValid(MvNotificationSender, bool& valid) override { valid = true; }
+    void OnGetSkeleton(MvNotificationSender, MvSkeleton& skeleton, bool forceBindPose) override
+    {
+        bindPoseAsked = forceBindPose;
+        auto* root = new MvSkeletonBone(MvName("root"));
+        skeleton.AddBone(root);
+        skeleton.AddBone(new MvSkeletonBone(MvName("jaw"), MvTransform(), root));
+        skeleton.AddBone(new MvSkeletonBone(MvName("prop")));
+    }
+    void OnGetRenderAssetAnimationInfo(MvNotificationSender, MvArray<MvRenderAssetAnimationInfo>& info) override
+    {
+        info.PushBack({MvString("walk"), 1.5f});
+    }
+    void OnGetPreviewAnimationSettings(MvNotificationSender, MvPreviewAnimationSettings& settings) override
+    {
+        settings.SetBlendMode(7);
+        settings.SetAnimName(MvString("walk"));
+        settings.SetLoop(true);
+    }
+    void OnGetSkeletalAnimationTreeAnimsInTimeRange(MvNotificationSender, MvRange range,
+                                                    MvArray<MvAnimationTreeEntry>& entries) override
+    {
+        asked = range;
+        MvAnimationTreeEntry entry;
+        entry.animationName = MvString("walk");
+        entry.startTime = 0.5f;
+        entries.PushBack(entry);
+    }
+
+    bool bindPoseAsked = false;
+    MvRange asked;
+};
+
+TEST_F(StudioQueries, PreviewAnswersReachScripts)
+{
+    BuildActor();
+    FakePreview preview;
+    session->SetForwarder(&preview);
+    ExpectRows({
+        {"MvStudio.isRenderAssetValid()", "True"},
+        {"MvStudio.getSkeletonRootBoneNames()", "['root', 'prop']"},
+        {"[(b[0], parent) for b, parent in MvStudio.getSkeletonFrame()]",
+         "[('root', ''), ('jaw', 'root'), ('prop', '')]"},
+        {"MvStudio.getRenderAssetAnimationInfo()", "[('walk', 1.5)]"},
+        {"MvStudio.getPreviewAnimationSettings()", "('<INVALID>', 'walk', 0.0, 0.0, 0.0, 0.0, True)"},
+        {"MvStudio.getSkeletalAnimationTreeAnimsInTimeRange(2.0, 1.0)", "[('walk', 0.5, 0.0, 0.0, 1.0, 1.0)]"},
+    });
+    EXPECT_FALSE(preview.bindPoseAsked);
+    EXPECT_EQ(preview.asked.min, 1.0f);
+    EXPECT_EQ(preview.asked.max, 2.0f);
+    Exec("MvStudio.getBindPose()");
+    EXPECT_TRUE(preview.bindPoseAsked);
+    session->SetForwarder(nullptr);
+}
+
 TEST_F(StudioQueries, ApplicationInformationAndConsoleLists)
 {
     ExpectRows({
@@ -293,6 +369,10 @@ TEST_F(StudioQueries, ApplicationInformationAndConsoleLists)
         {"'g_unattended' in MvStudio.getConsoleVariableList()", "True"},
         {"len(MvStudio.getConsoleCommandHelp('loadactor')) > 0", "True"},
         {"attempt(lambda: MvStudio.getConsoleCommandHelp('LoadActor'))",
+         "'RuntimeError: getConsoleCommandHelp: unrecognized command!'"},
+        // A hidden developer command is neither listed nor explained.
+        {"'flushundo' in MvStudio.getConsoleCommandList()", "False"},
+        {"attempt(lambda: MvStudio.getConsoleCommandHelp('flushundo'))",
          "'RuntimeError: getConsoleCommandHelp: unrecognized command!'"},
     });
     // Hidden variables stay out of the list.
