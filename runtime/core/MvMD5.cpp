@@ -1,10 +1,13 @@
 #include "runtime/core/MvMD5.h"
 
+#include <cerrno>
 #include <cstring>
+#include <vector>
+
+#include <unistd.h>
 
 #include "runtime/core/MvByteSwap.h"
 #include "runtime/core/MvFile.h"
-#include "runtime/core/MvMemory.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -220,15 +223,36 @@ bool MvMD5HashBuffer(const void* data, uint32_t count, MvString& digest)
 bool MvMD5HashFile(const MvString& path, MvString& digest)
 {
     digest = MvString();
-    if (!MvFile::Exists(path))
+    const int descriptor = MvFile::OpenRegularForReading(path.GetData());
+    if (descriptor < 0)
         return false;
-    uint32_t length = 0;
-    void* block = MvFile::ReadWholeFile(path, length);
-    if (!block)
+    // Streamed in pieces: audio files reach hundreds of megabytes, and a
+    // whole-file read would also stop at 4 GiB.
+    std::vector<uint8_t> piece(1u << 20);
+    MD5Context context;
+    uint64_t total = 0;
+    bool failed = false;
+    for (;;)
+    {
+        const ssize_t got = ::read(descriptor, piece.data(), piece.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+        {
+            failed = true;
+            break;
+        }
+        if (got == 0)
+            break;
+        Update(context, piece.data(), static_cast<uint32_t>(got));
+        total += static_cast<uint64_t>(got);
+    }
+    ::close(descriptor);
+    if (failed || total == 0)
         return false;
-    const bool hashed = MvMD5HashBuffer(block, length, digest);
-    MvFree(block, length);
-    return hashed;
+    Finish(context);
+    DigestText(context, digest);
+    return true;
 }
 
 MV_NAMESPACE_END

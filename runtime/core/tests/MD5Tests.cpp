@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "runtime/core/MvMD5.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
@@ -73,6 +76,33 @@ TEST_F(MD5Test, NoDigestForEmptyInputOrFiles)
     { std::ofstream out(path); out << "abc"; }
     EXPECT_TRUE(MvMD5HashFile(MvString(path.c_str()), digest));
     EXPECT_STREQ(digest.GetData(), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+// Files are read in pieces: a file spanning several pieces and ending inside
+// one hashes as the same bytes in memory; what is not a regular file is refused.
+TEST_F(MD5Test, FilesHashAsTheirBytesAndOnlyRegularFilesAreRead)
+{
+    const MvTesting::MvPrivateTempDir folder;
+    std::vector<char> bytes((3u << 20) + 17);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 131u) ^ (i >> 9));
+    const std::string path = folder.File("mv_md5_large.bin");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    MvString fromFile;
+    MvString fromMemory;
+    ASSERT_TRUE(MvMD5HashFile(MvString(path.c_str()), fromFile));
+    ASSERT_TRUE(MvMD5HashBuffer(bytes.data(), static_cast<uint32_t>(bytes.size()), fromMemory));
+    EXPECT_STREQ(fromFile.GetData(), fromMemory.GetData());
+
+    const std::string fifo = folder.File("mv_md5_fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    MvString digest("stale");
+    EXPECT_FALSE(MvMD5HashFile(MvString(fifo.c_str()), digest));
+    EXPECT_TRUE(digest.IsEmpty());
+    EXPECT_FALSE(MvMD5HashFile(MvString(folder.File("").c_str()), digest));
 }
 
 }  // namespace
