@@ -1,12 +1,11 @@
 #include "commands/MvAnimCommand.h"
 
-#include <sys/stat.h>
-
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyAnimEdits.h"
+#include "session/MvStudioSession.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -20,26 +19,6 @@ MvAnim* FindAnim(const MvString& group, const MvString& name)
 {
     MvAnim* anim = nullptr;
     return MvSessionProxy::GetAnim(MvName(group), MvName(name), anim) ? anim : nullptr;
-}
-
-bool FileExists(const MvString& path)
-{
-    struct stat info;
-    return !path.IsEmpty() && stat(path.GetData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// The folder part of a path, up to and with its last separator.
-MvString FolderOf(const MvString& path)
-{
-    for (uint32_t i = path.Length(); i > 0; --i)
-        if (path[i - 1] == '/')
-            return path.Substring(0, i);
-    return MvString();
-}
-
-MvString FileNameOf(const MvString& path)
-{
-    return MvString(path.GetData() + FolderOf(path).Length());
 }
 
 }  // namespace
@@ -161,7 +140,6 @@ MvCommandResult MvAnimCommand::Execute(const MvCommandArgList& args)
         if (anim && anim->GetEditorOnlyData())
         {
             m_oldAudioPath = anim->GetAudioPath();
-            m_oldAudioPathFull = anim->GetEditorOnlyData()->GetAudioPathFull();
         }
         else
             Fail(MvString("Could not cache old audio path."));
@@ -294,55 +272,19 @@ bool MvAnimCommand::ApplyAudioChange()
     }
     else
     {
-        if (!MvSessionProxy::SetAnimAudioPath(anim, m_newAudioPath))
-            return false;
         m_audioRepairs.Clear();
         m_audioRepairs.PushBack({MvName(m_group), MvName(m_name), m_newAudioPath, m_oldAudioPath});
         if (m_tryUpdateAll)
-            RepairAudioPaths();
+        {
+            // The session repoints the others and reselects the animation.
+            MvStudioSession* session = MvSessionProxy::GetSession();
+            return session && session->RepairAudioPaths(anim, m_newAudioPath, &m_audioRepairs);
+        }
+        if (!MvSessionProxy::SetAnimAudioPath(anim, m_newAudioPath))
+            return false;
     }
     ReselectIfCurrent(FindAnim(m_group, m_name));
     return true;
-}
-
-void MvAnimCommand::RepairAudioPaths()
-{
-    MvActor* actor = MvSessionProxy::GetCurrentActor();
-    const MvAnim* changed = FindAnim(m_group, m_name);
-    if (!actor || !changed || !changed->GetEditorOnlyData())
-        return;
-    const MvString newFolder = FolderOf(changed->GetEditorOnlyData()->GetAudioPathFull());
-    const MvString oldFolder = FolderOf(m_oldAudioPathFull);
-    bool asked = false;
-    for (uint32_t g = 0; g < actor->GetNumAnimGroups(); ++g)
-    {
-        MvAnimGroup& group = actor->GetAnimGroup(g);
-        for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
-        {
-            MvAnim* anim = it->value;
-            if (!anim || !anim->GetEditorOnlyData())
-                continue;
-            const MvString full = anim->GetEditorOnlyData()->GetAudioPathFull();
-            if (FileExists(full) || !(FolderOf(full) == oldFolder))
-                continue;
-            const MvString candidate = newFolder + FileNameOf(full);
-            if (!FileExists(candidate))
-                continue;
-            if (!asked)
-            {
-                asked = true;
-                const MvMessageBoxAnswer answer = MvMessageBox(
-                    MvSessionProxy::GetHost(),
-                    MvString("It appears that audio for other animations has moved into the selected folder.  Would "
-                             "you like to repair the other audio paths?"),
-                    MvString("Repair Audio Path"), MBB_YesNo, MBI_Question);
-                if (answer != MBA_Yes)
-                    return;
-            }
-            m_audioRepairs.PushBack({group.GetName(), anim->GetName(), candidate, full});
-            MvSessionProxy::SetAnimAudioPath(anim, candidate);
-        }
-    }
 }
 
 MvCommandResult MvAnimCommand::Undo()

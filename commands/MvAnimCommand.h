@@ -4,7 +4,7 @@
 // mode is undoable. After repointing an audio file it can repoint other
 // animations whose files moved the same way, after asking once.
 
-#include "commands/MvAudioRepairEntry.h"
+#include "session/MvAudioRepairEntry.h"
 #include "commands/MvCommandHelpers.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvEventList.h"
@@ -41,7 +41,6 @@ private:
     void SaveSelection();
     void RestoreSelection();
     bool ApplyAudioChange();
-    void RepairAudioPaths();
     void ReselectIfCurrent(const MvAnim* anim);
 
     Mode m_mode = Mode::None;
@@ -59,7 +58,6 @@ private:
     MvString m_oldAnalysisActor;
     MvString m_newAudioPath;
     MvString m_oldAudioPath;
-    MvString m_oldAudioPathFull;
     float m_newFrameRate = 0.0f;
     float m_oldFrameRate = 0.0f;
 

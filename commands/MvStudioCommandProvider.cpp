@@ -27,6 +27,11 @@
 #include "commands/MvEventCommand.h"
 #include "commands/MvMapCommand.h"
 #include "commands/MvPhonemeListCommand.h"
+#include "commands/MvCollapseFaceGraphCommand.h"
+#include "commands/MvCookCommand.h"
+#include "commands/MvExportLTFCommand.h"
+#include "commands/MvFBXCommand.h"
+#include "commands/MvPublishCommand.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -75,6 +80,11 @@ const ProvidedCommand kCommands[] = {
     Row<MvEventCommand>("event"),
     Row<MvPhonemeListCommand>("phonlist"),
     Row<MvMapCommand>("map"),
+    Row<MvCollapseFaceGraphCommand>("fgcollapse"),
+    Row<MvPublishCommand>("publish"),
+    Row<MvCookCommand>("cook"),
+    Row<MvExportLTFCommand>("exportltf"),
+    Row<MvFBXCommand>("fbx"),
 };
 
 }  // namespace

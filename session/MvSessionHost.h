@@ -116,6 +116,12 @@ public:
 
     // Python signals raised by the session; arguments as texts.
     virtual void RaisePythonSignal(const char*, const MvArray<MvString>&) {}
+
+    // The task progress display of a publish run (levels: 0 title only,
+    // 1 with the task row, 2 with the subtask row), moved by the pp_ console
+    // variables while it is open; nothing without a main window.
+    virtual void CreateTaskProgress(const MvString& /*title*/, int32_t /*levels*/) {}
+    virtual void DestroyTaskProgress() {}
 };
 
 MV_NAMESPACE_END

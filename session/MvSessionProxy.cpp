@@ -1,7 +1,5 @@
 #include "session/MvSessionProxy.h"
 
-#include <sys/stat.h>
-
 #include <limits>
 
 #include "console/MvConsoleVariable.h"
@@ -14,6 +12,7 @@
 #include "runtime/animation/MvPhonemeMap.h"
 #include "session/MvFaceGraphNodeGroupManager.h"
 #include "session/MvMountedAnimSet.h"
+#include "session/MvPublishDestination.h"
 #include "session/MvStudioSession.h"
 
 MV_NAMESPACE_BEGIN
@@ -992,34 +991,13 @@ bool RemoveAnimGroup(const MvName& name)
     return true;
 }
 
-namespace {
-
-// An existing file nobody may write to (the mode's write bits; the
-// superuser's access() would always say yes).
-bool IsReadOnlyFile(const MvString& path)
-{
-    struct stat info;
-    if (stat(path.GetData(), &info) != 0)
-        return false;
-    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-}  // namespace
-
 bool SavePublishedActor(const MvString& path)
 {
     if (!g_session)
         return false;
     MvSessionHost& host = GetHost();
-    if (IsReadOnlyFile(path))
-    {
-        Error(path + " is read-only!");
-        MvMessageBox(host,
-                     "Could not publish the actor! The destination is marked as read-only. Check the Logs tab for "
-                     "details, fix the problem file(s), and try again.",
-                     "Error", MBB_OK, MBI_Error);
+    if (MvRefuseReadOnlyDestination(host, path))
         return false;
-    }
     MvActor* actor = GetCurrentActor();
     if (!actor)
         return false;
@@ -1043,12 +1021,7 @@ bool SavePublishedActor(const MvString& path)
         actor->GetAnimGroup(i).Swap(originals[i]);
     if (result != MV_ERROR_SUCCESS)
     {
-        Error(MvString("Failed to save ") + path + "!");
-        MvMessageBox(host,
-                     "The save operation failed. This could be due to Windows User Account Control (UAC) or "
-                     "insufficient disk space. Verify there is enough free space on the disk and/or try to save to "
-                     "a different location. Check the Logs tab for details.",
-                     "Error", MBB_OK, MBI_Error);
+        MvReportSaveFailure(host, path, MvSaveFailureText::WithLogsAdvice);
         return false;
     }
     return true;

@@ -100,6 +100,7 @@ MvStudioSession::~MvStudioSession()
     // No binding may outlive the session.
     if (MvSessionProxy::GetSession() == this)
         MvSessionProxy::SetSession(nullptr);
+    EndInGameExport();
     DeleteActorAndInstance();
     delete m_phonemeMap;
 }

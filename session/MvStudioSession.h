@@ -15,6 +15,7 @@
 #include "runtime/core/MvObject.h"
 #include "runtime/core/MvString.h"
 #include "session/MvAnimController.h"
+#include "session/MvAudioRepairEntry.h"
 #include "session/MvCreateAnimOptions.h"
 #include "session/MvSessionEditorState.h"
 #include "session/MvSessionHost.h"
@@ -26,6 +27,7 @@ MV_NAMESPACE_BEGIN
 class MvActor;
 class MvActorInstance;
 class MvAnim;
+class MvAnimSet;
 class MvCommandExecutor;
 class MvPhonemeMap;
 class MvStudioAnalysisConfigCache;
@@ -125,6 +127,27 @@ public:
     const MvString& GetLastAnalyzeResult() const { return m_lastAnalyzeResult; }
     int32_t GetBatchNumber() const { return m_batchNumber; }
 
+    // The in-game export behind the publish command: a working copy of the
+    // actor with the groups of the mounted sets as own groups, and an output
+    // copy of it that the publishing steps change and that is written per
+    // platform, with one in-game set file per recorded set beside it.
+    bool BeginInGameExport();
+    bool IsInGameExportBegun() const { return m_inGameWorking != nullptr; }
+    MvActor* GetInGameWorkingActor() const { return m_inGameWorking; }
+    MvActor* GetInGameOutputActor() const { return m_inGameOutput; }
+    // Writes the sets and the actor for one platform in the byte order
+    // (MvArchiveByteOrder): true when all were written, true without an
+    // export under way. A platform's files are written together or not at
+    // all, and the sets' groups are back in the output copy afterwards.
+    bool ExportInGameAnimSet(const MvString& path, int32_t byteOrder);
+    bool EndInGameExport();
+
+    // Points the animation at new audio and, when the audio of other
+    // animations has moved into the same folder, offers to repoint theirs
+    // too (each repaired animation is appended to repaired when given).
+    // False when the animation is null or has no editor-only data.
+    bool RepairAudioPaths(MvAnim* anim, const MvString& newPath, MvArray<MvAudioRepairEntry>* repaired = nullptr);
+
     // Notification handlers.
 #define MV_DECLARE_HANDLER(Name, Params, Args) void On##Name Params override;
     MV_SESSION_NOTIFICATIONS(MV_DECLARE_HANDLER)
@@ -165,6 +188,15 @@ private:
     MvAnimController m_animController;
     int32_t m_batchNumber = 0;
     MvString m_lastAnalyzeResult;
+    // One animation set mounted when the in-game export began.
+    struct InGameSetRecord
+    {
+        MvName group;
+        MvString path;
+    };
+    MvActor* m_inGameWorking = nullptr;  // owned
+    MvActor* m_inGameOutput = nullptr;   // owned
+    MvArray<InGameSetRecord> m_inGameSets;
 };
 
 // The studio's report after content checks (installed into the runtime's

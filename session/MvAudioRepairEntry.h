@@ -1,5 +1,5 @@
 #pragma once
-// One animation whose audio path an "anim -changeaudio" repointed, with the
+// One animation whose audio path a change of audio repointed, with the
 // path it had before, so that Undo can put it back.
 
 #include "runtime/core/MvName.h"
