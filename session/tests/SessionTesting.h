@@ -16,6 +16,7 @@
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
+#include "console/MvVM.h"
 #include "runtime/sdk/MvSDK.h"
 #include "session/MvCameraManager.h"
 #include "session/MvColourMap.h"
@@ -184,6 +185,9 @@ protected:
         MvColourMap::Shutdown();
         MvFaceGraphNodeGroupManager::Shutdown();
         MvShutdownMountedAnimSets();
+        // Some session calls read console variables, which makes the engine;
+        // its names must go before the name table does.
+        MvVM::DestroyEngine();
         MvSDKShutdown();
     }
 
