@@ -32,6 +32,7 @@
 #include "commands/MvExportLTFCommand.h"
 #include "commands/MvFBXCommand.h"
 #include "commands/MvPublishCommand.h"
+#include "commands/MvActorXMLCommand.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -85,6 +86,7 @@ const ProvidedCommand kCommands[] = {
     Row<MvCookCommand>("cook"),
     Row<MvExportLTFCommand>("exportltf"),
     Row<MvFBXCommand>("fbx"),
+    Row<MvActorXMLCommand>("actorxml"),
 };
 
 }  // namespace

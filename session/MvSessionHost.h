@@ -80,6 +80,8 @@ public:
     virtual bool IsBatchAnalysisRunning() const { return false; }
     virtual MvString GetDefaultAnalysisActor() const { return MvString(); }
     virtual void SetLastActorFolder(const MvString&) {}
+    // The folder the last XML actor import read from.
+    virtual void SetLastImportFolder(const MvString&) {}
     // Directory analysis: batch mode (message boxes answer by themselves),
     // the user's last audio folder, the names a configuration may pick.
     // (the application also mutes the console view in command-line mode).
