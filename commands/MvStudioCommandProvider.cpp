@@ -33,6 +33,7 @@
 #include "commands/MvFBXCommand.h"
 #include "commands/MvPublishCommand.h"
 #include "commands/MvActorXMLCommand.h"
+#include "commands/MvAnalysisCommand.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -87,6 +88,7 @@ const ProvidedCommand kCommands[] = {
     Row<MvExportLTFCommand>("exportltf"),
     Row<MvFBXCommand>("fbx"),
     Row<MvActorXMLCommand>("actorxml"),
+    Row<MvAnalysisCommand>("analyze"),
 };
 
 }  // namespace

@@ -347,7 +347,18 @@ bool MvStudioSession::AnalyzeFile(const MvString& audioPath, const MvWString& te
 
     data->SetAnalysisText(analysisText);
     data->SetTextFileOriginalEncoding(textEncoding);
-    data->SetLanguage(config.analysisLanguage.Length() > 0 ? config.analysisLanguage : options.language);
+    MvString language = config.analysisLanguage.Length() > 0 ? config.analysisLanguage : options.language;
+    // No language asked for: the analysis's default one, stored so that a
+    // later re-analysis uses the same.
+    if (language.Length() == 0)
+    {
+        MvArray<MvLanguageInfo> languages;
+        OnQueryLanguageInfo(nullptr, languages);
+        for (const MvLanguageInfo& known : languages)
+            if (known.isDefault)
+                language = known.name;
+    }
+    data->SetLanguage(language);
     data->SetAnalysisActor(config.analysisActor.Length() > 0 ? config.analysisActor : options.analysisActor);
     Print(CL_Info, MvString("Language: ") + data->GetLanguage());
     Print(CL_Info, MvString("Analysis Actor: ") + data->GetAnalysisActor());
