@@ -6,6 +6,7 @@
 
 #include <cinttypes>
 
+#include "app/MvCommandLineWidgets.h"
 #include "app/MvFileUtilities.h"
 #include "app/MvProductInfo.h"
 #include "app/MvScriptTrigger.h"
@@ -18,6 +19,7 @@
 #include "python/MvPythonVMHooks.h"
 #include "runtime/core/MvVersion.h"
 #include "session/MvSessionProxy.h"
+#include "session/MvStudioAudioCache.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -47,7 +49,7 @@ std::string UserName()
 
 }  // namespace
 
-MvCommandLineMode::MvCommandLineMode() : m_session(&m_host) {}
+MvCommandLineMode::MvCommandLineMode(MvCommandLineWidgets* widgets) : m_session(&m_host), m_widgets(widgets) {}
 
 MvCommandLineMode::~MvCommandLineMode() = default;
 
@@ -66,6 +68,11 @@ bool MvCommandLineMode::Init()
     MvConsole::Open(MvString(MvStudioApp::GetLogsDirectory().c_str()), MvString("studio-log.txt"), &m_launcherPipe);
     PrintBanner();
     MvStartStudioPython();
+    if (m_widgets)
+    {
+        m_widgets->Create(m_session, m_host);
+        m_widgetsCreated = true;
+    }
     MvConsoleMsg("Movara Studio initialized properly.");
     MvStudioApp::RunStartupActions();
     return true;
@@ -103,6 +110,13 @@ MvCommandResult MvCommandLineMode::ExecuteScript(const std::string& path)
 
 void MvCommandLineMode::Shutdown()
 {
+    m_session.OnAppShutdown(nullptr);
+    if (m_widgetsCreated)
+    {
+        m_widgets->Destroy(m_session);
+        m_widgetsCreated = false;
+    }
+    MvStudioAudioCache::Destroy();
     MvStopStudioPython();
     MvVM::Shutdown();
     MvVM::DestroyEngine();

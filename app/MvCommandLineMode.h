@@ -15,10 +15,13 @@
 
 MV_NAMESPACE_BEGIN
 
+class MvCommandLineWidgets;
+
 class MvCommandLineMode
 {
 public:
-    MvCommandLineMode();
+    // The widgets' maker is not owned; null runs without widgets.
+    explicit MvCommandLineMode(MvCommandLineWidgets* widgets = nullptr);
     virtual ~MvCommandLineMode();
     MvCommandLineMode(const MvCommandLineMode&) = delete;
     MvCommandLineMode& operator=(const MvCommandLineMode&) = delete;
@@ -39,6 +42,8 @@ private:
     MvConsoleWin32CommandPrompt m_launcherPipe;
     MvStudioSessionHost m_host;
     MvStudioSession m_session;
+    MvCommandLineWidgets* m_widgets;
+    bool m_widgetsCreated = false;
 };
 
 MV_NAMESPACE_END

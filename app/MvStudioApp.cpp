@@ -338,7 +338,7 @@ int MvStudioApp::RunCommandLine()
 {
     int exitCode = kMvExitFailure;
     {
-        MvCommandLineMode mode;
+        MvCommandLineMode mode(State().widgets);
         if (mode.Init())
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(ScriptDelayMilliseconds()));
@@ -350,9 +350,10 @@ int MvStudioApp::RunCommandLine()
     return exitCode;
 }
 
-int MvStudioApp::Run(int argc, char* argv[])
+int MvStudioApp::Run(int argc, char* argv[], MvCommandLineWidgets* widgets)
 {
     AppState& state = State();
+    state.widgets = widgets;
     InitRun(ProgramFolder(), DocumentsFolder());
     for (int i = 1; i < argc; ++i)
         state.arguments.emplace_back(argv[i]);

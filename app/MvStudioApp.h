@@ -16,7 +16,11 @@
 
 MV_NAMESPACE_BEGIN
 
+class MvCommandLineWidgets;
 class MvLogSDKToFile;
+
+// The analysis data archive, in the program folder.
+constexpr const char* kMvAnalysisDataFileName = "MovaraAnalysisData.dat";
 
 // Exit codes of the program.
 constexpr int kMvExitSuccess = 0;
@@ -45,7 +49,8 @@ class MvStudioApp
 {
 public:
     // The program: start-up, the script or the windowed start, shut-down.
-    static int Run(int argc, char* argv[]);
+    // The widgets' maker (not owned) gives command-line mode its widgets.
+    static int Run(int argc, char* argv[], MvCommandLineWidgets* widgets = nullptr);
 
     // Fixes the time stamp and the folders (start-up step one); tests call
     // it with their own folders. Folders end with '/'.
@@ -75,6 +80,20 @@ public:
     static std::string GetSessionFileName(const std::string& name);
 
     static const std::vector<std::string>& GetScriptDirectories() { return State().clientspecSettings.scriptDirectories; }
+    static std::string GetAnalysisDataPath() { return GetAppDirectory() + kMvAnalysisDataFileName; }
+    static const std::vector<std::string>& GetAnalysisActorDirectories()
+    {
+        return State().clientspecSettings.analysisActorDirectories;
+    }
+    static const std::vector<std::string>& GetAnalysisLanguageDirectories()
+    {
+        return State().clientspecSettings.analysisLanguageDirectories;
+    }
+    // The user's last audio folder (kept for this run: the options file
+    // that would keep it across runs is not built yet).
+    static const std::string& GetAudioDirectory() { return State().audioDirectory; }
+    static void SetAudioDirectory(const std::string& folder) { State().audioDirectory = folder; }
+    static bool IsBatchMode() { return State().commandLine.batchMode; }
     static const std::string& GetTemplatesDirectory() { return State().clientspecSettings.templatesDirectory; }
     static const std::string& GetClientSpecRoot() { return State().clientspecSettings.root; }
     // The clientspec's value of key, empty when absent.
@@ -105,6 +124,8 @@ private:
         MvClientFolders clientspec;
         MvClientspecSettings clientspecSettings;
         MvLogSDKToFile* runtimeLogSink = nullptr;
+        MvCommandLineWidgets* widgets = nullptr;
+        std::string audioDirectory;
     };
     static AppState& State();
 

@@ -1,10 +1,18 @@
 #include "app/MvStudioEngineHooks.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "app/MvProductInfo.h"
 #include "app/MvScriptTrigger.h"
 #include "app/MvStudioApp.h"
 #include "commands/MvStudioCommandProvider.h"
+#include "console/MvConsole.h"
+#include "console/MvConsoleLog.h"
+#include "console/MvConsoleVariable.h"
 #include "console/MvStudioConsoleVariableCallbacks.h"
+#include "console/MvVM.h"
 #include "python/MvPythonSignal.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
@@ -70,6 +78,108 @@ bool MvStudioVMHooks::ProvideCommand(const MvString& name, MvCommandSyntax& synt
 MvString MvStudioConsoleHooks::GetSessionFileName(const MvString& name)
 {
     return ToMv(MvStudioApp::GetSessionFileName(FromMv(name)));
+}
+
+bool MvStudioSessionHost::IsUnattended() const
+{
+    MvConsoleVariable* unattended = MvVM::FindConsoleVariable(MvString("g_unattended"));
+    return unattended && unattended->GetSwitch();
+}
+
+MvString MvStudioSessionHost::GetDefaultAnalysisActor() const
+{
+    MvConsoleVariable* actor = MvVM::FindConsoleVariable(MvString("g_defaultanalysisactor"));
+    return actor ? actor->GetString() : MvString();
+}
+
+void MvStudioSessionHost::SetBatchMode(bool on)
+{
+    m_batchAnalysis = on;
+    MvStudioApp::SetBatchMode(on);
+    if (MvStudioApp::IsCommandLineMode())
+        MvConsole::Instance()->SetMuted(on);
+}
+
+void MvStudioSessionHost::OpenProgress(const MvString& title)
+{
+    m_progressTitle = title;
+    m_progressTenth = -1;
+    MvConsoleMsg("%s", title.GetData());
+}
+
+void MvStudioSessionHost::SetProgressMessage(const MvString& text) { MvConsoleMsg("%s", text.GetData()); }
+
+void MvStudioSessionHost::SetProgress(float fraction)
+{
+    // One line per tenth: a batch of thousands of files stays readable.
+    const int32_t tenth = static_cast<int32_t>(std::clamp(fraction, 0.0f, 1.0f) * 10.0f);
+    if (tenth == m_progressTenth)
+        return;
+    m_progressTenth = tenth;
+    MvConsoleMsg("%s %d%%", m_progressTitle.GetData(), static_cast<int>(tenth * 10));
+}
+
+void MvStudioSessionHost::CloseProgress() { m_progressTenth = -1; }
+
+MvSessionHost::PreloadTextAnswer MvStudioSessionHost::PreloadText(const MvString& path, const MvString& language,
+                                                                  MvString& replaced)
+{
+    MvPythonSignal signal("preloadtext");
+    if (!signal.HasConnection())
+        return PTA_NotConnected;
+    replaced = path;
+    return signal.Str(path).Str(language).ResultInto(&replaced).Emit() ? PTA_Answered : PTA_Failed;
+}
+
+MvSessionHost::PreloadTextAnswer MvStudioSessionHost::PreprocessAnalysisText(MvWString& text,
+                                                                             const MvString& language)
+{
+    MvPythonSignal signal("analysistextpreprocessor");
+    if (!signal.HasConnection())
+        return PTA_NotConnected;
+    // A failed listener leaves the text as it was.
+    MvWString processed = text;
+    if (!signal.Unicode(text).Str(language).ResultInto(&processed).Emit())
+        return PTA_Failed;
+    text = processed;
+    return PTA_Answered;
+}
+
+void MvStudioSessionHost::SetLastAudioFolder(const MvString& folder)
+{
+    MvStudioApp::SetAudioDirectory(FromMv(folder));
+}
+
+MvStudioAnalysisConfigNames MvStudioSessionHost::GetAnalysisConfigNames() const
+{
+    MvStudioAnalysisConfigNames names;
+    names.analysisActors = MvFindAnalysisActorNames(MvStudioApp::GetAnalysisActorDirectories());
+    names.analysisActors.PushBack(MvString("<Events Only>"));
+    names.analysisActors.PushBack(MvString("<None>"));
+    MvArray<MvLanguageInfo> languages;
+    MvSessionProxy::QueryLanguageInfo(languages);
+    for (const MvLanguageInfo& language : languages)
+        names.analysisLanguages.PushBack(language.name);
+    return names;
+}
+
+MvArray<MvString> MvFindAnalysisActorNames(const std::vector<std::string>& folders)
+{
+    namespace fs = std::filesystem;
+    MvArray<MvString> names;
+    for (const std::string& folder : folders)
+    {
+        std::error_code error;
+        // Linked folders are not entered: a link loop would never end.
+        for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+             !error && it != end; it.increment(error))
+        {
+            std::error_code statError;
+            if (it->path().extension() == ".movara" && it->is_regular_file(statError))
+                names.PushBack(MvString(it->path().stem().string().c_str()));
+        }
+    }
+    return names;
 }
 
 MvArray<MvString> MvStudioSessionHost::FindHookScripts(MvScriptTrigger trigger, const MvString& actorPath)

@@ -4,6 +4,9 @@
 // names, the product facts, the script folders, the loaded actor, the
 // session's console-variable callbacks and its hook scripts.
 
+#include <string>
+#include <vector>
+
 #include "python/MvPythonConsoleHooks.h"
 #include "console/MvVMHooks.h"
 #include "session/MvSessionHost.h"
@@ -41,13 +44,41 @@ public:
 };
 
 // The session's host without a main window: the headless defaults, with
-// the application's hook scripts.
+// the application's hook scripts, console variables, Python signals and
+// folders. A batch analysis sets the application's batch mode and, in
+// command-line mode, mutes the console view; its progress dialog becomes
+// console lines.
 class MvStudioSessionHost : public MvSessionHost
 {
 public:
+    bool IsUnattended() const override;
+    bool IsBatchAnalysisRunning() const override { return m_batchAnalysis; }
+    MvString GetDefaultAnalysisActor() const override;
+    void SetBatchMode(bool on) override;
+    void OpenProgress(const MvString& title) override;
+    void SetProgressMessage(const MvString& text) override;
+    void SetProgress(float fraction) override;
+    void CloseProgress() override;
+    PreloadTextAnswer PreloadText(const MvString& path, const MvString& language, MvString& replaced) override;
+    PreloadTextAnswer PreprocessAnalysisText(MvWString& text, const MvString& language) override;
+    void SetLastAudioFolder(const MvString& folder) override;
+    // The analysis actors of the analysis-actor folders and the languages
+    // the analysis reports.
+    MvStudioAnalysisConfigNames GetAnalysisConfigNames() const override;
+
     MvArray<MvString> FindHookScripts(MvScriptTrigger trigger, const MvString& actorPath) override;
     void RunHookScript(const MvString& path) override;
     void RaisePythonSignal(const char* name, const MvArray<MvString>& args) override;
+
+private:
+    bool m_batchAnalysis = false;
+    // The last tenth of the progress printed, -1 before the first.
+    int32_t m_progressTenth = -1;
+    MvString m_progressTitle;
 };
+
+// The base names of the actor files in the analysis-actor folders (and
+// every folder below them, hidden ones included), in the order found.
+MvArray<MvString> MvFindAnalysisActorNames(const std::vector<std::string>& folders);
 
 MV_NAMESPACE_END

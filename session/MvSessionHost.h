@@ -103,6 +103,9 @@ public:
         PTA_Failed
     };
     virtual PreloadTextAnswer PreloadText(const MvString&, const MvString&, MvString&) { return PTA_NotConnected; }
+    // The "analysistextpreprocessor" Python signal (analysis text,
+    // language), answered the same way: a listener may replace the text.
+    virtual PreloadTextAnswer PreprocessAnalysisText(MvWString&, const MvString&) { return PTA_NotConnected; }
     virtual void SetLastAudioFolder(const MvString&) {}
     virtual MvStudioAnalysisConfigNames GetAnalysisConfigNames() const { return MvStudioAnalysisConfigNames(); }
 

@@ -11,4 +11,11 @@ cmake --build build -j "$(nproc)"
 
 # From build/, so the actor the sample saves lands beside the build.
 cd build
+
+# The sample's speech clip and its transcript, synthesised here.
+transcript="Hello there. Welcome to Movara Studio."
+mkdir -p hello-speech
+espeak-ng -w hello-speech/Hello.wav "$transcript"
+printf '%s\n' "$transcript" > hello-speech/Hello.txt
+
 exec app/movara-studio-console ../samples/hello.mvl

@@ -7,12 +7,18 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 
 #include "app/MvClientFolders.h"
 #include "app/MvProductInfo.h"
 #include "app/tests/MvTempFolder.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimGroup.h"
+#include "runtime/core/testing/MvCaptureListener.h"
+#include "runtime/sdk/MvSDK.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::MvTempFolder;
@@ -38,6 +44,10 @@ protected:
             fs::copy_file(path, Program() + fs::path(path).filename().string());
         // The Python side ships in the program folder's python folder.
         fs::copy(fs::path(MV_STUDIO_PATH).parent_path() / "python", Program() + "python", fs::copy_options::recursive);
+        // The analysis data archive is large: linked, not copied.
+        const fs::path data = fs::path(MV_STUDIO_PATH).parent_path() / "MovaraAnalysisData.dat";
+        if (fs::exists(data))
+            fs::create_symlink(data, Program() + "MovaraAnalysisData.dat");
         fs::create_directories(Home());
     }
 
@@ -46,7 +56,8 @@ protected:
     std::string User() const { return Home() + "Documents/" + MvGetProductName() + "/"; }
     std::string Logs() const { return User() + "Logs/"; }
 
-    RunResult Run(const std::vector<std::string>& args, const char* program = "movara-studio-console")
+    RunResult Run(const std::vector<std::string>& args, const char* program = "movara-studio-console",
+                  const std::string& workingFolder = std::string())
     {
         const std::string path = Program() + program;
         const std::string outputPath = folder.Path() + "output.txt";
@@ -66,6 +77,8 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        if (!workingFolder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
         pid_t pid = 0;
         RunResult result;
         if (::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0)
@@ -307,6 +320,42 @@ TEST_F(ProgramRun, TemplatesAndTheSessionsDeveloperOptionsRunInTheProgram)
     // No display in the test's environment: the address is only logged.
     EXPECT_NE(run.output.find("No display to open a browser on; the address is https://"), std::string::npos)
         << run.output;
+}
+
+// The README's main job: the sample script with the clip tools/run.sh
+// synthesises, run from its folder, creates, analyses, saves and reloads.
+TEST_F(ProgramRun, SampleScriptAnalysesItsSpeechClipAndSavesTheActor)
+{
+    const std::string work = folder.Path() + "build/";
+    fs::create_directories(work + "hello-speech");
+    const std::string transcript = "Hello there. Welcome to Movara Studio.";
+    folder.Write("build/hello-speech/Hello.txt", transcript + "\n");
+    const std::string speak = "espeak-ng -w '" + work + "hello-speech/Hello.wav' '" + transcript + "'";
+    ASSERT_EQ(std::system(speak.c_str()), 0);
+
+    const RunResult run = Run({MV_SAMPLE_SCRIPT}, "movara-studio-console", work);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Starting up MvAnalysis..."), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("AnalyzeFile: [END] -> success"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Made Hello.movara"), std::string::npos) << run.output;
+    EXPECT_NE(StudioLog().find("Used text: Hello there Welcome to Movara Studio"), std::string::npos);
+
+    // The saved actor holds the analysed animation with its words.
+    MvTesting::MvCaptureListener sdkLog;
+    MvSDKStartup(&sdkLog, 2);
+    {
+        MvActor actor;
+        ASSERT_EQ(MvLoadActorFromFile(actor, (work + "Hello.movara").c_str(), true), MV_ERROR_SUCCESS);
+        MvAnimGroup* group = actor.FindAnimGroupByName(MvName("hello-speech"));
+        ASSERT_NE(group, nullptr);
+        const MvAnim* anim = group->FindAnim(MvName("Hello"));
+        ASSERT_NE(anim, nullptr);
+        EXPECT_GE(anim->GetPhonWordList().GetNumWords(), 5u);
+        EXPECT_GT(anim->GetPhonWordList().GetNumPhonemes(), 15u);
+        EXPECT_GT(anim->GetNumAnimCurves(), 3u);
+        ASSERT_NE(actor.FindAnimGroupByName(MvName("Greetings")), nullptr);
+    }
+    MvSDKShutdown();
 }
 
 }  // namespace

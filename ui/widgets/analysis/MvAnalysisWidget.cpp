@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
+#include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
@@ -18,6 +19,7 @@
 #include "runtime/animation/MvEventTemplate.h"
 #include "runtime/animation/MvPhonWordList.h"
 #include "runtime/core/MvLog.h"
+#include "runtime/core/MvNumeric.h"
 #include "runtime/core/MvUtf8.h"
 #include "runtime/animation/MvPhonemeMap.h"
 #include "session/MvAnimController.h"
@@ -287,6 +289,40 @@ void MvAnalysisWidget::PrepareAnalysisInput(MvAnim& anim, MvAnalysisAudio& audio
     FillAnalysisOptions(anim, options);
 }
 
+void MvAnalysisWidget::PreprocessAnalysisText(const MvAnim& anim, MvWString& text, bool reportSuccess)
+{
+    if (!m_host)
+        return;
+    const MvWString original = text;
+    const MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData();
+    const MvString language = editor ? editor->GetLanguage() : MvString();
+    switch (m_host->PreprocessAnalysisText(text, language))
+    {
+    case MvSessionHost::PTA_Answered:
+        if (reportSuccess)
+        {
+            auto quoted = [](const char* label, const MvWString& body) {
+                MvWString line = MvUtf8ToWide(MvString(label));
+                line += u'"';
+                line += body;
+                line += u'"';
+                return line;
+            };
+            MvConsoleMsg("The Python analysis text preprocessor has successfully processed the analysis text:");
+            MvConsolePrintText(MvConsoleLevel::Info, quoted("Original analysis text: ", original));
+            MvConsolePrintText(MvConsoleLevel::Info, quoted("Processed analysis text: ", text));
+        }
+        break;
+    case MvSessionHost::PTA_Failed:
+        text = original;
+        MvConsoleError("You have a connection to the Python analysis text preprocessor signal but it failed to "
+                       "properly execute. Please check your code for errors and make sure that the function returns "
+                       "a Unicode string.");
+        break;
+    case MvSessionHost::PTA_NotConnected: break;
+    }
+}
+
 void MvAnalysisWidget::OnCreateAnim(MvNotificationSender, const MvName&, MvAnim* anim, MvCreateAnimResult& result)
 {
     Logging::MvLogSuppressor quiet;
@@ -313,6 +349,7 @@ void MvAnalysisWidget::OnCreateAnim(MvNotificationSender, const MvName&, MvAnim*
     scratch.SetName(anim->GetName());
     scratch.CreateEditorOnlyData();
     PrepareAnalysisInput(*anim, audio, buffer, text, options);
+    PreprocessAnalysisText(*anim, text, true);
 
     const MvAnalysisError code = MvAnalysisAnalyze(audio, text, options, scratch);
     if (code != MAE_NoError)
@@ -467,6 +504,47 @@ void MvAnalysisWidget::OnReanalyzeRange(MvNotificationSender, MvAnim* anim, floa
         mediator->OnAnimPhonemeListChanged(nullptr, anim, &list);
     anim->FindBounds();
     MvSessionProxy::ActorInternalDataChanged(ADCF_AnimationBounds);
+}
+
+void MvAnalysisWidget::OnAnalysisActorTake(MvNotificationSender, MvAnim* anim, float timeMin, float timeMax)
+{
+    Logging::MvLogSuppressor quiet;
+    if (!anim)
+        return;
+    anim->CreateEditorOnlyData();
+    const MvAnimEditorOnlyData* editor = anim->GetEditorOnlyData();
+    if (!editor)
+        return;
+    const float start = anim->GetStartTime();
+    const float end = anim->GetEndTime();
+    bool partial = false;
+    if (editor->GetAnalysisEventTemplate().GetNumGroups() > 0)
+    {
+        MvAnalysisOptions options;
+        FillAnalysisOptions(*anim, options);
+        options.regenerateStart = timeMin;
+        options.regenerateEnd = timeMax;
+        partial = MvAnalysisRegenerateFromPhonemes(options, *anim) == MAE_NoError;
+    }
+    else
+    {
+        MvConsoleMsg("A partial take could not be generated because the phoneme word list has changed.  Doing full "
+                     "take instead.");
+    }
+    if (!partial)
+    {
+        MvAnalysisAudio audio(nullptr, 0, 16000, 16, 1);
+        int16_t* buffer = nullptr;
+        MvWString text;
+        MvAnalysisOptions options;
+        PrepareAnalysisInput(*anim, audio, buffer, text, options);
+        PreprocessAnalysisText(*anim, text, false);
+        if (MvAnalysisAnalyzePhonetics(audio, text, options, *anim) != MAE_NoError)
+            MvConsoleError("MvAnalysisWidget: failed to analyze new phoneme list");
+        delete[] buffer;
+    }
+    if (!MvRealEquals(start, anim->GetStartTime()) || !MvRealEquals(end, anim->GetEndTime()))
+        MvSessionProxy::ActorInternalDataChanged(ADCF_AnimationBounds);
 }
 
 void MvAnalysisWidget::OnAudioMinMaxChanged(MvNotificationSender, float audioMin, float audioMax)

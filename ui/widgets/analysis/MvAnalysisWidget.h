@@ -37,8 +37,9 @@ struct MvAnalysisWidgetPaths
 class MvAnalysisWidget : public MvWidget
 {
 public:
-    // Starts the library. The host shows the analysis error boxes (null:
-    // the headless host, which prints them).
+    // Starts the library. The host shows the analysis error boxes and
+    // preprocesses analysis texts (null: the headless host, which prints
+    // the boxes and leaves texts alone).
     MvAnalysisWidget(MvWidgetMediator* mediator, const MvAnalysisWidgetPaths& paths, MvSessionHost* host = nullptr);
     ~MvAnalysisWidget() override;
 
@@ -53,6 +54,9 @@ public:
     void OnReanalyzeRange(MvNotificationSender sender, MvAnim* anim, float start, float end,
                           const MvWString& text) override;
     void OnPhonemeMappingChanged(MvNotificationSender sender, MvPhonemeMap* map) override;
+    // Rebuilds the speech-gesture events: a partial take over [timeMin,
+    // timeMax] from the stored analysis take, else a full take.
+    void OnAnalysisActorTake(MvNotificationSender sender, MvAnim* anim, float timeMin, float timeMax) override;
     // Regenerates the current animation's analysis-owned curves from its
     // own list (the list argument is not used); user curves are untouched.
     void OnAnimPhonemeListChanged(MvNotificationSender sender, MvAnim* anim, MvPhonWordList* list) override;
@@ -74,6 +78,9 @@ private:
     void PrepareAnalysisInput(MvAnim& anim, MvAnalysisAudio& audio, int16_t*& buffer, MvWString& text,
                               MvAnalysisOptions& options);
     void FillAnalysisOptions(MvAnim& anim, MvAnalysisOptions& options);
+    // The host's analysis text preprocessor (the Python signal); its
+    // success is reported only when asked.
+    void PreprocessAnalysisText(const MvAnim& anim, MvWString& text, bool reportSuccess);
     void PrepareAnalysisActor(const MvAnimEditorOnlyData& editor, MvAnalysisActorSettings& settings);
     MvString _GetAnalysisActorPath(const MvString& name) const;
     void Startup();

@@ -1,0 +1,33 @@
+#include "ui/program/MvStudioCommandLineWidgets.h"
+
+#include "app/MvStudioApp.h"
+#include "runtime/core/MvUtf8.h"
+#include "session/MvStudioSession.h"
+
+MV_NAMESPACE_BEGIN
+
+MvAnalysisWidgetPaths MvStudioCommandLineWidgets::GetAnalysisPaths()
+{
+    MvAnalysisWidgetPaths paths;
+    paths.analysisDataPath = MvUtf8ToWide(MvString(MvStudioApp::GetAnalysisDataPath().c_str()));
+    for (const std::string& folder : MvStudioApp::GetAnalysisLanguageDirectories())
+        paths.languageDirectories.PushBack(MvString(folder.c_str()));
+    for (const std::string& folder : MvStudioApp::GetAnalysisActorDirectories())
+        paths.analysisActorDirectories.PushBack(MvString(folder.c_str()));
+    return paths;
+}
+
+void MvStudioCommandLineWidgets::Create(MvStudioSession& session, MvSessionHost& host)
+{
+    session.SetForwarder(&m_mediator);
+    m_analysis = std::make_unique<MvAnalysisWidget>(&m_mediator, GetAnalysisPaths(), &host);
+    m_analysis->SetAnimController(&session.GetAnimController());
+}
+
+void MvStudioCommandLineWidgets::Destroy(MvStudioSession& session)
+{
+    m_analysis.reset();
+    session.SetForwarder(nullptr);
+}
+
+MV_NAMESPACE_END
