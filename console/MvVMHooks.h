@@ -41,6 +41,8 @@ public:
     {
         return false;
     }
+    // The interpreter's state to the console; nothing without one.
+    virtual void DumpPythonState() {}
     // Called after every command line whose arguments were accepted.
     virtual void UpdateMainWindow() {}
 

@@ -18,6 +18,7 @@ public:
     {
         return MvPython::CallFunction(module, function, args);
     }
+    void DumpPythonState() override { MvPython::DumpState(); }
 };
 
 MV_NAMESPACE_END

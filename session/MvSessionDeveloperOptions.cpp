@@ -10,6 +10,8 @@
 #include "session/MvAnimController.h"
 #include "session/MvDeveloperCompressionTests.h"
 #include "session/MvDeveloperConsistencyCheck.h"
+#include "session/MvDeveloperDumps.h"
+#include "session/MvPulse.h"
 #include "session/MvOpenWebAddress.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
@@ -131,7 +133,21 @@ MvDeveloperOptionResult MvRunSessionDeveloperOption(const MvString& longName, co
                                                     MvDeveloperCommand& command)
 {
     MvString text;
-    if (longName == "-bakecurrentanimation")
+    if (longName == "-debugwidgetmessages")
+        MvSessionProxy::ToggleMessageLogging();
+    else if (longName == "-dumppython")
+        MvVM::GetHooks().DumpPythonState();
+    else if (longName == "-dumppulsestate")
+        MvPulse::DumpState();
+    else if (longName == "-dumpbonepose" && args.GetString(longName, text))
+        MvDumpBonePose(text);
+    else if (longName == "-dumppvs" && args.GetString(longName, text))
+        MvDumpPvs(text);
+    else if (longName == "-dumpdefaultvalues" && args.GetString(longName, text))
+        MvDumpDefaultValues(text);
+    else if (longName == "-dumprestpose")
+        MvDumpRestPose();
+    else if (longName == "-bakecurrentanimation")
         BakeCurrentAnimation(command);
     else if (longName == "-testcurvecompression")
         MvTestCurveCompression();
@@ -139,12 +155,18 @@ MvDeveloperOptionResult MvRunSessionDeveloperOption(const MvString& longName, co
         return MvTestAnimCompression(args.HasArg(MvString("-fulltest")));
     else if (longName == "-testcurvedecompression" && args.GetString(longName, text))
         return MvTestCurveDecompression(text);
+    else if (longName == "-dumpmountedanimationsets")
+        MvDumpMountedAnimSets();
+    else if (longName == "-dumpanims")
+        MvDumpAnims();
     else if (longName == "-saveaudiofile" && args.GetString(longName, text))
         SaveAudioFile(text);
     else if (longName == "-consistency")
         MvDeveloperCheckConsistency();
     else if (longName == "-pizza")
         OpenPizzaAddress();
+    else if (longName == "-testfgsort")
+        MvTestFaceGraphSort();
     return MvDeveloperOptionResult::Done;
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "SessionTesting.h"
+#include "runtime/actor/MvActorInstance.h"
 #include "analysis/audio/MvAudioFile.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleVariable.h"
@@ -213,12 +215,41 @@ TEST_F(DeveloperCommandTest, FullTestMakesNoTrialCurvesAndAMissingCompressedCurv
     EXPECT_FALSE(Printed("Consistency check")) << "later options are not carried out";
 }
 
-TEST_F(DeveloperCommandTest, ConsistencyCheckPassesOnAHealthyActor)
+TEST_F(DeveloperCommandTest, ConsistencyCheckPassesOnAHealthyActorAndNamesNodesThatDiffer)
 {
+    // An output node that follows the animated A, so values are compared.
+    MvActor& actor = *session->GetActor();
+    auto* mouth = new MvMorphTargetNode;
+    mouth->SetName("Mouth");
+    mouth->SetMax(1.0f);
+    ASSERT_TRUE(actor.GetFaceGraph().AddNode(mouth));
+    ASSERT_EQ(actor.GetFaceGraph().Link("Mouth", "A", "linear", MvArray<float>()), MvFaceGraph::LR_Linked);
+    actor.CompileFaceGraph();
+    MvActorInstance probe(&actor, 0, 16, 32, 0);
+    probe.PlayClientEvent(MvClientEventDesc(MvName("Default"), MvName("talk")));
+    probe.EvaluateAt(0.5f);
+    ASSERT_GT(probe.GetNodeValue(MvName("Mouth")), 0.1f);
+
     Select("talk");
     ASSERT_TRUE(Run("developer -consistency"));
     EXPECT_TRUE(Printed("Consistency check passed - tick and force tick are identical for this animation."));
     EXPECT_FALSE(Printed("CHECK FAILED"));
+
+    // The clock itself differs between the two ticks by the offset.
+    auto* clock = new MvCurrentTimeNode;
+    clock->SetName("Clock");
+    ASSERT_TRUE(actor.GetFaceGraph().AddNode(clock));
+    auto* follows = new MvMorphTargetNode;
+    follows->SetName("FollowsTheClock");
+    follows->SetMax(100.0f);
+    ASSERT_TRUE(actor.GetFaceGraph().AddNode(follows));
+    ASSERT_EQ(actor.GetFaceGraph().Link("FollowsTheClock", "Clock", "linear", MvArray<float>()),
+              MvFaceGraph::LR_Linked);
+    actor.CompileFaceGraph();
+    ASSERT_TRUE(Run("developer -consistency"));
+    EXPECT_TRUE(Printed("CHECK FAILED: Default/talk [node: \"FollowsTheClock\"]: time 0.000000\ttickVal "));
+    EXPECT_FALSE(Printed("CHECK FAILED: Default/talk [node: \"Mouth\"]"));
+    EXPECT_FALSE(Printed("Consistency check passed"));
 
     Select("");
     ASSERT_TRUE(Run("developer -consistency"));
@@ -293,6 +324,64 @@ TEST_F(DeveloperCommandTest, PizzaOpensOnlyWebAddressesAndOnlyOnADisplay)
     EXPECT_TRUE(Printed("only http and https addresses are opened"));
     if (display)
         ::setenv("DISPLAY", saved.c_str(), 1);
+}
+
+TEST_F(DeveloperCommandTest, DumpsOfTheActorAndTheSession)
+{
+    MvActor& actor = *session->GetActor();
+    MvTransform open;
+    open.position = MvVec3(0.0f, -1.0f, 0.0f);
+    actor.AddRefBone(MvBone(MvName("jaw"), MvTransform()));
+    auto* pose = new MvBonePoseNode;
+    pose->SetName("Pose");
+    pose->AddBone(MvBone(MvName("jaw"), open));
+    ASSERT_TRUE(actor.GetFaceGraph().AddNode(pose));
+    actor.CompileFaceGraph();
+
+    struct Row
+    {
+        const char* line;
+        std::vector<std::string> printed;
+    };
+    const Row rows[] = {
+        {"developer -dumpbonepose Nope", {"node not found!"}},
+        {"developer -dumpbonepose A", {"node is not a bone pose node!"}},
+        {"developer -dumpbonepose Pose",
+         {"Bone Pose Pose contains 1 bones", "\tjaw", "\t\tbonePos\t\t= [0.000000, -1.000000, 0.000000]",
+          "\t\tboneRot\t\t= [1.000000, 0.000000, 0.000000, 0.000000]", "\t\tboneScale\t= [0.000000, 0.000000, 0.000000]"}},
+        {"developer -dumppvs Nope", {"node not found!"}},
+        {"developer -dumppvs A", {"PVS for node \"A\":", "\t\"A\"", "\t\"B\""}},
+        {"developer -dumpdefaultvalues B",
+         {"Default values for node \"B\":", "\tdefault value: 0.000000", "\tInputs:", "\t\t[0] \"A\" default value: "}},
+        {"developer -dumprestpose", {"Rest Pose contains 1 bones", "\tjaw", "\t\tpos\t= [0.000000, 0.000000, 0.000000]"}},
+        {"developer -dumpanims", {"Dumping animation group Default(2) animations...", "[0] - blink", "[1] - talk"}},
+        {"developer -dumpmountedanimationsets", {"Dumping 0 mounted animation sets..."}},
+        {"developer -testfgsort",
+         {"pre-sort node ordering:", "[A -> {}] [B -> {[A]}] [C -> {}] [Pose -> {}] ", "post-sort node ordering:"}},
+    };
+    for (const Row& row : rows)
+    {
+        ASSERT_TRUE(Run(row.line)) << row.line;
+        for (const std::string& text : row.printed)
+            EXPECT_TRUE(Printed(text)) << row.line << ": " << text;
+    }
+    EXPECT_FALSE(Printed("\t\"C\"")) << "C does not depend on A";
+
+    // A node the sort moves: the copy is sorted, the actor's graph is not.
+    auto* first = new MvCombinerNode;
+    first->SetName("0");
+    ASSERT_TRUE(actor.GetFaceGraph().AddNode(first));
+    actor.GetFaceGraph().Link("0", "C", "linear", MvArray<float>());
+    ASSERT_TRUE(Run("developer -testfgsort"));
+    EXPECT_TRUE(Printed("[A -> {}] [B -> {[A]}] [C -> {}] [Pose -> {}] [0 -> {[C]}] "));
+    EXPECT_TRUE(Printed("[0 -> {[C]}] [A -> {}] [B -> {[A]}] [C -> {}] [Pose -> {}] "));
+    EXPECT_STREQ(actor.GetFaceGraph().GetNode(0)->GetNameAsCstr(), "A");
+
+    const bool logging = session->IsMessageLogging();
+    ASSERT_TRUE(Run("developer -debugwidgetmessages"));
+    EXPECT_NE(session->IsMessageLogging(), logging);
+    ASSERT_TRUE(Run("developer -dumppulsestate"));
+    EXPECT_TRUE(Printed("Pulse state dump:"));
 }
 
 }  // namespace
