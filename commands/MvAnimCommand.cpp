@@ -5,6 +5,7 @@
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyAnimEdits.h"
+#include "session/MvSessionProxyKeySelection.h"
 #include "session/MvStudioSession.h"
 
 MV_NAMESPACE_BEGIN
@@ -176,6 +177,7 @@ void MvAnimCommand::SaveSelection()
     m_savedGroup = MvName(group);
     m_savedAnim = MvName(anim);
     MvSessionProxy::GetSelectedAnimCurves(m_savedCurves);
+    MvSessionProxy::GetSelectedKeys(m_savedKeyCurves, m_savedKeys);
 }
 
 void MvAnimCommand::RestoreSelection()
@@ -183,6 +185,7 @@ void MvAnimCommand::RestoreSelection()
     MvSessionProxy::SetSelectedAnimGroup(m_savedGroup);
     MvSessionProxy::SetSelectedAnim(m_savedAnim);
     MvSessionProxy::SetSelectedAnimCurves(m_savedCurves);
+    MvSessionProxy::SetSelectedKeys(m_savedKeyCurves, m_savedKeys);
 }
 
 void MvAnimCommand::ReselectIfCurrent(const MvAnim* anim)

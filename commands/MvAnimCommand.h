@@ -68,6 +68,8 @@ private:
     MvName m_savedGroup;
     MvName m_savedAnim;
     MvArray<MvName> m_savedCurves;
+    MvArray<int32_t> m_savedKeyCurves;
+    MvArray<int32_t> m_savedKeys;
 
     MvArray<MvAudioRepairEntry> m_audioRepairs;
 };

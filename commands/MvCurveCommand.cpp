@@ -6,6 +6,7 @@
 #include "runtime/animation/MvAnim.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyAnimEdits.h"
+#include "session/MvSessionProxyKeySelection.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -129,6 +130,8 @@ MvCommandResult MvCurveCommand::Execute(const MvCommandArgList& args)
             m_savedCurve = MvCopyCurveWithoutUserData(*curve);
             m_hasSavedCurve = true;
         }
+        if (IsCurveSelected(MvName(m_name)))
+            CaptureKeySelection();
         break;
     }
     case Mode::Copy:
@@ -145,12 +148,18 @@ MvCommandResult MvCurveCommand::Execute(const MvCommandArgList& args)
         MvSessionProxy::GetSelectedAnimCurves(m_savedCurveSelection);
         MvArray<MvAnimCurve> buffer;
         MvSessionProxy::GetCurveCopyBuffer(buffer);
+        bool replacesSelected = false;
         for (const MvAnimCurve& buffered : buffer)
         {
             m_pastedNames.PushBack(buffered.GetName());
             if (const MvAnimCurve* existing = FindCurve(m_group, m_anim, buffered.GetNameAsString()))
+            {
                 m_replacedCurves.PushBack(MvCopyCurveWithoutUserData(*existing));
+                replacesSelected = replacesSelected || IsCurveSelected(buffered.GetName());
+            }
         }
+        if (replacesSelected)
+            CaptureKeySelection();
         break;
     }
     case Mode::ImmediateCopy:
@@ -174,6 +183,8 @@ MvCommandResult MvCurveCommand::Execute(const MvCommandArgList& args)
             m_savedCurve = MvCopyCurveWithoutUserData(*target);
             m_hasSavedCurve = true;
         }
+        if (IsCurveSelected(MvName(m_name)))
+            CaptureKeySelection();
         break;
     }
     default:
@@ -234,12 +245,25 @@ MvString MvCurveCommand::Skipping(const char* verb) const
     return text;
 }
 
+bool MvCurveCommand::IsCurveSelected(const MvName& name) const
+{
+    return std::find(m_savedCurveSelection.begin(), m_savedCurveSelection.end(), name) != m_savedCurveSelection.end();
+}
+
+void MvCurveCommand::CaptureKeySelection()
+{
+    m_hasSavedKeySelection = MvSessionProxy::GetSelectedKeys(m_savedKeyCurves, m_savedKeys);
+}
+
 void MvCurveCommand::RestoreCurveSelection()
 {
     // Curve selections belong to the selected animation; without one there
     // is nothing to restore.
-    if (MvSessionProxy::GetCurrentAnim())
-        MvSessionProxy::SetSelectedAnimCurves(m_savedCurveSelection);
+    if (!MvSessionProxy::GetCurrentAnim())
+        return;
+    MvSessionProxy::SetSelectedAnimCurves(m_savedCurveSelection);
+    if (m_hasSavedKeySelection)
+        MvSessionProxy::SetSelectedKeys(m_savedKeyCurves, m_savedKeys);
 }
 
 bool MvCurveCommand::IsSameCurveCopy() const

@@ -40,6 +40,8 @@ private:
     MvCommandResult UndoImmediateCopy();
     bool IsSameCurveCopy() const;
     MvString Skipping(const char* verb) const;
+    bool IsCurveSelected(const MvName& name) const;
+    void CaptureKeySelection();
     void RestoreCurveSelection();
 
     MvString m_group;
@@ -55,6 +57,10 @@ private:
     bool m_previousOwnedByAnalysis = false;
     bool m_applied = false;
     MvArray<MvName> m_savedCurveSelection;
+    // Captured only when a curve the command replaces or removes is selected.
+    bool m_hasSavedKeySelection = false;
+    MvArray<int32_t> m_savedKeyCurves;
+    MvArray<int32_t> m_savedKeys;
     MvArray<MvName> m_pastedNames;
     int32_t m_savedPosition = -1;
     MvString m_sourceGroup;

@@ -166,6 +166,8 @@ private:
     // SetPreviewAnimationSettings and PreviewAnimationSettingsChanged with a
     // copy marked as set.
     void SendPreviewSettings(const MvPreviewAnimationSettings& settings);
+    // The controller shows exactly the selected curves.
+    void ReapplyShownCurves();
     void RaisePython(const char* name, const MvArray<MvString>& args = MvArray<MvString>());
 
     MvSessionHost m_headlessHost;

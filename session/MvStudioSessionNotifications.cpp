@@ -580,6 +580,14 @@ void MvStudioSession::SendPreviewSettings(const MvPreviewAnimationSettings& sett
     OnPreviewAnimationSettingsChanged(nullptr, marked);
 }
 
+void MvStudioSession::ReapplyShownCurves()
+{
+    for (uint32_t c = 0; c < m_animController.GetNumCurves(); ++c)
+        m_animController.SetCurveShown(static_cast<int32_t>(c), false);
+    for (const MvName& name : m_state.selectedCurves)
+        m_animController.SetCurveShown(name, true);
+}
+
 void MvStudioSession::OnAnimPhonemeListChanged(MvNotificationSender sender, MvAnim* anim, MvPhonWordList* list)
 {
     MvString f(" Anim=");
@@ -594,6 +602,7 @@ void MvStudioSession::OnAnimPhonemeListChanged(MvNotificationSender sender, MvAn
     const float oldEnd = anim ? anim->GetStoredEndTime() : 0.0f;
     MV_FORWARD(AnimPhonemeListChanged, sender, anim, list);
     RaisePython("phonemewordlistchanged");
+    ReapplyShownCurves();
     MV_FORWARD(AnimCurveSelChanged, sender, m_state.selectedCurves);
     if (anim)
     {
@@ -616,6 +625,7 @@ void MvStudioSession::OnPhonemeMappingChanged(MvNotificationSender sender, MvPho
     if (m_actor && map)
         m_actor->SetPhonemeMap(*map);
     MvFaceGraphNodeGroupManager::RebuildBuiltInGroups();
+    ReapplyShownCurves();
     MV_FORWARD(AnimCurveSelChanged, sender, m_state.selectedCurves);
     MV_FORWARD(Refresh, nullptr);
     RaisePython("phonememappingchanged");
@@ -625,6 +635,7 @@ void MvStudioSession::OnAnimCurveSelChanged(MvNotificationSender sender, const M
 {
     LogLine(sender, "AnimCurveSelChanged", MvString(" Selected curves=") + MvString(" ") + MvJoinNames(curves, ", "));
     m_state.selectedCurves = curves;
+    ReapplyShownCurves();
     MV_FORWARD(AnimCurveSelChanged, sender, m_state.selectedCurves);
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxyAnimEdits.h"
+#include "session/MvSessionProxyKeySelection.h"
 
 namespace MvTesting {
 namespace {
@@ -79,6 +80,11 @@ TEST_F(AnimCommand, RemovingTheSelectedAnimationAndUndoBringsItAndTheSelectionBa
     MvArray<MvName> curves;
     curves.PushBack(MvName("A"));
     ASSERT_TRUE(MvSessionProxy::SetSelectedAnimCurves(curves));
+    MvArray<int32_t> keyCurves;
+    MvArray<int32_t> keys;
+    keyCurves.PushBack(0);
+    keys.PushBack(1);
+    ASSERT_TRUE(MvSessionProxy::SetSelectedKeys(keyCurves, keys));
     Anim("Default", "talk")->GetEditorOnlyData()->SetAnalysisActor("Voice");
     ASSERT_EQ(Run("anim -remove -group \"Default\" -name \"talk\""), MvCommandResult::Success);
     EXPECT_EQ(Anim("Default", "talk"), nullptr);
@@ -91,6 +97,12 @@ TEST_F(AnimCommand, RemovingTheSelectedAnimationAndUndoBringsItAndTheSelectionBa
     EXPECT_EQ(talk->GetEditorOnlyData()->GetAnalysisActor(), MvString("Voice"));
     EXPECT_EQ(session->GetSelectedAnim(), talk);
     EXPECT_TRUE(MvSessionProxy::IsAnimCurveSelected(MvName("A")));
+    MvArray<int32_t> selectedCurves;
+    MvArray<int32_t> selectedKeys;
+    ASSERT_TRUE(MvSessionProxy::GetSelectedKeys(selectedCurves, selectedKeys));
+    ASSERT_EQ(selectedKeys.Length(), 1u);
+    EXPECT_EQ(selectedCurves[0], 0);
+    EXPECT_EQ(selectedKeys[0], 1);
 }
 
 TEST_F(AnimCommand, MoveAndCopyBetweenGroupsUndoOnlyTheirOwnChange)

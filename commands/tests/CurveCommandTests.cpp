@@ -1,6 +1,7 @@
 #include "commands/tests/CommandsTesting.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "session/MvSessionProxyAnimEdits.h"
+#include "session/MvSessionProxyKeySelection.h"
 
 namespace MvTesting {
 namespace {
@@ -34,7 +35,48 @@ protected:
             names.PushBack(MvName(curve));
         ASSERT_TRUE(MvSessionProxy::SetSelectedAnimCurves(names));
     }
+    static std::vector<std::pair<int32_t, int32_t>> SelectedKeys()
+    {
+        MvArray<int32_t> curves;
+        MvArray<int32_t> keys;
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        if (MvSessionProxy::GetSelectedKeys(curves, keys))
+            for (uint32_t i = 0; i < curves.Length(); ++i)
+                pairs.emplace_back(curves[i], keys[i]);
+        return pairs;
+    }
+    static void SelectKey(int32_t curve, int32_t key)
+    {
+        MvArray<int32_t> curves;
+        MvArray<int32_t> keys;
+        curves.PushBack(curve);
+        keys.PushBack(key);
+        ASSERT_TRUE(MvSessionProxy::SetSelectedKeys(curves, keys));
+    }
 };
+
+TEST_F(CurveCommand, UndoOfReplacingOrRemovingASelectedCurveBringsTheKeySelectionBack)
+{
+    const std::vector<std::pair<int32_t, int32_t>> selected{{0, 1}};
+    const char* const lines[] = {
+        "curve -remove -group \"Default\" -anim \"talk\" -name \"A\"",
+        "curve -immediatecopy -group \"Default\" -anim \"talk\" -name \"A\" -sourcegroup \"Default\" "
+        "-sourceanim \"blink\" -sourcename \"A\"",
+        "curve -paste",
+    };
+    MakeActor();
+    Select("blink", {"A"});
+    ASSERT_EQ(Run("curve -copy"), MvCommandResult::Success);
+    for (const char* line : lines)
+    {
+        SCOPED_TRACE(line);
+        Select("talk", {"A"});
+        SelectKey(0, 1);
+        ASSERT_EQ(Run(line), MvCommandResult::Success);
+        ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+        EXPECT_EQ(SelectedKeys(), selected);
+    }
+}
 
 TEST_F(CurveCommand, AddWithOwnerThenUndoAndRedo)
 {

@@ -10,16 +10,20 @@ namespace {
 class KeyCommand : public CommandsFixture
 {
 protected:
-    // Animation "face" with the curve "open" selected and shown.
+    // Animation "face" with the curve "open" selected, so shown.
     void MakeFace()
     {
         MakeActor();
         ASSERT_TRUE(RunScript({"anim -add -group \"Default\" -name \"face\"",
                                "curve -add -group \"Default\" -anim \"face\" -name \"open\""}));
         ASSERT_NE(session->GetSelectedAnim(), nullptr);
-        Show("open");
+        Select("open");
     }
-    void Show(const char* curve) { session->GetAnimController().SetCurveShown(MvName(curve), true); }
+    // The session shows exactly the selected curves.
+    void Select(const char* curves)
+    {
+        ASSERT_EQ(Run(std::string("select -type \"curve\" -names \"") + curves + "\""), MvCommandResult::Success);
+    }
     const MvAnimCurve& Curve(const char* name)
     {
         MvAnim* anim = session->GetSelectedAnim();
@@ -68,7 +72,7 @@ TEST_F(KeyCommand, UndoOfRemoveSelectionPutsBackOnlyWhatWasRemoved)
 {
     MakeFace();
     ASSERT_TRUE(RunScript({"curve -add -group \"Default\" -anim \"face\" -name \"jaw\" -owner \"analysis\""}));
-    Show("jaw");
+    Select("open|jaw");
     MvAnimCurve& jaw = session->GetSelectedAnim()->GetAnimCurve(1);
     jaw.InsertKey(MvAnimKey(0.25f, 1.0f, 0.0f, 0.0f));
     session->GetAnimController().AttachEditorMarkers();

@@ -155,7 +155,6 @@ TEST_F(SelectAndTimeCommands, UndoOfAnimationSelectionRestoresSelectedKeys)
         ASSERT_EQ(Run("animgroup -create -group \"Extra\""), MvCommandResult::Success);
         ASSERT_TRUE(RunScript({"select -type \"animgroup\" -names \"Default\"",
                                "select -type \"anim\" -names \"talk\"", "select -type \"curve\" -names \"A\""}));
-        session->GetAnimController().SetCurveShown(MvName("A"), true);
         MvArray<int32_t> curves;
         MvArray<int32_t> keys;
         curves.PushBack(0);
@@ -167,8 +166,7 @@ TEST_F(SelectAndTimeCommands, UndoOfAnimationSelectionRestoresSelectedKeys)
         MvString anim;
         MvSessionProxy::GetSelectedAnim(anim);
         EXPECT_STREQ(anim.GetData(), "talk");
-        // Which curves are shown is the curve editor's to say; it shows A again.
-        session->GetAnimController().SetCurveShown(MvName("A"), true);
+        // The session shows the selected curves again, so their keys read back.
         ASSERT_TRUE(MvSessionProxy::GetSelectedKeys(curves, keys));
         ASSERT_EQ(curves.Length(), 1u);
         EXPECT_EQ(curves[0], 0);
