@@ -1,6 +1,8 @@
 #include "commands/MvSelectCommand.h"
 
+#include "console/MvConsoleLog.h"
 #include "session/MvSessionProxy.h"
+#include "session/MvSessionProxyEvents.h"
 #include "session/MvSessionProxyKeySelection.h"
 
 MV_NAMESPACE_BEGIN
@@ -229,11 +231,35 @@ MvCommandResult MvSelectCommand::Redo()
     {
         if (!m_group.IsEmpty() && !MvSessionProxy::SetSelectedAnimGroup(MvName(m_group)))
             return MvCommandResult::Failure;
-        return result(MvSessionProxy::SetSelectedAnim(MvName(FirstOf(list))));
+        if (!MvSessionProxy::SetSelectedAnim(MvName(FirstOf(list))))
+            return MvCommandResult::Failure;
+        UpdateOutOfDateTake();
+        return MvCommandResult::Success;
     }
     if (m_type == "curve")
         return result(MvSessionProxy::SetSelectedAnimCurves(ToNames(list)));
     return Fail(MvString("unknown object type!"));
+}
+
+// Events whose target animations are gone are drawn again, only their
+// groups; the rest of the take stays as the user saw it.
+void MvSelectCommand::UpdateOutOfDateTake()
+{
+    MvString group;
+    MvString anim;
+    if (!MvSessionProxy::GetSelectedAnimGroup(group) || !MvSessionProxy::GetSelectedAnim(anim) || anim.IsEmpty())
+        return;
+    MvArray<int32_t> ids;
+    if (MvSessionProxy::IsEventTakeCurrent(MvName(group), MvName(anim), ids))
+        return;
+    MvConsoleWarn("The take for %s.%s is out of date. Updating...", group.GetData(), anim.GetData());
+    MvSessionProxy::GetEventTake(MvName(group), MvName(anim), m_outOfDateTake);
+    // A failed draw would leave an empty take: the old one stays.
+    m_updatedTake.Clear();
+    if (!MvSessionProxy::CreatePartialTake(MvName(group), MvName(anim), ids, m_updatedTake))
+        return;
+    MvSessionProxy::SetEventTake(MvName(group), MvName(anim), m_updatedTake, false);
+    MvSessionProxy::ActorInternalDataChanged(ADCF_Take);
 }
 
 void MvSelectCommand::RestoreCurvesAndKeys()

@@ -4,6 +4,7 @@
 // viewport's workspace or camera (not undoable).
 
 #include "commands/MvCommandHelpers.h"
+#include "runtime/animation/MvEventList.h"
 #include "runtime/core/MvArray.h"
 
 MV_NAMESPACE_BEGIN
@@ -30,6 +31,7 @@ private:
     bool CapturePrevious();
     MvCommandResult RestoreAnimSelection(bool restoreGroup);
     void RestoreCurvesAndKeys();
+    void UpdateOutOfDateTake();
 
     MvString m_type;
     bool m_clear = false;
@@ -49,6 +51,10 @@ private:
     // The previous key selection as parallel (curve index, key index) arrays.
     MvArray<int32_t> m_previousKeyCurves;
     MvArray<int32_t> m_previousKeys;
+    // The take an "anim" selection found out of date and the one that
+    // replaced it (undo leaves the new one in place).
+    MvEventList m_outOfDateTake;
+    MvEventList m_updatedTake;
 };
 
 MV_NAMESPACE_END

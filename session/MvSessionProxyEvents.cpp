@@ -188,6 +188,26 @@ bool SetEventTake(const MvName& group, const MvName& anim, const MvEventList& ta
     return true;
 }
 
+bool IsEventTakeCurrent(const MvName& group, const MvName& anim, MvArray<int32_t>& ids)
+{
+    MvActor* actor = GetCurrentActor();
+    MvAnim* found = FindAnim(group, anim);
+    if (!actor || !found)
+        return true;
+    MvEventList& take = found->GetEventTake();
+    bool allLinked = true;
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+    {
+        MvEvent& event = take.GetEvent(i);
+        if (event.Link(actor))
+            continue;
+        allLinked = false;
+        if (ids.Find(event.GetTemplateId()) < 0)
+            ids.PushBack(event.GetTemplateId());
+    }
+    return allLinked;
+}
+
 bool CreateTake(const MvName& group, const MvName& anim, MvEventList& take)
 {
     MvActor* actor = GetCurrentActor();

@@ -46,6 +46,10 @@ bool GetEventTake(const MvName& group, const MvName& anim, MvEventList& take);
 // NewTake for a new take), AnimationBounds when the bounds moved, then
 // refreshes.
 bool SetEventTake(const MvName& group, const MvName& anim, const MvEventList& take, bool newTake);
+// Links every take event to the actor and appends, once each, the template
+// id of every event whose animation cannot be found; true when all link,
+// and when there is no actor or no such animation (nothing to update).
+bool IsEventTakeCurrent(const MvName& group, const MvName& anim, MvArray<int32_t>& ids);
 // A whole new take over the animation's curve time range.
 bool CreateTake(const MvName& group, const MvName& anim, MvEventList& take);
 // A take in which only the groups of the listed template ids are drawn

@@ -48,6 +48,11 @@ MvStudioAnimPlayer* MvStudioAnimPlayer::Get()
     return state.player;
 }
 
+MvStudioAnimPlayer* MvStudioAnimPlayer::Find()
+{
+    return State().player;
+}
+
 void MvStudioAnimPlayer::Startup(const MvTickClock* clock, MvTickTimer* timer)
 {
     PlayerState& state = State();

@@ -37,6 +37,9 @@ public:
 
     // The process-wide player: created on first use, null after Shutdown.
     static MvStudioAnimPlayer* Get();
+    // The player when one was made, without making one: the session's
+    // playback requests reach a player only when start-up made it.
+    static MvStudioAnimPlayer* Find();
     // Clears the shut-down mark and creates the player with the given clock
     // and timer (as the constructor takes them).
     static void Startup(const MvTickClock* clock = nullptr, MvTickTimer* timer = nullptr);

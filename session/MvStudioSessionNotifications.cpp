@@ -15,6 +15,7 @@
 #include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionText.h"
+#include "session/MvStudioAnimPlayer.h"
 #include "session/MvTimeManager.h"
 #include "session/MvStudioSession.h"
 
@@ -698,12 +699,21 @@ void MvStudioSession::OnPlayAnimation(MvNotificationSender sender, float startTi
     f += " loop=";
     f += MvIntText(loop ? 1 : 0);
     LogLine(sender, "PlayAnimation", f);
+    if (MvStudioAnimPlayer* player = MvStudioAnimPlayer::Find())
+    {
+        if (startTime == kMvUnsetValue || endTime == kMvUnsetValue)
+            player->Play(loop, false);
+        else
+            player->PlayRange(startTime, endTime);
+    }
     MV_FORWARD(PlayAnimation, sender, startTime, endTime, loop);
 }
 
 void MvStudioSession::OnStopAnimation(MvNotificationSender sender)
 {
     LogLine(sender, "StopAnimation");
+    if (MvStudioAnimPlayer* player = MvStudioAnimPlayer::Find())
+        player->Stop(false);
     MV_FORWARD(StopAnimation, sender);
 }
 

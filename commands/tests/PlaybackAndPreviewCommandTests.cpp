@@ -1,6 +1,7 @@
 #include "commands/tests/CommandsTesting.h"
 #include "runtime/animation/MvRange.h"
 #include "session/MvPreviewRecords.h"
+#include "session/MvStudioAnimPlayer.h"
 
 namespace MvTesting {
 namespace {
@@ -336,6 +337,75 @@ TEST_F(PlaybackAndPreviewCommands, SilentAnimTreeRefusalStaysAFailure)
         EXPECT_EQ(Run(line), MvCommandResult::Failure);
     }
     EXPECT_EQ(MvVM::GetUndoStackDepth(), 0u);
+}
+
+}  // namespace
+}  // namespace MvTesting
+
+namespace MvTesting {
+namespace {
+
+class HandClock : public MvTickClock
+{
+public:
+    int64_t NowMilliseconds() const override { return now; }
+    int64_t now = 5000;
+};
+
+// play and stop reach the process-wide player through the session.
+class PlayerCommands : public PlaybackAndPreviewCommands
+{
+protected:
+    void SetUp() override
+    {
+        PlaybackAndPreviewCommands::SetUp();
+        MvStudioAnimPlayer::Startup(&clock);
+        MvStudioAnimPlayer::Get()->SetSession(session);
+        MakeActor();
+        UseFakePreview();
+    }
+    void TearDown() override
+    {
+        MvStudioAnimPlayer::Shutdown();
+        PlaybackAndPreviewCommands::TearDown();
+    }
+    HandClock clock;
+};
+
+TEST_F(PlayerCommands, PlayRunsTheRangeOnceAndStopEndsIt)
+{
+    MvStudioAnimPlayer* player = MvStudioAnimPlayer::Get();
+    ASSERT_EQ(Run("play -start 1 -end 2 -loop"), MvCommandResult::Success);
+    ASSERT_TRUE(player->IsPlaying());
+    EXPECT_FLOAT_EQ(player->GetStartTime(), 1.0f);
+    EXPECT_FLOAT_EQ(player->GetEndTime(), 2.0f);
+    clock.now += 500;
+    player->OnTimer();
+    float time = 0.0f;
+    MvSessionProxy::GetCurrentTime(time);
+    EXPECT_FLOAT_EQ(time, 1.5f);
+    // A range plays once even when -loop is given.
+    clock.now += 600;
+    player->OnTimer();
+    EXPECT_FALSE(player->IsPlaying());
+
+    ASSERT_EQ(Run("play -start 0 -end 3"), MvCommandResult::Success);
+    ASSERT_TRUE(player->IsPlaying());
+    ASSERT_EQ(Run("stop"), MvCommandResult::Success);
+    EXPECT_FALSE(player->IsPlaying());
+    // Selecting an animation stops playback too.
+    ASSERT_EQ(Run("play -start 0 -end 3"), MvCommandResult::Success);
+    ASSERT_EQ(Run("select -type \"anim\" -group \"Default\" -names \"talk\""), MvCommandResult::Success);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(PlayerCommands, PlayWithoutARangeOrTimelineStartsNoRun)
+{
+    // Command-line mode wires no timeline, so there is no range to play.
+    ASSERT_EQ(Run("play -loop"), MvCommandResult::Success);
+    EXPECT_FALSE(MvStudioAnimPlayer::Get()->IsPlaying());
+    ASSERT_EQ(preview.plays.size(), 1u);
+    EXPECT_TRUE(preview.plays[0].loop);
 }
 
 }  // namespace

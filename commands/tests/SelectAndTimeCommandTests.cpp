@@ -1,6 +1,7 @@
 #include "commands/MvSelectCommand.h"
 #include "commands/tests/CommandsTesting.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
+#include "runtime/animation/MvChildEvent.h"
 #include "runtime/core/testing/MvScopedCoreRuntime.h"
 #include "session/MvAnimController.h"
 #include "session/MvSessionProxyKeySelection.h"
@@ -260,6 +261,61 @@ TEST_F(SelectAndTimeCommands, AnimGroupCreateRemoveUndoRedo)
     actor.AddAnim("Full", anim);
     EXPECT_EQ(Run("animgroup -remove -group \"Full\""), MvCommandResult::Failure);
     EXPECT_NE(actor.FindAnimGroupByName("Full"), nullptr);
+}
+
+}  // namespace
+}  // namespace MvTesting
+
+namespace MvTesting {
+namespace {
+
+class SelectTakeCheck : public CommandsFixture
+{
+protected:
+    // talk's take holds one event of blink's; the take is then pointed at
+    // an animation that does not exist, as a stale take would be.
+    void MakeStaleTake()
+    {
+        MakeActor();
+        MvActor& actor = *session->GetActor();
+        MvAnim* talk = actor.GetAnim(MvName("Default"), MvName("talk"));
+        talk->GetEventTemplate().AddEvent(MvChildEvent(MvName("Default"), MvName("blink")));
+        MvEventList take;
+        int32_t next = 0;
+        ASSERT_EQ(talk->GetEventTemplate().CreateTake(&actor, take, next, -1, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, -1),
+                  MV_ERROR_SUCCESS);
+        ASSERT_EQ(take.GetNumEvents(), 1u);
+        take.GetEvent(0).SetAnimName(MvName("gone"));
+        talk->SetEventTake(take);
+    }
+    const MvEventList& TalkTake() const
+    {
+        return session->GetActor()->GetAnim(MvName("Default"), MvName("talk"))->GetEventTake();
+    }
+};
+
+TEST_F(SelectTakeCheck, SelectingAnAnimationRedrawsItsStaleTakeOnce)
+{
+    MakeStaleTake();
+    ASSERT_EQ(Run("select -type \"anim\" -group \"Default\" -names \"talk\""), MvCommandResult::Success);
+    EXPECT_TRUE(Printed("The take for Default.talk is out of date. Updating..."));
+    ASSERT_EQ(TalkTake().GetNumEvents(), 1u);
+    EXPECT_STREQ(TalkTake().GetEvent(0).GetAnimName().GetAsCstr(), "blink");
+    EXPECT_NE(TalkTake().GetEvent(0).GetAnim(), nullptr);
+
+    // Undo keeps the redrawn take; a current take is left alone.
+    ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+    EXPECT_STREQ(TalkTake().GetEvent(0).GetAnimName().GetAsCstr(), "blink");
+    ASSERT_EQ(Run("select -type \"anim\" -names \"talk\""), MvCommandResult::Success);
+    EXPECT_FALSE(Printed("is out of date"));
+}
+
+TEST_F(SelectTakeCheck, OtherSelectionsDoNotCheckTheTake)
+{
+    MakeStaleTake();
+    ASSERT_EQ(Run("select -type \"animgroup\" -names \"Default\""), MvCommandResult::Success);
+    EXPECT_FALSE(Printed("is out of date"));
+    EXPECT_STREQ(TalkTake().GetEvent(0).GetAnimName().GetAsCstr(), "gone");
 }
 
 }  // namespace
