@@ -868,9 +868,8 @@ void MvAnimController::SetCurrentTime(float time, bool clearSliders, bool evalua
     m_currentTime = time;
     if (!IsValid())
         return;
-    // Clearing the node sliders belongs to the proxy's slider edits, which
-    // are not here yet; the flag is kept for that caller.
-    (void)clearSliders;
+    if (clearSliders)
+        MvSessionProxy::ClearFaceGraphNodeSliderValues();
     if (evaluate)
         EvaluateAtCurrentTime();
 }

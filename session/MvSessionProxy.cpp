@@ -422,6 +422,15 @@ bool GetFaceGraphNodeValueByIndex(int32_t index, float& value)
     return true;
 }
 
+bool ClearFaceGraphNodeSliderValues()
+{
+    MvActorInstance* instance = nullptr;
+    if (!GetActorInstance(instance))
+        return false;
+    instance->GetRegisters().ResetUserChannels();
+    return true;
+}
+
 bool EvaluateFaceGraph(float time)
 {
     if (!g_session)

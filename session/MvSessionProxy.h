@@ -101,6 +101,9 @@ MvPhonWordList* GetCurrentPhonemeList();
 bool GetFaceGraphNodeValue(const MvName& name, float& value);
 bool GetFaceGraphNodeValueByIndex(int32_t index, float& value);
 bool EvaluateFaceGraph(float time);
+// Every slider register (slot 1 up) of every node: unlocked values to 0,
+// no change marks or blends, operation Ignore. False without an instance.
+bool ClearFaceGraphNodeSliderValues();
 
 // Selection.
 bool GetSelectedAnimGroup(MvString& name);

@@ -536,6 +536,7 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
             }
             else
             {
+                MvSessionProxy::ClearFaceGraphNodeSliderValues();
                 MvSessionProxy::EvaluateFaceGraph(kMvUnsetValue);
             }
         }

@@ -1,6 +1,7 @@
 // The session's own handling of notifications: which curves the controller
-// shows.
+// shows and the sliders a time change lets go.
 
+#include "runtime/actor/MvActorInstance.h"
 #include "session/MvAnimController.h"
 #include "session/tests/SessionTesting.h"
 
@@ -44,6 +45,20 @@ TEST_F(Handlers, TheControllerShowsExactlyTheSelectedCurves)
     // Selecting the animation again empties the curve selection.
     ASSERT_TRUE(MvSessionProxy::SetSelectedAnim("talk"));
     EXPECT_EQ(Shown(), (std::vector<bool>{false, false}));
+}
+
+// Moving the time lets go of the sliders the user dragged: every slider
+// register back to 0 and ignored.
+TEST_F(Handlers, ATimeChangeClearsTheSliderRegisters)
+{
+    MvActorInstance* instance = session->GetActorInstance();
+    ASSERT_TRUE(instance->SetRegisterValue("A", 0.7f, 1));
+    instance->GetRegisters().SetOp(static_cast<uint32_t>(session->GetActor()->GetCompiledFaceGraph().FindNodeIndex("A")),
+                                   1, RO_Replace);
+    ASSERT_TRUE(MvSessionProxy::SetCurrentTime(0.5f, false));
+    EXPECT_EQ(instance->GetRegisterValue("A", 1), 0.0f);
+    const uint32_t node = static_cast<uint32_t>(session->GetActor()->GetCompiledFaceGraph().FindNodeIndex("A"));
+    EXPECT_EQ(instance->GetRegisters().GetFlags(node, 1) & kMvRegisterOpMask, RO_Ignore);
 }
 
 }  // namespace
