@@ -114,6 +114,13 @@ public:
     virtual bool GetSnapToFrame() const { return false; }
     virtual int32_t GetPhoneticAlphabet() const { return 0; }  // 0 Movara, 1 SAMPA, 2 IPA
     virtual int32_t GetDefaultFrameRate() const { return 24; }
+    // Drag-and-drop analysis: the default language and text encoding hint,
+    // and whether a missing transcript is warned about.
+    virtual MvString GetDefaultAnalysisLanguage() const { return MvString(); }
+    virtual MvString GetDefaultTextEncodingHint() const { return MvString("Autodetect"); }
+    virtual bool GetShowDragDropAnalysisWarnings() const { return true; }
+    // Held while files are dropped: an animation set is imported, not mounted.
+    virtual bool IsShiftKeyDown() const { return false; }
 
     // The hook scripts of a trigger for an actor path, in the order they run.
     virtual MvArray<MvString> FindHookScripts(MvScriptTrigger, const MvString&) { return MvArray<MvString>(); }

@@ -481,6 +481,8 @@ bool MvStudioSession::RestoreSelectionState()
     const MvName nodeGroup = m_state.selectedNodeGroup;
     const MvName linkFirst = m_state.selectedLinkFirst;
     const MvName linkSecond = m_state.selectedLinkSecond;
+    const float rangeStart = m_state.visibleRangeStart;
+    const float rangeEnd = m_state.visibleRangeEnd;
 
     OnPhonemeMappingChanged(sender, m_phonemeMap);
     MvAnimGroup* animGroup = m_actor ? m_actor->FindAnimGroupByName(group) : nullptr;
@@ -495,6 +497,9 @@ bool MvStudioSession::RestoreSelectionState()
     OnLinkSelChanged(sender, linkFirst, linkSecond);
     OnTimeChanged(sender, time, true);
     OnActorInternalDataChanged(sender, ADCF_NodeGroups);
+    // The time manager refuses a range it cannot show (the stored one is
+    // unset unless the editor data carried one).
+    MvTimeManager::SetTimeRange(rangeStart, rangeEnd, 0);
     RefreshMainWindow();
     return true;
 }
@@ -533,6 +538,26 @@ bool MvStudioSession::RepairFaceGraphNodeRanges()
     }
     return printed;
 }
+
+namespace {
+
+// Rotations blend badly outside 0..1, so such poses are worth a warning.
+bool RotatesARestBone(const MvActor& actor, const MvBonePoseNode& pose)
+{
+    for (uint32_t b = 0; b < pose.GetNumBones(); ++b)
+    {
+        const MvBone& bone = pose.GetBone(b);
+        for (uint32_t r = 0; r < actor.GetNumRefBones(); ++r)
+        {
+            const MvBone& rest = actor.GetRefBone(r);
+            if (rest.GetName() == bone.GetName() && rest.GetTransform().rotation != bone.GetTransform().rotation)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void MvStudioSession::ReportFaceGraphInconsistencies(bool alreadyWarned)
 {
@@ -583,6 +608,21 @@ void MvStudioSession::ReportFaceGraphInconsistencies(bool alreadyWarned)
                 Print(CL_Warning, text);
                 warned = true;
             }
+        }
+        for (uint32_t i = 0; i < graph.GetNumNodes(); ++i)
+        {
+            const auto* pose = dynamic_cast<const MvBonePoseNode*>(graph.GetNode(i));
+            if (!pose || !RotatesARestBone(*m_actor, *pose) || (pose->GetMin() >= 0.0f && pose->GetMax() <= 1.0f))
+                continue;
+            MvString text("Found face graph bone pose node \"");
+            text += pose->GetNameAsCstr();
+            text += "\" containing bones with rotations but with min(";
+            text += MvFloatText(pose->GetMin());
+            text += ") or max(";
+            text += MvFloatText(pose->GetMax());
+            text += ") out of range (min < 0.0 or max > 1.0)";
+            Print(CL_Warning, text);
+            warned = true;
         }
         const MvPhonemeMap& map = m_actor->GetPhonemeMap();
         for (uint32_t i = 0; i < map.GetNumMappingEntries(); ++i)

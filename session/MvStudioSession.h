@@ -27,6 +27,7 @@ MV_NAMESPACE_BEGIN
 class MvActor;
 class MvActorInstance;
 class MvAnim;
+class MvAnimEditorOnlyData;
 class MvAnimSet;
 class MvCommandExecutor;
 class MvPhonemeMap;
@@ -166,6 +167,11 @@ private:
     // SetPreviewAnimationSettings and PreviewAnimationSettingsChanged with a
     // copy marked as set.
     void SendPreviewSettings(const MvPreviewAnimationSettings& settings);
+    // Analyses one dropped audio file into the selected group; false when
+    // the drop ends here (declined overwrite, unsupported language or actor).
+    bool AnalyzeDroppedAudio(const MvString& path);
+    void ReleaseAudioOf(const MvName& group, const MvName& name, const MvAnim* selected);
+    void LoadAudioOf(MvAnim& anim, MvAnimEditorOnlyData& editorData);
     // The controller shows exactly the selected curves.
     void ReapplyShownCurves();
     void RaisePython(const char* name, const MvArray<MvString>& args = MvArray<MvString>());

@@ -1,21 +1,27 @@
 // The session's handlers of its notifications: log when message logging is
 // on, keep what the session remembers, act, then pass the notification on.
 
+#include "analysis/audio/MvAudioFileFormats.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvEventManager.h"
 #include "runtime/actor/MvFaceGraphNode.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/animation/MvAnimGroup.h"
 #include "runtime/animation/MvPhonemeMap.h"
 #include "runtime/core/MvFile.h"
 #include "session/MvCameraManager.h"
+#include "session/MvClientSpecRootPath.h"
 #include "session/MvCommandLineValue.h"
+#include "session/MvCreateAnimOptions.h"
 #include "session/MvFaceGraphNodeGroupManager.h"
 #include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionText.h"
+#include "session/MvStudioAnalysisConfig.h"
 #include "session/MvStudioAnimPlayer.h"
+#include "session/MvStudioAudioCache.h"
 #include "session/MvTimeManager.h"
 #include "session/MvStudioSession.h"
 
@@ -546,10 +552,14 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
     OnClearSkeletalAnimationTree(nullptr, cleared);
     const MvArray<MvName> none;
     OnAnimCurveSelChanged(nullptr, none);
+    ReleaseAudioOf(oldGroup, oldAnim, m_selectedAnim);
     if (m_actor && m_selectedAnim)
     {
-        if (const MvAnimEditorOnlyData* editorData = m_selectedAnim->GetEditorOnlyData())
+        if (MvAnimEditorOnlyData* editorData = m_selectedAnim->GetEditorOnlyData())
+        {
+            LoadAudioOf(*m_selectedAnim, *editorData);
             SendPreviewSettings(editorData->GetPreviewAnimationSettings());
+        }
         else
             m_selectedAnim->CreateEditorOnlyData();
         MvSessionProxy::SetCurrentPhonemeList(&m_selectedAnim->GetPhonWordList());
@@ -571,6 +581,35 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
     args.PushBack(m_state.selectedAnimGroup.GetAsString());
     args.PushBack(m_state.selectedAnim.GetAsString());
     RaisePython("animationselectionchanged", args);
+}
+
+// The audio of the animation the selection leaves goes back to the cache.
+void MvStudioSession::ReleaseAudioOf(const MvName& group, const MvName& name, const MvAnim* selected)
+{
+    MvAnimGroup* animGroup = m_actor ? m_actor->FindAnimGroupByName(group) : nullptr;
+    MvAnim* previous = animGroup ? animGroup->FindAnim(name) : nullptr;
+    MvAnimEditorOnlyData* editorData = previous && previous != selected ? previous->GetEditorOnlyData() : nullptr;
+    if (!editorData || editorData->GetAudioId() < 0)
+        return;
+    MvStudioAudioCache::Get()->Release(editorData->GetAudioId());
+    // Released once: a second release would take another holder's use.
+    editorData->SetAudioId(-1);
+}
+
+// The selected animation holds one use of its audio; a path found only in
+// its other form is stored in both forms again.
+void MvStudioSession::LoadAudioOf(MvAnim& anim, MvAnimEditorOnlyData& editorData)
+{
+    MvStudioAudioCache* cache = MvStudioAudioCache::Get();
+    if (editorData.GetAudioId() >= 0)
+        cache->Release(editorData.GetAudioId());
+    MvAudioFoundBy foundBy = AFB_NotFound;
+    const int32_t id = cache->LoadAudio(anim.GetAudioPath(), editorData.GetAudioPathFull(), &foundBy);
+    if (foundBy == AFB_AbsolutePath)
+        anim.SetAudioPath(MvRelativeToClientSpecRoot(editorData.GetAudioPathFull()));
+    else if (foundBy == AFB_RelativePath)
+        editorData.SetAudioPathFull(MvAbsoluteFromClientSpecRoot(anim.GetAudioPath()));
+    editorData.SetAudioId(id);
 }
 
 void MvStudioSession::SendPreviewSettings(const MvPreviewAnimationSettings& settings)
@@ -828,6 +867,12 @@ void MvStudioSession::OnFilesDroppedOnViewport(MvNotificationSender sender, cons
             Print(CL_Error, text);
             continue;
         }
+        if (MvAudioFileIsSupportedExtension(path))
+        {
+            if (m_actor && m_actor->FindAnimGroupByName(m_state.selectedAnimGroup) && !AnalyzeDroppedAudio(path))
+                return;
+            continue;
+        }
         MvString line;
         if (extension == "movara")
         {
@@ -837,10 +882,13 @@ void MvStudioSession::OnFilesDroppedOnViewport(MvNotificationSender sender, cons
         }
         else if (extension == "animset")
         {
-            if (MvMessageBox(*m_host, "Mounting an animation set is not undoable. Continue?", "Mount?", MBB_YesNo,
-                             MBI_Question) != MBA_Yes)
+            const bool import = m_host->IsShiftKeyDown();
+            if (MvMessageBox(*m_host,
+                             import ? "Importing an animation set is not undoable. Continue?"
+                                    : "Mounting an animation set is not undoable. Continue?",
+                             import ? "Import?" : "Mount?", MBB_YesNo, MBI_Question) != MBA_Yes)
                 continue;
-            line = "animSet -mount";
+            line = import ? "animSet -import" : "animSet -mount";
         }
         else if (extension == "xml")
         {
@@ -873,6 +921,80 @@ void MvStudioSession::OnFilesDroppedOnViewport(MvNotificationSender sender, cons
     if (!others.IsEmpty())
         RaisePython("filesdroppedonviewport", others);
     MV_FORWARD(FilesDroppedOnViewport, sender, files);
+}
+
+bool MvStudioSession::AnalyzeDroppedAudio(const MvString& path)
+{
+    // The name AnalyzeFile will derive: the file's base name.
+    MvString name = MvRelativeToClientSpecRoot(path);
+    for (const char separator : {'/', '\\'})
+    {
+        const uint32_t at = name.FindLast(separator);
+        if (at != MvString::kNpos)
+            name = name.Substring(at + 1);
+    }
+    const uint32_t dot = name.FindLast('.');
+    if (dot != MvString::kNpos)
+        name = name.Substring(0, dot);
+    const MvName group = m_state.selectedAnimGroup;
+    MvAnimGroup* animGroup = m_actor->FindAnimGroupByName(group);
+    if (animGroup && animGroup->FindAnim(MvName(name)))
+    {
+        MvString text("An animation named \"");
+        text += name;
+        text += "\" already exists in the group \"";
+        text += group.GetAsCstr();
+        text += "\". Overwriting an animation is not an undoable operation. Continue, and overwrite existing "
+                "animation?";
+        if (MvMessageBox(*m_host, text, "Confirm Animation Overwrite", MBB_YesNo, MBI_Question) != MBA_Yes)
+            return false;
+    }
+    const MvString language = m_host->GetDefaultAnalysisLanguage();
+    const MvStudioAnalysisConfigNames names = m_host->GetAnalysisConfigNames();
+    if (names.analysisLanguages.Find(language) < 0)
+    {
+        Print(CL_Error, language + " is not a supported analysis language. Change the default analysis language in "
+                                   "Tools -> Applications Options.");
+        MvMessageBox(*m_host,
+                     "An unsupported analysis language was supplied. Change the default analysis language in Tools "
+                     "-> Application Options.",
+                     "Drag And Drop Analysis Error", MBB_OK, MBI_Error);
+        return false;
+    }
+    MvString actor;
+    MvSessionProxy::GetDefaultAnalysisActor(actor);
+    if (names.analysisActors.Find(actor) < 0)
+    {
+        Print(CL_Error, actor + " is not a supported analysis actor. Change the default analysis actor in Actor -> "
+                                "Change Default Analysis Actor.");
+        MvMessageBox(*m_host,
+                     "An unsupported analysis actor was supplied. Change the drag and drop analysis actor in Actor -> "
+                     "Change Default Analysis Actor.",
+                     "Drag And Drop Analysis Error", MBB_OK, MBI_Error);
+        return false;
+    }
+    const uint32_t extensionDot = path.FindLast('.');
+    const MvString textPath =
+        (extensionDot == MvString::kNpos ? path : path.Substring(0, extensionDot)) + MvString(".txt");
+    if (!MvFile::Exists(textPath) && m_host->GetShowDragDropAnalysisWarnings())
+    {
+        Print(CL_Warning, MvString("Could not find text file for drag and drop analysis: ") + textPath);
+        MvMessageBox(*m_host,
+                     "Movara could not locate a corresponding text file for this audio (check the warnings log for "
+                     "details). Animations created with corresponding text are of higher quality and you should "
+                     "always use text if possible. You can disable these warnings in Tools -> Application Options.",
+                     "Drag And Drop Analysis Warning", MBB_OK, MBI_Exclamation);
+    }
+    MvCreateAnimOptions options;
+    options.group = group.GetAsString();
+    options.language = language;
+    options.analysisActor = actor;
+    options.textEncodingHint = m_host->GetDefaultTextEncodingHint();
+    options.overwriteEdits = true;
+    if (!AnalyzeFile(path, MvWString(kMvUseTxtFile), options))
+        MvMessageBox(*m_host, "The audio analysis failed.", "Cannot Create Animation", MBB_OK, MBI_None);
+    MvSessionProxy::ActorInternalDataChanged(ADCF_Animations);
+    return true;
 }
 
 #undef MV_FORWARD

@@ -24,6 +24,7 @@
 #include "session/MvFaceGraphNodeGroupManager.h"
 #include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
+#include "session/MvStudioAnalysisConfig.h"
 #include "session/MvStudioSession.h"
 
 namespace MvTesting {
@@ -64,6 +65,9 @@ public:
     bool GetSnapToFrame() const override { return snapToFrame; }
     int32_t GetPhoneticAlphabet() const override { return phoneticAlphabet; }
     int32_t GetDefaultFrameRate() const override { return defaultFrameRate; }
+    MvString GetDefaultAnalysisLanguage() const override { return MvString(analysisLanguage.c_str()); }
+    MvStudioAnalysisConfigNames GetAnalysisConfigNames() const override { return analysisNames; }
+    bool IsShiftKeyDown() const override { return shiftDown; }
     MvArray<MvString> FindHookScripts(MvScriptTrigger trigger, const MvString& path) override
     {
         MvArray<MvString> scripts;
@@ -120,6 +124,9 @@ public:
     bool snapToFrame = false;
     int32_t phoneticAlphabet = 0;
     int32_t defaultFrameRate = 24;
+    std::string analysisLanguage = "USEnglish";
+    MvStudioAnalysisConfigNames analysisNames;
+    bool shiftDown = false;
     std::string hookFolder;
 };
 
