@@ -271,8 +271,14 @@ void MvAnim::Compress(float frameRate, uint32_t aggressiveness)
             m_compressedCurves.PushBack(compressed);
         removals.PushBack(curve.GetName());
     }
+    // The bounds are found once below: finding them after each removal
+    // walked every compressed key stream once per removed curve.
     for (const MvName& name : removals)
-        RemoveAnimCurve(name);
+    {
+        const int32_t index = FindAnimCurve(name);
+        if (index >= 0)
+            m_curves.Remove(static_cast<uint32_t>(index));
+    }
 
     const uint32_t plainBytes = PlainCurveBytes(m_curves);
     uint32_t sizeAfter = plainBytes;
