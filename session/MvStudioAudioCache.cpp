@@ -77,6 +77,25 @@ MvString ClientSpecRoot()
     return root ? root->GetString() : MvString();
 }
 
+// The path a lookup tries first: the relative path against the root, else
+// the absolute path.
+MvString FirstCandidate(const MvString& relativePath, const MvString& absolutePath, const MvString& root)
+{
+    if (relativePath.Length() == 0)
+        return absolutePath;
+    MvString relative = ForwardSlashes(relativePath);
+    if (relative[0] != '/' && root.Length() > 0)
+    {
+        MvString rooted = root;
+        if (rooted[rooted.Length() - 1] != '/')
+            rooted += '/';
+        relative = rooted + relative;
+    }
+    return relative;
+}
+
+std::string ToStd(const MvString& text) { return std::string(text.GetData(), text.Length()); }
+
 }  // namespace
 
 MvStudioAudioCache* MvStudioAudioCache::Get()
@@ -150,6 +169,15 @@ int32_t MvStudioAudioCache::LoadAudio(const MvString& relativePath, const MvStri
     MvString replacement;
     int64_t fileTime = 0;
     bool exists = false;
+    int32_t watch = MvFileChangeWatch::kNoWatch;
+    MvAudioFoundBy resolvedBy = AFB_NotFound;
+    // Every refusal below lets go of the watch.
+    struct WatchRelease
+    {
+        MvFileChangeWatch& watches;
+        int32_t& watch;
+        ~WatchRelease() { watches.Unwatch(watch); }
+    } release{m_watch, watch};
     const MvStudioAudioPreloadHook::Answer answer =
         m_hook ? m_hook->PreloadAudio(relativePath, absolutePath, replacement) : MvStudioAudioPreloadHook::NotConnected;
     if (answer == MvStudioAudioPreloadHook::Answered)
@@ -175,7 +203,28 @@ int32_t MvStudioAudioCache::LoadAudio(const MvString& relativePath, const MvStri
                            "Please check your code for errors and make sure that the function returns a string.");
         if (relativePath.Length() == 0 && absolutePath.Length() == 0)
             return -1;
-        path = ResolveAudioPath(relativePath, absolutePath, foundBy, fileTime);
+        if (answer == MvStudioAudioPreloadHook::NotConnected)
+            if (MvStudioAudioCacheEntry* entry = FindUnchanged(relativePath, absolutePath))
+            {
+                entry->lastAccess = Now();
+                ++entry->useCount;
+                if (foundBy)
+                    *foundBy = static_cast<MvAudioFoundBy>(entry->foundBy);
+                return entry->id;
+            }
+        // Watched before its lookup, so a change after the lookup shows.
+        const MvString first = FirstCandidate(relativePath, absolutePath, relativePath.Length() > 0 ? ClientSpecRoot() : MvString());
+        watch = answer == MvStudioAudioPreloadHook::NotConnected ? m_watch.Watch(ToStd(first)) : MvFileChangeWatch::kNoWatch;
+        MvAudioFoundBy found = AFB_NotFound;
+        path = ResolveAudioPath(relativePath, absolutePath, &found, fileTime);
+        if (foundBy)
+            *foundBy = found;
+        resolvedBy = found;
+        if (!(path == first))
+        {
+            m_watch.Unwatch(watch);
+            watch = MvFileChangeWatch::kNoWatch;
+        }
         if (path.Length() == 0)
             return -1;
         exists = true;
@@ -187,6 +236,7 @@ int32_t MvStudioAudioCache::LoadAudio(const MvString& relativePath, const MvStri
         {
             entry->lastAccess = Now();
             ++entry->useCount;
+            Remember(*entry, relativePath, absolutePath, watch, resolvedBy);
             return entry->id;
         }
     if (!exists)
@@ -223,10 +273,36 @@ int32_t MvStudioAudioCache::LoadAudio(const MvString& relativePath, const MvStri
     entry->fileTime = fileTime;
     entry->lastAccess = Now();
     entry->needsResampling = file.GetSampleRate() != static_cast<int>(MvAudio::kSampleRate);
+    Remember(*entry, relativePath, absolutePath, watch, resolvedBy);
     const int32_t id = entry->id;
     m_entries.push_back(std::move(entry));
     ApplyLimit();
     return id;
+}
+
+MvStudioAudioCacheEntry* MvStudioAudioCache::FindUnchanged(const MvString& relativePath, const MvString& absolutePath)
+{
+    const MvString root = relativePath.Length() > 0 ? ClientSpecRoot() : MvString();
+    for (const auto& entry : m_entries)
+        if (entry->watch != MvFileChangeWatch::kNoWatch && entry->requestAbsolute == absolutePath &&
+            entry->requestRelative == relativePath && entry->requestRoot == root)
+            return m_watch.MayHaveChanged(entry->watch) ? nullptr : entry.get();
+    return nullptr;
+}
+
+void MvStudioAudioCache::Remember(MvStudioAudioCacheEntry& entry, const MvString& relativePath,
+                                  const MvString& absolutePath, int32_t& watch, MvAudioFoundBy foundBy)
+{
+    if (watch == MvFileChangeWatch::kNoWatch)
+        return;
+    // The entry takes the new watch over: the old one may have seen a change.
+    m_watch.Unwatch(entry.watch);
+    entry.watch = watch;
+    watch = MvFileChangeWatch::kNoWatch;
+    entry.requestRelative = relativePath;
+    entry.requestAbsolute = absolutePath;
+    entry.requestRoot = relativePath.Length() > 0 ? ClientSpecRoot() : MvString();
+    entry.foundBy = foundBy;
 }
 
 MvStudioAudioCacheEntry* MvStudioAudioCache::Find(int32_t id)
@@ -315,6 +391,7 @@ void MvStudioAudioCache::ApplyLimit()
         if (victim == m_entries.size())
             return;
         size -= m_entries[victim]->GetSize();
+        m_watch.Unwatch(m_entries[victim]->watch);
         m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(victim));
     }
 }

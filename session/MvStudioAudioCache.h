@@ -12,6 +12,7 @@
 #include "analysis/audio/MvAudio.h"
 #include "runtime/core/MvMemory.h"
 #include "runtime/core/MvString.h"
+#include "session/MvFileChangeWatch.h"
 #include "session/MvSpectrogramData.h"
 #include "session/MvStudioAudioCacheEntry.h"
 
@@ -82,6 +83,12 @@ private:
     MvString ResolveAudioPath(const MvString& relativePath, const MvString& absolutePath, MvAudioFoundBy* foundBy,
                               int64_t& fileTime);
     MvStudioAudioCacheEntry* Find(int32_t id);
+    // The entry the same request found as its first candidate, when
+    // nothing touched the file or its folder since: a hit without a
+    // path lookup.
+    MvStudioAudioCacheEntry* FindUnchanged(const MvString& relativePath, const MvString& absolutePath);
+    void Remember(MvStudioAudioCacheEntry& entry, const MvString& relativePath, const MvString& absolutePath,
+                  int32_t& watch, MvAudioFoundBy foundBy);
 
     static inline MvStudioAudioCache* s_instance = nullptr;
 
@@ -89,6 +96,7 @@ private:
     int32_t m_nextId = 0;
     uint64_t m_limit = kDefaultLimitBytes;
     MvStudioAudioPreloadHook* m_hook = nullptr;
+    MvFileChangeWatch m_watch;
 };
 
 MV_NAMESPACE_END

@@ -24,6 +24,13 @@ struct MvStudioAudioCacheEntry
     // one, so the entry is never dropped under it.
     int32_t useCount = 1;
     bool needsResampling = false;
+    // The request that found the file as its first candidate, and the
+    // watch that tells when it must be looked up again (-1: always).
+    MvString requestRelative;
+    MvString requestAbsolute;
+    MvString requestRoot;
+    int32_t foundBy = 0;  // an MvAudioFoundBy
+    int32_t watch = -1;
 
     bool IsInUse() const { return useCount > 0; }
     uint64_t GetSize() const

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -88,6 +89,40 @@ TEST_F(AudioCacheTest, SameFileGivesTheSameIdUntilItIsRewritten)
     EXPECT_EQ(Cache().GetAudio(second)->GetNumSamples(), 4000u);
     EXPECT_EQ(Cache().GetAudio(-5), nullptr);
     EXPECT_FALSE(Cache().Release(-5));
+}
+
+// Hits skip the lookup only while nothing touched the file: a save by
+// rename, and a file that appears where the lookup looks first, are seen.
+TEST_F(AudioCacheTest, HitsSeeFilesReplacedByRenameAndFilesThatAppearFirstInTheLookup)
+{
+    const std::string path = WriteTone(temp.File("take.wav"), 0.5, 16000);
+    SetFileTime(path, 1000000);
+    const int32_t first = Load(path);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(Load(path), first);
+
+    WriteTone(temp.File("take.tmp.wav"), 0.25, 16000);
+    SetFileTime(temp.File("take.tmp.wav"), 3000000);
+    ASSERT_EQ(std::rename(temp.File("take.tmp.wav").c_str(), path.c_str()), 0);
+    const int32_t second = Load(path);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(Cache().GetAudio(second)->GetNumSamples(), 4000u);
+    EXPECT_EQ(Load(path), second);
+
+    // Relative to the root, missing at first: the absolute path is used,
+    // until the file under the root exists.
+    std::filesystem::create_directories(temp.File("root/voice"));
+    ASSERT_TRUE(MvVM::RegisterConsoleVariable(MvString("g_clientspecroot"), MvString(temp.File("root").c_str()), 0));
+    MvAudioFoundBy foundBy = AFB_NotFound;
+    const int32_t absolute = Cache().LoadAudio(MvString("voice/take.wav"), MvString(path.c_str()), &foundBy);
+    EXPECT_EQ(absolute, second);
+    EXPECT_EQ(foundBy, AFB_AbsolutePath);
+    WriteTone(temp.File("root/voice/take.wav"), 0.1, 16000);
+    const int32_t rooted = Cache().LoadAudio(MvString("voice/take.wav"), MvString(path.c_str()), &foundBy);
+    EXPECT_GT(rooted, second);
+    EXPECT_EQ(foundBy, AFB_RelativePath);
+    EXPECT_EQ(Cache().LoadAudio(MvString("voice/take.wav"), MvString(path.c_str()), &foundBy), rooted);
+    EXPECT_EQ(foundBy, AFB_RelativePath);
 }
 
 TEST_F(AudioCacheTest, AHitHoldsTheEntryAgainSoTheLimitCannotDropAudioOnScreen)
