@@ -19,7 +19,9 @@
 #include "python/MvPythonVMHooks.h"
 #include "runtime/core/MvVersion.h"
 #include "session/MvSessionProxy.h"
+#include "session/MvStudioAnimPlayer.h"
 #include "session/MvStudioAudioCache.h"
+#include "session/MvTimeManager.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -68,6 +70,9 @@ bool MvCommandLineMode::Init()
     MvConsole::Open(MvString(MvStudioApp::GetLogsDirectory().c_str()), MvString("studio-log.txt"), &m_launcherPipe);
     PrintBanner();
     MvStartStudioPython();
+    // Playback without a window: the clocks, but no widgets wired in.
+    MvTimeManager::Startup();
+    MvStudioAnimPlayer::Startup();
     if (m_widgets)
     {
         m_widgets->Create(m_session, m_host);
@@ -116,6 +121,8 @@ void MvCommandLineMode::Shutdown()
         m_widgets->Destroy(m_session);
         m_widgetsCreated = false;
     }
+    MvStudioAnimPlayer::Shutdown();
+    MvTimeManager::Shutdown();
     MvStudioAudioCache::Destroy();
     MvStopStudioPython();
     MvVM::Shutdown();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "console/MvLogSDKToFile.h"
 #include "console/MvVM.h"
 #include "runtime/sdk/MvSDK.h"
+#include "session/MvSessionProxy.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -34,6 +36,21 @@ std::string Created(const std::string& folder)
 {
     ::mkdir(folder.c_str(), 0777);
     return folder;
+}
+
+// The user's 3D resource folders, one level at a time.
+void CreateOgreTree(const std::string& userFolder)
+{
+    const std::string ogre = Created(userFolder + "Ogre/");
+    const std::string resources = Created(ogre + "Resources/");
+    Created(resources + "Fonts/");
+    const std::string materials = Created(resources + "Materials/");
+    Created(materials + "Programs/");
+    Created(materials + "Scripts/");
+    Created(materials + "Textures/");
+    const std::string meshes = Created(resources + "Meshes/");
+    Created(meshes + "Skeletons/");
+    Created(resources + "Scenes/");
 }
 
 std::string WithSlash(std::string folder)
@@ -199,6 +216,82 @@ std::string MvStudioApp::GetUserScriptsDirectory() { return Created(GetUserDirec
 
 std::string MvStudioApp::GetSessionFileName(const std::string& name) { return State().launchTime + "-" + name; }
 
+void MvStudioApp::CreateUserOgreDirectories() { CreateOgreTree(GetUserDirectory()); }
+
+std::string MvStudioApp::GetUserOgreResourcesDirectory()
+{
+    CreateUserOgreDirectories();
+    return Created(GetUserDirectory() + "Ogre/Resources/");
+}
+
+namespace {
+
+// Every folder below root at any depth, hidden ones included, in the order
+// the walk meets them; linked folders are not entered.
+void AppendSubfolders(const std::string& root, std::vector<std::string>& folders)
+{
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator walk(root, std::filesystem::directory_options::none, error);
+    for (const std::filesystem::recursive_directory_iterator end; !error && walk != end; walk.increment(error))
+        if (walk->is_directory(error) && !walk->is_symlink(error))
+            folders.push_back(walk->path().string() + "/");
+}
+
+}  // namespace
+
+const std::vector<std::string>& MvStudioApp::GetOgreSearchPaths()
+{
+    std::vector<std::string>& paths = State().ogreSearchPaths;
+    paths.clear();
+    const std::string program = GetAppOgreResourcesDirectory();
+    paths.push_back(program);
+    AppendSubfolders(program, paths);
+    const std::string user = GetUserOgreResourcesDirectory();
+    paths.push_back(user);
+    AppendSubfolders(user, paths);
+    MvParsePathList(State().clientspec.GetValue("ogre"), paths);
+    return paths;
+}
+
+MvPluginLog* MvStudioApp::CreatePluginLog(const std::string& name, bool timestamps)
+{
+    AppState& state = State();
+    for (const AppState::PluginLogEntry& entry : state.pluginLogs)
+        if (entry.log->GetName() == name)
+            return entry.log.get();
+    const std::string path = GetLogsDirectory() + GetSessionFileName(name + "-log.txt");
+    state.pluginLogs.push_back({++state.lastPluginLogId, std::make_unique<MvPluginLog>(name, path, timestamps)});
+    return state.pluginLogs.back().log.get();
+}
+
+bool MvStudioApp::DestroyPluginLog(MvPluginLog* log)
+{
+    std::vector<AppState::PluginLogEntry>& logs = State().pluginLogs;
+    for (auto it = logs.begin(); it != logs.end(); ++it)
+        if (it->log.get() == log)
+        {
+            logs.erase(it);
+            return true;
+        }
+    return false;
+}
+
+uint64_t MvStudioApp::GetPluginLogId(const MvPluginLog* log)
+{
+    for (const AppState::PluginLogEntry& entry : State().pluginLogs)
+        if (entry.log.get() == log)
+            return entry.id;
+    return 0;
+}
+
+MvPluginLog* MvStudioApp::FindPluginLog(uint64_t id)
+{
+    for (const AppState::PluginLogEntry& entry : State().pluginLogs)
+        if (entry.id == id)
+            return entry.log.get();
+    return nullptr;
+}
+
 MvClientspecSettings MvLoadClientspecSettings(MvClientFolders& clientspec, const std::string& option,
                                               const std::string& programFolder, const std::string& userFolder)
 {
@@ -245,16 +338,7 @@ MvClientspecSettings MvLoadClientspecSettings(MvClientFolders& clientspec, const
                     clientspec.GetValue("analysis_languages"));
     BuildSearchList(settings.themeDirectories, programFolder, userFolder, "Themes", clientspec.GetValue("themes"));
 
-    const std::string ogre = Created(userFolder + "Ogre/");
-    const std::string resources = Created(ogre + "Resources/");
-    Created(resources + "Fonts/");
-    const std::string materials = Created(resources + "Materials/");
-    Created(materials + "Programs/");
-    Created(materials + "Scripts/");
-    Created(materials + "Textures/");
-    const std::string meshes = Created(resources + "Meshes/");
-    Created(meshes + "Skeletons/");
-    Created(resources + "Scenes/");
+    CreateOgreTree(userFolder);
     return settings;
 }
 
@@ -309,6 +393,7 @@ void MvStudioApp::RunStartupActions()
             MvVM::ExecuteCommand(MvString("newActor;"));
         MvRunScriptTrigger(STC_Startup, nullptr);
     }
+    MvSessionProxy::AppStartup();
     if (!state.commandLine.actorFile.empty())
     {
         const std::string line = MvBuildFileCommandLine("loadactor", state.commandLine.actorFile);

@@ -7,11 +7,13 @@
 // fails.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/MvClientFolders.h"
 #include "app/MvCommandLine.h"
+#include "app/MvPluginLog.h"
 #include "runtime/core/MvNamespace.h"
 
 MV_NAMESPACE_BEGIN
@@ -108,6 +110,23 @@ public:
     // autoexec is off), then the actor file and guiexec script.
     static void RunStartupActions();
 
+    // The 3D engine's resource folders: the program's and the user's
+    // "Ogre/Resources" (the user's created with its standard subfolders).
+    static std::string GetAppOgreResourcesDirectory() { return GetAppDirectory() + "Ogre/Resources/"; }
+    static std::string GetUserOgreResourcesDirectory();
+    static void CreateUserOgreDirectories();
+    // Rebuilt on every call: the program's resources folder and every folder
+    // below it, the user's the same way, then the clientspec's "ogre" list.
+    static const std::vector<std::string>& GetOgreSearchPaths();
+
+    // Plug-in logs of command-line mode: one per name, in the Logs folder as
+    // the run's "<name>-log.txt". Holders keep the id, which is never reused.
+    static MvPluginLog* CreatePluginLog(const std::string& name, bool timestamps);
+    static bool DestroyPluginLog(MvPluginLog* log);
+    static uint64_t GetPluginLogId(const MvPluginLog* log);
+    // Null once the log is destroyed.
+    static MvPluginLog* FindPluginLog(uint64_t id);
+
     // The command-line state, for the rules and for tests.
     static MvCommandLineState& GetCommandLineState() { return State().commandLine; }
 
@@ -126,6 +145,14 @@ private:
         MvLogSDKToFile* runtimeLogSink = nullptr;
         MvCommandLineWidgets* widgets = nullptr;
         std::string audioDirectory;
+        std::vector<std::string> ogreSearchPaths;
+        struct PluginLogEntry
+        {
+            uint64_t id;
+            std::unique_ptr<MvPluginLog> log;
+        };
+        std::vector<PluginLogEntry> pluginLogs;
+        uint64_t lastPluginLogId = 0;
     };
     static AppState& State();
 

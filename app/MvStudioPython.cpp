@@ -5,6 +5,7 @@
 #include "app/MvProductInfo.h"
 #include "app/MvStudioApp.h"
 #include "python/MvPython.h"
+#include "runtime/core/MvUtf8.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -45,11 +46,29 @@ MvArray<MvString> MvStudioPythonHost::GetSearchPath(const MvString& name)
         return ToMv(settings.analysisActorDirectories);
     if (key == "themes")
         return ToMv(settings.themeDirectories);
+    if (key == "ogre")
+        return ToMv(MvStudioApp::GetOgreSearchPaths());
     std::vector<std::string> folders;
     const std::string value = MvStudioApp::GetSearchPath(key);
     if (!value.empty())
         MvParsePathList(value, folders);
     return ToMv(folders);
+}
+
+uint64_t MvStudioPythonHost::CreatePluginLog(const MvString& name, bool timestamps)
+{
+    return MvStudioApp::GetPluginLogId(MvStudioApp::CreatePluginLog(name.GetData(), timestamps));
+}
+
+void MvStudioPythonHost::WriteToPluginLog(uint64_t log, const MvWString& text)
+{
+    if (MvPluginLog* found = MvStudioApp::FindPluginLog(log))
+        found->Log(MvWideToUtf8(text).GetData());
+}
+
+bool MvStudioPythonHost::DestroyPluginLog(uint64_t log)
+{
+    return MvStudioApp::DestroyPluginLog(MvStudioApp::FindPluginLog(log));
 }
 
 MvString MvStudioPythonHost::GetSessionFileName(const MvString& name)

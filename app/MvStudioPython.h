@@ -14,6 +14,9 @@ public:
     MvArray<MvString> GetAnalysisLanguageDirectories() override;
     MvArray<MvString> GetSearchPath(const MvString& name) override;
     MvString GetSessionFileName(const MvString& name) override;
+    uint64_t CreatePluginLog(const MvString& name, bool timestamps) override;
+    void WriteToPluginLog(uint64_t log, const MvWString& text) override;
+    bool DestroyPluginLog(uint64_t log) override;
     bool IsCommandLineMode() override;
     bool IsNonInteractive() override;
     bool IsRemoteSession() override;

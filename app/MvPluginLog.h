@@ -1,0 +1,34 @@
+#pragma once
+// A named log that plug-ins and scripts write to: every line goes to its own
+// file, appended and flushed at once, so the file is complete at any moment.
+
+#include <fstream>
+#include <string>
+
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvPluginLog
+{
+public:
+    // A file that cannot be opened loses the lines without a message.
+    MvPluginLog(const std::string& name, const std::string& path, bool timestamps);
+    MvPluginLog(const MvPluginLog&) = delete;
+    MvPluginLog& operator=(const MvPluginLog&) = delete;
+    virtual ~MvPluginLog() = default;
+
+    // The line, after the time of day ("hh:mm:ss: ") with timestamps.
+    virtual void Log(const std::string& text);
+
+    const std::string& GetName() const { return m_name; }
+    const std::string& GetPath() const { return m_path; }
+
+private:
+    std::string m_name;
+    std::string m_path;
+    bool m_timestamps;
+    std::ofstream m_file;
+};
+
+MV_NAMESPACE_END

@@ -1,0 +1,133 @@
+// Plug-in logs of command-line mode and the 3D engine's resource paths.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/MvStudioApp.h"
+#include "app/tests/MvTempFolder.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::MvTempFolder;
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class AppFolders : public ::testing::Test
+{
+protected:
+    void SetUp() override { MvStudioApp::InitRun(program.Path(), documents.Path()); }
+    MvTempFolder program;
+    MvTempFolder documents;
+};
+
+TEST_F(AppFolders, PluginLogsAreOnePerNameAndWriteTheirRunFile)
+{
+    MvPluginLog* log = MvStudioApp::CreatePluginLog("MyTool", false);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(MvStudioApp::CreatePluginLog("MyTool", true), log);
+    EXPECT_EQ(log->GetPath(), MvStudioApp::GetLogsDirectory() + MvStudioApp::GetSessionFileName("MyTool-log.txt"));
+    log->Log("first");
+    log->Log("second");
+    EXPECT_EQ(ReadAll(log->GetPath()), "first\nsecond\n");
+
+    MvPluginLog* stamped = MvStudioApp::CreatePluginLog("Stamped", true);
+    stamped->Log("line");
+    const std::string text = ReadAll(stamped->GetPath());
+    // hh:mm:ss: line
+    ASSERT_EQ(text.size(), 15u);
+    EXPECT_EQ(text.substr(2, 1) + text.substr(5, 1) + text.substr(8), "::: line\n");
+
+    // Ids outlive their logs without reaching another one.
+    const uint64_t id = MvStudioApp::GetPluginLogId(log);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(MvStudioApp::FindPluginLog(id), log);
+    EXPECT_TRUE(MvStudioApp::DestroyPluginLog(log));
+    EXPECT_FALSE(MvStudioApp::DestroyPluginLog(log));
+    EXPECT_EQ(MvStudioApp::FindPluginLog(id), nullptr);
+    MvPluginLog* again = MvStudioApp::CreatePluginLog("MyTool", false);
+    EXPECT_NE(MvStudioApp::GetPluginLogId(again), id);
+    // The file keeps what the destroyed log wrote.
+    again->Log("third");
+    EXPECT_EQ(ReadAll(again->GetPath()), "first\nsecond\nthird\n");
+    EXPECT_TRUE(MvStudioApp::DestroyPluginLog(again));
+    EXPECT_TRUE(MvStudioApp::DestroyPluginLog(stamped));
+}
+
+TEST_F(AppFolders, OgreSearchPathsListProgramThenUserTreesThenTheClientspec)
+{
+    std::filesystem::create_directories(program.Path() + "Ogre/Resources/Meshes/.hidden");
+    const std::string user = MvStudioApp::GetUserDirectory();
+    {
+        std::ofstream clientspec(user + "movara.clientspec");
+        clientspec << "root = " << program.Path() << "\nogre = /extra/a; /extra//a/ ;/extra/b\n";
+    }
+    MvStudioApp::LoadClientSpec();
+    const std::vector<std::string>& paths = MvStudioApp::GetOgreSearchPaths();
+    const std::string appResources = program.Path() + "Ogre/Resources/";
+    const std::string userResources = user + "Ogre/Resources/";
+    ASSERT_GE(paths.size(), 4u);
+    EXPECT_EQ(paths[0], appResources);
+    EXPECT_EQ(paths[1], appResources + "Meshes/");
+    EXPECT_EQ(paths[2], appResources + "Meshes/.hidden/");
+    EXPECT_EQ(paths[3], userResources);
+    // The user's tree is made with its standard folders, all listed.
+    for (const char* folder : {"Fonts/", "Materials/Programs/", "Meshes/Skeletons/", "Scenes/"})
+        EXPECT_NE(std::find(paths.begin(), paths.end(), userResources + folder), paths.end()) << folder;
+    EXPECT_EQ(std::vector<std::string>(paths.end() - 2, paths.end()),
+              (std::vector<std::string>{"/extra/a/", "/extra/b/"}));
+    // Rebuilt, not appended to, on every call.
+    const size_t count = paths.size();
+    EXPECT_EQ(MvStudioApp::GetOgreSearchPaths().size(), count);
+}
+
+}  // namespace
+
+#include "runtime/sdk/MvSDK.h"
+#include "session/MvSessionNotifications.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioSession.h"
+
+namespace {
+
+struct StartupListener : MvSessionNotifications
+{
+    void OnAppStartup(MvNotificationSender sender) override
+    {
+        EXPECT_EQ(sender, nullptr);
+        ++startups;
+    }
+    int startups = 0;
+};
+
+// Every widget hears that the studio has started, autoexec or not.
+TEST_F(AppFolders, StartupActionsAnnounceTheStartToTheWidgets)
+{
+    MvSDKStartup(nullptr, 0);
+    {
+        MvStudioSession session;
+        StartupListener widgets;
+        session.SetForwarder(&widgets);
+        MvSessionProxy::SetSession(&session);
+        MvCommandLineState& state = MvStudioApp::GetCommandLineState();
+        const MvCommandLineState saved = state;
+        state.autoexecEnabled = false;
+        MvStudioApp::RunStartupActions();
+        state = saved;
+        MvSessionProxy::SetSession(nullptr);
+        EXPECT_EQ(widgets.startups, 1);
+    }
+    MvSDKShutdown();
+}
+
+}  // namespace
