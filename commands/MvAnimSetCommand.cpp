@@ -1,6 +1,7 @@
 #include "commands/MvAnimSetCommand.h"
 
 #include "session/MvMountedAnimSet.h"
+#include "session/MvSessionProxyAnimSets.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -15,7 +16,7 @@ namespace {
 // unmount does not flush the history.
 bool Unmount(const MvName& group)
 {
-    return MvUnmountAnimSet(group) && MvFindMountedAnimSet(group) < 0;
+    return MvSessionProxy::UnmountAnimSet(group) && MvFindMountedAnimSet(group) < 0;
 }
 
 }  // namespace
@@ -41,18 +42,18 @@ MvCommandResult MvAnimSetCommand::Execute(const MvCommandArgList& args)
     // The operations are tried in this order; the first that succeeds ends
     // the command.
     MvString value;
-    if (args.GetString(MvString("-mount"), value) && MvMountAnimSet(value))
+    if (args.GetString(MvString("-mount"), value) && MvSessionProxy::MountAnimSet(value))
         return MvCommandResult::Success;
     if (args.GetString(MvString("-unmount"), value) && Unmount(MvName(value)))
         return MvCommandResult::Success;
-    if (args.GetString(MvString("-import"), value) && MvImportAnimSet(value))
+    if (args.GetString(MvString("-import"), value) && MvSessionProxy::ImportAnimSet(value))
         return MvCommandResult::Success;
     if (args.GetString(MvString("-export"), value))
     {
         MvString path;
         if (!args.GetString(MvString("-to"), path))
             return Fail(MvString("-to must be specified!"));
-        if (MvExportAnimSet(MvName(value), path))
+        if (MvSessionProxy::ExportAnimSet(MvName(value), path))
             return MvCommandResult::Success;
     }
     return MvCommandResult::Failure;

@@ -80,6 +80,8 @@ public:
     virtual bool IsBatchAnalysisRunning() const { return false; }
     virtual MvString GetDefaultAnalysisActor() const { return MvString(); }
     virtual void SetLastActorFolder(const MvString&) {}
+    // The user's last animation-set folder (/Directories/Animset).
+    virtual void SetLastAnimSetFolder(const MvString&) {}
     // The folder the last XML actor import read from.
     virtual void SetLastImportFolder(const MvString&) {}
     // Directory analysis: batch mode (message boxes answer by themselves),

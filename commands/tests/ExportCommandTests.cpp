@@ -95,17 +95,20 @@ TEST_F(ExportCommands, ForcedNodesStayInTheCollapsedGraph)
 
 TEST_F(ExportCommands, CollapseRefusals)
 {
+    const std::string actor = WriteActorFile();
     const std::string text = temp.File("hero.txt");
     std::ofstream(text) << "x";
     const struct
     {
         std::string line;
-        const char* error;
+        std::string error;
     } cases[] = {
         {"fgcollapse", "ERROR: invalid arguments (must specify -file)!"},
         {"fgcollapse -file \"" + text + "\"", "ERROR: file does not exist or is not a .movara file!"},
         {"fgcollapse -file \"" + temp.File("missing.movara") + "\"", "ERROR: file does not exist!"},
         {"fgcollapse -file \"" + text + ".movara\"", "ERROR: file does not exist!"},
+        {"fgcollapse -file \"" + actor + "\" -output \"" + temp.Path() + "\"",
+         "ERROR: failed to save actor to " + temp.Path() + "!"},
     };
     for (const auto& c : cases)
     {

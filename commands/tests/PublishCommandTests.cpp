@@ -204,6 +204,8 @@ TEST_F(PublishCommands, ArgumentRefusalsAndClamps)
          MvCommandResult::Failure, "Clamped out of range compression frame rate parameter (12.000000 -> 24.000000)"},
         {"publish -end -compress \"-1\" -compressionFramerate 60 -filename \"x\" -targetPlatform \"mac\"",
          MvCommandResult::Failure, "Clamped out of range aggressiveness parameter (-1 -> 100)"},
+        {"publish -end -compress -1 -compressionFramerate 60 -filename \"x\" -targetPlatform \"mac\"",
+         MvCommandResult::Failure, "Clamped out of range aggressiveness parameter (-1 -> 100)"},
         // An end without an open run writes nothing and fails.
         {"publish -end -filename \"x\" -targetPlatform \"pc\"", MvCommandResult::Failure,
          "publish -end: no publish run is open"},

@@ -6,6 +6,7 @@
 
 #include "runtime/animation/MvAnimSet.h"
 #include "session/MvSessionProxyAnimEdits.h"
+#include "session/MvSessionProxyAnimSets.h"
 #include "session/MvSessionProxyPublish.h"
 #include "session/tests/SessionTesting.h"
 
@@ -130,6 +131,54 @@ TEST_F(InGameExport, AnUnwritableFolderFailsWithNothingHalfWritten)
     ::chmod(out("hero_PC.movara_ingame").c_str(), 0444);
     EXPECT_FALSE(session->ExportInGameAnimSet(out("hero_PC.movara_ingame").c_str(), MABO_LittleEndian));
     EXPECT_FALSE(Exists(out("Mouth_PC.animset_ingame")));
+}
+
+// Remembers the last animation-set folder the session reports.
+class FolderHost : public RecordingHost
+{
+public:
+    void SetLastAnimSetFolder(const MvString& folder) override { folders.push_back(folder.GetData()); }
+    std::vector<std::string> folders;
+};
+
+class AnimSetWrappers : public SessionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        delete session;
+        session = new MvStudioSession(&folderHost);
+        session->SetPromptToSave(false);
+        MvSessionProxy::SetSession(session);
+    }
+    FolderHost folderHost;
+};
+
+TEST_F(AnimSetWrappers, ASuccessfulMountOrImportRemembersTheFolder)
+{
+    MakeActor();
+    std::filesystem::create_directories(TempPath("sets"));
+    for (const char* name : {"Mouth", "Eyes"})
+    {
+        MvAnimSet set;
+        set.SetName(name);
+        MvAnimGroup group;
+        group.SetName(name);
+        set.SetAnimGroup(group);
+        ASSERT_EQ(MvSaveAnimSetToFile(set, TempPath(std::string("sets/") + name + ".animset").c_str()),
+                  MV_ERROR_SUCCESS);
+    }
+    EXPECT_FALSE(MvSessionProxy::MountAnimSet(TempPath("sets/none.animset").c_str()));
+    EXPECT_TRUE(folderHost.folders.empty());
+    ASSERT_TRUE(MvSessionProxy::MountAnimSet(TempPath("sets/Mouth.animset").c_str()));
+    ASSERT_TRUE(MvSessionProxy::ImportAnimSet(TempPath("sets/Eyes.animset").c_str()));
+    EXPECT_EQ(folderHost.folders, (std::vector<std::string>{TempPath("sets"), TempPath("sets")}));
+    ASSERT_TRUE(MvSessionProxy::ExportAnimSet("Eyes", TempPath("sets/EyesOut.animset").c_str()));
+    EXPECT_TRUE(Exists(TempPath("sets/EyesOut.animset")));
+    EXPECT_TRUE(MvSessionProxy::UnmountAnimSet("Mouth"));
+    EXPECT_EQ(MvGetNumMountedAnimSets(), 0u);
+    EXPECT_EQ(folderHost.folders.size(), 2u);
 }
 
 class AudioRepair : public SessionFixture
