@@ -158,6 +158,37 @@ TEST_F(PublishCommands, GoWithTheDefaultsWritesThePcActorAndTheSetBesideTheActor
     EXPECT_NE(session->GetActor()->GetAnim("Default", "talk")->GetEditorOnlyData(), nullptr);
 }
 
+TEST_F(PublishCommands, TheOneStepLinesFollowTheOptions)
+{
+    LoadHero();
+    MvActor& actor = *session->GetActor();
+    actor.AddAnim("A", MakeCurveAnim("a1", "Open", {{0.0f, 0.0f}, {1.0f, 1.0f}}));
+    actor.AddAnim("B", MakeCurveAnim("b1", "Open", {{0.0f, 0.0f}, {1.0f, 1.0f}}));
+    for (const char* line : {"set -name \"po_remove_anim_editor_only_data\" -value \"0\"",
+                             "set -name \"po_remove_phon_word_lists\" -value \"0\"",
+                             "set -name \"po_remove_event_templates\" -value \"0\"",
+                             "set -name \"po_remove_mapping\" -value \"0\"",
+                             "set -name \"po_enable_compression\" -value \"0\"",
+                             "set -name \"po_excluded_anim_groups\" -value \"A|B\""})
+        ASSERT_EQ(Run(line), MvCommandResult::Success) << line;
+    view.messages.clear();
+    ASSERT_EQ(MvVM::ExecuteCommand(MvString("publish -go")), MvCommandResult::Success);
+    // No template events and no removals: no per-animation line at all.
+    std::vector<std::string> lines;
+    for (const MvViewMessage& message : view.messages)
+        if (message.text.rfind("publish", 0) == 0)
+            lines.push_back(message.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "publish -start;", "publish -removeSpecifiedAnimGroups -groups \"A|B\";",
+                         "publish -end -filename \"" + Out("Hero.movara_ingame") + "\" -targetPlatform \"pc\";",
+                         "publish -go;"}));
+    MvActor published;
+    ASSERT_EQ(MvLoadActorFromFile(published, Out("Hero_PC.movara_ingame").c_str()), MV_ERROR_SUCCESS);
+    EXPECT_LT(published.FindAnimGroup("A"), 0);
+    EXPECT_LT(published.FindAnimGroup("B"), 0);
+    EXPECT_EQ(published.GetAnim("Default", "talk")->GetNumCompressedAnimCurves(), 0u);
+}
+
 TEST_F(PublishCommands, TwoPlatformsWriteTwoFilesInTheirByteOrders)
 {
     LoadHero();
