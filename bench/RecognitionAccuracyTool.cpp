@@ -1,7 +1,11 @@
 // Scores the recognition wrapper against espeak-ng's own timings: speech is
 // synthesised with several voices and rates, aligned with its transcript on
 // one thread, and every word start and phone onset is compared with the
-// times espeak-ng reports for them. Also reports the real-time factor (thread
+// times espeak-ng reports for them. A voiceless stop's phoneme event marks
+// its release; its onset is where its closure begins, the start of the
+// digital silence espeak-ng writes before the release (its word events mark
+// that point too), and onsets are scored against that. The figures against
+// the raw events are reported beside them. Also reports the real-time factor (thread
 // CPU time and wall time over audio time) and the peak memory of the pass,
 // with and without the transcript.
 //
@@ -115,8 +119,79 @@ struct Clip
     std::u16string transcript;
     std::vector<TimedUnit> words;
     std::vector<int32_t> phoneIds;  // MvPhoneme ids of espeak-ng's phonemes
-    std::vector<double> phoneStarts;
+    std::vector<double> phoneStarts;     // voiceless stops at their closure
+    std::vector<double> phoneEventStarts;  // as espeak-ng's events say
 };
+
+bool IsVoicelessStop(const MvString& phone)
+{
+    return phone == "P" || phone == "T" || phone == "K" || phone == "CH";
+}
+
+// Where the closure before a release at `at` seconds begins: the start of
+// the run of exact zeros that ends there, when it is as long as a closure
+// (a longer run is a pause, and the closure cannot be told from it).
+double ClosureStart(const std::vector<short>& samples, int sampleRate, double at)
+{
+    constexpr double kShortest = 0.008;
+    constexpr double kLongest = 0.150;
+    // espeak-ng reports positions in whole milliseconds: the run may end
+    // a little either side of the event. Single zeros in the burst are
+    // crossings, not a closure.
+    const size_t slack = static_cast<size_t>(0.003 * sampleRate);
+    const size_t shortest = static_cast<size_t>(kShortest * sampleRate);
+    const size_t event = std::min(static_cast<size_t>(at * sampleRate), samples.size());
+    size_t begin = 0, end = 0;
+    for (size_t e = std::min(event + slack, samples.size()); e > 0 && e + slack >= event; --e)
+    {
+        if (samples[e - 1] != 0)
+            continue;
+        size_t b = e;
+        while (b > 0 && samples[b - 1] == 0)
+            --b;
+        if (e - b >= shortest)
+        {
+            begin = b;
+            end = e;
+            break;
+        }
+        e = b + 1;  // past this short run
+    }
+    const double length = static_cast<double>(end - begin) / sampleRate;
+    if (begin == 0 || length > kLongest)
+        return at;
+    return static_cast<double>(begin) / sampleRate;
+}
+
+Sink Speak(const std::string& text)
+{
+    Sink sink;
+    sink.text = text.c_str();
+    g_sink = &sink;
+    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+    espeak_Synchronize();
+    g_sink = nullptr;
+    sink.text = nullptr;
+    return sink;
+}
+
+// Per phoneme event, how long the closure before it lasts (voiceless
+// stops; 0 for every other phoneme).
+std::vector<double> ClosureLengths(const Sink& sink, int sampleRate)
+{
+    std::vector<double> lengths;
+    for (const TimedUnit& p : sink.phonemes)
+    {
+        MvArray<MvString> phones;
+        const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(p.text);
+        const MvWString symbols(reinterpret_cast<const char16_t*>(wide.getBuffer()),
+                                static_cast<uint32_t>(wide.length()));
+        MvIpaToEnginePhones(symbols.GetData(), phones);
+        const bool stop = !phones.IsEmpty() && IsVoicelessStop(phones[0]);
+        lengths.push_back(stop ? p.start - ClosureStart(sink.samples, sampleRate, p.start) : 0.0);
+    }
+    return lengths;
+}
 
 // Sentences until the clip is at least `seconds` long; the samples are then
 // cut at the end of the last whole sentence that fits, and quiet pads the rest.
@@ -125,8 +200,6 @@ Clip Synthesize(const std::string& voice, int rate, int seconds)
     static const int sampleRate = espeak_Initialize(
         AUDIO_OUTPUT_SYNCHRONOUS, 500, nullptr,
         espeakINITIALIZE_DONT_EXIT | espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_PHONEME_IPA);
-    espeak_SetVoiceByName(voice.c_str());
-    espeak_SetParameter(espeakRATE, rate, 0);
     espeak_SetSynthCallback(&Receive);
 
     // Enough text, then only the sentences that end before the clip's end.
@@ -137,28 +210,45 @@ Clip Synthesize(const std::string& voice, int rate, int seconds)
     for (size_t i = 0; i < needed; ++i)
         sentences.push_back(kSentences[(i * 7 + i / count) % count]);
 
+    espeak_SetVoiceByName(voice.c_str());
+    espeak_SetParameter(espeakRATE, rate, 0);
+    std::vector<Sink> spoken;
+    for (const std::string& sentence : sentences)
+        spoken.push_back(Speak(sentence + "."));
+
+    // A voice variant may breathe into its closures; its base voice keeps
+    // the same timing with silent closures. Spoken after the variant, so
+    // that the variant's speech is as it always was.
+    std::vector<std::vector<double>> closures(sentences.size());
+    if (voice.find('+') != std::string::npos)
+    {
+        espeak_SetVoiceByName(voice.substr(0, voice.find('+')).c_str());
+        espeak_SetParameter(espeakRATE, rate, 0);
+        for (size_t i = 0; i < sentences.size(); ++i)
+            closures[i] = ClosureLengths(Speak(sentences[i] + "."), sampleRate);
+    }
+    for (size_t i = 0; i < sentences.size(); ++i)
+        if (closures[i].size() != spoken[i].phonemes.size())
+            closures[i] = ClosureLengths(spoken[i], sampleRate);
+
     Clip clip;
     std::vector<float> all;
     std::string transcript;
     const double factor = 16000.0 / sampleRate;
     double offset = 0.3;  // leading quiet
-    for (const std::string& sentence : sentences)
+    for (size_t i = 0; i < sentences.size(); ++i)
     {
-        Sink sink;
-        const std::string text = sentence + ".";
-        sink.text = text.c_str();
-        g_sink = &sink;
-        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
-        espeak_Synchronize();
-        g_sink = nullptr;
+        const std::string& sentence = sentences[i];
+        const Sink& sink = spoken[i];
         const double length = sink.samples.size() / static_cast<double>(sampleRate);
         if (offset + length + 0.3 > seconds)
             break;
         for (const TimedUnit& w : sink.words)
             if (!w.text.empty())  // espeak-ng also marks the sentence's end
                 clip.words.push_back({w.text, w.start + offset});
-        for (const TimedUnit& p : sink.phonemes)
+        for (size_t k = 0; k < sink.phonemes.size(); ++k)
         {
+            const TimedUnit& p = sink.phonemes[k];
             MvArray<MvString> phones;
             const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(p.text);
             const MvWString symbols(reinterpret_cast<const char16_t*>(wide.getBuffer()),
@@ -173,7 +263,8 @@ Clip Synthesize(const std::string& voice, int rate, int seconds)
             if (id == 0)
                 continue;
             clip.phoneIds.push_back(id);
-            clip.phoneStarts.push_back(p.start + offset);
+            clip.phoneEventStarts.push_back(p.start + offset);
+            clip.phoneStarts.push_back(p.start - closures[i][k] + offset);
         }
         all.insert(all.end(), sink.samples.begin(), sink.samples.end());
         transcript += sentence + ". ";
@@ -315,6 +406,7 @@ struct CaseResult
     double rtfCpuFree = 0, rtfWallFree = 0, memFree = 0;
     int wordsTrue = 0, wordsPlaced = 0, resultCode = 0, confidence = -1;
     double word50 = 0, phone20 = 0, phone50 = 0;
+    double eventPhone20 = 0, eventPhone50 = 0;  // against the raw phoneme events
     int phonesCompared = 0;
     int wrongCode = 0, wrongWords = 0, wrongConfidence = -1;
     double wordBias = 0, phoneBias = 0;  // median true minus found, ms
@@ -453,6 +545,9 @@ CaseResult RunCase(const std::string& voice, int rate, int seconds)
     r.phonesCompared = static_cast<int>(onsetErrors.size());
     r.phone20 = Within(onsetErrors, 0.020);
     r.phone50 = Within(onsetErrors, 0.050);
+    const std::vector<double> eventErrors = OnsetErrors(clip.phoneIds, clip.phoneEventStarts, ids, starts);
+    r.eventPhone20 = Within(eventErrors, 0.020);
+    r.eventPhone50 = Within(eventErrors, 0.050);
     r.wordBias = MedianMs(wordErrors);
     r.phoneBias = MedianMs(onsetErrors);
     return r;
@@ -526,11 +621,11 @@ int main(int argc, char** argv)
                     continue;
                 }
                 std::printf("%-12s %4s %5s | %6.2f %6.2f %6.0f | %6.2f %6.2f %6.0f | %4d/%-4d %6.1f %6.1f %6.1f %6d "
-                            "%5d %4d | wrong: %4d %3d %d %4.0f | bias ms: %+.0f %+.0f\n",
+                            "%5d %4d | wrong: %4d %3d %d %4.0f | bias ms: %+.0f %+.0f | events p20 %.1f p50 %.1f\n",
                             voice.c_str(), rate.c_str(), length.c_str(), r.rtfCpuText, r.rtfWallText, r.memText,
                             r.rtfCpuFree, r.rtfWallFree, r.memFree, r.wordsPlaced, r.wordsTrue, r.word50, r.phone20,
                             r.phone50, r.phonesCompared, r.confidence, r.resultCode, r.wrongConfidence, r.wrongCode,
-                            r.wrongWords, r.memWrong, r.wordBias, r.phoneBias);
+                            r.wrongWords, r.memWrong, r.wordBias, r.phoneBias, r.eventPhone20, r.eventPhone50);
                 std::fflush(stdout);
             }
     return 0;
