@@ -1,0 +1,326 @@
+// The analyze command as a batch user runs it: a folder of speech clips
+// against the same clips analysed one by one (real analysis through the
+// analysis widget), the batch's own work per file against reading the
+// file (recognition left out: a fake answers CreateAnim), and the resident
+// memory a batch of 500 files leaves against one of 50.
+//
+// MV_BENCH_ANALYZE_CLIPS and MV_BENCH_ANALYZE_SECONDS shrink the real
+// analysis (20 clips of 60 s by default) for a quick look.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "MvBenchFolder.h"
+#include "MvBenchRatio.h"
+#include "analysis/audio/MvAudioFile.h"
+#include "analysis/recognition/testing/MvSynthesizedSpeech.h"
+#include "commands/MvStudioCommandProvider.h"
+#include "console/MvConsole.h"
+#include "console/MvVM.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/core/MvUtf8.h"
+#include "runtime/sdk/MvSDK.h"
+#include "session/MvCameraManager.h"
+#include "session/MvColourMap.h"
+#include "session/MvFaceGraphNodeGroupManager.h"
+#include "session/MvMountedAnimSet.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioAudioCache.h"
+#include "session/MvStudioSession.h"
+#include "ui/widgets/analysis/MvAnalysisWidget.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+int EnvNumber(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
+}
+
+std::string DataFile()
+{
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string path(self, length > 0 ? static_cast<size_t>(length) : 0);
+    return path.substr(0, path.rfind('/')) + "/../MovaraAnalysisData.dat";
+}
+
+void WriteWav(const std::string& path, const std::vector<int16_t>& samples)
+{
+    auto* bytes = new uint8_t[samples.size() * 2 + 2];
+    for (size_t i = 0; i < samples.size(); ++i)
+    {
+        const auto sample = static_cast<uint16_t>(samples[i]);
+        bytes[2 * i] = static_cast<uint8_t>(sample & 0xff);
+        bytes[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
+    }
+    MvAudioFile file;
+    file.SetBitsPerSample(16);
+    file.SetSampleRate(16000);
+    file.SetNumChannels(1);
+    file.SetNumFrames(static_cast<int>(samples.size()));
+    file.SetData(bytes);
+    file.Save(MvString(path.c_str()));
+}
+
+// Answers CreateAnim with one phoneme: the batch without recognition.
+class FakeAnalysis : public MvSessionNotifications
+{
+public:
+    void OnCreateAnim(MvNotificationSender, const MvName&, MvAnim* anim, MvCreateAnimResult& result) override
+    {
+        anim->GetPhonWordList().AppendPhoneme(PHONEME_SIL, 0.0f, 0.1f);
+        result.succeeded = true;
+    }
+};
+
+// The runtime, the engine with the commands and a headless session whose
+// notifications reach the forwarder; the console is muted.
+class Studio
+{
+public:
+    explicit Studio(MvSessionNotifications* forwarder)
+    {
+        MvSDKStartup(nullptr, 2);
+        MvRegisterSessionClasses();
+        MvRegisterStudioCommandClasses();
+        MvConsole::Instance()->SetMuted(true);
+        MvVM::SetHooks(new MvStudioCommandHooks);
+        MvVM::Startup();
+        MvVM::SetEchoEnabled(false);
+        m_session = new MvStudioSession;
+        m_session->SetPromptToSave(false);
+        m_session->SetForwarder(forwarder);
+        MvSessionProxy::SetSession(m_session);
+    }
+    ~Studio()
+    {
+        MvVM::Shutdown();
+        MvVM::DestroyEngine();
+        MvStudioAudioCache::Destroy();
+        MvConsole::Close();
+        MvUnmountAllAnimSets();
+        delete m_session;
+        MvSessionProxy::SetSession(nullptr);
+        MvCameraManager::Destroy();
+        MvColourMap::Shutdown();
+        MvFaceGraphNodeGroupManager::Shutdown();
+        MvShutdownMountedAnimSets();
+        MvSDKShutdown();
+    }
+    bool Run(const std::string& line) { return MvVM::ExecuteCommand(MvString(line.c_str())) == MvCommandResult::Success; }
+    MvStudioSession& Session() { return *m_session; }
+
+private:
+    MvStudioSession* m_session;
+};
+
+// A minute of speech: sentences repeated, a different opening per clip so
+// no two clips are alike.
+std::string ClipText(int clip, double seconds)
+{
+    static const char* const kSentences[] = {
+        "the quick brown fox jumps over the lazy dog near the river bank",
+        "we walked home after the long meeting and talked about the weather",
+        "she sells sea shells by the sea shore every summer morning",
+        "the big dog barked loudly at the gate when the mail arrived",
+        "please bring the red book and the blue pen to the office tomorrow",
+    };
+    std::string text = "clip number " + std::to_string(clip) + ". ";
+    // espeak-ng speaks about 2.6 words a second at its default rate.
+    const int words = static_cast<int>(seconds * 2.6);
+    int count = 0;
+    for (int s = clip; count < words; ++s)
+    {
+        text += kSentences[s % 5];
+        text += ". ";
+        count += 12;
+    }
+    return text;
+}
+
+void BM_RatioAnalyzeDirectoryToSingleFiles(benchmark::State& state)
+{
+    const int clips = EnvNumber("MV_BENCH_ANALYZE_CLIPS", 20);
+    const double seconds = EnvNumber("MV_BENCH_ANALYZE_SECONDS", 60);
+    MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-analyze-bench");
+    if (bench.Path().empty() || !std::filesystem::exists(DataFile()))
+    {
+        state.SkipWithError("no folder for the clips or no analysis data archive");
+        return;
+    }
+    const std::string folder = bench.Path() + "/Lines";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> paths;
+    double audioSeconds = 0.0;
+    for (int i = 0; i < clips; ++i)
+    {
+        const std::string text = ClipText(i, seconds);
+        const MvTesting::MvSynthesizedSpeech speech = MvTesting::MvSynthesizeSpeech(text);
+        audioSeconds += static_cast<double>(speech.samples.size()) / 16000.0;
+        const std::string base = folder + "/line" + std::to_string(i);
+        WriteWav(base + ".wav", speech.samples);
+        std::ofstream(base + ".txt") << text;
+        paths.push_back(base + ".wav");
+    }
+
+    MvWidgetMediator mediator;
+    Studio studio(&mediator);
+    MvAnalysisWidgetPaths widgetPaths;
+    widgetPaths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    MvAnalysisWidget widget(&mediator, widgetPaths);
+    widget.SetAnimController(&studio.Session().GetAnimController());
+    bool ok = true;
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            ok = studio.Run("newactor -name \"Batch\"") && ok;
+            ok = studio.Run("analyze -directory \"" + folder + "\" -analysisactor \"<None>\"") && ok;
+        },
+        [&] {
+            ok = studio.Run("newactor -name \"Single\"") && ok;
+            for (const std::string& path : paths)
+                ok = studio.Run("analyze -audio \"" + path + "\" -analysisactor \"<None>\"") && ok;
+        });
+    widget.OnAppShutdown(nullptr);
+    if (!ok)
+        state.SkipWithError("an analysis failed");
+    state.counters["clips"] = clips;
+    state.counters["audio_seconds"] = audioSeconds;
+}
+BENCHMARK(BM_RatioAnalyzeDirectoryToSingleFiles)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Folders of n one-second files.
+std::string MakeFolder(const std::string& base, const char* name, int files)
+{
+    const std::string folder = base + "/" + name;
+    std::filesystem::create_directories(folder);
+    const std::vector<int16_t> samples(16000, 0);
+    for (int i = 0; i < files; ++i)
+        WriteWav(folder + "/take" + std::to_string(i) + ".wav", samples);
+    return folder;
+}
+
+// The batch's work per file (lookup, configuration, the hashes, the audio
+// load and release, animation bookkeeping) against reading each file.
+void BM_RatioBatchPerFileToAudioRead(benchmark::State& state)
+{
+    MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-batch-bench");
+    if (bench.Path().empty())
+    {
+        state.SkipWithError("no folder for the files");
+        return;
+    }
+    const int files = 100;
+    const std::string folder = MakeFolder(bench.Path(), "Takes", files);
+    FakeAnalysis fake;
+    Studio studio(&fake);
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            studio.Run("newactor -name \"Batch\"");
+            studio.Run("analyze -directory \"" + folder + "\"");
+        },
+        [&] {
+            for (int i = 0; i < files; ++i)
+            {
+                MvAudioFile file(MvString((folder + "/take" + std::to_string(i) + ".wav").c_str()));
+                benchmark::DoNotOptimize(file.Load());
+            }
+        });
+}
+BENCHMARK(BM_RatioBatchPerFileToAudioRead)->Unit(benchmark::kMillisecond);
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// The resident growth of one batch of n files and what the audio cache
+// keeps of it (released entries stay until the cache's limit), measured in
+// a child so the allocator starts alike for both sizes.
+struct BatchMemory
+{
+    long growthKilobytes = -1;
+    long cacheKilobytes = -1;
+};
+
+BatchMemory MeasureBatch(Studio& studio, const std::string& folder)
+{
+    int pipes[2];
+    BatchMemory memory;
+    if (::pipe(pipes) != 0)
+        return memory;
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::close(pipes[0]);
+        studio.Run("newactor -name \"Memory\"");
+        const long before = ResidentKilobytes();
+        studio.Run("analyze -directory \"" + folder + "\"");
+        BatchMemory measured;
+        measured.growthKilobytes = ResidentKilobytes() - before;
+        measured.cacheKilobytes = static_cast<long>(MvStudioAudioCache::Get()->GetSize() / 1024);
+        const ssize_t written = ::write(pipes[1], &measured, sizeof measured);
+        ::_exit(written == sizeof measured ? 0 : 1);
+    }
+    ::close(pipes[1]);
+    if (::read(pipes[0], &memory, sizeof memory) != sizeof memory)
+        memory = BatchMemory();
+    ::close(pipes[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return memory;
+}
+
+void BM_RatioBatchMemory500To50(benchmark::State& state)
+{
+    MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-memory-bench");
+    if (bench.Path().empty())
+    {
+        state.SkipWithError("no folder for the files");
+        return;
+    }
+    const std::string large = MakeFolder(bench.Path(), "Large", 500);
+    const std::string small = MakeFolder(bench.Path(), "Small", 50);
+    FakeAnalysis fake;
+    Studio studio(&fake);
+    BatchMemory large500;
+    BatchMemory small50;
+    for (auto _ : state)
+    {
+        large500 = MeasureBatch(studio, large);
+        small50 = MeasureBatch(studio, small);
+    }
+    state.counters["rss_growth_kb_500"] = static_cast<double>(large500.growthKilobytes);
+    state.counters["rss_growth_kb_50"] = static_cast<double>(small50.growthKilobytes);
+    state.counters["cache_kb_500"] = static_cast<double>(large500.cacheKilobytes);
+    state.counters["cache_kb_50"] = static_cast<double>(small50.cacheKilobytes);
+    state.counters["ratio"] = small50.growthKilobytes > 0 ? static_cast<double>(large500.growthKilobytes) /
+                                                                static_cast<double>(small50.growthKilobytes)
+                                                          : 0.0;
+}
+BENCHMARK(BM_RatioBatchMemory500To50)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
