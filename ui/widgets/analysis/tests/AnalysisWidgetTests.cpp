@@ -409,6 +409,86 @@ TEST_F(AnalysisWidgetTest, PhonemeEditsRegenerateOnlyAnalysisCurvesOfTheCurrentA
     EXPECT_FLOAT_EQ(kept.GetKey(0).GetValue(), 0.25f);
 }
 
+// The host's text preprocessor (the Python signal in the program).
+class PreprocessingHost : public MvSessionHost
+{
+public:
+    PreloadTextAnswer PreprocessAnalysisText(MvWString& text, const MvString& language) override
+    {
+        languages.push_back(language.GetData());
+        if (answer == PTA_Answered)
+            text = MvWString(u"we walked home then the big dog barked loudly at the gate");
+        else if (answer == PTA_Failed)
+            text = MvWString(u"half written");  // a failed listener's leftovers are not used
+        return answer;
+    }
+    PreloadTextAnswer answer = PTA_Answered;
+    std::vector<std::string> languages;
+};
+
+TEST_F(AnalysisWidgetTest, PreprocessorReplacesTheAnalysisTextAndAFailedOneLeavesIt)
+{
+    PreprocessingHost host;
+    widget->OnAppShutdown(nullptr);
+    delete widget;
+    widget = new MvAnalysisWidget(&mediator, paths, &host);
+    widget->OnActorChanged(nullptr, &actor);
+    widget->OnPhonemeMappingChanged(nullptr, &actor.GetPhonemeMap());
+    const std::string wav = WriteSpeech();
+
+    MvAnim processed = NewAnim(wav, "<None>");
+    MvCreateAnimResult result;
+    engine.view.messages.clear();
+    widget->OnCreateAnim(nullptr, MvName("Default"), &processed, result);
+    ASSERT_TRUE(result.succeeded);
+    EXPECT_TRUE(HasLine("The Python analysis text preprocessor has successfully processed the analysis text:"));
+    EXPECT_TRUE(HasLine("Original analysis text: \"We walked home. Then the big dog barked loudly at the gate.\""));
+    EXPECT_TRUE(HasLine("Processed analysis text: \"we walked home then the big dog barked loudly at the gate\""));
+    ASSERT_GT(processed.GetPhonWordList().GetNumWords(), 0u);
+    EXPECT_STREQ(MvWideToUtf8(processed.GetPhonWordList().GetWordText(0)).GetData(), "we");
+    EXPECT_EQ(host.languages, std::vector<std::string>{"USEnglish"});
+
+    host.answer = MvSessionHost::PTA_Failed;
+    MvAnim unchanged = NewAnim(wav, "<None>");
+    engine.view.messages.clear();
+    widget->OnCreateAnim(nullptr, MvName("Default"), &unchanged, result);
+    ASSERT_TRUE(result.succeeded);
+    EXPECT_TRUE(HasLine("You have a connection to the Python analysis text preprocessor signal but it failed to "
+                        "properly execute. Please check your code for errors and make sure that the function returns "
+                        "a Unicode string."));
+    ASSERT_GT(unchanged.GetPhonWordList().GetNumWords(), 0u);
+    EXPECT_STREQ(MvWideToUtf8(unchanged.GetPhonWordList().GetWordText(0)).GetData(), "We");
+}
+
+TEST_F(AnalysisWidgetTest, AnalysisActorTakeIsPartialFromTheStoredTakeElseFull)
+{
+    SaveAnalysisActor("Gestures");
+    MvAnim anim = NewAnim(WriteSpeech(), "Gestures");
+    MvCreateAnimResult result;
+    widget->OnCreateAnim(nullptr, MvName("Default"), &anim, result);
+    ASSERT_TRUE(result.succeeded);
+    const char* fullTake =
+        "A partial take could not be generated because the phoneme word list has changed.  Doing full take instead.";
+
+    // Nothing happens without an animation.
+    widget->OnAnalysisActorTake(nullptr, nullptr, 0.0f, 1.0f);
+    engine.view.messages.clear();
+    widget->OnAnalysisActorTake(nullptr, &anim, 0.0f, anim.GetEndTime());
+    EXPECT_FALSE(HasLine(fullTake));
+    EXPECT_TRUE(TakeHasGroup(anim.GetEventTake(), "_StressEventGroup"));
+
+    // After a re-analysis no stored take is left: a full take.
+    anim.GetEditorOnlyData()->SetAnalysisEventTemplate(MvEventTemplate());
+    anim.GetEditorOnlyData()->SetAnalysisEventTake(MvEventList());
+    anim.SetEventTake(MvEventList());
+    engine.view.messages.clear();
+    widget->OnAnalysisActorTake(nullptr, &anim, 0.0f, anim.GetEndTime());
+    EXPECT_TRUE(HasLine(fullTake));
+    EXPECT_FALSE(HasLine("MvAnalysisWidget: failed to analyze new phoneme list"));
+    EXPECT_TRUE(TakeHasGroup(anim.GetEditorOnlyData()->GetAnalysisEventTake(), "_StressEventGroup"));
+    EXPECT_GT(anim.GetEditorOnlyData()->GetAnalysisEventTemplate().GetNumGroups(), 0u);
+}
+
 TEST(AnalysisWidgetClamp, PhonemesOutsideTheRangeGoAndTheRestSpanIt)
 {
     MvPhonWordList list;
