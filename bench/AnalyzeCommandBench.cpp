@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,8 +142,8 @@ std::string ClipText(int clip, double seconds)
         "please bring the red book and the blue pen to the office tomorrow",
     };
     std::string text = "clip number " + std::to_string(clip) + ". ";
-    // espeak-ng speaks about 2.6 words a second at its default rate.
-    const int words = static_cast<int>(seconds * 2.6);
+    // espeak-ng speaks about 3.7 of these words a second at its default rate.
+    const int words = static_cast<int>(seconds * 3.7);
     int count = 0;
     for (int s = clip; count < words; ++s)
     {
@@ -275,6 +276,8 @@ BatchMemory MeasureBatch(Studio& studio, const std::string& folder)
     {
         ::close(pipes[0]);
         studio.Run("newactor -name \"Memory\"");
+        // Free heap pages go back first, so reused memory counts as growth.
+        ::malloc_trim(0);
         const long before = ResidentKilobytes();
         studio.Run("analyze -directory \"" + folder + "\"");
         BatchMemory measured;
