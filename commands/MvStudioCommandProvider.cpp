@@ -34,6 +34,10 @@
 #include "commands/MvPublishCommand.h"
 #include "commands/MvActorXMLCommand.h"
 #include "commands/MvAnalysisCommand.h"
+#include "commands/MvBonePoseCommand.h"
+#include "commands/MvBoneWeightCommand.h"
+#include "commands/MvCoordSysCommand.h"
+#include "commands/MvExportFrameCommand.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -89,6 +93,10 @@ const ProvidedCommand kCommands[] = {
     Row<MvFBXCommand>("fbx"),
     Row<MvActorXMLCommand>("actorxml"),
     Row<MvAnalysisCommand>("analyze"),
+    Row<MvCoordSysCommand>("coordsys"),
+    Row<MvBonePoseCommand>("bonepose"),
+    Row<MvBoneWeightCommand>("boneweight"),
+    Row<MvExportFrameCommand>("exportframe"),
 };
 
 }  // namespace

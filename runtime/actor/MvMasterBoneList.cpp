@@ -137,6 +137,13 @@ void MvMasterBoneList::AddRefBone(const MvBone& bone)
     m_basePoseOutOfDate = true;
 }
 
+void MvMasterBoneList::SetRefBoneTransform(uint32_t index, const MvTransform& transform)
+{
+    m_entries[index].refBone.SetTransform(transform);
+    m_basePose[index].transform = transform;
+    m_basePoseOutOfDate = true;
+}
+
 void MvMasterBoneList::RemoveRefBone(uint32_t index)
 {
     m_entries.Remove(index);

@@ -57,6 +57,9 @@ public:
     void SetRefBoneWeight(const MvName& name, float weight);
 
     void AddRefBone(const MvBone& bone);
+    // Replaces the transform of the bone at the index as given (no
+    // normalising), keeping its place and its weight.
+    void SetRefBoneTransform(uint32_t index, const MvTransform& transform);
     void RemoveRefBone(uint32_t index);
     void PruneRefBones(const MvFaceGraph& graph);
 

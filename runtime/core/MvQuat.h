@@ -30,11 +30,17 @@ struct MvQuat
     float Dot(const MvQuat& o) const { return w * o.w + x * o.x + y * o.y + z * o.z; }
     float LengthSquared() const { return w * w + x * x + y * y + z * z; }
 
-    // Leaves a rotation whose squared length is within epsilon of 1 alone
-    // (a NaN length normalises, as the comparison fails).
+    // Leaves a rotation whose squared length is within epsilon of 1 alone. A
+    // zero or non-finite length has no direction to keep: it becomes the
+    // identity rather than NaNs.
     void Normalize()
     {
         const float s = LengthSquared();
+        if (!(s > 0.0f) || !std::isfinite(s))
+        {
+            *this = MvQuat();
+            return;
+        }
         const float d = s - 1.0f;
         if (d > -1.1920929e-07f && d < 1.1920929e-07f)
             return;

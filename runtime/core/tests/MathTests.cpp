@@ -3,6 +3,7 @@
 #include "runtime/core/MvVec3.h"
 
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,13 @@ TEST(Quaternion, HamiltonProductAndNormalising)
     MvQuat nearlyUnit(1.0f + 2e-8f, 0, 0, 0);
     nearlyUnit.Normalize();
     EXPECT_EQ(nearlyUnit.w, 1.0f + 2e-8f);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (MvQuat bad : {MvQuat(0, 0, 0, 0), MvQuat(nan, 0, 0, 0), MvQuat(0, inf, 0, 0), MvQuat(3e38f, 3e38f, 0, 0)})
+    {
+        bad.Normalize();
+        EXPECT_EQ(bad, MvQuat(1, 0, 0, 0));
+    }
 }
 
 TEST(Transform, BlendEndsAreTheInputsAndTheMiddleIsNormalised)
