@@ -1,36 +1,74 @@
 #include "app/MvMessageBox.h"
 
-#include "console/MvVM.h"
+#include "app/MvPrompts.h"
 
 MV_NAMESPACE_BEGIN
 
 namespace {
 
-bool IsQuestion(int32_t style)
+MvPrompts StudioPrompts()
 {
-    return (style & MBS_Yes) != 0 && (style & MBS_No) != 0;
-}
-
-void PrintUnshown(const std::string& message, int32_t style)
-{
-    const MvString text(message.data(), static_cast<uint32_t>(message.size()));
-    if (style & MBS_IconExclamation)
-        MvVM::PrintWarning(text, true);
-    else if (style & MBS_IconError)
-        MvVM::PrintError(text, true);
-    else
-        MvVM::PrintInfo(text, false);
+    // The torn-off panes hand in their suspension once they exist.
+    static MvStayOnTopSuspension noPanes;
+    return MvPrompts(MvGetWindowedPromptToolkit(), noPanes);
 }
 
 }  // namespace
 
-int32_t MvMessageBox(const std::string& message, const std::string& /*caption*/, int32_t style)
+int32_t MvMessageBox(const std::string& message, const std::string& caption, int32_t style, int x, int y)
 {
-    // No window system is opened yet: every box takes its unattended road.
-    PrintUnshown(message, style);
-    if (IsQuestion(style))
-        return (style & MBS_Cancel) ? MBR_Cancel : MBR_No;
-    return MBR_NotShown;
+    return StudioPrompts().MessageBox(message, caption, style, x, y);
+}
+
+std::string MvGetTextFromUser(const std::string& message, const std::string& caption,
+                              const std::string& defaultValue, int x, int y, bool centre)
+{
+    return StudioPrompts().GetTextFromUser(message, caption, defaultValue, x, y, centre);
+}
+
+std::string MvGetPasswordFromUser(const std::string& message, const std::string& caption,
+                                  const std::string& defaultValue, int x, int y, bool centre)
+{
+    return StudioPrompts().GetPasswordFromUser(message, caption, defaultValue, x, y, centre);
+}
+
+std::string MvDirSelector(const std::string& message, const std::string& defaultPath, int32_t style, int x, int y)
+{
+    return StudioPrompts().DirSelector(message, defaultPath, style, x, y);
+}
+
+std::string MvFileSelector(const std::string& message, const std::string& defaultPath, const std::string& defaultFile,
+                           const std::string& defaultExtension, const std::string& wildcard, int32_t flags, int x,
+                           int y)
+{
+    return StudioPrompts().FileSelector(message, defaultPath, defaultFile, defaultExtension, wildcard, flags, x, y);
+}
+
+std::string MvGetSingleChoice(const std::string& message, const std::string& caption,
+                              const std::vector<std::string>& choices)
+{
+    return StudioPrompts().GetSingleChoice(message, caption, choices);
+}
+
+std::vector<std::string> MvGetMultipleChoices(const std::string& message, const std::string& caption,
+                                              const std::vector<std::string>& choices)
+{
+    return StudioPrompts().GetMultipleChoices(message, caption, choices);
+}
+
+void MvBell()
+{
+    StudioPrompts().Bell();
+}
+
+std::string MvSelectAudioFile()
+{
+    return StudioPrompts().SelectAudioFile();
+}
+
+std::string MvSelectAudioFolder()
+{
+    return StudioPrompts().SelectAudioFolder();
 }
 
 MV_NAMESPACE_END

@@ -1,14 +1,13 @@
 #pragma once
-// The studio's message box. A box nobody can answer (command-line mode, a
-// batch analysis, or g_unattended on) is not shown: its text goes to the
-// console (a warning with the exclamation icon, an error with the error
-// icon, both also in the status line; otherwise information) and the
-// toolkit's OK id is returned. Without a window system to show one, a
-// Yes/No question is logged the same way and answered No (Cancel when the
-// box offers it), the answer that changes nothing.
+// The studio's message box and modal prompts as free functions over the
+// process's toolkit (the windowed one once a toolkit application and a
+// display exist, else none) with the torn-off panes' stay-on-top state
+// suspended while they are open. What is shown, logged and answered is
+// MvPrompts's.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/core/MvNamespace.h"
 
@@ -37,6 +36,38 @@ enum MvMessageBoxResult : int32_t
     MBR_NotShown = 5100  // the toolkit's OK id
 };
 
-int32_t MvMessageBox(const std::string& message, const std::string& caption, int32_t style);
+// The toolkit's file-dialog flags.
+enum MvFileSelectorFlags : int32_t
+{
+    FSF_Open = 0x1,
+    FSF_Save = 0x2,
+    FSF_OverwritePrompt = 0x4,
+    FSF_FileMustExist = 0x10
+};
+
+class MvPromptToolkit;
+
+// The windowed toolkit when a toolkit application and a display exist.
+MvPromptToolkit* MvGetWindowedPromptToolkit();
+
+// x, y of -1: the toolkit's placement. Boxes and prompts have no parent
+// window yet: they open over whatever window is active.
+int32_t MvMessageBox(const std::string& message, const std::string& caption, int32_t style, int x = -1, int y = -1);
+std::string MvGetTextFromUser(const std::string& message, const std::string& caption,
+                              const std::string& defaultValue, int x = -1, int y = -1, bool centre = true);
+std::string MvGetPasswordFromUser(const std::string& message, const std::string& caption,
+                                  const std::string& defaultValue, int x = -1, int y = -1, bool centre = true);
+std::string MvDirSelector(const std::string& message, const std::string& defaultPath, int32_t style = 0, int x = -1,
+                          int y = -1);
+std::string MvFileSelector(const std::string& message, const std::string& defaultPath, const std::string& defaultFile,
+                           const std::string& defaultExtension, const std::string& wildcard, int32_t flags,
+                           int x = -1, int y = -1);
+std::string MvGetSingleChoice(const std::string& message, const std::string& caption,
+                              const std::vector<std::string>& choices);
+std::vector<std::string> MvGetMultipleChoices(const std::string& message, const std::string& caption,
+                                              const std::vector<std::string>& choices);
+void MvBell();
+std::string MvSelectAudioFile();
+std::string MvSelectAudioFolder();
 
 MV_NAMESPACE_END

@@ -21,6 +21,31 @@ MvArray<MvString> ToMv(const std::vector<std::string>& folders)
 
 MvStudioPythonHost g_host;
 
+std::string Std(const MvString& text)
+{
+    return std::string(text.GetData(), text.Length());
+}
+
+MvString Mv(const std::string& text)
+{
+    return MvString(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+std::vector<std::string> StdList(const MvArray<MvString>& list)
+{
+    std::vector<std::string> out;
+    for (uint32_t i = 0; i < list.Length(); ++i)
+        out.push_back(Std(list[i]));
+    return out;
+}
+
+// The windowed toolkit, or none in command-line mode (whose run opens no
+// window, even when a toolkit application happens to exist).
+MvPromptToolkit* ScriptToolkit()
+{
+    return MvStudioApp::IsCommandLineMode() ? nullptr : MvGetWindowedPromptToolkit();
+}
+
 }  // namespace
 
 MvString MvStudioPythonHost::GetAppDirectory()
@@ -93,8 +118,60 @@ bool MvStudioPythonHost::IsRemoteSession()
 
 int32_t MvStudioPythonHost::ShowMessageBox(const MvString& message, const MvString& caption, int32_t style)
 {
-    return MvMessageBox(std::string(message.GetData(), message.Length()), std::string(caption.GetData(), caption.Length()),
-                        style);
+    if (!ScriptToolkit())
+        return MvPythonHost::ShowMessageBox(message, caption, style);
+    return MvMessageBox(Std(message), Std(caption), style);
+}
+
+MvString MvStudioPythonHost::GetTextFromUser(const MvString& message, const MvString& caption,
+                                             const MvString& defaultValue, bool password)
+{
+    if (!ScriptToolkit())
+        return MvPythonHost::GetTextFromUser(message, caption, defaultValue, password);
+    return Mv(password ? MvGetPasswordFromUser(Std(message), Std(caption), Std(defaultValue))
+                       : MvGetTextFromUser(Std(message), Std(caption), Std(defaultValue)));
+}
+
+MvString MvStudioPythonHost::GetSingleChoice(const MvString& message, const MvString& caption,
+                                             const MvArray<MvString>& choices)
+{
+    if (!ScriptToolkit())
+        return MvPythonHost::GetSingleChoice(message, caption, choices);
+    return Mv(MvGetSingleChoice(Std(message), Std(caption), StdList(choices)));
+}
+
+MvArray<MvString> MvStudioPythonHost::GetMultipleChoices(const MvString& message, const MvString& caption,
+                                                         const MvArray<MvString>& choices)
+{
+    if (!ScriptToolkit())
+        return MvPythonHost::GetMultipleChoices(message, caption, choices);
+    MvArray<MvString> chosen;
+    for (const std::string& choice : MvGetMultipleChoices(Std(message), Std(caption), StdList(choices)))
+        chosen.PushBack(Mv(choice));
+    return chosen;
+}
+
+MvString MvStudioPythonHost::SelectDirectory(const MvString& message, const MvString& defaultPath)
+{
+    if (!ScriptToolkit())
+        return MvPythonHost::SelectDirectory(message, defaultPath);
+    return Mv(MvDirSelector(Std(message), Std(defaultPath)));
+}
+
+MvString MvStudioPythonHost::SelectFile(const MvString& message, const MvString& defaultPath,
+                                        const MvString& defaultFile, const MvString& defaultExtension,
+                                        const MvString& wildcard, int32_t flags)
+{
+    if (!ScriptToolkit())
+        return MvPythonHost::SelectFile(message, defaultPath, defaultFile, defaultExtension, wildcard, flags);
+    return Mv(MvFileSelector(Std(message), Std(defaultPath), Std(defaultFile), Std(defaultExtension), Std(wildcard),
+                             flags));
+}
+
+void MvStudioPythonHost::Bell()
+{
+    if (ScriptToolkit())
+        MvBell();
 }
 
 MvString MvStudioPythonHost::GetAppName()

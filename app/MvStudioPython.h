@@ -1,6 +1,9 @@
 #pragma once
 // The program's start and stop of the embedded interpreter, with the
-// application's answers to what it asks (folders, search paths, mode).
+// application's answers to what it asks (folders, search paths, mode), and
+// the studio's boxes and prompts for scripts: shown when a toolkit
+// application and a display exist outside command-line mode, else answered
+// as the interpreter's default host answers them.
 
 #include "python/MvPythonHost.h"
 
@@ -22,6 +25,16 @@ public:
     bool IsRemoteSession() override;
     bool IsAutoexecEnabled() override;
     int32_t ShowMessageBox(const MvString& message, const MvString& caption, int32_t style) override;
+    MvString GetTextFromUser(const MvString& message, const MvString& caption, const MvString& defaultValue,
+                             bool password) override;
+    MvString GetSingleChoice(const MvString& message, const MvString& caption,
+                             const MvArray<MvString>& choices) override;
+    MvArray<MvString> GetMultipleChoices(const MvString& message, const MvString& caption,
+                                         const MvArray<MvString>& choices) override;
+    MvString SelectDirectory(const MvString& message, const MvString& defaultPath) override;
+    MvString SelectFile(const MvString& message, const MvString& defaultPath, const MvString& defaultFile,
+                        const MvString& defaultExtension, const MvString& wildcard, int32_t flags) override;
+    void Bell() override;
     MvString GetAppName() override;
     MvString GetAppTitle() override;
 };

@@ -24,8 +24,11 @@ packages=(
   libboost-dev
   # embedded Python (the system's 3.11 and its headers)
   python3-dev
-  # GUI toolkit (clipboard data objects) and a display for its tests
+  # GUI toolkit (clipboard data objects, message boxes and prompts) and a
+  # display for its tests
   libwxgtk3.2-dev xvfb xauth
+  # answers dialogs in the windowed prompt tests
+  xdotool
 )
 
 missing=()

@@ -1,0 +1,68 @@
+#pragma once
+// The studio's message boxes and modal prompts over a toolkit. Every box and
+// prompt suspends the torn-off panes' stay-on-top state while it is open. A
+// box nobody can answer (command-line mode, a batch analysis, g_unattended
+// on) is not shown: its text goes to the console by icon (exclamation: a
+// warning, error icon: an error, both also on the status line; otherwise
+// information) and MBR_NotShown is returned. Yes/No questions and prompts
+// are always shown. Without a toolkit (no window system) nothing can be
+// shown: boxes take the unattended road, a question is answered No (Cancel
+// when it offers one), prompts answer as cancelled.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/MvMessageBox.h"
+#include "app/MvPromptToolkit.h"
+#include "app/MvStayOnTopSuspension.h"
+
+MV_NAMESPACE_BEGIN
+
+// The audio folder dialog's style: the toolkit's default with
+// wxDD_DIR_MUST_EXIST.
+constexpr int32_t kMvAudioFolderDialogStyle = 0x20001A40;
+
+class MvPrompts
+{
+public:
+    // toolkit may be null; neither is owned.
+    MvPrompts(MvPromptToolkit* toolkit, MvStayOnTopSuspension& stayOnTop) : m_toolkit(toolkit), m_stayOnTop(stayOnTop)
+    {
+    }
+
+    int32_t MessageBox(const std::string& message, const std::string& caption, int32_t style, int x = -1,
+                       int y = -1);
+    std::string GetTextFromUser(const std::string& message, const std::string& caption,
+                                const std::string& defaultValue, int x = -1, int y = -1, bool centre = true);
+    std::string GetPasswordFromUser(const std::string& message, const std::string& caption,
+                                    const std::string& defaultValue, int x = -1, int y = -1, bool centre = true);
+    std::string DirSelector(const std::string& message, const std::string& defaultPath, int32_t style = 0,
+                            int x = -1, int y = -1);
+    std::string FileSelector(const std::string& message, const std::string& defaultPath,
+                             const std::string& defaultFile, const std::string& defaultExtension,
+                             const std::string& wildcard, int32_t flags, int x = -1, int y = -1);
+    std::string GetSingleChoice(const std::string& message, const std::string& caption,
+                                const std::vector<std::string>& choices);
+    // The chosen strings in the dialog's order; empty when cancelled.
+    std::vector<std::string> GetMultipleChoices(const std::string& message, const std::string& caption,
+                                                const std::vector<std::string>& choices);
+    void Bell();
+    // The audio pickers start in the user's audio folder.
+    std::string SelectAudioFile();
+    std::string SelectAudioFolder();
+
+private:
+    MvPromptToolkit* m_toolkit;
+    MvStayOnTopSuspension& m_stayOnTop;
+};
+
+// True when a box that is not a Yes/No question goes unshown: command-line
+// mode, a batch analysis, or g_unattended on (a missing variable is off).
+bool MvIsNobodyToAnswer();
+
+// The audio picker's file-type filter: all supported types together (when
+// there are two or more), each type, then all files.
+std::string MvAudioFileFilter(const std::vector<std::string>& extensions, const std::vector<std::string>& names);
+
+MV_NAMESPACE_END

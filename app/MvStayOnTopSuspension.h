@@ -1,0 +1,36 @@
+#pragma once
+// The torn-off panes float above the main window; while a modal box or
+// prompt is open they give up their stay-on-top state so that they never
+// cover it. The panes live above this layer and hand in their own
+// suspension; until they do, nothing is suspended.
+
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvStayOnTopSuspension
+{
+public:
+    virtual ~MvStayOnTopSuspension() = default;
+    virtual void Suspend() {}
+    virtual void Restore() {}
+};
+
+// Suspends for its own lifetime: exactly one restore per suspend, also when
+// the prompt throws.
+class MvStayOnTopSuspended
+{
+public:
+    explicit MvStayOnTopSuspended(MvStayOnTopSuspension& suspension) : m_suspension(suspension)
+    {
+        m_suspension.Suspend();
+    }
+    ~MvStayOnTopSuspended() { m_suspension.Restore(); }
+    MvStayOnTopSuspended(const MvStayOnTopSuspended&) = delete;
+    MvStayOnTopSuspended& operator=(const MvStayOnTopSuspended&) = delete;
+
+private:
+    MvStayOnTopSuspension& m_suspension;
+};
+
+MV_NAMESPACE_END

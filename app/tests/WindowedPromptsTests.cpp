@@ -1,0 +1,191 @@
+// Scripts' questions and prompts in real windows: the toolkit and the
+// interpreter with the studio module run here, and a helper process (xdotool,
+// bounded by timeout) answers each box through the X server as a person
+// would. Skipped without a display or without xdotool.
+
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include "app/MvMessageBox.h"
+#include "app/MvStudioApp.h"
+#include "app/MvStudioPython.h"
+#include "console/testing/MvScopedConsoleEngine.h"
+#include "python/MvPythonLock.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
+
+extern char** environ;
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+bool g_haveDisplay = false;
+
+bool HaveXdotool()
+{
+    return std::system("command -v xdotool >/dev/null 2>&1") == 0;
+}
+
+// Presses key in the visible window titled title until it is gone (a key
+// sent before the window takes focus is lost), for at most 20 seconds.
+class WindowAnswerer
+{
+public:
+    WindowAnswerer(const std::string& title, const std::string& key)
+    {
+        const char* script =
+            "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; "
+            "while xdotool search --onlyvisible --name \"$0\" windowfocus --sync key \"$1\" >/dev/null 2>&1; "
+            "do sleep 0.5; done";
+        const char* argv[] = {"timeout", "20", "sh", "-c", script, title.c_str(), key.c_str(), nullptr};
+        if (posix_spawnp(&m_pid, "timeout", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+            m_pid = -1;
+    }
+    ~WindowAnswerer() { Wait(); }
+
+    // The helper's exit status; 124 when it ran out of time. The toolkit's
+    // events are handled meanwhile: a closed box leaves the screen only
+    // then, and the helper stops when it is gone.
+    int Wait()
+    {
+        if (m_pid > 0)
+        {
+            int status = 0;
+            while (waitpid(m_pid, &status, WNOHANG) == 0)
+            {
+                wxYield();
+                usleep(20000);
+            }
+            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            m_pid = -1;
+        }
+        return m_status;
+    }
+    bool Started() const { return m_pid > 0; }
+
+private:
+    pid_t m_pid = -1;
+    int m_status = -2;
+};
+
+class WindowedPromptsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!g_haveDisplay)
+            return;
+        engine = new MvTesting::MvScopedConsoleEngine;
+        folder = new MvTesting::MvPrivateTempDir;
+        MvVM::Startup();
+        MvStudioApp::InitRun(MV_TEST_APP_DIR, folder->Path());
+        MvStudioApp::GetCommandLineState() = MvCommandLineState();
+        MvStartStudioPython();
+    }
+    static void TearDownTestSuite()
+    {
+        if (!engine)
+            return;
+        MvStopStudioPython();
+        delete folder;
+        delete engine;
+        folder = nullptr;
+        engine = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!g_haveDisplay)
+            GTEST_SKIP() << "no X display (run under xvfb-run)";
+        if (!HaveXdotool())
+            GTEST_SKIP() << "xdotool is not installed";
+    }
+
+    // repr() of a Python expression over the studio module.
+    static std::string Eval(const std::string& expression)
+    {
+        MvPythonLock lock;
+        PyObject* globals = PyModule_GetDict(PyImport_AddModule("__main__"));
+        PyRun_String("import MvStudio", Py_single_input, globals, globals);
+        PyObject* value = PyRun_String(expression.c_str(), Py_eval_input, globals, globals);
+        if (!value)
+        {
+            PyErr_Print();
+            return "<error>";
+        }
+        PyObject* repr = PyObject_Repr(value);
+        std::string text = PyUnicode_AsUTF8(repr);
+        Py_DECREF(repr);
+        Py_DECREF(value);
+        return text;
+    }
+
+    static MvTesting::MvScopedConsoleEngine* engine;
+    static MvTesting::MvPrivateTempDir* folder;
+};
+
+MvTesting::MvScopedConsoleEngine* WindowedPromptsTest::engine = nullptr;
+MvTesting::MvPrivateTempDir* WindowedPromptsTest::folder = nullptr;
+
+TEST_F(WindowedPromptsTest, TheToolkitIsUsedOutsideCommandLineMode)
+{
+    EXPECT_NE(MvGetWindowedPromptToolkit(), nullptr);
+}
+
+// Return takes the question's default button, Yes.
+TEST_F(WindowedPromptsTest, AYesNoQuestionIsAnsweredYes)
+{
+    WindowAnswerer answerer("Response Required", "Return");
+    ASSERT_TRUE(answerer.Started());
+    EXPECT_EQ(Eval("MvStudio.displayYesNoBox('Go on?')"), "'yes'");
+    EXPECT_EQ(answerer.Wait(), 0);
+}
+
+TEST_F(WindowedPromptsTest, ACancelledMultipleChoiceGivesNone)
+{
+    WindowAnswerer answerer("Pick the takes", "Escape");
+    ASSERT_TRUE(answerer.Started());
+    EXPECT_EQ(Eval("MvStudio.getMultipleChoicesFromUser('Which?', 'Pick the takes', ['a', 'b', 'c'])"), "None");
+    EXPECT_EQ(answerer.Wait(), 0);
+}
+
+// In command-line mode the question is refused before any window opens.
+TEST_F(WindowedPromptsTest, CommandLineModeOpensNoWindow)
+{
+    MvStudioApp::GetCommandLineState().commandLineMode = true;
+    EXPECT_EQ(Eval("MvStudio.displayMessageBox('logged', 'info')"), "None");
+    EXPECT_EQ(engine->view.Texts().back(), "logged");
+    MvStudioApp::GetCommandLineState().commandLineMode = false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // The GUI toolkit with its display (a console application would not
+    // open one); without a display the tests skip.
+    if (std::getenv("DISPLAY"))
+    {
+        wxApp::SetInstance(new wxApp());
+        g_haveDisplay = wxEntryStart(argc, argv);
+    }
+    if (g_haveDisplay && wxGetDisplayInfo().type == wxDisplayNone)
+        g_haveDisplay = false;
+    const int result = RUN_ALL_TESTS();
+    if (wxTheApp)
+        wxEntryCleanup();
+    return result;
+}
