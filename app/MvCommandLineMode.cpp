@@ -73,6 +73,7 @@ bool MvCommandLineMode::Init()
     // Playback without a window: the clocks, but no widgets wired in.
     MvTimeManager::Startup();
     MvStudioAnimPlayer::Startup();
+    MvStudioAudioCache::Get()->SetPreloadHook(&m_audioPreload);
     if (m_widgets)
     {
         m_widgets->Create(m_session, m_host);

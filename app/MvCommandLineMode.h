@@ -42,6 +42,7 @@ private:
     MvConsoleWin32CommandPrompt m_launcherPipe;
     MvStudioSessionHost m_host;
     MvStudioSession m_session;
+    MvStudioAudioPreload m_audioPreload;
     MvCommandLineWidgets* m_widgets;
     bool m_widgetsCreated = false;
 };

@@ -145,6 +145,16 @@ MvSessionHost::PreloadTextAnswer MvStudioSessionHost::PreprocessAnalysisText(MvW
     return PTA_Answered;
 }
 
+MvStudioAudioPreloadHook::Answer MvStudioAudioPreload::PreloadAudio(const MvString& relativePath,
+                                                                     const MvString& absolutePath, MvString& path)
+{
+    MvPythonSignal signal("preloadaudio");
+    if (!signal.HasConnection())
+        return NotConnected;
+    path = absolutePath;
+    return signal.Str(relativePath).Str(absolutePath).ResultInto(&path).Emit() ? Answered : Failed;
+}
+
 void MvStudioSessionHost::SetLastAudioFolder(const MvString& folder)
 {
     MvStudioApp::SetAudioDirectory(FromMv(folder));

@@ -10,6 +10,7 @@
 #include "python/MvPythonConsoleHooks.h"
 #include "console/MvVMHooks.h"
 #include "session/MvSessionHost.h"
+#include "session/MvStudioAudioCache.h"
 #include "session/MvSessionVMHooks.h"
 
 MV_NAMESPACE_BEGIN
@@ -75,6 +76,14 @@ private:
     // The last tenth of the progress printed, -1 before the first.
     int32_t m_progressTenth = -1;
     MvString m_progressTitle;
+};
+
+// The audio cache's "preloadaudio" Python signal (relative and absolute
+// path): a listener may answer the path to load instead.
+class MvStudioAudioPreload : public MvStudioAudioPreloadHook
+{
+public:
+    Answer PreloadAudio(const MvString& relativePath, const MvString& absolutePath, MvString& path) override;
 };
 
 // The base names of the actor files in the analysis-actor folders (and

@@ -358,4 +358,39 @@ TEST_F(ProgramRun, SampleScriptAnalysesItsSpeechClipAndSavesTheActor)
     MvSDKShutdown();
 }
 
+// The Python hooks of an analysis in the program: the transcript path, the
+// audio path and the analysis text, each answered by a listener.
+TEST_F(ProgramRun, PythonListenersChangeTheTranscriptTheAudioAndTheAnalysisText)
+{
+    const std::string work = folder.Path() + "speech/";
+    fs::create_directories(work);
+    folder.Write("speech/Hello.txt", "this transcript is replaced\n");
+    folder.Write("speech/Other.txt", "Welcome back to the studio\n");
+    const std::string speak = "espeak-ng -w '" + work + "Hello.wav' 'Welcome back to the studio'";
+    ASSERT_EQ(std::system(speak.c_str()), 0);
+    const std::string py = Script("hooks.py",
+                                  "import MvStudio\n"
+                                  "def text_path(path, language): return path.replace('Hello.txt', 'Other.txt')\n"
+                                  "def audio(relative, absolute): return absolute\n"
+                                  "def preprocess(text, language): return text.upper() + ' ' + language\n"
+                                  "MvStudio.connectSignal('preloadtext', text_path)\n"
+                                  "MvStudio.connectSignal('preloadaudio', audio)\n"
+                                  "MvStudio.connectSignal('analysistextpreprocessor', preprocess)\n"
+                                  "MvStudio.issueCommand('newactor -name \"Py\"')\n"
+                                  "MvStudio.issueCommand('analyze -audio \"" + work + "Hello.wav\" -language \"USEnglish\"')\n"
+                                  "print('analysed', MvStudio.getLastCommandResult())\n");
+    const RunResult run = Run({py});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("The Python pre-load text signal has executed successfully. Original: \"" + work +
+                              "Hello.txt\"  ->  Processed: \"" + work + "Other.txt\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("The Python pre-load audio signal has executed successfully."), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Processed analysis text: \"WELCOME BACK TO THE STUDIO\n USEnglish\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("AnalyzeFile: [END] -> success"), std::string::npos) << run.output;
+}
+
 }  // namespace
