@@ -116,8 +116,10 @@ bool MvStudioSession::AnalyzeFile(const MvString& audioPath, const MvWString& te
     const std::string fullPath = ToStd(audioPath);
     const std::string relativePath = MakeRelativeToRoot(fullPath);
 
+    // By name: adding a group below moves the animations of the others.
     const MvName rememberedGroup = m_state.selectedAnimGroup;
-    MvAnim* rememberedAnim = m_selectedAnim;
+    const bool hadSelectedAnim = m_selectedAnim != nullptr;
+    const MvName rememberedAnimName = hadSelectedAnim ? m_selectedAnim->GetName() : MvName();
     OnAnimChanged(nullptr, MvName("Default"), nullptr);
 
     std::string group = config.group.Length() > 0 ? ToStd(config.group) : ToStd(options.group);
@@ -145,21 +147,24 @@ bool MvStudioSession::AnalyzeFile(const MvString& audioPath, const MvWString& te
     // The existing animation is kept until its replacement is analysed: a
     // failed load or analysis puts it back.
     MvAnim* keptOriginal = nullptr;
-    bool forgotRemembered = false;
     auto restore = [&]() {
         if (keptOriginal)
         {
             m_actor->AddAnim(groupName, *keptOriginal);
-            if (forgotRemembered)
-                if (MvAnimGroup* g = m_actor->FindAnimGroupByName(groupName))
-                    rememberedAnim = g->FindAnim(animName);
             delete keptOriginal;
             keptOriginal = nullptr;
         }
         if (addedGroup)
             if (MvAnimGroup* g = m_actor->FindAnimGroupByName(groupName); g && g->GetNumAnims() == 0)
                 m_actor->RemoveAnimGroup(groupName);
-        OnAnimChanged(nullptr, rememberedGroup, rememberedAnim);
+        MvAnim* remembered = nullptr;
+        if (hadSelectedAnim)
+            if (MvAnimGroup* g = m_actor->FindAnimGroupByName(rememberedGroup))
+            {
+                Logging::MvLogSuppressor quiet;
+                remembered = g->FindAnim(rememberedAnimName);
+            }
+        OnAnimChanged(nullptr, rememberedGroup, remembered);
     };
 
     MvAnim* existing = nullptr;
@@ -282,11 +287,6 @@ bool MvStudioSession::AnalyzeFile(const MvString& audioPath, const MvWString& te
                 for (uint32_t i = 0; i < existing->GetNumAnimCurves(); ++i)
                     if (!data->IsCurveOwnedByAnalysis(existing->GetAnimCurve(i).GetName()))
                         userCurves.PushBack(existing->GetAnimCurve(i));
-        }
-        if (existing == rememberedAnim)
-        {
-            rememberedAnim = nullptr;
-            forgotRemembered = true;
         }
         keptOriginal = new MvAnim(*existing);
         Logging::MvLogSuppressor quiet;

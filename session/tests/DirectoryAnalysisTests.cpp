@@ -181,6 +181,25 @@ TEST_F(DirectoryAnalysisTest, FailedReanalysisPutsTheExistingAnimationBack)
     EXPECT_NE(Find("g", "bad"), nullptr);
 }
 
+// The new group that a failed analysis adds and takes away again moves the
+// other groups' animations: the selection comes back by name.
+TEST_F(DirectoryAnalysisTest, FailureIntoANewGroupSelectsTheSelectedAnimationAgain)
+{
+    session->GetActor()->AddAnimGroup("keep");
+    MvAnim kept;
+    kept.SetName("line");
+    session->GetActor()->AddAnim("keep", kept);
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnimGroup("keep"));
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnim("line"));
+
+    EXPECT_FALSE(session->AnalyzeFile(MvString((root + "/gone.wav").c_str()), MvWString(), MvCreateAnimOptions()));
+    EXPECT_EQ(session->GetActor()->FindAnimGroupByName("english"), nullptr);
+    EXPECT_EQ(session->GetSelectedAnimGroupName(), MvName("keep"));
+    EXPECT_EQ(session->GetSelectedAnim(), Find("keep", "line"));
+    ASSERT_NE(session->GetSelectedAnim(), nullptr);
+    EXPECT_EQ(session->GetSelectedAnim()->GetName(), MvName("line"));
+}
+
 TEST_F(DirectoryAnalysisTest, FailureWithoutExistingRemovesTheAddedGroupAndIgnoreErrorsGoesOn)
 {
     dir.Write("audio/english/bad.wav", ToneWav(400));
