@@ -299,6 +299,34 @@ TEST_F(CommandScripts, MainPathsWriteTheirFilesAndSucceed)
                  EXPECT_GE(a->FindAnimCurve(MvName("mouth")), 0);
              }
          }},
+        {"bonepose, boneweight, exportframe and coordsys: a rest pose, a pose moved into another actor file",
+         load +
+             "bonepose -restpose -addbone \"root|0|0|0|1|0|0|0|1|1|1\";\n"
+             "bonepose -restpose -addbone \"jaw|0|1|0|1|0|0|0|1|1|1\";\n"
+             "boneweight -name \"jaw\" -weight 0.5;\nsaveactor -file \"@posed.movara\";\n"
+             "graph -addnode -nodetype \"MvBonePoseNode\" -name \"JawOpen\";\n"
+             "bonepose -name \"JawOpen\" -addbone \"jaw|0|0.5|0|0.9238795|0.3826834|0|0|1|1|1\";\n"
+             "bonepose -add \"Both\" -lhs \"JawOpen\" -rhs \"JawOpen\";\nundo;\n"
+             "developer -dumpbonepose \"JawOpen\";\nexportframe -name \"Frame\";\n"
+             "coordsys -sourcepackage \"max\";\nsaveactor -file \"@bones.movara\";\n"
+             "bonepose -transfer -source \"@bones.movara\" -destination \"@posed.movara\";\n",
+         {"Bone Pose JawOpen contains 1 bones", "\t\tboneRot\t\t= [0.923880, 0.382683, 0.000000, 0.000000]",
+          "The target setup named Frame will have no effect because it contains no bones and no active morph "
+          "targets!",
+          "Conversion complete.", "transferring poses...", "added destination bone pose JawOpen"},
+         {"posed.movara", "bones.movara"}, {}, 0,
+         [](const std::string& work) {
+             MvActor bones;
+             ASSERT_TRUE(LoadActor(bones, work + "bones.movara"));
+             EXPECT_EQ(bones.GetNumRefBones(), 2u);
+             EXPECT_EQ(bones.GetRefBoneWeight(MvName("jaw")), 0.5f);
+             EXPECT_GE(bones.GetCompiledFaceGraph().FindNodeIndex("JawOpen"), 0);
+             EXPECT_GE(bones.GetCompiledFaceGraph().FindNodeIndex("Frame"), 0);
+             EXPECT_LT(bones.GetCompiledFaceGraph().FindNodeIndex("Both"), 0) << "the sum was undone";
+             MvActor posed;
+             ASSERT_TRUE(LoadActor(posed, work + "posed.movara"));
+             EXPECT_GE(posed.GetCompiledFaceGraph().FindNodeIndex("JawOpen"), 0);
+         }},
         {"developer: dumps of the selected animation's actor",
          load + selectA + "developer -dumpanims -dumppvs \"open\";\n",
          {"PVS for node \"open\":", "\t\"mouth\"", "Dumping animation group G(2) animations...", "[0] - A",
@@ -360,6 +388,13 @@ TEST_F(CommandScripts, FailingCommandsFailTheScriptAndWriteNothing)
          {}, {"Hero_G_A.ltf"}, 255, nullptr},
         {"fbx", load + "fbx -infile \"@hero.movara\" -outfile \"@out.fbx\";\n",
          {"Invalid arguments (-infile must end in .fbx)!"}, {}, {"out.fbx"}, 255, nullptr},
+        {"coordsys of a package in mixed case", load + "coordsys -sourcepackage \"Maya\";\n",
+         {"ERROR: invalid source package (must be maya, max, or xsi)!"}, {}, {}, 255, nullptr},
+        {"boneweight of a missing bone", load + "boneweight -name \"nosuch\" -weight 0.5;\n",
+         {"The bone named nosuch does not exist!"}, {}, {}, 255, nullptr},
+        {"bonepose transfer from a missing file",
+         "bonepose -transfer -source \"@missing.movara\" -destination \"@hero.movara\";\n",
+         {"Command Failed:  bonepose -transfer"}, {}, {}, 255, nullptr},
         {"developer decompression of a missing curve", load + selectA + "developer -testcurvedecompression \"x\" -dumpanims;\n",
          {"developer command -testcurvedecompression: animation \"A\" does not contain a compressed curve named \"x\"."},
          {}, {}, 255, nullptr},
