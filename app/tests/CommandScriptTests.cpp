@@ -17,6 +17,7 @@
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimGroup.h"
+#include "runtime/animation/MvAnimSet.h"
 #include "runtime/animation/MvPhoneme.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/sdk/MvSDK.h"
@@ -278,6 +279,30 @@ TEST_F(CommandScripts, MainPathsWriteTheirFilesAndSucceed)
              ASSERT_NE(a, nullptr);
              EXPECT_EQ(a->GetEventTemplate().GetNumGroups(), 0u);
              EXPECT_EQ(a->GetEditorOnlyData(), nullptr);
+         }},
+        {"publish -go with a mounted animation set, and a big-endian cook of the set",
+         load + "animset -export \"G\" -to \"@G.animset\";\nnewactor -name \"Other\";\n"
+                "animset -mount \"@G.animset\";\nsaveactor -file \"@other.movara\";\npublish -go;\n"
+                "cook -platform \"bigendian\" -file \"@G.animset\";\n",
+         {"publish -removeAnimEditorOnlyData -removePhonWordList -removeEventTemplate -group \"G\" -anim \"B\";",
+          "Compressing group G containing 2 anims...",
+          "publish -end -compress 50 -compressionFramerate 60.000000 -filename \"@Other.movara_ingame\" "
+          "-targetPlatform \"pc\";",
+          "Platform: Unknown Big Endian", "Cook complete: @G.animset cooked to @G-Cooked_bigendian.animset"},
+         {"Other_PC.movara_ingame", "G_PC.animset_ingame", "G-Cooked_bigendian.animset"}, {}, 0,
+         [](const std::string& work) {
+             MvActor actor;
+             ASSERT_TRUE(LoadActor(actor, work + "Other_PC.movara_ingame"));
+             EXPECT_TRUE(actor.IsPublished());
+             EXPECT_EQ(actor.FindAnimGroupByName(MvName("G")), nullptr) << "the set's group has a file of its own";
+             for (const char* name : {"G_PC.animset_ingame", "G-Cooked_bigendian.animset"})
+             {
+                 SCOPED_TRACE(name);
+                 MvAnimSet set;
+                 ASSERT_EQ(MvLoadAnimSetFromFile(set, (work + name).c_str(), true), MV_ERROR_SUCCESS);
+                 EXPECT_EQ(set.GetAnimGroup().GetName(), MvName("G"));
+                 EXPECT_EQ(set.GetAnimGroup().GetNumAnims(), 2u);
+             }
          }},
         {"fgcollapse and cook: a collapsed actor and its Xbox 360 cook",
          "fgcollapse -file \"@hero.movara\";\ncook -platform \"xbox360\" -file \"@hero-FG_Collapsed.movara\";\n",
