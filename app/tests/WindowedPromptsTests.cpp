@@ -39,17 +39,21 @@ bool HaveXdotool()
     return std::system("command -v xdotool >/dev/null 2>&1") == 0;
 }
 
-// Presses key in the visible window titled title until it is gone (a key
-// sent before the window takes focus is lost), for at most 20 seconds.
+// Presses key in the visible window titled title, for at most 20 seconds.
+// A key sent before the window can take it is lost, so it is pressed again
+// when the window is still there 3 seconds later: long enough for a
+// closing window to leave the screen, so that no second key reaches the
+// next window.
 class WindowAnswerer
 {
 public:
     WindowAnswerer(const std::string& title, const std::string& key)
     {
         const char* script =
-            "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; "
-            "while xdotool search --onlyvisible --name \"$0\" windowfocus --sync key \"$1\" >/dev/null 2>&1; "
-            "do sleep 0.5; done";
+            "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 0.5; "
+            "while xdotool search --onlyvisible --name \"$0\" windowfocus --sync key \"$1\" >/dev/null 2>&1; do "
+            "n=0; while [ $n -lt 30 ] && xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; "
+            "do sleep 0.1; n=$((n + 1)); done; done";
         const char* argv[] = {"timeout", "20", "sh", "-c", script, title.c_str(), key.c_str(), nullptr};
         if (posix_spawnp(&m_pid, "timeout", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
             m_pid = -1;
@@ -71,6 +75,12 @@ public:
             }
             m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             m_pid = -1;
+            // Whatever the keys left queued is handled before the next box.
+            for (int i = 0; i < 10; ++i)
+            {
+                wxYield();
+                usleep(20000);
+            }
         }
         return m_status;
     }
@@ -144,21 +154,38 @@ TEST_F(WindowedPromptsTest, TheToolkitIsUsedOutsideCommandLineMode)
     EXPECT_NE(MvGetWindowedPromptToolkit(), nullptr);
 }
 
-// Return takes the question's default button, Yes.
-TEST_F(WindowedPromptsTest, AYesNoQuestionIsAnsweredYes)
+struct AnsweredPrompt
 {
-    WindowAnswerer answerer("Response Required", "Return");
-    ASSERT_TRUE(answerer.Started());
-    EXPECT_EQ(Eval("MvStudio.displayYesNoBox('Go on?')"), "'yes'");
-    EXPECT_EQ(answerer.Wait(), 0);
-}
+    const char* expression;
+    const char* title;
+    const char* key;
+    const char* result;  // repr()
+};
 
-TEST_F(WindowedPromptsTest, ACancelledMultipleChoiceGivesNone)
+// Return takes a question's default button (Yes) and a prompt's current
+// value; Escape cancels. The cancelled prompts come last: after a box
+// cancelled with an xdotool Escape, the next box under Xvfb took Return as
+// cancel too.
+TEST_F(WindowedPromptsTest, ScriptsPromptsAreAnsweredInWindows)
 {
-    WindowAnswerer answerer("Pick the takes", "Escape");
-    ASSERT_TRUE(answerer.Started());
-    EXPECT_EQ(Eval("MvStudio.getMultipleChoicesFromUser('Which?', 'Pick the takes', ['a', 'b', 'c'])"), "None");
-    EXPECT_EQ(answerer.Wait(), 0);
+    const AnsweredPrompt prompts[] = {
+        {"MvStudio.displayYesNoBox('Go on?')", "Response Required", "Return", "'yes'"},
+        {"MvStudio.getSingleChoiceFromUser('Which?', 'Pick one take', ['first', 'second'])", "Pick one take", "Return",
+         "'first'"},
+        // Texts cross the toolkit intact also under the C locale.
+        {"MvStudio.getTextFromUser('Name?', 'Name the take', 'Gr\u00fc\u00dfe')", "Name the take", "Return",
+         "'Gr\u00fc\u00dfe'"},
+        {"MvStudio.getTextFromUser('Name?', 'Name it', 'kept')", "Name it", "Escape", "''"},
+        {"MvStudio.getMultipleChoicesFromUser('Which?', 'Pick the takes', ['a', 'b', 'c'])", "Pick the takes",
+         "Escape", "None"},
+    };
+    for (const AnsweredPrompt& prompt : prompts)
+    {
+        WindowAnswerer answerer(prompt.title, prompt.key);
+        ASSERT_TRUE(answerer.Started());
+        EXPECT_EQ(Eval(prompt.expression), prompt.result) << prompt.expression;
+        EXPECT_EQ(answerer.Wait(), 0) << prompt.title << ": the window never showed";
+    }
 }
 
 // In command-line mode the question is refused before any window opens.
