@@ -163,9 +163,9 @@ struct AnsweredPrompt
 };
 
 // Return takes a question's default button (Yes) and a prompt's current
-// value; Escape cancels. The cancelled prompts come last: after a box
-// cancelled with an xdotool Escape, the next box under Xvfb took Return as
-// cancel too.
+// value; Escape cancels. The cancelled prompts come last: under Xvfb, after
+// a toolkit-drawn dialog was cancelled with an xdotool Escape, the next such
+// dialog took Return as cancel too (the native question did not).
 TEST_F(WindowedPromptsTest, ScriptsPromptsAreAnsweredInWindows)
 {
     const AnsweredPrompt prompts[] = {
