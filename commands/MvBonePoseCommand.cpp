@@ -55,6 +55,37 @@ MvArray<MvName> DistinctNames(const MvArray<MvString>& names)
     return distinct;
 }
 
+// Adds the bones to the rest pose as MvActor::AddRefBone does, resizing
+// the actor's instances once rather than once per bone; the weights, when
+// given, are put back on the bones added (a bone added anew weighs 1).
+void AddRefBones(MvActor& actor, const MvArray<MvBone>& bones, const MvArray<float>* weights)
+{
+    MvMasterBoneList& list = actor.GetMasterBoneList();
+    const uint32_t before = list.GetNumRefBones();
+    for (const MvBone& bone : bones)
+        list.AddRefBone(bone);
+    actor.RelinkInstances();
+    if (!weights)
+        return;
+    // Appended in order unless a bone of that name was already there.
+    const bool appended = list.GetNumRefBones() == before + bones.Length();
+    for (uint32_t i = 0; i < bones.Length() && i < weights->Length(); ++i)
+    {
+        if (appended)
+            list.GetBasePoseElement(before + i).weight = (*weights)[i];
+        else
+            list.SetRefBoneWeight(bones[i].GetName(), (*weights)[i]);
+    }
+}
+
+MvArray<uint32_t> AllIndices(uint32_t count)
+{
+    MvArray<uint32_t> indices(count);
+    for (uint32_t i = 0; i < count; ++i)
+        indices.PushBack(i);
+    return indices;
+}
+
 bool IsAllBonesForm(const MvArray<MvString>& names)
 {
     return names.Length() == 1 && names[0].ToLower() == MvString("all");
@@ -410,21 +441,19 @@ MvCommandResult MvBonePoseCommand::RedoRemoveBonesFromPose()
     return FaceGraphChanged();
 }
 
-void MvBonePoseCommand::CaptureRestPose(MvActor& actor, const MvArray<MvName>& names)
+void MvBonePoseCommand::CaptureRestPose(MvActor& actor, const MvArray<uint32_t>& indices)
 {
     const MvMasterBoneList& list = actor.GetMasterBoneList();
     m_bones.Clear();
     m_weights.Clear();
     m_memberships.Clear();
     std::unordered_map<const void*, uint32_t> captured;
-    for (const MvName& name : names)
+    for (uint32_t index : indices)
     {
-        const int32_t index = list.FindRefBoneIndex(name);
-        if (index < 0)
-            continue;
-        captured.emplace(name.GetEntry(), m_bones.Length());
-        m_bones.PushBack(list.GetRefBone(static_cast<uint32_t>(index)));
-        m_weights.PushBack(list.GetBasePose()[static_cast<uint32_t>(index)].weight);
+        const MvBone& bone = list.GetRefBone(index);
+        captured.emplace(bone.GetName().GetEntry(), m_bones.Length());
+        m_bones.PushBack(bone);
+        m_weights.PushBack(list.GetBasePose()[index].weight);
     }
     for (uint32_t i = 0; i < m_bones.Length(); ++i)
         m_memberships.PushBack(MvArray<MvBonePoseMembership>());
@@ -468,7 +497,13 @@ MvCommandResult MvBonePoseCommand::RedoRemoveBonesFromRestPose(MvActor& actor)
             return Failure();
         }
     }
-    CaptureRestPose(actor, all ? actor.GetRefBoneNames() : DistinctNames(m_removeNames));
+    MvArray<uint32_t> indices;
+    if (all)
+        indices = AllIndices(list.GetNumRefBones());
+    else
+        for (const MvName& name : DistinctNames(m_removeNames))
+            indices.PushBack(static_cast<uint32_t>(list.FindRefBoneIndex(name)));
+    CaptureRestPose(actor, indices);
     if (all)
         actor.RemoveAllRefBones();
     else
@@ -533,10 +568,9 @@ MvCommandResult MvBonePoseCommand::RedoReplaceRestPose(MvActor& actor)
         MvConsoleError("-replacewithcurrentframe for -restpose: GetSkeleton failed!");
         return Failure();
     }
-    CaptureRestPose(actor, actor.GetRefBoneNames());
+    CaptureRestPose(actor, AllIndices(actor.GetNumRefBones()));
     actor.RemoveAllRefBones();
-    for (const MvBone& bone : m_frame)
-        actor.AddRefBone(bone);
+    AddRefBones(actor, m_frame, nullptr);
     return BonesAndFaceGraphChanged();
 }
 
@@ -544,11 +578,8 @@ MvCommandResult MvBonePoseCommand::UndoRestPoseBones(MvActor& actor, bool emptyE
 {
     if (emptyEveryPose)
         actor.RemoveAllRefBones();
-    for (const MvBone& bone : m_bones)
-        actor.AddRefBone(bone);
-    // Added anew the bones would weigh 1: give back the weights they had.
-    for (uint32_t i = 0; i < m_bones.Length() && i < m_weights.Length(); ++i)
-        actor.GetMasterBoneList().SetRefBoneWeight(m_bones[i].GetName(), m_weights[i]);
+    // Added anew the bones would weigh 1: they get back the weights they had.
+    AddRefBones(actor, m_bones, &m_weights);
     MvFaceGraph& graph = actor.GetFaceGraph();
     if (emptyEveryPose)
     {
@@ -564,8 +595,9 @@ MvCommandResult MvBonePoseCommand::UndoRestPoseBones(MvActor& actor, bool emptyE
             if (!IsBonePoseNode(node))
                 continue;
             MvBonePoseNode* pose = static_cast<MvBonePoseNode*>(node);
-            // While recompiling was held back the node still has the bone.
-            if (pose->FindBone(record.bone.GetName()) < 0)
+            // While recompiling was held back a removal left the bone in
+            // the node (emptied nodes cannot hold it).
+            if (emptyEveryPose || pose->FindBone(record.bone.GetName()) < 0)
                 pose->AddBone(record.bone);
         }
     }

@@ -79,7 +79,7 @@ private:
     bool CaptureCurrentFrame();
     // The rest pose's bones and weights, and every bone pose node's copy of
     // each, before an operation takes them away.
-    void CaptureRestPose(MvActor& actor, const MvArray<MvName>& names);
+    void CaptureRestPose(MvActor& actor, const MvArray<uint32_t>& indices);
 
     // Mega bone poses (MvMegaBonePoses.cpp).
     bool ReadMegaConstructionInfo(const MvCommandArgList& args);

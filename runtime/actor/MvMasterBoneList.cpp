@@ -1,11 +1,15 @@
 #include "runtime/actor/MvMasterBoneList.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvCompiledFaceGraph.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvLog.h"
+#include "runtime/core/MvNameEntry.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -57,6 +61,13 @@ void ApplyLink(MvTransform& t, const MvTransform& delta, float v)
 const MvClass* BonePoseClass()
 {
     return MvBonePoseNode::StaticClass();
+}
+
+// A name's table entry as a hash key; a handle without one reads as the
+// empty name, as name comparison treats it.
+const MvNameEntry* NameKey(const MvName& name)
+{
+    return name.GetEntry() ? name.GetEntry() : MvName("").GetEntry();
 }
 
 void SerializeTransform(MvArchive& archive, MvTransform& t)
@@ -159,12 +170,17 @@ void MvMasterBoneList::PruneRefBones(const MvFaceGraph& graph)
         anyBones = anyBones || static_cast<const MvBonePoseNode*>(*it)->GetNumBones() > 0;
     if (!anyBones)
         return;
+    // The names the poses hold, gathered once.
+    std::unordered_set<const MvNameEntry*> used;
+    for (auto it = graph.Begin(poseClass); it != graph.End(poseClass); ++it)
+    {
+        const MvBonePoseNode* node = static_cast<const MvBonePoseNode*>(*it);
+        for (uint32_t b = 0; b < node->GetNumBones(); ++b)
+            used.insert(NameKey(node->GetBone(b).GetName()));
+    }
     for (uint32_t i = 0; i < m_entries.Length();)
     {
-        bool used = false;
-        for (auto it = graph.Begin(poseClass); it != graph.End(poseClass) && !used; ++it)
-            used = static_cast<const MvBonePoseNode*>(*it)->FindBone(m_entries[i].refBone.GetName()) >= 0;
-        if (used)
+        if (used.count(NameKey(m_entries[i].refBone.GetName())) > 0)
             ++i;
         else
             RemoveRefBone(i);
@@ -173,6 +189,18 @@ void MvMasterBoneList::PruneRefBones(const MvFaceGraph& graph)
 
 void MvMasterBoneList::Link(MvFaceGraph& graph, const MvCompiledFaceGraph& compiled)
 {
+    // The reference bones of each name, found once: every pose bone is then
+    // one look-up instead of a walk over the list.
+    const auto key = NameKey;
+    std::unordered_map<const MvNameEntry*, MvArray<uint32_t>> entriesOfName;
+    entriesOfName.reserve(m_entries.Length());
+    for (uint32_t i = 0; i < m_entries.Length(); ++i)
+        entriesOfName[key(m_entries[i].refBone.GetName())].PushBack(i);
+    auto entriesOf = [&](const MvName& name) -> const MvArray<uint32_t>* {
+        const auto found = entriesOfName.find(key(name));
+        return found == entriesOfName.end() ? nullptr : &found->second;
+    };
+
     const MvClass* poseClass = BonePoseClass();
     for (auto it = graph.Begin(poseClass); it != graph.End(poseClass); ++it)
     {
@@ -180,13 +208,56 @@ void MvMasterBoneList::Link(MvFaceGraph& graph, const MvCompiledFaceGraph& compi
         for (uint32_t b = node->GetNumBones(); b-- > 0;)
         {
             const MvBone& bone = node->GetBone(b);
-            const int32_t ref = FindRefBoneIndex(bone.GetName());
-            if (ref < 0 || SameTransform(bone.GetTransform(), m_entries[static_cast<uint32_t>(ref)].refBone.GetTransform()))
+            const MvArray<uint32_t>* refs = entriesOf(bone.GetName());
+            if (!refs || SameTransform(bone.GetTransform(), m_entries[(*refs)[0]].refBone.GetTransform()))
                 node->RemoveBone(b);
         }
     }
     for (MvMasterBoneListEntry& entry : m_entries)
-        LinkBone(entry, graph, compiled);
+        LinkBoneWeightNode(entry, compiled);
+
+    // Each entry's links in graph order of the nodes and bone order within
+    // a node, sized exactly: count first, then fill.
+    MvArray<uint32_t> counts;
+    for (uint32_t i = 0; i < m_entries.Length(); ++i)
+        counts.PushBack(0);
+    for (auto it = graph.Begin(poseClass); it != graph.End(poseClass); ++it)
+    {
+        const MvBonePoseNode* node = static_cast<const MvBonePoseNode*>(*it);
+        for (uint32_t b = 0; b < node->GetNumBones(); ++b)
+            if (const MvArray<uint32_t>* refs = entriesOf(node->GetBone(b).GetName()))
+                for (uint32_t ref : *refs)
+                    ++counts[ref];
+    }
+    for (uint32_t i = 0; i < m_entries.Length(); ++i)
+    {
+        m_entries[i].links.Clear();
+        m_entries[i].links.Reserve(counts[i]);
+    }
+    for (auto it = graph.Begin(poseClass); it != graph.End(poseClass); ++it)
+    {
+        const MvBonePoseNode* node = static_cast<const MvBonePoseNode*>(*it);
+        const int32_t nodeIndex = compiled.FindNodeIndex(node->GetName());
+        for (uint32_t b = 0; b < node->GetNumBones(); ++b)
+        {
+            const MvBone& bone = node->GetBone(b);
+            const MvArray<uint32_t>* refs = entriesOf(bone.GetName());
+            if (!refs)
+                continue;
+            for (uint32_t ref : *refs)
+            {
+                MvMasterBoneListEntry& entry = m_entries[ref];
+                const MvTransform& r = entry.refBone.GetTransform();
+                const MvTransform& t = bone.GetTransform();
+                MvBoneLink link;
+                link.delta.rotation = DeltaRotation(r.rotation, SameHemisphere(t.rotation, r.rotation));
+                link.delta.position = t.position - r.position;
+                link.delta.scale = t.scale - r.scale;
+                link.nodeIndex = nodeIndex;
+                entry.links.PushBack(link);
+            }
+        }
+    }
 
     for (uint32_t i = 0; i < compiled.GetNumNodes(); ++i)
     {
@@ -201,7 +272,7 @@ void MvMasterBoneList::Link(MvFaceGraph& graph, const MvCompiledFaceGraph& compi
     }
 }
 
-void MvMasterBoneList::LinkBone(MvMasterBoneListEntry& entry, MvFaceGraph& graph, const MvCompiledFaceGraph& compiled)
+void MvMasterBoneList::LinkBoneWeightNode(MvMasterBoneListEntry& entry, const MvCompiledFaceGraph& compiled)
 {
     const MvName& boneName = entry.refBone.GetName();
     entry.boneWeightNodeIndex = -1;
@@ -217,35 +288,6 @@ void MvMasterBoneList::LinkBone(MvMasterBoneListEntry& entry, MvFaceGraph& graph
                                      << compiled.names[static_cast<uint32_t>(entry.boneWeightNodeIndex)].GetAsCstr()
                                      << "\" and using node named \"" << compiled.names[i].GetAsCstr() << "\" instead.";
         entry.boneWeightNodeIndex = static_cast<int32_t>(i);
-    }
-
-    const MvClass* poseClass = BonePoseClass();
-    uint32_t count = 0;
-    for (auto it = graph.Begin(poseClass); it != graph.End(poseClass); ++it)
-    {
-        const MvBonePoseNode* node = static_cast<const MvBonePoseNode*>(*it);
-        for (uint32_t b = 0; b < node->GetNumBones(); ++b)
-            count += node->GetBone(b).GetName() == boneName ? 1u : 0u;
-    }
-    entry.links.Clear();
-    entry.links.Reserve(count);
-    const MvTransform& r = entry.refBone.GetTransform();
-    for (auto it = graph.Begin(poseClass); it != graph.End(poseClass); ++it)
-    {
-        const MvBonePoseNode* node = static_cast<const MvBonePoseNode*>(*it);
-        for (uint32_t b = 0; b < node->GetNumBones(); ++b)
-        {
-            const MvBone& bone = node->GetBone(b);
-            if (bone.GetName() != boneName)
-                continue;
-            const MvTransform& t = bone.GetTransform();
-            MvBoneLink link;
-            link.delta.rotation = DeltaRotation(r.rotation, SameHemisphere(t.rotation, r.rotation));
-            link.delta.position = t.position - r.position;
-            link.delta.scale = t.scale - r.scale;
-            link.nodeIndex = compiled.FindNodeIndex(node->GetName());
-            entry.links.PushBack(link);
-        }
     }
 }
 

@@ -75,7 +75,7 @@ public:
     void Serialize(MvArchive& archive);
 
 private:
-    void LinkBone(MvMasterBoneListEntry& entry, MvFaceGraph& graph, const MvCompiledFaceGraph& compiled);
+    void LinkBoneWeightNode(MvMasterBoneListEntry& entry, const MvCompiledFaceGraph& compiled);
     void SerializeLegacy(MvArchive& archive, uint16_t version);
 
     bool m_basePoseOutOfDate = false;
