@@ -292,10 +292,10 @@ MvPluginLog* MvStudioApp::FindPluginLog(uint64_t id)
     return nullptr;
 }
 
-MvClientspecSettings MvLoadClientspecSettings(MvClientFolders& clientspec, const std::string& option,
+MvClientFolderSettings MvLoadClientFolderSettings(MvClientFolders& clientspec, const std::string& option,
                                               const std::string& programFolder, const std::string& userFolder)
 {
-    MvClientspecSettings settings;
+    MvClientFolderSettings settings;
     std::string fileName = kDefaultClientspecName;
     if (!option.empty())
     {
@@ -345,8 +345,8 @@ MvClientspecSettings MvLoadClientspecSettings(MvClientFolders& clientspec, const
 void MvStudioApp::LoadClientSpec()
 {
     AppState& state = State();
-    MvClientspecSettings settings =
-        MvLoadClientspecSettings(state.clientspec, state.commandLine.clientspecOption, GetAppDirectory(), GetUserDirectory());
+    MvClientFolderSettings settings =
+        MvLoadClientFolderSettings(state.clientspec, state.commandLine.clientspecOption, GetAppDirectory(), GetUserDirectory());
     // The notices of one start stay once raised.
     settings.defaultFileCreated = settings.defaultFileCreated || state.clientspecSettings.defaultFileCreated;
     settings.extraRootPaths = settings.extraRootPaths || state.clientspecSettings.extraRootPaths;

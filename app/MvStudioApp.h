@@ -34,7 +34,7 @@ constexpr const char* kMvScriptDelayVariable = "MOVARA_STUDIO_TEST_SCRIPT_DELAY_
 constexpr int kMvScriptDelayMilliseconds = 3000;
 
 // What the clientspec load yields (besides the clientspec's own pairs).
-struct MvClientspecSettings
+struct MvClientFolderSettings
 {
     std::string root;
     std::string templatesDirectory;
@@ -101,7 +101,7 @@ public:
     // The clientspec's value of key, empty when absent.
     static std::string GetSearchPath(const std::string& key) { return State().clientspec.GetValue(key); }
     static const MvClientFolders& GetClientspec() { return State().clientspec; }
-    static const MvClientspecSettings& GetClientspecSettings() { return State().clientspecSettings; }
+    static const MvClientFolderSettings& GetClientspecSettings() { return State().clientspecSettings; }
 
     // Reads the clientspec named by the command line's option (or the
     // default one) and builds the root, templates folder and search lists.
@@ -141,7 +141,7 @@ private:
         MvCommandLineState commandLine;
         std::vector<std::string> arguments;
         MvClientFolders clientspec;
-        MvClientspecSettings clientspecSettings;
+        MvClientFolderSettings clientspecSettings;
         MvLogSDKToFile* runtimeLogSink = nullptr;
         MvCommandLineWidgets* widgets = nullptr;
         std::string audioDirectory;
@@ -171,7 +171,7 @@ bool MvIsRemoteSessionEnvironment(const char* (*lookup)(const char* name));
 // default file is replaced by the default text; an existing one that fails
 // to load is kept and the program folder becomes the root, with the same
 // notices.
-MvClientspecSettings MvLoadClientspecSettings(MvClientFolders& clientspec, const std::string& option,
+MvClientFolderSettings MvLoadClientFolderSettings(MvClientFolders& clientspec, const std::string& option,
                                               const std::string& programFolder, const std::string& userFolder);
 
 MV_NAMESPACE_END

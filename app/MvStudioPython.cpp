@@ -65,7 +65,7 @@ MvArray<MvString> MvStudioPythonHost::GetAnalysisLanguageDirectories()
 
 MvArray<MvString> MvStudioPythonHost::GetSearchPath(const MvString& name)
 {
-    const MvClientspecSettings& settings = MvStudioApp::GetClientspecSettings();
+    const MvClientFolderSettings& settings = MvStudioApp::GetClientspecSettings();
     const std::string key(name.GetData());
     if (key == "analysis_actors")
         return ToMv(settings.analysisActorDirectories);

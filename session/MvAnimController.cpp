@@ -449,8 +449,7 @@ void MvAnimController::ClearKeySelection()
             record.flags &= ~KF_Selected;
         record.flags &= ~KF_Pivot;
     });
-    m_pivotKnown = true;
-    m_pivotRecord = nullptr;
+    MarkPivotCleared();
 }
 
 void MvAnimController::MarkKeysInRect(float timeA, float timeB, float valueA, float valueB, bool toggle)
@@ -516,8 +515,22 @@ void MvAnimController::ClearPivotFlags()
     }
     else
         ForEachRecord([](uint32_t, const MvAnimCurve&, MvKeyUserData& record) { record.flags &= ~KF_Pivot; });
+    MarkPivotCleared();
+}
+
+void MvAnimController::MarkPivotCleared()
+{
     m_pivotKnown = true;
     m_pivotRecord = nullptr;
+}
+
+void MvAnimController::MarkPivot(int32_t curve, int32_t key)
+{
+    if (MvKeyUserData* record = Record(curve, key))
+    {
+        record->flags |= KF_Pivot;
+        m_pivotRecord = record;
+    }
 }
 
 void MvAnimController::ForgetPivotRecord()
@@ -535,11 +548,7 @@ void MvAnimController::DropPivotRecord(const MvKeyUserData* record)
 void MvAnimController::SetPivotKey(int32_t curve, int32_t key)
 {
     ClearPivotFlags();
-    if (MvKeyUserData* record = Record(curve, key))
-    {
-        record->flags |= KF_Pivot;
-        m_pivotRecord = record;
-    }
+    MarkPivot(curve, key);
 }
 
 void MvAnimController::GetPivotKey(int32_t& curve, int32_t& key) const
@@ -583,11 +592,7 @@ void MvAnimController::UpdatePivotKey()
             }
         }
     }
-    if (MvKeyUserData* record = Record(m_pivotCurve, m_pivotKey))
-    {
-        record->flags |= KF_Pivot;
-        m_pivotRecord = record;
-    }
+    MarkPivot(m_pivotCurve, m_pivotKey);
 }
 
 void MvAnimController::FindPivotKey()

@@ -94,6 +94,22 @@ public:
     void RemoveKey(int32_t curve, int32_t key);
     void SetKeyValue(int32_t curve, int32_t key, float value);
 
+    // Calls visit(curve, key) for every selected key of the shown curves,
+    // curves in index order and keys in time order.
+    template <typename Visit>
+    void ForEachSelectedKeyOfShownCurves(Visit visit) const
+    {
+        for (uint32_t c = 0; c < GetNumCurves(); ++c)
+        {
+            const int32_t curve = static_cast<int32_t>(c);
+            if (!IsCurveShown(curve))
+                continue;
+            for (uint32_t k = 0; k < GetNumKeys(curve); ++k)
+                if (IsKeySelected(curve, static_cast<int32_t>(k)))
+                    visit(curve, static_cast<int32_t>(k));
+        }
+    }
+
     // Selection and pivot.
     void ClearKeySelection();
     void SelectKeysInRect(float timeA, float timeB, float valueA, float valueB);
@@ -134,6 +150,10 @@ public:
 private:
     void ForgetPivotRecord();
     void DropPivotRecord(const MvKeyUserData* record);
+    // After every pivot flag was cleared: no record carries one.
+    void MarkPivotCleared();
+    // Flags the key as the pivot and remembers its record (nothing for -1).
+    void MarkPivot(int32_t curve, int32_t key);
     MvKeyUserData* Record(int32_t curve, int32_t key) const;
     bool IsEditable(int32_t curve) const;
     void MarkKeysInRect(float timeA, float timeB, float valueA, float valueB, bool toggle);

@@ -157,19 +157,10 @@ bool GetSelectedKeyValues(MvArray<float>& times, MvArray<float>& values, MvArray
     MvAnimController* controller = Controller();
     if (!controller)
         return false;
-    for (uint32_t c = 0; c < controller->GetNumCurves(); ++c)
-    {
-        const int32_t curve = static_cast<int32_t>(c);
-        if (!controller->IsCurveShown(curve))
-            continue;
-        for (uint32_t k = 0; k < controller->GetNumKeys(curve); ++k)
-        {
-            const int32_t key = static_cast<int32_t>(k);
-            if (controller->IsKeySelected(curve, key))
-                AppendKey(*controller, curve, key, KeyFlags(*controller, curve, key) | KF_Selected, times, values,
-                          slopesIn, slopesOut, flags);
-        }
-    }
+    controller->ForEachSelectedKeyOfShownCurves([&](int32_t curve, int32_t key) {
+        AppendKey(*controller, curve, key, KeyFlags(*controller, curve, key) | KF_Selected, times, values, slopesIn,
+                  slopesOut, flags);
+    });
     return true;
 }
 

@@ -42,18 +42,10 @@ bool GetSelectedKeys(MvArray<int32_t>& curves, MvArray<int32_t>& keys)
     MvAnimController* controller = Controller();
     if (!controller)
         return false;
-    for (uint32_t c = 0; c < controller->GetNumCurves(); ++c)
-    {
-        const int32_t curve = static_cast<int32_t>(c);
-        if (!controller->IsCurveShown(curve))
-            continue;
-        for (uint32_t k = 0; k < controller->GetNumKeys(curve); ++k)
-            if (controller->IsKeySelected(curve, static_cast<int32_t>(k)))
-            {
-                curves.PushBack(curve);
-                keys.PushBack(static_cast<int32_t>(k));
-            }
-    }
+    controller->ForEachSelectedKeyOfShownCurves([&](int32_t curve, int32_t key) {
+        curves.PushBack(curve);
+        keys.PushBack(key);
+    });
     return true;
 }
 
@@ -90,29 +82,22 @@ bool CacheSelectedKeys(MvArray<int32_t>& curves, MvArray<float>& times, MvArray<
     MvAnimController* controller = Controller();
     if (!controller)
         return false;
-    for (uint32_t c = 0; c < controller->GetNumCurves(); ++c)
-    {
-        const int32_t curve = static_cast<int32_t>(c);
-        if (!controller->IsCurveShown(curve) || controller->IsCurveOwnedByAnalysis(curve))
-            continue;
-        for (uint32_t k = 0; k < controller->GetNumKeys(curve); ++k)
-        {
-            const int32_t key = static_cast<int32_t>(k);
-            if (!controller->IsKeySelected(curve, key))
-                continue;
-            float time, value, in, out;
-            controller->GetKey(curve, key, time, value, in, out);
-            int32_t flag = KF_Selected;
-            flag |= controller->IsKeyPivot(curve, key) ? static_cast<int32_t>(KF_Pivot) : 0;
-            flag |= controller->AreKeyTangentsLocked(curve, key) ? static_cast<int32_t>(KF_TangentsLocked) : 0;
-            curves.PushBack(curve);
-            times.PushBack(time);
-            values.PushBack(value);
-            slopesIn.PushBack(in);
-            slopesOut.PushBack(out);
-            flags.PushBack(flag);
-        }
-    }
+    controller->ForEachSelectedKeyOfShownCurves([&](int32_t curve, int32_t key) {
+        // Removal leaves the analysis's curves alone.
+        if (controller->IsCurveOwnedByAnalysis(curve))
+            return;
+        float time, value, in, out;
+        controller->GetKey(curve, key, time, value, in, out);
+        int32_t flag = KF_Selected;
+        flag |= controller->IsKeyPivot(curve, key) ? static_cast<int32_t>(KF_Pivot) : 0;
+        flag |= controller->AreKeyTangentsLocked(curve, key) ? static_cast<int32_t>(KF_TangentsLocked) : 0;
+        curves.PushBack(curve);
+        times.PushBack(time);
+        values.PushBack(value);
+        slopesIn.PushBack(in);
+        slopesOut.PushBack(out);
+        flags.PushBack(flag);
+    });
     return true;
 }
 

@@ -83,9 +83,9 @@ class ClientspecLoad : public ::testing::Test
 protected:
     std::string ProgramFolder() const { return "/opt/movara/"; }
     std::string User() const { return folder.Path(); }
-    MvClientspecSettings Load(const std::string& option = std::string())
+    MvClientFolderSettings Load(const std::string& option = std::string())
     {
-        return MvLoadClientspecSettings(spec, option, ProgramFolder(), User());
+        return MvLoadClientFolderSettings(spec, option, ProgramFolder(), User());
     }
 
     MvTempFolder folder;
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(ClientspecLoad, MissingFileIsWrittenWithTheDefaultText)
 {
-    const MvClientspecSettings settings = Load();
+    const MvClientFolderSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientFolders::DefaultText(ProgramFolder()));
@@ -111,7 +111,7 @@ TEST_F(ClientspecLoad, UnusableExistingFilesAreKeptWithTheProgramFolderAsRoot)
     {
         const std::string path = folder.Write("movara.clientspec", text);
         MvClientFolders fresh;
-        const MvClientspecSettings settings = MvLoadClientspecSettings(fresh, "", ProgramFolder(), User());
+        const MvClientFolderSettings settings = MvLoadClientFolderSettings(fresh, "", ProgramFolder(), User());
         EXPECT_TRUE(settings.defaultFileCreated) << text;
         EXPECT_EQ(settings.root, ProgramFolder()) << text;
         EXPECT_EQ(MvTempFolder::Read(path), text);
@@ -121,7 +121,7 @@ TEST_F(ClientspecLoad, UnusableExistingFilesAreKeptWithTheProgramFolderAsRoot)
 TEST_F(ClientspecLoad, UnopenableFileIsKept)
 {
     std::filesystem::create_directory(User() + "movara.clientspec");
-    const MvClientspecSettings settings = Load();
+    const MvClientFolderSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_TRUE(std::filesystem::is_directory(User() + "movara.clientspec"));
@@ -130,7 +130,7 @@ TEST_F(ClientspecLoad, UnopenableFileIsKept)
 TEST_F(ClientspecLoad, ExtraRootsAndTemplatesAreDiscardedWithTheirFlags)
 {
     folder.Write("movara.clientspec", "Root = /a;/b\ntemplates = /t//one/;/t2\nscripts = /s1; /s1/ ;/s2\n");
-    const MvClientspecSettings settings = Load();
+    const MvClientFolderSettings settings = Load();
     EXPECT_FALSE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, "/a/");
     EXPECT_TRUE(settings.extraRootPaths);
@@ -147,9 +147,9 @@ TEST_F(ClientspecLoad, OptionNamesOnlyAFileInTheUserFolder)
     folder.Write("x.clientspec", "root = /x\n");
     EXPECT_EQ(Load("team").root, "/team/");
     MvClientFolders other;
-    EXPECT_EQ(MvLoadClientspecSettings(other, "../x", ProgramFolder(), User()).root, "/x/");
+    EXPECT_EQ(MvLoadClientFolderSettings(other, "../x", ProgramFolder(), User()).root, "/x/");
     MvClientFolders missing;
-    const MvClientspecSettings fallback = MvLoadClientspecSettings(missing, "absent", ProgramFolder(), User());
+    const MvClientFolderSettings fallback = MvLoadClientFolderSettings(missing, "absent", ProgramFolder(), User());
     EXPECT_TRUE(fallback.defaultFileCreated);
     EXPECT_TRUE(std::filesystem::exists(User() + "movara.clientspec"));
 }
@@ -157,7 +157,7 @@ TEST_F(ClientspecLoad, OptionNamesOnlyAFileInTheUserFolder)
 TEST_F(ClientspecLoad, RootMadeOfSeparatorsFallsBackToTheProgramFolder)
 {
     folder.Write("movara.clientspec", "root = ;\n");
-    const MvClientspecSettings settings = Load();
+    const MvClientFolderSettings settings = Load();
     EXPECT_FALSE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
 }
