@@ -114,7 +114,7 @@ protected:
     }
     MvArray<MvBone> Rest() { return Actor().GetMasterBoneList().GetRefBones(); }
     float Weight(const char* name) { return Actor().GetRefBoneWeight(MvName(name)); }
-    const MvTransform& RestOf(const char* name) { return Find(Rest(), name)->GetTransform(); }
+    MvTransform RestOf(const char* name) { return Find(Rest(), name)->GetTransform(); }
 
     // Rest bones a, b, c; pose A holds a, pose B holds a and b, C is a combiner.
     void MakeRig()
@@ -152,7 +152,7 @@ TEST_F(BonePoseCommands, AddBoneToTheRestPoseNormalisesItsRotation)
         ASSERT_TRUE(RunScript({std::string("bonepose -addbone \"jaw|0.5|0|0|") + row.rotation +
                                "|1|1|1\" -restpose"}));
         ASSERT_EQ(Actor().GetNumRefBones(), 1u);
-        const MvTransform& jaw = RestOf("jaw");
+        const MvTransform jaw = RestOf("jaw");
         EXPECT_EQ(jaw.rotation, row.expected);
         EXPECT_EQ(jaw.position, MvVec3(0.5f, 0, 0));
         EXPECT_EQ(jaw.scale, MvVec3(1, 1, 1));

@@ -62,7 +62,7 @@ protected:
             add(pose->GetBone(i).GetTransform());
         return bytes;
     }
-    const MvTransform& RestOf(const char* name)
+    MvTransform RestOf(const char* name)
     {
         return Actor().GetRefBone(static_cast<uint32_t>(Actor().GetMasterBoneList().FindRefBoneIndex(MvName(name))))
             .GetTransform();
@@ -142,7 +142,7 @@ TEST_F(BoneCommands, CoordSysMirrorsOrExchangesAndLeavesTheScale)
     ASSERT_EQ(Run("coordsys -sp maya"), MvCommandResult::Success);
     EXPECT_TRUE(Printed("Converting from Maya coordinate system..."));
     EXPECT_TRUE(Printed("Conversion complete."));
-    const MvTransform& mirrored = RestOf("jaw");
+    const MvTransform mirrored = RestOf("jaw");
     EXPECT_EQ(mirrored.position, MvVec3(-1.5f, -2, 3));
     EXPECT_EQ(mirrored.rotation, MvQuat(0.6f, -0.8f, 0, 0));
     EXPECT_EQ(mirrored.scale, MvVec3(2, 2, 2));
@@ -150,7 +150,7 @@ TEST_F(BoneCommands, CoordSysMirrorsOrExchangesAndLeavesTheScale)
     Run("undo");
 
     ASSERT_EQ(Run("coordsys -sp max"), MvCommandResult::Success);
-    const MvTransform& exchanged = RestOf("jaw");
+    const MvTransform exchanged = RestOf("jaw");
     EXPECT_EQ(exchanged.position, MvVec3(1.5f, 3, -2));
     EXPECT_EQ(exchanged.rotation, MvQuat(0.6f, 0.8f, 0, 0));
     const MvTransform& pose =

@@ -1,5 +1,7 @@
 #include "runtime/actor/MvActor.h"
 
+#include <vector>
+
 #include "runtime/actor/tests/ActorTesting.h"
 #include "runtime/animation/MvAnimSet.h"
 #include "runtime/core/MvMemory.h"
@@ -182,4 +184,66 @@ TEST_F(ActorTest, SavingRegeneratesAStaleTakeOnceForBothPasses)
     MvFree(data, size);
     MvArray<int32_t> stale;
     EXPECT_TRUE(loaded.GetAnim(MvName("Default"), MvName("talk"))->GetEventTake().FindOutOfDateEvents(&loaded, stale));
+}
+
+// Compiling links each reference bone to every pose bone of its name, nodes
+// in graph order and bones in node order, after dropping the pose bones
+// without a reference bone and those equal to theirs.
+TEST_F(ActorTest, CompilingLinksEachRestBoneToItsPoseBonesInGraphOrder)
+{
+    MvActor actor;
+    actor.AddRefBone(MakeBone("jaw", 1.0f));
+    actor.AddRefBone(MakeBone("lid", 2.0f));
+    const char* const poses[] = {"Open", "Blink", "Both"};
+    const std::vector<std::vector<MvBone>> bones = {
+        {MakeBone("jaw", 3.0f), MakeBone("nose", 1.0f)},
+        {MakeBone("lid", 2.0f), MakeBone("lid", 5.0f)},
+        {MakeBone("lid", 4.0f), MakeBone("jaw", 1.5f)},
+    };
+    for (int p = 0; p < 3; ++p)
+    {
+        MvBonePoseNode* node = new MvBonePoseNode;
+        node->SetName(MvName(poses[p]));
+        for (const MvBone& bone : bones[p])
+            node->AddBone(bone);
+        ASSERT_TRUE(actor.GetFaceGraph().AddNode(node));
+    }
+    actor.CompileFaceGraph();
+
+    auto pose = [&actor](const char* name) {
+        return static_cast<MvBonePoseNode*>(actor.GetFaceGraph().FindNode(MvName(name)));
+    };
+    EXPECT_EQ(pose("Open")->GetNumBones(), 1u);  // nose has no reference bone
+    ASSERT_EQ(pose("Blink")->GetNumBones(), 1u);  // the first lid equals its reference bone
+    EXPECT_EQ(pose("Blink")->GetBone(0).GetTransform().position.x, 5.0f);
+
+    MvMasterBoneList& list = actor.GetMasterBoneList();
+    const MvCompiledFaceGraph& compiled = actor.GetCompiledFaceGraph();
+    struct Expected
+    {
+        const char* node;
+        float dx;
+    };
+    const std::vector<std::vector<Expected>> expected = {
+        {{"Open", 2.0f}, {"Both", 0.5f}},
+        {{"Blink", 3.0f}, {"Both", 2.0f}},
+    };
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        const MvArray<MvBoneLink>& links = list.GetBoneLinks(i);
+        ASSERT_EQ(links.Length(), expected[i].size());
+        for (uint32_t l = 0; l < links.Length(); ++l)
+        {
+            EXPECT_EQ(links[l].nodeIndex, compiled.FindNodeIndex(MvName(expected[i][l].node)));
+            EXPECT_EQ(links[l].delta.position.x, expected[i][l].dx);
+        }
+    }
+
+    // A transform set in place keeps the bone's place and weight.
+    list.SetRefBoneWeight(MvName("lid"), 0.25f);
+    list.SetRefBoneTransform(1, MvTransform(MvVec3(9, 0, 0), MvQuat(0, 2, 0, 0), MvVec3(1, 1, 1)));
+    EXPECT_EQ(list.GetRefBone(1).GetName(), MvName("lid"));
+    EXPECT_EQ(list.GetRefBone(1).GetTransform().rotation, MvQuat(0, 2, 0, 0));
+    EXPECT_EQ(actor.GetRefBoneWeight(MvName("lid")), 0.25f);
 }
