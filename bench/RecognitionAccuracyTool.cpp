@@ -212,37 +212,30 @@ Clip Synthesize(const std::string& voice, int rate, int seconds)
 
     espeak_SetVoiceByName(voice.c_str());
     espeak_SetParameter(espeakRATE, rate, 0);
-    std::vector<Sink> spoken;
-    for (const std::string& sentence : sentences)
-        spoken.push_back(Speak(sentence + "."));
-
-    // A voice variant may breathe into its closures; its base voice keeps
-    // the same timing with silent closures. Spoken after the variant, so
-    // that the variant's speech is as it always was.
-    std::vector<std::vector<double>> closures(sentences.size());
-    if (voice.find('+') != std::string::npos)
-    {
-        espeak_SetVoiceByName(voice.substr(0, voice.find('+')).c_str());
-        espeak_SetParameter(espeakRATE, rate, 0);
-        for (size_t i = 0; i < sentences.size(); ++i)
-            closures[i] = ClosureLengths(Speak(sentences[i] + "."), sampleRate);
-    }
-    for (size_t i = 0; i < sentences.size(); ++i)
-        if (closures[i].size() != spoken[i].phonemes.size())
-            closures[i] = ClosureLengths(spoken[i], sampleRate);
 
     Clip clip;
     std::vector<float> all;
     std::string transcript;
     const double factor = 16000.0 / sampleRate;
     double offset = 0.3;  // leading quiet
+    // Per scored phoneme: its sentence and its event there, so that a
+    // variant's closures can be taken from its base voice afterwards.
+    struct Scored
+    {
+        size_t sentence;
+        size_t event;
+    };
+    std::vector<Scored> scored;
+    std::vector<size_t> eventCounts;
     for (size_t i = 0; i < sentences.size(); ++i)
     {
         const std::string& sentence = sentences[i];
-        const Sink& sink = spoken[i];
+        const Sink sink = Speak(sentence + ".");
         const double length = sink.samples.size() / static_cast<double>(sampleRate);
         if (offset + length + 0.3 > seconds)
             break;
+        const std::vector<double> closures = ClosureLengths(sink, sampleRate);
+        eventCounts.push_back(sink.phonemes.size());
         for (const TimedUnit& w : sink.words)
             if (!w.text.empty())  // espeak-ng also marks the sentence's end
                 clip.words.push_back({w.text, w.start + offset});
@@ -264,11 +257,31 @@ Clip Synthesize(const std::string& voice, int rate, int seconds)
                 continue;
             clip.phoneIds.push_back(id);
             clip.phoneEventStarts.push_back(p.start + offset);
-            clip.phoneStarts.push_back(p.start - closures[i][k] + offset);
+            clip.phoneStarts.push_back(p.start - closures[k] + offset);
+            scored.push_back({i, k});
         }
         all.insert(all.end(), sink.samples.begin(), sink.samples.end());
         transcript += sentence + ". ";
         offset += length;
+    }
+
+    // A voice variant may breathe into its closures; its base voice keeps
+    // the same timing with silent closures. Spoken after the variant, so
+    // that the variant's speech is as it always was.
+    if (voice.find('+') != std::string::npos)
+    {
+        espeak_SetVoiceByName(voice.substr(0, voice.find('+')).c_str());
+        espeak_SetParameter(espeakRATE, rate, 0);
+        std::vector<std::vector<double>> closures;
+        for (size_t i = 0; i < eventCounts.size(); ++i)
+        {
+            closures.push_back(ClosureLengths(Speak(sentences[i] + "."), sampleRate));
+            if (closures.back().size() != eventCounts[i])
+                closures.back().clear();  // not the same phonemes: keep the variant's own
+        }
+        for (size_t j = 0; j < scored.size(); ++j)
+            if (!closures[scored[j].sentence].empty())
+                clip.phoneStarts[j] = clip.phoneEventStarts[j] - closures[scored[j].sentence][scored[j].event];
     }
     std::vector<float> out(static_cast<size_t>(all.size() * factor) + 256);
     void* resampler = resample_open(1, factor, factor);

@@ -53,6 +53,16 @@ constexpr IpaPhone kIpaPhones[] = {
     {u"r", "R"}, {u"\u027B", "R"}, {u"x", "K"}, {u"\u00E7", "HH"},
 };
 
+bool IsVowel(const MvString& phone)
+{
+    static constexpr const char* kVowels[] = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER",
+                                              "EY", "IH", "IY", "OW", "OY", "UH", "UW"};
+    for (const char* vowel : kVowels)
+        if (phone == vowel)
+            return true;
+    return false;
+}
+
 uint32_t MatchLength(const char16_t* text, const char16_t* symbol)
 {
     uint32_t n = 0;
@@ -109,6 +119,32 @@ void MvIpaToEnginePhones(const char16_t* ipa, MvArray<MvString>& phones)
         phones.PushBack(MvString(best->phone));
         p += bestLength;
     }
+}
+
+bool MvNonRhoticPronunciation(const MvArray<MvString>& phones, MvArray<MvString>& variant)
+{
+    variant.Clear();
+    bool changed = false;
+    for (uint32_t i = 0; i < phones.Length(); ++i)
+    {
+        if (phones[i] == "ER")
+        {
+            variant.PushBack(MvString("AH"));
+            changed = true;
+            continue;
+        }
+        // R after a vowel and before a consonant or the word's end.
+        if (phones[i] == "R" && i > 0 && IsVowel(phones[i - 1]) &&
+            (i + 1 == phones.Length() || !IsVowel(phones[i + 1])))
+        {
+            changed = true;
+            continue;
+        }
+        variant.PushBack(phones[i]);
+    }
+    if (variant.IsEmpty())
+        changed = false;
+    return changed;
 }
 
 MV_NAMESPACE_END

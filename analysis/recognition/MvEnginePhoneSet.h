@@ -20,4 +20,10 @@ bool MvEnginePhoneToSymbolPair(const char* phone, MvAnalysisFonixSymbolPair& pai
 // unknown symbols are skipped, longest symbols first).
 void MvIpaToEnginePhones(const char16_t* ipa, MvArray<MvString>& phones);
 
+// The pronunciation of non-rhotic English (British, Australian and others)
+// for one in engine phones, whose r-coloured vowel and r after a vowel the
+// US model's dictionary always has: R not followed by a vowel is dropped
+// and ER becomes AH. False when the pronunciation has neither.
+bool MvNonRhoticPronunciation(const MvArray<MvString>& phones, MvArray<MvString>& variant);
+
 MV_NAMESPACE_END

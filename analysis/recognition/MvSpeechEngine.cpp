@@ -51,12 +51,16 @@ constexpr int32_t kCutWordFrames = 100;
 // Settings that held on every test clip: no built-in voice detection (it
 // shifts the times), no automatic fillers, no lattice pass (the segments come
 // from the search's own backtrace), dither against digital silence with a
-// fixed seed so passes repeat. The beams are set per piece.
+// fixed seed so passes repeat. No word insertion penalty: every token is one
+// phone, so the penalty would be paid at each phone of speech but once for a
+// pause of any length, and the search took long pauses over fast speech
+// (10 minutes of it lost the transcript). The beams are set per piece.
 ps_decoder_t* CreateAlignDecoder(const MvSpeechModel& model)
 {
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.hmm.c_str(), "-dict",
                                    model.dictionary.c_str(), "-remove_silence", "no", "-fsgusefiller", "no",
-                                   "-bestpath", "no", "-dither", "yes", "-seed", "1", "-logfn", "/dev/null", nullptr);
+                                   "-bestpath", "no", "-wip", "1.0", "-dither", "yes", "-seed", "1", "-logfn",
+                                   "/dev/null", nullptr);
     if (!config)
         return nullptr;
     ps_decoder_t* decoder = ps_init(config);
@@ -471,9 +475,33 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
     context->utteranceConfidence = -1;
     if (words.IsEmpty())
         return MSER_Ok;
+    // Non-rhotic speakers (British, Australian and others) do not say the
+    // r the US dictionary gives after a vowel: each word is also offered
+    // without it, else the search takes pauses over their speech.
+    MvArray<MvSpeechEngineAlignWord> spoken(words);
+    for (MvSpeechEngineAlignWord& word : spoken)
+    {
+        const uint32_t given = word.pronunciations.Length();
+        for (uint32_t p = 0; p < given; ++p)
+        {
+            MvArray<MvString> variant;
+            if (!MvNonRhoticPronunciation(word.pronunciations[p], variant))
+                continue;
+            bool known = false;
+            for (const MvArray<MvString>& pronunciation : word.pronunciations)
+            {
+                bool same = pronunciation.Length() == variant.Length();
+                for (uint32_t i = 0; same && i < variant.Length(); ++i)
+                    same = pronunciation[i] == variant[i];
+                known = known || same;
+            }
+            if (!known)
+                word.pronunciations.PushBack(variant);
+        }
+    }
     MvArray<uint32_t> phoneCounts;
-    phoneCounts.Reserve(words.Length());
-    for (const MvSpeechEngineAlignWord& word : words)
+    phoneCounts.Reserve(spoken.Length());
+    for (const MvSpeechEngineAlignWord& word : spoken)
     {
         uint32_t shortest = 0;
         for (const MvArray<MvString>& pronunciation : word.pronunciations)
@@ -486,7 +514,7 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
         }
         phoneCounts.PushBack(shortest);
     }
-    PieceDecoder decoder(context->model->align, samples, count, words);
+    PieceDecoder decoder(context->model->align, samples, count, spoken);
     MvArray<MvSpeechEngineWord> aligned;
     const bool ok = MvAlignWindowed(decoder, static_cast<int32_t>(count / kSamplesPerFrame), phoneCounts,
                                     MvWindowedAlignmentSettings(), aligned);

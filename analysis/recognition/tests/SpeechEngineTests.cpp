@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/recognition/MvAnalysisFonix.h"
+#include "analysis/recognition/MvEnginePhoneSet.h"
 #include "analysis/recognition/MvSpeechEnergyGate.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
@@ -71,6 +72,43 @@ protected:
 };
 
 }  // namespace
+
+// The r a non-rhotic speaker leaves out: after a vowel and before a
+// consonant or the word's end, and in the r-coloured vowel; never before a
+// vowel.
+TEST(EnginePhoneSet, NonRhoticPronunciations)
+{
+    struct Case
+    {
+        std::vector<const char*> phones;
+        std::vector<const char*> variant;  // empty: none
+    } cases[] = {
+        {{"K", "AA", "R"}, {"K", "AA"}},                                           // car
+        {{"AO", "R", "K", "AH", "S", "T", "R", "AH"}, {"AO", "K", "AH", "S", "T", "R", "AH"}},  // orchestra
+        {{"S", "IH", "S", "T", "ER"}, {"S", "IH", "S", "T", "AH"}},               // sister
+        {{"V", "EH", "R", "IY"}, {}},                                              // very
+        {{"R", "EH", "D"}, {}},                                                    // red
+        {{"T", "R", "AH", "K"}, {}},                                               // truck
+        {{"ER"}, {"AH"}},                                                          // err
+        {{"F", "AY", "ER", "Z"}, {"F", "AY", "AH", "Z"}},                          // fires
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        MvArray<MvString> phones;
+        for (const char* phone : c.phones)
+            phones.PushBack(MvString(phone));
+        MvArray<MvString> variant;
+        const bool found = MvNonRhoticPronunciation(phones, variant);
+        SCOPED_TRACE(c.phones.empty() ? "(none)" : c.phones[0]);
+        ASSERT_EQ(found, !c.variant.empty());
+        if (!found)
+            continue;
+        ASSERT_EQ(variant.Length(), c.variant.size());
+        for (uint32_t i = 0; i < variant.Length(); ++i)
+            EXPECT_EQ(variant[i], MvString(c.variant[i])) << i;
+    }
+}
 
 TEST(SpeechEnergyGate, StretchesAreBridgedPaddedAndFreeOfClicks)
 {
