@@ -40,10 +40,9 @@ bool HaveXdotool()
 }
 
 // Presses key in the visible window titled title, for at most 20 seconds.
-// A key sent before the window can take it is lost, so it is pressed again
-// when the window is still there 3 seconds later: long enough for a
-// closing window to leave the screen, so that no second key reaches the
-// next window.
+// The key is sent to that window alone (keys typed at the focus reached
+// the next box too). A key sent before the window can take it is lost, so
+// it is pressed again when the window is still there 3 seconds later.
 class WindowAnswerer
 {
 public:
@@ -51,7 +50,7 @@ public:
     {
         const char* script =
             "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 0.5; "
-            "while xdotool search --onlyvisible --name \"$0\" windowfocus --sync key \"$1\" >/dev/null 2>&1; do "
+            "while xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 \"$1\" >/dev/null 2>&1; do "
             "n=0; while [ $n -lt 30 ] && xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; "
             "do sleep 0.1; n=$((n + 1)); done; done";
         const char* argv[] = {"timeout", "20", "sh", "-c", script, title.c_str(), key.c_str(), nullptr};
@@ -163,9 +162,7 @@ struct AnsweredPrompt
 };
 
 // Return takes a question's default button (Yes) and a prompt's current
-// value; Escape cancels. The cancelled prompts come last: under Xvfb, after
-// a toolkit-drawn dialog was cancelled with an xdotool Escape, the next such
-// dialog took Return as cancel too (the native question did not).
+// value; Escape cancels.
 TEST_F(WindowedPromptsTest, ScriptsPromptsAreAnsweredInWindows)
 {
     const AnsweredPrompt prompts[] = {
