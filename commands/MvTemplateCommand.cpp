@@ -39,9 +39,9 @@ struct NodePlacement
     int32_t y;
 };
 
-// Recorded canvas positions by node name, the first record of a name
-// winning (as the template and the session answer), so that a large graph
-// is not searched once per node.
+// The template's canvas positions by node name, the first record of a name
+// winning (as the template answers), so that a large graph is not searched
+// once per node.
 class PositionIndex
 {
 public:
@@ -76,9 +76,12 @@ bool SyncFaceGraph(MvActor& actor, const MvActorTemplate& actorTemplate, bool pr
     const MvFaceGraph& source = actorTemplate.GetFaceGraph();
     MvFaceGraph& current = actor.GetFaceGraph();
     const PositionIndex templatePositions(actorTemplate.GetNodePositions());
-    // Every actor node asked about below is in the loaded graph.
+    // Every actor node asked about below is in the loaded graph; all are
+    // asked before the session's places change.
     const MvStudioSession* session = MvSessionProxy::GetSession();
-    const PositionIndex actorPositions(session ? session->GetNodePositions() : MvArray<MvFaceGraphNodePosition>());
+    auto actorPosition = [session](const MvName& name) {
+        return session ? session->FindNodePosition(name.GetAsString()) : nullptr;
+    };
     MvFaceGraph merged;
     MvArray<NodePlacement> placements;
     MvArray<MvName> toSelect;
@@ -109,7 +112,7 @@ bool SyncFaceGraph(MvActor& actor, const MvActorTemplate& actorTemplate, bool pr
                 continue;
             }
             NodePlacement placement{name, 0, 0};
-            if (const MvFaceGraphNodePosition* placed = actorPositions.Find(name))
+            if (const MvFaceGraphNodePosition* placed = actorPosition(name))
             {
                 placement.x = placed->x;
                 placement.y = placed->y;
@@ -166,7 +169,7 @@ bool SyncFaceGraph(MvActor& actor, const MvActorTemplate& actorTemplate, bool pr
             delete clone;
             continue;
         }
-        if (const MvFaceGraphNodePosition* placed = actorPositions.Find(actorNode->GetName()))
+        if (const MvFaceGraphNodePosition* placed = actorPosition(actorNode->GetName()))
             placements.PushBack({actorNode->GetName(), placed->x, placed->y});
     }
 

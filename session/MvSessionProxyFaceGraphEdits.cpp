@@ -83,14 +83,12 @@ bool GetFaceGraphNodePosition(const MvName& name, int32_t& x, int32_t& y)
     MvFaceGraph* graph = Graph();
     if (!graph || !graph->FindNode(name))
         return false;
-    for (const MvFaceGraphNodePosition& stored : GetSession()->GetNodePositions())
-        if (stored.name == name.GetAsString())
-        {
-            x = stored.x;
-            y = stored.y;
-            return true;
-        }
-    return false;
+    const MvFaceGraphNodePosition* stored = GetSession()->FindNodePosition(name.GetAsString());
+    if (!stored)
+        return false;
+    x = stored->x;
+    y = stored->y;
+    return true;
 }
 
 bool SetFaceGraphNodePosition(const MvName& name, int32_t x, int32_t y)

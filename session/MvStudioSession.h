@@ -17,6 +17,7 @@
 #include "session/MvAnimController.h"
 #include "session/MvAudioRepairEntry.h"
 #include "session/MvCreateAnimOptions.h"
+#include "session/MvFaceGraphNodePositionList.h"
 #include "session/MvSessionEditorState.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionNotifications.h"
@@ -104,18 +105,11 @@ public:
     const MvName& GetSelectedAnimGroupName() const { return m_state.selectedAnimGroup; }
     const MvName& GetSelectedAnimName() const { return m_state.selectedAnim; }
     float GetCurrentTime() const { return m_state.currentTime; }
-    const MvArray<MvFaceGraphNodePosition>& GetNodePositions() const { return m_nodePositions; }
+    const MvArray<MvFaceGraphNodePosition>& GetNodePositions() const { return m_nodePositions.GetAll(); }
+    // The stored place of the named node; null when it has none.
+    const MvFaceGraphNodePosition* FindNodePosition(const MvString& name) const { return m_nodePositions.Find(name); }
     // Replaces the stored place of the named node or appends one.
-    void SetNodePosition(const MvFaceGraphNodePosition& position)
-    {
-        for (MvFaceGraphNodePosition& stored : m_nodePositions)
-            if (stored.name == position.name)
-            {
-                stored = position;
-                return;
-            }
-        m_nodePositions.PushBack(position);
-    }
+    void SetNodePosition(const MvFaceGraphNodePosition& position) { m_nodePositions.Set(position); }
 
     // Analyses one audio file into an animation (true also for the skips);
     // a batch passes its configuration cache and number (-1: a single
@@ -190,7 +184,7 @@ private:
     MvPhonemeMap* m_phonemeMap = nullptr;
     MvSessionEditorState m_state;
     // The canvas positions of the face-graph nodes by name.
-    MvArray<MvFaceGraphNodePosition> m_nodePositions;
+    MvFaceGraphNodePositionList m_nodePositions;
     bool m_modified = false;
     MvArray<MvAnimCurve> m_copiedCurves;
     MvAnimController m_animController;

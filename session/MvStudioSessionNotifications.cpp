@@ -779,12 +779,11 @@ void MvStudioSession::OnSerializeFaceGraphSettings(MvNotificationSender sender, 
             {
                 MvFaceGraphNodePosition position;
                 position.name = graph.GetNode(i)->GetNameAsString();
-                for (const MvFaceGraphNodePosition& stored : m_nodePositions)
-                    if (stored.name == position.name)
-                    {
-                        position.x = stored.x;
-                        position.y = stored.y;
-                    }
+                if (const MvFaceGraphNodePosition* stored = m_nodePositions.Find(position.name))
+                {
+                    position.x = stored->x;
+                    position.y = stored->y;
+                }
                 positions.PushBack(position);
             }
             left = m_state.viewLeft;
@@ -797,17 +796,8 @@ void MvStudioSession::OnSerializeFaceGraphSettings(MvNotificationSender sender, 
         {
             for (const MvFaceGraphNodePosition& entry : positions)
             {
-                if (!graph.FindNode(MvName(entry.name)))
-                    continue;
-                bool found = false;
-                for (MvFaceGraphNodePosition& stored : m_nodePositions)
-                    if (stored.name == entry.name)
-                    {
-                        stored = entry;
-                        found = true;
-                    }
-                if (!found)
-                    m_nodePositions.PushBack(entry);
+                if (graph.FindNode(MvName(entry.name)))
+                    m_nodePositions.Set(entry);
             }
             m_state.viewLeft = left;
             m_state.viewTop = top;
