@@ -160,6 +160,16 @@ void MvStudioSessionHost::SetLastAudioFolder(const MvString& folder)
     MvStudioApp::SetAudioDirectory(FromMv(folder));
 }
 
+void MvStudioSessionHost::SetLastImportFolder(const MvString& folder)
+{
+    MvStudioApp::SetImportDirectory(FromMv(folder));
+}
+
+void MvStudioSessionHost::SetLastAnimSetFolder(const MvString& folder)
+{
+    MvStudioApp::SetAnimsetDirectory(FromMv(folder));
+}
+
 MvStudioAnalysisConfigNames MvStudioSessionHost::GetAnalysisConfigNames() const
 {
     MvStudioAnalysisConfigNames names;

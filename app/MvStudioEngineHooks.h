@@ -63,6 +63,8 @@ public:
     PreloadTextAnswer PreloadText(const MvString& path, const MvString& language, MvString& replaced) override;
     PreloadTextAnswer PreprocessAnalysisText(MvWString& text, const MvString& language) override;
     void SetLastAudioFolder(const MvString& folder) override;
+    void SetLastImportFolder(const MvString& folder) override;
+    void SetLastAnimSetFolder(const MvString& folder) override;
     // The analysis actors of the analysis-actor folders and the languages
     // the analysis reports.
     MvStudioAnalysisConfigNames GetAnalysisConfigNames() const override;

@@ -84,6 +84,32 @@ TEST_F(SessionHostTest, ConsoleVariablesAndFoldersReachTheSession)
     EXPECT_TRUE(text == MvWString(u"hello"));
 }
 
+// Each dialog's last folder is its own: the XML import, the animation-set
+// and the audio folders never overwrite one another.
+TEST_F(SessionHostTest, LastFoldersOfImportAnimationSetAndAudioAreKeptApart)
+{
+    struct Row
+    {
+        void (MvStudioSessionHost::*set)(const MvString&);
+        const char* folder;
+    };
+    const Row rows[] = {
+        {&MvStudioSessionHost::SetLastImportFolder, "/rigs/xml"},
+        {&MvStudioSessionHost::SetLastAnimSetFolder, "/sets/mouth"},
+        {&MvStudioSessionHost::SetLastAudioFolder, "/voice/act2"},
+    };
+    for (const Row& row : rows)
+        (host.*row.set)(MvString(row.folder));
+    EXPECT_EQ(MvStudioApp::GetImportDirectory(), "/rigs/xml");
+    EXPECT_EQ(MvStudioApp::GetAnimsetDirectory(), "/sets/mouth");
+    EXPECT_EQ(MvStudioApp::GetAudioDirectory(), "/voice/act2");
+
+    // A later import replaces only its own folder; the root stays whole.
+    host.SetLastImportFolder(MvString("/"));
+    EXPECT_EQ(MvStudioApp::GetImportDirectory(), "/");
+    EXPECT_EQ(MvStudioApp::GetAnimsetDirectory(), "/sets/mouth");
+}
+
 TEST(AnalysisActorNames, ActorFilesBelowEveryFolderHiddenOnesIncludedLinksNotFollowed)
 {
     MvTempFolder folder;
