@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
+#include "analysis/pipeline/testing/MvGestureAnalysisActor.h"
 #include "analysis/records/testing/MvAnalysisLogCapture.h"
-#include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvEventSystem.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
@@ -25,39 +25,15 @@ using MvTesting::MvAnalysisLogCapture;
 
 namespace {
 
-MvAnim Curved(const char* animName, const char* curveName, float value)
-{
-    MvAnim anim;
-    anim.SetName(animName);
-    MvAnimCurve curve;
-    curve.SetName(MvName(curveName));
-    curve.InsertKey(MvAnimKey(0.0f, value, 0.0f, 0.0f), false);
-    curve.InsertKey(MvAnimKey(1.0f, value, 0.0f, 0.0f), false);
-    anim.AddAnimCurve(curve);
-    return anim;
-}
-
-// An analysis actor: the brow rises in every silence, each stressed
-// syllable nods (a user group) at a randomly drawn delay.
+// The shared gesture actor with an input node of its own and an empty user
+// gesture group, which the output names list.
 void BuildAnalysisActor(MvActor& actor)
 {
-    for (const char* name : {"Brow", "Head", "_aa_input_open"})
-    {
-        MvCombinerNode* node = new MvCombinerNode();
-        node->SetName(MvName(name));
-        actor.GetFaceGraph().AddNode(node);
-    }
+    MvTesting::MvBuildGestureAnalysisActor(actor);
+    MvCombinerNode* input = new MvCombinerNode();
+    input->SetName(MvName("_aa_input_open"));
+    actor.GetFaceGraph().AddNode(input);
     actor.CompileFaceGraph();
-    actor.AddAnimGroup(MvName("_SilenceEventGroup"));
-    actor.AddAnim(MvName("_SilenceEventGroup"), Curved("ScaledSilence", "Brow", 1.0f));
-    actor.AddAnimGroup(MvName("Nods"));
-    actor.AddAnim(MvName("Nods"), Curved("Nod", "Head", 0.5f));
-    actor.AddAnimGroup(MvName("_StressEventGroup"));
-    MvAnim stress = Curved("ScaledStress", "Head", 0.0f);
-    MvChildEvent nod(MvName("Nods"), MvName("Nod"));
-    nod.SetStartRange(0.0f, 0.3f);
-    stress.GetEventTemplate().AddEvent(nod);
-    actor.AddAnim(MvName("_StressEventGroup"), stress);
     actor.AddAnimGroup(MvName("_MyGestures"));
 }
 
@@ -97,8 +73,7 @@ protected:
         MvArchive::Startup();
         MvEventSystemStartup();
         ASSERT_EQ(MvAnalysisStartup(MvWString(u"" MV_ANALYSIS_DATA_FILE)), MAE_NoError);
-        s_speech = new MvTesting::MvSynthesizedSpeech(
-            MvTesting::MvSynthesizeSpeech("we walked home. then the big dog barked loudly at the gate", 0.5, 0.5));
+        s_speech = new MvTesting::MvSynthesizedSpeech(MvTesting::MvSynthesizeGestureSentence());
     }
     static void TearDownTestSuite()
     {
@@ -128,7 +103,7 @@ protected:
         delete faceActor;
     }
 
-    static MvWString Transcript() { return MvWString(u"We walked home. Then the big dog barked loudly at the gate."); }
+    static MvWString Transcript() { return MvWString(MvTesting::kMvGestureTranscript); }
     MvAnalysisAudio Speech() const
     {
         return MvAnalysisAudio(s_speech->samples.data(), static_cast<uint32_t>(s_speech->samples.size()), 16000, 16,

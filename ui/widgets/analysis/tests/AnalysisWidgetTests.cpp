@@ -13,7 +13,7 @@
 
 #include "analysis/audio/MvAudioFile.h"
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
-#include "analysis/recognition/testing/MvSynthesizedSpeech.h"
+#include "analysis/pipeline/testing/MvGestureAnalysisActor.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
 #include "console/testing/MvScopedConsoleEngine.h"
@@ -38,40 +38,6 @@ namespace {
 
 using namespace KelbruEnt::Mien;
 
-MvAnim Curved(const char* animName, const char* curveName, float value)
-{
-    MvAnim anim;
-    anim.SetName(animName);
-    MvAnimCurve curve;
-    curve.SetName(MvName(curveName));
-    curve.InsertKey(MvAnimKey(0.0f, value, 0.0f, 0.0f), false);
-    curve.InsertKey(MvAnimKey(1.0f, value, 0.0f, 0.0f), false);
-    anim.AddAnimCurve(curve);
-    return anim;
-}
-
-// An analysis actor whose brow rises in silences and whose stresses nod.
-void BuildAnalysisActor(MvActor& actor)
-{
-    for (const char* name : {"Brow", "Head"})
-    {
-        MvCombinerNode* node = new MvCombinerNode();
-        node->SetName(MvName(name));
-        actor.GetFaceGraph().AddNode(node);
-    }
-    actor.CompileFaceGraph();
-    actor.AddAnimGroup(MvName("_SilenceEventGroup"));
-    actor.AddAnim(MvName("_SilenceEventGroup"), Curved("ScaledSilence", "Brow", 1.0f));
-    actor.AddAnimGroup(MvName("Nods"));
-    actor.AddAnim(MvName("Nods"), Curved("Nod", "Head", 0.5f));
-    actor.AddAnimGroup(MvName("_StressEventGroup"));
-    MvAnim stress = Curved("ScaledStress", "Head", 0.0f);
-    MvChildEvent nod(MvName("Nods"), MvName("Nod"));
-    nod.SetStartRange(0.0f, 0.3f);
-    stress.GetEventTemplate().AddEvent(nod);
-    actor.AddAnim(MvName("_StressEventGroup"), stress);
-}
-
 bool TakeHasGroup(const MvEventList& take, const char* group)
 {
     for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
@@ -85,8 +51,7 @@ class AnalysisWidgetTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_speech = new MvTesting::MvSynthesizedSpeech(
-            MvTesting::MvSynthesizeSpeech("we walked home. then the big dog barked loudly at the gate", 0.5, 0.5));
+        s_speech = new MvTesting::MvSynthesizedSpeech(MvTesting::MvSynthesizeGestureSentence());
     }
     static void TearDownTestSuite()
     {
@@ -145,7 +110,7 @@ protected:
     std::string SaveAnalysisActor(const char* name)
     {
         MvActor analysisActor;
-        BuildAnalysisActor(analysisActor);
+        MvTesting::MvBuildGestureAnalysisActor(analysisActor);
         const std::string path = folder.File(std::string(name) + ".movara");
         EXPECT_EQ(MvSaveActorToFile(analysisActor, path.c_str()), MV_ERROR_SUCCESS);
         return path;
@@ -159,7 +124,7 @@ protected:
         anim.CreateEditorOnlyData();
         MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData();
         editor->SetAudioPathFull(MvString(wav.c_str()));
-        editor->SetAnalysisText(MvWString(u"We walked home. Then the big dog barked loudly at the gate."));
+        editor->SetAnalysisText(MvWString(MvTesting::kMvGestureTranscript));
         editor->SetLanguage(MvString("USEnglish"));
         editor->SetAnalysisActor(MvString(analysisActor));
         return anim;
