@@ -2,6 +2,7 @@
 
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
+#include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 
 MV_NAMESPACE_BEGIN
@@ -80,6 +81,7 @@ MvCommandResult MvRenameCommand::Execute(const MvCommandArgList& args)
         // The entry keeps its place in the face graph's index under the old
         // text until the graph re-keys it.
         actor->GetFaceGraph().RekeyNode(oldText.GetData(), name.GetAsCstr());
+        MvSessionProxy::GetHost().ChangeWorkspaceNodeName(oldText, name.GetAsString());
     }
     if (!MvSessionProxy::ActorInternalDataChanged(kRenameChanges))
         return Fail(MvString("internal session error!"));

@@ -1,5 +1,6 @@
 #include "commands/MvSetNameCommand.h"
 
+#include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 
 MV_NAMESPACE_BEGIN
@@ -50,8 +51,7 @@ MvCommandResult MvSetNameCommand::Execute(const MvCommandArgList& args)
     return Redo();
 }
 
-// Workspace sliders follow a renamed node once workspaces exist; until
-// then a node rename is the whole change.
+// Workspace sliders follow the renamed node.
 MvCommandResult MvSetNameCommand::Redo()
 {
     if (!m_faceGraphNode)
@@ -60,6 +60,7 @@ MvCommandResult MvSetNameCommand::Redo()
         return Fail(MvString("A node of that name already exists in the face graph."));
     if (!MvSessionProxy::RenameFaceGraphNode(MvName(m_oldName), MvName(m_newName)))
         return MvCommandResult::Failure;
+    MvSessionProxy::GetHost().ChangeWorkspaceNodeName(m_oldName, m_newName);
     return MvCommandResult::Success;
 }
 
@@ -67,8 +68,10 @@ MvCommandResult MvSetNameCommand::Undo()
 {
     if (!m_faceGraphNode)
         return MvCommandResult::Failure;
-    return MvSessionProxy::RenameFaceGraphNode(MvName(m_newName), MvName(m_oldName)) ? MvCommandResult::Success
-                                                                                      : MvCommandResult::Failure;
+    if (!MvSessionProxy::RenameFaceGraphNode(MvName(m_newName), MvName(m_oldName)))
+        return MvCommandResult::Failure;
+    MvSessionProxy::GetHost().ChangeWorkspaceNodeName(m_newName, m_oldName);
+    return MvCommandResult::Success;
 }
 
 MV_NAMESPACE_END

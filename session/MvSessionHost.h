@@ -53,6 +53,14 @@ enum MvScriptTrigger : int32_t
     ST_PostSave = 4
 };
 
+// The slider workspaces' mode.
+enum MvWorkspaceMode : int32_t
+{
+    WSM_Animate = 0,
+    WSM_CreateCombiner = 1,
+    WSM_VisualMapping = 2
+};
+
 class MvSessionHost
 {
 public:
@@ -123,6 +131,15 @@ public:
     virtual bool GetShowDragDropAnalysisWarnings() const { return true; }
     // Held while files are dropped: an animation set is imported, not mounted.
     virtual bool IsShiftKeyDown() const { return false; }
+
+    // The slider workspaces live above the session: their mode, emptying
+    // them with the actor, a renamed node in their sliders (as texts: a
+    // name made of the old text would re-enter the name table). Workspaces
+    // do not exist yet, so by default these do nothing.
+    virtual int32_t GetWorkspaceMode() const { return WSM_Animate; }
+    virtual void SetWorkspaceMode(int32_t) {}
+    virtual void ClearWorkspaces() {}
+    virtual void ChangeWorkspaceNodeName(const MvString&, const MvString&) {}
 
     // The hook scripts of a trigger for an actor path, in the order they run.
     virtual MvArray<MvString> FindHookScripts(MvScriptTrigger, const MvString&) { return MvArray<MvString>(); }

@@ -291,6 +291,7 @@ void MvStudioSession::DropActorEditing()
     MvFaceGraphNodeGroupManager::ClearUserGroups();
     MvCameraManager::Get().ClearCameras();
     MvUnmountAllAnimSets();
+    m_host->ClearWorkspaces();
     MvColourMap::Clear();
 }
 

@@ -539,11 +539,15 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
                 if (m_instance)
                     m_instance->PlayClientEvent(MvClientEventDesc(newGroup, anim->GetName()));
                 anim->LinkEvents(m_actor);
+                m_host->SetWorkspaceMode(WSM_Animate);
             }
             else
             {
                 MvSessionProxy::ClearFaceGraphNodeSliderValues();
                 MvSessionProxy::EvaluateFaceGraph(kMvUnsetValue);
+                // Nothing to animate: the sliders build combiners instead.
+                if (m_host->GetWorkspaceMode() == WSM_Animate)
+                    m_host->SetWorkspaceMode(WSM_CreateCombiner);
             }
         }
     }

@@ -60,8 +60,8 @@ TEST_F(CurveCommand, UndoOfReplacingOrRemovingASelectedCurveBringsTheKeySelectio
     const std::vector<std::pair<int32_t, int32_t>> selected{{0, 1}};
     const char* const lines[] = {
         "curve -remove -group \"Default\" -anim \"talk\" -name \"A\"",
-        "curve -immediatecopy -group \"Default\" -anim \"talk\" -name \"A\" -sourcegroup \"Default\" "
-        "-sourceanim \"blink\" -sourcename \"A\"",
+        ("curve -immediatecopy -group \"Default\" -anim \"talk\" -name \"A\" -sourcegroup \"Default\" "
+         "-sourceanim \"blink\" -sourcename \"A\""),
         "curve -paste",
     };
     MakeActor();

@@ -147,3 +147,49 @@ TEST_F(RenameCommands, SetNameRenamesAFaceGraphNodeWithUndo)
 
 }  // namespace
 }  // namespace MvTesting
+
+namespace MvTesting {
+namespace {
+
+// Records the node renames the workspace sliders are told about.
+class WorkspaceHost : public MvSessionHost
+{
+public:
+    void ChangeWorkspaceNodeName(const MvString& oldName, const MvString& newName) override
+    {
+        renames.push_back(std::string(oldName.GetData()) + ">" + newName.GetData());
+    }
+    std::vector<std::string> renames;
+};
+
+class WorkspaceRenames : public CommandsFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        delete session;
+        session = new MvStudioSession(&host);
+        session->SetPromptToSave(false);
+        MvSessionProxy::SetSession(session);
+        MakeActor();
+        auto* node = new MvGenericTargetNode;
+        node->SetName("Jaw");
+        session->GetActor()->GetFaceGraph().AddNode(node);
+    }
+    WorkspaceHost host;
+};
+
+TEST_F(WorkspaceRenames, NodeRenamesReachTheWorkspaceSliders)
+{
+    ASSERT_EQ(Run("setname -facegraphnode -old \"Jaw\" -new \"Chin\""), MvCommandResult::Success);
+    ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+    ASSERT_EQ(Run("rename -name \"Jaw\" -to \"Mandible\""), MvCommandResult::Success);
+    EXPECT_EQ(host.renames, (std::vector<std::string>{"Jaw>Chin", "Chin>Jaw", "Jaw>Mandible"}));
+    // A refused rename tells the sliders nothing.
+    EXPECT_EQ(Run("setname -facegraphnode -old \"Missing\" -new \"X\""), MvCommandResult::Failure);
+    EXPECT_EQ(host.renames.size(), 3u);
+}
+
+}  // namespace
+}  // namespace MvTesting

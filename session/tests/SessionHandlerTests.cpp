@@ -65,6 +65,22 @@ TEST_F(Handlers, ATimeChangeClearsTheSliderRegisters)
     EXPECT_EQ(instance->GetRegisters().GetFlags(node, 1) & kMvRegisterOpMask, RO_Ignore);
 }
 
+// Without an animation the workspace sliders build combiners; an animation
+// puts them back to animating. Letting go of the actor empties them.
+TEST_F(Handlers, TheWorkspaceModeFollowsTheAnimationSelection)
+{
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnim(""));
+    EXPECT_EQ(host.workspaceMode, WSM_CreateCombiner);
+    host.workspaceMode = WSM_VisualMapping;
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnim(""));
+    EXPECT_EQ(host.workspaceMode, WSM_VisualMapping);
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnim("talk"));
+    EXPECT_EQ(host.workspaceMode, WSM_Animate);
+    host.workspaceClears = 0;
+    ASSERT_TRUE(session->CloseActor());
+    EXPECT_EQ(host.workspaceClears, 1);
+}
+
 // A dropped audio file is analysed into the selected group; a dropped set
 // is imported with Shift held.
 class DroppedFiles : public SessionFixture

@@ -68,6 +68,9 @@ public:
     MvString GetDefaultAnalysisLanguage() const override { return MvString(analysisLanguage.c_str()); }
     MvStudioAnalysisConfigNames GetAnalysisConfigNames() const override { return analysisNames; }
     bool IsShiftKeyDown() const override { return shiftDown; }
+    int32_t GetWorkspaceMode() const override { return workspaceMode; }
+    void SetWorkspaceMode(int32_t mode) override { workspaceMode = mode; }
+    void ClearWorkspaces() override { ++workspaceClears; }
     MvArray<MvString> FindHookScripts(MvScriptTrigger trigger, const MvString& path) override
     {
         MvArray<MvString> scripts;
@@ -127,6 +130,8 @@ public:
     std::string analysisLanguage = "USEnglish";
     MvStudioAnalysisConfigNames analysisNames;
     bool shiftDown = false;
+    int32_t workspaceMode = WSM_Animate;
+    int workspaceClears = 0;
     std::string hookFolder;
 };
 
