@@ -60,6 +60,8 @@ bool MvCommandLineMode::Init()
     MvRegisterSessionClasses();
     MvRegisterStudioCommandClasses();
     MvStudioApp::LoadClientSpec();
+    // Nobody to answer: replacing a changed actor discards the changes.
+    m_session.SetPromptToSave(false);
     MvSessionProxy::SetSession(&m_session);
     MvVM::SetHooks(new MvPythonVMHooks<MvStudioVMHooks>());
     MvVM::Startup();

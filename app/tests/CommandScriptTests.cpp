@@ -352,6 +352,14 @@ TEST_F(CommandScripts, MainPathsWriteTheirFilesAndSucceed)
              ASSERT_TRUE(LoadActor(posed, work + "posed.movara"));
              EXPECT_GE(posed.GetCompiledFaceGraph().FindNodeIndex("JawOpen"), 0);
          }},
+        {"newactor, loadactor and closeactor replace a changed actor without asking",
+         "newactor -name \"Draft\";\nanimgroup -create -group \"Unsaved\";\n" + load +
+             "animgroup -create -group \"AlsoUnsaved\";\nnewactor -name \"Next\";\n"
+             "animgroup -create -group \"Again\";\ncloseactor;\n",
+         {"Changes to Draft discarded.  Did you forget to save the actor?", "Loaded actor named Hero",
+          "Changes to Hero discarded.  Did you forget to save the actor?",
+          "Changes to Next discarded.  Did you forget to save the actor?", "closeactor;"},
+         {}, {}, 0, nullptr},
         {"developer: dumps of the selected animation's actor",
          load + selectA + "developer -dumpanims -dumppvs \"open\";\n",
          {"PVS for node \"open\":", "\t\"mouth\"", "Dumping animation group G(2) animations...", "[0] - A",
