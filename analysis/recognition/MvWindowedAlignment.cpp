@@ -92,9 +92,13 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
     int32_t previousStart = -1;
     uint32_t previousNext = 0;
     bool longPiece = false;
+    // Each place is taken back to once: a long piece that commits the same
+    // words again would otherwise lead to the same failure for ever.
+    int32_t backtrackedTo = -1;
     auto backtrack = [&] {
-        if (previousStart < 0 || longPiece)
+        if (previousStart < 0 || longPiece || previousStart <= backtrackedTo)
             return false;
+        backtrackedTo = previousStart;
         start = previousStart;
         next = previousNext;
         longPiece = true;

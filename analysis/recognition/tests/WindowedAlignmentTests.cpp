@@ -26,10 +26,13 @@ public:
     std::vector<int32_t> narrowFailures;
     std::vector<int32_t> failures;
     int32_t failuresOver = -1;  // every piece over this frame fails
+    bool lastFails = false;     // every last piece fails
 
     bool AlignPiece(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result) override
     {
         requests.push_back(piece);
+        if (requests.size() > 1000 || (lastFails && piece.isLast))
+            return false;
         for (int32_t start : failures)
             if (start == piece.startFrame)
                 return false;
@@ -178,6 +181,28 @@ TEST(WindowedAlignment, OnlyTheFailingPieceIsRetriedWide)
         longPiece = longPiece || (piece.startFrame == decoder.requests[1].startFrame &&
                                   piece.endFrame - piece.startFrame > 2 * MvWindowedAlignmentSettings().pieceFrames);
     EXPECT_TRUE(longPiece);
+
+    // A long piece that commits words again, after which the end fails
+    // again, is not taken back to a second time: the alignment fails
+    // instead of going round for ever.
+    int32_t before = -1, after = -1;
+    for (size_t i = 0; i + 1 < decoder.requests.size(); ++i)
+        if (total - decoder.requests[i].startFrame > 2900 && total - decoder.requests[i].startFrame <= 3800)
+        {
+            before = decoder.requests[i].startFrame;
+            after = decoder.requests[i + 1].startFrame;
+        }
+    ASSERT_GE(before, 0);
+    FakePieceDecoder looping;
+    looping.truth = decoder.truth;
+    looping.failures.push_back(after);
+    looping.lastFails = true;
+    EXPECT_FALSE(MvAlignWindowed(looping, total, PhoneCounts(400), MvWindowedAlignmentSettings(), result));
+    EXPECT_LT(looping.requests.size(), 100u);
+    int longPieces = 0;
+    for (const MvAlignmentPiece& piece : looping.requests)
+        longPieces += piece.startFrame == before && piece.endFrame - piece.startFrame > 2000;
+    EXPECT_GE(longPieces, 1);
 
     // Speech that no piece can align fails the alignment.
     FakePieceDecoder failed;
