@@ -38,19 +38,27 @@ std::string Created(const std::string& folder)
     return folder;
 }
 
-// The user's 3D resource folders, one level at a time.
-void CreateOgreTree(const std::string& userFolder)
+constexpr const char* kOgreResources = "Ogre/Resources/";
+
+// The levels every user-side 3D folder needs above its own, one at a time.
+void CreateOgreBase(const std::string& userFolder)
 {
     const std::string ogre = Created(userFolder + "Ogre/");
     const std::string resources = Created(ogre + "Resources/");
-    Created(resources + "Fonts/");
-    const std::string materials = Created(resources + "Materials/");
-    Created(materials + "Programs/");
-    Created(materials + "Scripts/");
-    Created(materials + "Textures/");
-    const std::string meshes = Created(resources + "Meshes/");
-    Created(meshes + "Skeletons/");
-    Created(resources + "Scenes/");
+    Created(resources + "Materials/");
+    Created(resources + "Meshes/");
+}
+
+// The user's standard 3D folders below "Ogre/Resources", each one level
+// below the base.
+constexpr const char* kOgreLeafFolders[] = {"Fonts/",   "Materials/Programs/", "Materials/Scripts/",
+                                            "Materials/Textures/", "Meshes/Skeletons/", "Scenes/"};
+
+void CreateOgreTree(const std::string& userFolder)
+{
+    CreateOgreBase(userFolder);
+    for (const char* folder : kOgreLeafFolders)
+        Created(userFolder + kOgreResources + folder);
 }
 
 std::string WithSlash(std::string folder)
@@ -216,13 +224,27 @@ std::string MvStudioApp::GetUserScriptsDirectory() { return Created(GetUserDirec
 
 std::string MvStudioApp::GetSessionFileName(const std::string& name) { return State().launchTime + "-" + name; }
 
-void MvStudioApp::CreateUserOgreDirectories() { CreateOgreTree(GetUserDirectory()); }
+void MvStudioApp::CreateUserOgreDirectories() { CreateOgreBase(GetUserDirectory()); }
 
-std::string MvStudioApp::GetUserOgreResourcesDirectory()
+namespace {
+
+// A user-side 3D folder below "Ogre/Resources" (empty for that folder).
+std::string UserOgreFolder(const char* below)
 {
-    CreateUserOgreDirectories();
-    return Created(GetUserDirectory() + "Ogre/Resources/");
+    MvStudioApp::CreateUserOgreDirectories();
+    return Created(MvStudioApp::GetUserDirectory() + kOgreResources + below);
 }
+
+}  // namespace
+
+std::string MvStudioApp::GetUserOgreResourcesDirectory() { return UserOgreFolder(""); }
+std::string MvStudioApp::GetUserOgreFontsDirectory() { return UserOgreFolder("Fonts/"); }
+std::string MvStudioApp::GetUserOgreMaterialProgramsDirectory() { return UserOgreFolder("Materials/Programs/"); }
+std::string MvStudioApp::GetUserOgreMaterialScriptsDirectory() { return UserOgreFolder("Materials/Scripts/"); }
+std::string MvStudioApp::GetUserOgreMaterialTexturesDirectory() { return UserOgreFolder("Materials/Textures/"); }
+std::string MvStudioApp::GetUserOgreMeshesDirectory() { return UserOgreFolder("Meshes/"); }
+std::string MvStudioApp::GetUserOgreSkeletonsDirectory() { return UserOgreFolder("Meshes/Skeletons/"); }
+std::string MvStudioApp::GetUserOgreScenesDirectory() { return UserOgreFolder("Scenes/"); }
 
 namespace {
 
@@ -246,6 +268,8 @@ const std::vector<std::string>& MvStudioApp::GetOgreSearchPaths()
     const std::string program = GetAppOgreResourcesDirectory();
     paths.push_back(program);
     AppendSubfolders(program, paths);
+    // The user's tree with all its standard folders, so they are listed.
+    CreateOgreTree(GetUserDirectory());
     const std::string user = GetUserOgreResourcesDirectory();
     paths.push_back(user);
     AppendSubfolders(user, paths);

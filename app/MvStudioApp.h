@@ -115,10 +115,34 @@ public:
     // autoexec is off), then the actor file and guiexec script.
     static void RunStartupActions();
 
-    // The 3D engine's resource folders: the program's and the user's
-    // "Ogre/Resources" (the user's created with its standard subfolders).
+    // The 3D engine's resource folders below the program's and the user's
+    // "Ogre/Resources". Each user-side one first makes the user's "Ogre",
+    // "Resources", "Materials" and "Meshes", then its own level.
     static std::string GetAppOgreResourcesDirectory() { return GetAppDirectory() + "Ogre/Resources/"; }
+    static std::string GetAppOgreFontsDirectory() { return GetAppOgreResourcesDirectory() + "Fonts/"; }
+    static std::string GetAppOgreMaterialProgramsDirectory()
+    {
+        return GetAppOgreResourcesDirectory() + "Materials/Programs/";
+    }
+    static std::string GetAppOgreMaterialScriptsDirectory()
+    {
+        return GetAppOgreResourcesDirectory() + "Materials/Scripts/";
+    }
+    static std::string GetAppOgreMaterialTexturesDirectory()
+    {
+        return GetAppOgreResourcesDirectory() + "Materials/Textures/";
+    }
+    static std::string GetAppOgreMeshesDirectory() { return GetAppOgreResourcesDirectory() + "Meshes/"; }
+    static std::string GetAppOgreSkeletonsDirectory() { return GetAppOgreResourcesDirectory() + "Meshes/Skeletons/"; }
+    static std::string GetAppOgreScenesDirectory() { return GetAppOgreResourcesDirectory() + "Scenes/"; }
     static std::string GetUserOgreResourcesDirectory();
+    static std::string GetUserOgreFontsDirectory();
+    static std::string GetUserOgreMaterialProgramsDirectory();
+    static std::string GetUserOgreMaterialScriptsDirectory();
+    static std::string GetUserOgreMaterialTexturesDirectory();
+    static std::string GetUserOgreMeshesDirectory();
+    static std::string GetUserOgreSkeletonsDirectory();
+    static std::string GetUserOgreScenesDirectory();
     static void CreateUserOgreDirectories();
     // Rebuilt on every call: the program's resources folder and every folder
     // below it, the user's the same way, then the clientspec's "ogre" list.

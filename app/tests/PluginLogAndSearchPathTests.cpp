@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/MvStudioApp.h"
 #include "app/tests/MvTempFolder.h"
@@ -128,6 +130,60 @@ TEST_F(AppFolders, StartupActionsAnnounceTheStartToTheWidgets)
         EXPECT_EQ(widgets.startups, 1);
     }
     MvSDKShutdown();
+}
+
+// Each 3D folder named below "Ogre/Resources" on both sides; a user-side
+// query in a fresh user folder makes the base levels and its own, no other.
+TEST(AppOgreFolders, EachUserSideQueryMakesTheBaseLevelsAndItsOwnOnly)
+{
+    struct Row
+    {
+        std::string (*app)();
+        std::string (*user)();
+        std::string below;
+    };
+    const Row rows[] = {
+        {&MvStudioApp::GetAppOgreResourcesDirectory, &MvStudioApp::GetUserOgreResourcesDirectory, ""},
+        {&MvStudioApp::GetAppOgreFontsDirectory, &MvStudioApp::GetUserOgreFontsDirectory, "Fonts/"},
+        {&MvStudioApp::GetAppOgreMaterialProgramsDirectory, &MvStudioApp::GetUserOgreMaterialProgramsDirectory,
+         "Materials/Programs/"},
+        {&MvStudioApp::GetAppOgreMaterialScriptsDirectory, &MvStudioApp::GetUserOgreMaterialScriptsDirectory,
+         "Materials/Scripts/"},
+        {&MvStudioApp::GetAppOgreMaterialTexturesDirectory, &MvStudioApp::GetUserOgreMaterialTexturesDirectory,
+         "Materials/Textures/"},
+        {&MvStudioApp::GetAppOgreMeshesDirectory, &MvStudioApp::GetUserOgreMeshesDirectory, "Meshes/"},
+        {&MvStudioApp::GetAppOgreSkeletonsDirectory, &MvStudioApp::GetUserOgreSkeletonsDirectory,
+         "Meshes/Skeletons/"},
+        {&MvStudioApp::GetAppOgreScenesDirectory, &MvStudioApp::GetUserOgreScenesDirectory, "Scenes/"},
+    };
+    const std::vector<std::string> base = {"Ogre/", "Ogre/Resources/", "Ogre/Resources/Materials/",
+                                           "Ogre/Resources/Meshes/"};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.below);
+        MvTempFolder program;
+        MvTempFolder documents;
+        MvStudioApp::InitRun(program.Path(), documents.Path());
+        const std::string user = MvStudioApp::GetUserDirectory();
+
+        EXPECT_EQ(row.app(), program.Path() + "Ogre/Resources/" + row.below);
+        // The program side is only named, never made.
+        EXPECT_FALSE(std::filesystem::exists(program.Path() + "Ogre"));
+
+        const std::string folder = row.user();
+        EXPECT_EQ(folder, user + "Ogre/Resources/" + row.below);
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+        std::vector<std::string> made = {"Ogre/"};
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(user + "Ogre"))
+            made.push_back(entry.path().string().substr(user.size()) + "/");
+        std::vector<std::string> expected = base;
+        if (std::find(base.begin(), base.end(), "Ogre/Resources/" + row.below) == base.end())
+            expected.push_back("Ogre/Resources/" + row.below);
+        std::sort(made.begin(), made.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(made, expected);
+    }
 }
 
 }  // namespace
