@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "analysis/pipeline/MvAnalysisAudioPipeline.h"
 #include "app/MvProductInfo.h"
 #include "app/MvScriptTrigger.h"
 #include "app/MvStudioApp.h"
@@ -176,11 +177,29 @@ MvStudioAnalysisConfigNames MvStudioSessionHost::GetAnalysisConfigNames() const
     names.analysisActors = MvFindAnalysisActorNames(MvStudioApp::GetAnalysisActorDirectories());
     names.analysisActors.PushBack(MvString("<Events Only>"));
     names.analysisActors.PushBack(MvString("<None>"));
-    MvArray<MvLanguageInfo> languages;
-    MvSessionProxy::QueryLanguageInfo(languages);
-    for (const MvLanguageInfo& language : languages)
+    MvArray<MvAnalysisLanguageInfo> languages;
+    MvAnalysisGetLanguageInfo(languages);
+    for (const MvAnalysisLanguageInfo& language : languages)
         names.analysisLanguages.PushBack(language.name);
     return names;
+}
+
+MvString MvStudioSessionHost::GetDefaultAnalysisLanguage() const
+{
+    const MvString option("USEnglish");
+    MvArray<MvAnalysisLanguageInfo> languages;
+    MvAnalysisGetLanguageInfo(languages);
+    // Without any language the option stands, and the session names it as
+    // unsupported.
+    MvString answer = option;
+    for (const MvAnalysisLanguageInfo& language : languages)
+    {
+        if (language.name == option)
+            return option;
+        if (language.isDefault)
+            answer = language.name;
+    }
+    return answer;
 }
 
 MvArray<MvString> MvFindAnalysisActorNames(const std::vector<std::string>& folders)

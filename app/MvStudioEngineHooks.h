@@ -67,7 +67,12 @@ public:
     void SetLastAnimSetFolder(const MvString& folder) override;
     // The analysis actors of the analysis-actor folders and the languages
     // the analysis reports.
+    // From the analysis library, as the analysis widget answers the
+    // session's language query.
     MvStudioAnalysisConfigNames GetAnalysisConfigNames() const override;
+    // The studio option's default ("USEnglish") until the settings file
+    // exists; when the library lacks it, the library's default language.
+    MvString GetDefaultAnalysisLanguage() const override;
 
     MvArray<MvString> FindHookScripts(MvScriptTrigger trigger, const MvString& actorPath) override;
     void RunHookScript(const MvString& path) override;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/pipeline/MvAnalysisEntryPoints.h"
 #include "app/MvStudioApp.h"
 #include "app/MvStudioEngineHooks.h"
 #include "app/tests/MvTempFolder.h"
@@ -127,6 +128,24 @@ TEST(AnalysisActorNames, ActorFilesBelowEveryFolderHiddenOnesIncludedLinksNotFol
         names.emplace_back(name.GetData());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Calm", "Default", "Gruff"}));
+}
+
+// A dropped audio file is analysed in the host's default language, which
+// must be one the host lists; the lists come from the analysis library
+// itself, with no session or analysis widget to ask.
+TEST_F(SessionHostTest, DefaultAnalysisLanguageIsOneTheLibraryOffers)
+{
+    MvAnalysisShutdown();
+    EXPECT_EQ(host.GetAnalysisConfigNames().analysisLanguages.Length(), 0u);
+    // Nothing to offer: the option stands and the session names it.
+    EXPECT_EQ(host.GetDefaultAnalysisLanguage(), MvString("USEnglish"));
+
+    ASSERT_EQ(MvAnalysisStartup(MvWString(u"" MV_ANALYSIS_DATA_FILE)), MAE_NoError);
+    const MvStudioAnalysisConfigNames names = host.GetAnalysisConfigNames();
+    EXPECT_GE(names.analysisLanguages.Find(MvString("USEnglish")), 0);
+    EXPECT_EQ(host.GetDefaultAnalysisLanguage(), MvString("USEnglish"));
+    EXPECT_GE(names.analysisActors.Find(MvString("<None>")), 0);
+    MvAnalysisShutdown();
 }
 
 }  // namespace
