@@ -22,6 +22,7 @@
 
 #include "MvBenchFolder.h"
 #include "MvBenchRatio.h"
+#include "MvBenchStudio.h"
 #include "analysis/audio/MvAudioFile.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "commands/MvStudioCommandProvider.h"
@@ -31,11 +32,6 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/core/MvUtf8.h"
-#include "runtime/sdk/MvSDK.h"
-#include "session/MvCameraManager.h"
-#include "session/MvColourMap.h"
-#include "session/MvFaceGraphNodeGroupManager.h"
-#include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
@@ -91,43 +87,13 @@ public:
 
 // The runtime, the engine with the commands and a headless session whose
 // notifications reach the forwarder; the console is muted.
-class Studio
+class Studio : public MvBenchStudio
 {
 public:
-    explicit Studio(MvSessionNotifications* forwarder)
+    explicit Studio(MvSessionNotifications* forwarder) : MvBenchStudio({.muteConsole = true, .forwarder = forwarder})
     {
-        MvSDKStartup(nullptr, 2);
-        MvRegisterSessionClasses();
-        MvRegisterStudioCommandClasses();
-        MvConsole::Instance()->SetMuted(true);
-        MvVM::SetHooks(new MvStudioCommandHooks);
-        MvVM::Startup();
-        MvVM::SetEchoEnabled(false);
-        m_session = new MvStudioSession;
-        m_session->SetPromptToSave(false);
-        m_session->SetForwarder(forwarder);
-        MvSessionProxy::SetSession(m_session);
-    }
-    ~Studio()
-    {
-        MvVM::Shutdown();
-        MvVM::DestroyEngine();
-        MvStudioAudioCache::Destroy();
-        MvConsole::Close();
-        MvUnmountAllAnimSets();
-        delete m_session;
-        MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
-        MvSDKShutdown();
     }
     bool Run(const std::string& line) { return MvVM::ExecuteCommand(MvString(line.c_str())) == MvCommandResult::Success; }
-    MvStudioSession& Session() { return *m_session; }
-
-private:
-    MvStudioSession* m_session;
 };
 
 // A minute of speech: sentences repeated, a different opening per clip so

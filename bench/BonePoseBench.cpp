@@ -14,16 +14,12 @@
 
 #include "MvBenchFolder.h"
 #include "MvBenchRatio.h"
+#include "MvBenchStudio.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
 #include "console/MvVM.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
-#include "runtime/sdk/MvSDK.h"
-#include "session/MvCameraManager.h"
-#include "session/MvColourMap.h"
-#include "session/MvFaceGraphNodeGroupManager.h"
-#include "session/MvMountedAnimSet.h"
 #include "session/MvSessionNotifications.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyFaceGraphEdits.h"
@@ -58,46 +54,18 @@ private:
 };
 
 // The runtime, the engine with the commands and a headless session.
-class Studio
+class Studio : public MvBenchStudio
 {
 public:
     Studio()
     {
-        MvSDKStartup(nullptr, 2);
-        MvRegisterSessionClasses();
-        MvRegisterStudioCommandClasses();
-        MvConsole::Instance();
-        MvVM::SetHooks(new MvStudioCommandHooks);
-        MvVM::Startup();
-        MvVM::SetEchoEnabled(false);
-        m_session = new MvStudioSession;
-        m_session->SetPromptToSave(false);
-        MvSessionProxy::SetSession(m_session);
         Run("newactor -name \"Bench\"");
-    }
-    ~Studio()
-    {
-        MvVM::Shutdown();
-        MvVM::DestroyEngine();
-        MvConsole::Close();
-        MvUnmountAllAnimSets();
-        delete m_session;
-        MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
-        MvSDKShutdown();
     }
     static void Run(const std::string& line)
     {
         if (MvVM::ExecuteCommand(MvString(line.c_str())) != MvCommandResult::Success)
             std::abort();
     }
-    MvStudioSession& Session() { return *m_session; }
-
-private:
-    MvStudioSession* m_session = nullptr;
 };
 
 // Rest bones 0..bones-1 and the given number of poses holding every bone.

@@ -11,16 +11,12 @@
 
 #include "MvBenchFolder.h"
 #include "MvBenchRatio.h"
+#include "MvBenchStudio.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
 #include "console/MvVM.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
-#include "runtime/sdk/MvSDK.h"
-#include "session/MvCameraManager.h"
-#include "session/MvColourMap.h"
-#include "session/MvFaceGraphNodeGroupManager.h"
-#include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
 
@@ -31,23 +27,13 @@ namespace {
 
 // The runtime, the engine with the commands and a headless session holding
 // an actor of 5,000 animations in ten groups, each with two keyed curves.
-class Studio
+class Studio : public MvBenchStudio
 {
 public:
     explicit Studio(uint32_t anims)
     {
-        MvSDKStartup(nullptr, 2);
-        MvRegisterSessionClasses();
-        MvRegisterStudioCommandClasses();
-        MvConsole::Instance();
-        MvVM::SetHooks(new MvStudioCommandHooks);
-        MvVM::Startup();
-        MvVM::SetEchoEnabled(false);
-        m_session = new MvStudioSession;
-        m_session->SetPromptToSave(false);
-        MvSessionProxy::SetSession(m_session);
         MvVM::ExecuteCommand(MvString("newactor -name \"Bench\""));
-        MvActor& actor = *m_session->GetActor();
+        MvActor& actor = Actor();
         for (uint32_t i = 0; i < anims; ++i)
         {
             MvAnim anim;
@@ -63,20 +49,6 @@ public:
             actor.AddAnim(("group_" + std::to_string(i % 10)).c_str(), anim);
         }
         m_save = "saveactor -file \"" + m_folder.Path() + "/bench.movara\"";
-    }
-    ~Studio()
-    {
-        MvVM::Shutdown();
-        MvVM::DestroyEngine();
-        MvConsole::Close();
-        MvUnmountAllAnimSets();
-        delete m_session;
-        MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
-        MvSDKShutdown();
     }
 
     // Renames one animation's name back and forth, one rename per call.
@@ -95,7 +67,6 @@ public:
     }
 
 private:
-    MvStudioSession* m_session = nullptr;
     MvBenchFolder m_folder{"/tmp", "mv-commands-bench"};
     std::string m_save;
     bool m_renamed = false;

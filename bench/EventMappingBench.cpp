@@ -13,6 +13,7 @@
 #include <string>
 
 #include "MvBenchRatio.h"
+#include "MvBenchStudio.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
 #include "console/MvVM.h"
@@ -22,11 +23,6 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvPhonemeMap.h"
-#include "runtime/sdk/MvSDK.h"
-#include "session/MvCameraManager.h"
-#include "session/MvColourMap.h"
-#include "session/MvFaceGraphNodeGroupManager.h"
-#include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyPhonemeMapping.h"
 #include "session/MvStudioSession.h"
@@ -64,21 +60,11 @@ MvAnimCurve Ramp(const std::string& name, float length, int keys, float phase)
 
 // The runtime, the engine with the commands and a headless session with a
 // new actor of six target nodes.
-class Studio
+class Studio : public MvBenchStudio
 {
 public:
     Studio()
     {
-        MvSDKStartup(nullptr, 2);
-        MvRegisterSessionClasses();
-        MvRegisterStudioCommandClasses();
-        MvConsole::Instance();
-        MvVM::SetHooks(new MvStudioCommandHooks);
-        MvVM::Startup();
-        MvVM::SetEchoEnabled(false);
-        m_session = new MvStudioSession;
-        m_session->SetPromptToSave(false);
-        MvSessionProxy::SetSession(m_session);
         Run("newactor -name \"Bench\"");
         for (int i = 0; i < kNodes; ++i)
         {
@@ -88,24 +74,6 @@ public:
         }
         Actor().CompileFaceGraph();
     }
-    ~Studio()
-    {
-        MvVM::Shutdown();
-        MvVM::DestroyEngine();
-        MvConsole::Close();
-        MvUnmountAllAnimSets();
-        delete m_session;
-        MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
-        MvSDKShutdown();
-    }
-    MvActor& Actor() { return *m_session->GetActor(); }
-
-private:
-    MvStudioSession* m_session = nullptr;
 };
 
 // "talk": 60 s with a keyed N0, and 20 events of 2 s animations that move

@@ -11,6 +11,7 @@
 
 #include "MvBenchFolder.h"
 #include "MvBenchRatio.h"
+#include "MvBenchStudio.h"
 #include "commands/MvLoadTemplateFromFile.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
@@ -19,12 +20,7 @@
 #include "runtime/actor/MvFaceGraphBaker.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/animation/MvAnim.h"
-#include "runtime/sdk/MvSDK.h"
 #include "session/MvActorTemplate.h"
-#include "session/MvCameraManager.h"
-#include "session/MvColourMap.h"
-#include "session/MvFaceGraphNodeGroupManager.h"
-#include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyFaceGraphEdits.h"
 #include "session/MvStudioSession.h"
@@ -51,21 +47,11 @@ MvAnimCurve WavyCurve(const std::string& name, float duration, float phase)
 
 // The runtime, the engine with the studio's commands and a headless session
 // whose new actor has `nodes` targets, each fed by the one before.
-class Studio
+class Studio : public MvBenchStudio
 {
 public:
     explicit Studio(uint32_t nodes)
     {
-        MvSDKStartup(nullptr, 2);
-        MvRegisterSessionClasses();
-        MvRegisterStudioCommandClasses();
-        MvConsole::Instance();
-        MvVM::SetHooks(new MvStudioCommandHooks);
-        MvVM::Startup();
-        MvVM::SetEchoEnabled(false);
-        m_session = new MvStudioSession;
-        m_session->SetPromptToSave(false);
-        MvSessionProxy::SetSession(m_session);
         Run("newactor -name \"Bench\"");
         MvFaceGraph& graph = Actor().GetFaceGraph();
         for (uint32_t i = 0; i < nodes; ++i)
@@ -81,25 +67,10 @@ public:
         }
         Actor().CompileFaceGraph();
     }
-    ~Studio()
-    {
-        MvVM::Shutdown();
-        MvVM::DestroyEngine();
-        MvConsole::Close();
-        MvUnmountAllAnimSets();
-        delete m_session;
-        MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
-        MvSDKShutdown();
-    }
     Studio(const Studio&) = delete;
     Studio& operator=(const Studio&) = delete;
 
     static std::string NodeName(uint32_t i) { return "node_" + std::to_string(i); }
-    MvActor& Actor() { return *m_session->GetActor(); }
     void Run(const std::string& line) { Check(MvVM::ExecuteCommand(MvString(line.c_str())) == MvCommandResult::Success); }
 
     // One animation with a curve on each of the first `curves` nodes.
@@ -116,7 +87,6 @@ public:
     const std::string& Folder() const { return m_folder.Path(); }
 
 private:
-    MvStudioSession* m_session = nullptr;
     MvBenchFolder m_folder{"/tmp", "mv-face-graph-commands-bench"};
 };
 

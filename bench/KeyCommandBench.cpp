@@ -9,16 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "MvBenchStudio.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
 #include "console/MvVM.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
-#include "runtime/sdk/MvSDK.h"
-#include "session/MvCameraManager.h"
-#include "session/MvColourMap.h"
-#include "session/MvFaceGraphNodeGroupManager.h"
-#include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvAnimController.h"
 #include "session/MvStudioSession.h"
@@ -30,38 +26,14 @@ namespace {
 
 // The engine with the commands and a headless session whose selected
 // animation "face" holds the one curve "open".
-class Studio
+class Studio : public MvBenchStudio
 {
 public:
     Studio()
     {
-        MvSDKStartup(nullptr, 2);
-        MvRegisterSessionClasses();
-        MvRegisterStudioCommandClasses();
-        MvConsole::Instance();
-        MvVM::SetHooks(new MvStudioCommandHooks);
-        MvVM::Startup();
-        MvVM::SetEchoEnabled(false);
-        m_session = new MvStudioSession;
-        m_session->SetPromptToSave(false);
-        MvSessionProxy::SetSession(m_session);
         Run("newactor -name \"Bench\"");
         Run("anim -add -group \"Default\" -name \"face\"");
         Run("curve -add -group \"Default\" -anim \"face\" -name \"open\"");
-    }
-    ~Studio()
-    {
-        MvVM::Shutdown();
-        MvVM::DestroyEngine();
-        MvConsole::Close();
-        MvUnmountAllAnimSets();
-        delete m_session;
-        MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
-        MvSDKShutdown();
     }
 
     static void Run(const char* line)
@@ -77,7 +49,7 @@ public:
     void Reset()
     {
         MvVM::FlushUndoRedo();
-        m_session->GetAnimController().SetCurveShown(0, true);
+        Session().GetAnimController().SetCurveShown(0, true);
         Run("key -select");
         Run("key -removeSelection");
         MvVM::FlushUndoRedo();
@@ -95,10 +67,7 @@ public:
         }
     }
 
-    uint32_t KeyCount() const { return m_session->GetSelectedAnim()->GetAnimCurve(0).GetNumKeys(); }
-
-private:
-    MvStudioSession* m_session = nullptr;
+    uint32_t KeyCount() const { return Session().GetSelectedAnim()->GetAnimCurve(0).GetNumKeys(); }
 };
 
 // The argument is the smaller count; the other is twice as many.

@@ -13,6 +13,7 @@
 
 #include "MvBenchFolder.h"
 #include "MvBenchRatio.h"
+#include "MvBenchStudio.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleVariable.h"
@@ -21,11 +22,6 @@
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvChildEvent.h"
-#include "runtime/sdk/MvSDK.h"
-#include "session/MvCameraManager.h"
-#include "session/MvColourMap.h"
-#include "session/MvFaceGraphNodeGroupManager.h"
-#include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
 
@@ -98,43 +94,19 @@ void BuildActor(MvActor& actor, uint32_t anims)
     }
 }
 
-class Studio
+class Studio : public MvBenchStudio
 {
 public:
     explicit Studio(uint32_t anims)
     {
-        MvSDKStartup(nullptr, 2);
-        MvRegisterSessionClasses();
-        MvRegisterStudioCommandClasses();
-        MvConsole::Instance();
-        MvVM::SetHooks(new MvStudioCommandHooks);
-        MvVM::Startup();
-        MvVM::SetEchoEnabled(false);
-        m_session = new MvStudioSession;
-        m_session->SetPromptToSave(false);
-        MvSessionProxy::SetSession(m_session);
         Check(MvVM::ExecuteCommand(MvString("newactor -name \"Bench\"")) == MvCommandResult::Success);
-        BuildActor(*m_session->GetActor(), anims);
+        BuildActor(Actor(), anims);
         m_actorFile = m_folder.Path() + "/bench.movara";
         m_save = "saveactor -file \"" + m_actorFile + "\"";
         m_cook = "cook -platform pc -file \"" + m_actorFile + "\"";
         Check(MvVM::ExecuteCommand(MvString(m_save.c_str())) == MvCommandResult::Success);
         Check(MvVM::ExecuteCommand(MvString(("set -name \"po_destination_dir\" -value \"" + m_folder.Path() + "\"").c_str())) ==
               MvCommandResult::Success);
-    }
-    ~Studio()
-    {
-        MvVM::Shutdown();
-        MvVM::DestroyEngine();
-        MvConsole::Close();
-        MvUnmountAllAnimSets();
-        delete m_session;
-        MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
-        MvSDKShutdown();
     }
     bool Ready() const { return !m_folder.Path().empty(); }
 
@@ -155,7 +127,6 @@ public:
 
 private:
     MvBenchFolder m_folder{"/tmp", "mv-publish-bench"};
-    MvStudioSession* m_session = nullptr;
     std::string m_actorFile;
     std::string m_save;
     std::string m_cook;
