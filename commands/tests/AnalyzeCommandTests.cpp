@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,35 +16,12 @@
 #include "runtime/animation/MvAnimGroup.h"
 #include "runtime/core/MvUtf8.h"
 #include "session/MvStudioAudioCache.h"
+#include "session/testing/MvToneWav.h"
 
 namespace {
 
 using namespace KelbruEnt::Mien;
 using namespace MvTesting;
-
-// A 16 kHz 16-bit mono tone of 0.1 s.
-std::string ToneWav(double hertz)
-{
-    const uint32_t count = 1600;
-    std::string bytes;
-    auto u32 = [&](uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
-    bytes += "RIFF";
-    u32(36 + count * 2);
-    bytes += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(16000);
-    u32(32000);
-    u16(2);
-    u16(16);
-    bytes += "data";
-    u32(count * 2);
-    for (uint32_t i = 0; i < count; ++i)
-        u16(static_cast<uint16_t>(static_cast<int16_t>(8000.0 * std::sin(2.0 * M_PI * hertz * i / 16000.0))));
-    return bytes;
-}
 
 class FakeAnalysis : public MvSessionNotifications
 {
