@@ -24,6 +24,7 @@
 #include "app/MvStudioPython.h"
 #include "console/testing/MvScopedConsoleEngine.h"
 #include "python/MvPythonLock.h"
+#include "python/testing/MvPythonEvalRepr.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 
 extern char** environ;
@@ -129,17 +130,7 @@ protected:
         MvPythonLock lock;
         PyObject* globals = PyModule_GetDict(PyImport_AddModule("__main__"));
         PyRun_String("import MvStudio", Py_single_input, globals, globals);
-        PyObject* value = PyRun_String(expression.c_str(), Py_eval_input, globals, globals);
-        if (!value)
-        {
-            PyErr_Print();
-            return "<error>";
-        }
-        PyObject* repr = PyObject_Repr(value);
-        std::string text = PyUnicode_AsUTF8(repr);
-        Py_DECREF(repr);
-        Py_DECREF(value);
-        return text;
+        return MvTesting::EvalPythonRepr(expression);
     }
 
     static MvTesting::MvScopedConsoleEngine* engine;

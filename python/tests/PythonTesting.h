@@ -19,8 +19,8 @@
 #include "python/MvPython.h"
 #include "python/MvPythonConsoleHooks.h"
 #include "python/MvPythonHost.h"
-#include "python/MvPythonLock.h"
 #include "python/MvPythonVMHooks.h"
+#include "python/testing/MvPythonEvalRepr.h"
 #include "runtime/core/MvUtf8.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "session/MvTimeManager.h"
@@ -97,20 +97,7 @@ protected:
     // repr() of an expression evaluated in __main__.
     std::string Eval(const std::string& expression)
     {
-        Mien::MvPythonLock lock;
-        PyObject* main = PyImport_AddModule("__main__");
-        PyObject* globals = PyModule_GetDict(main);
-        PyObject* value = PyRun_String(expression.c_str(), Py_eval_input, globals, globals);
-        if (!value)
-        {
-            PyErr_Print();
-            return "<error>";
-        }
-        PyObject* repr = PyObject_Repr(value);
-        std::string text = PyUnicode_AsUTF8(repr);
-        Py_DECREF(repr);
-        Py_DECREF(value);
-        return text;
+        return EvalPythonRepr(expression);
     }
 
     std::vector<std::string> Texts() const { return engine.view.Texts(); }

@@ -23,8 +23,8 @@
 #include "python/MvPython.h"
 #include "python/MvPythonConsoleHooks.h"
 #include "python/MvPythonHost.h"
-#include "python/MvPythonLock.h"
 #include "python/MvPythonVMHooks.h"
+#include "python/testing/MvPythonEvalRepr.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "runtime/sdk/MvSDK.h"
@@ -150,20 +150,7 @@ protected:
     // repr() of an expression evaluated in __main__.
     std::string Eval(const std::string& expression)
     {
-        Mien::MvPythonLock lock;
-        PyObject* main = PyImport_AddModule("__main__");
-        PyObject* globals = PyModule_GetDict(main);
-        PyObject* value = PyRun_String(expression.c_str(), Py_eval_input, globals, globals);
-        if (!value)
-        {
-            PyErr_Print();
-            return "<error>";
-        }
-        PyObject* repr = PyObject_Repr(value);
-        std::string text = PyUnicode_AsUTF8(repr);
-        Py_DECREF(repr);
-        Py_DECREF(value);
-        return text;
+        return EvalPythonRepr(expression);
     }
 
     // Each expression's repr against its expected text.
