@@ -219,25 +219,31 @@ PyObject* GetFaceGraphNodeSliderValue(PyObject*, PyObject* args)
     return PyFloat_FromDouble(value);
 }
 
-const MvBonePoseNode* BonePoseNode(MvActor& actor, const char* name)
+// The bone pose node the arguments name, or null with the error raised.
+const MvBonePoseNode* ParsedBonePoseNode(PyObject* args, const char* method)
 {
-    const MvFaceGraphNode* node = actor.GetFaceGraph().FindNode(MvName(name));
-    return node && node->IsKindOf(MvBonePoseNode::StaticClass()) ? static_cast<const MvBonePoseNode*>(node) : nullptr;
-}
-
-PyObject* GetBonePoseBoneNames(PyObject*, PyObject* args)
-{
-    MvPythonLock lock;
-    const char* method = "getBonePoseBoneNames";
     const char* name = nullptr;
     if (!PyArg_ParseTuple(args, "s", &name))
         return nullptr;
     MvActor* actor = Actor(method);
     if (!actor)
         return nullptr;
-    const MvBonePoseNode* pose = BonePoseNode(*actor, name);
+    const MvFaceGraphNode* node = actor->GetFaceGraph().FindNode(MvName(name));
+    if (!node || !node->IsKindOf(MvBonePoseNode::StaticClass()))
+    {
+        Raise(method, "node doesn't exist or isn't a bone pose node!");
+        return nullptr;
+    }
+    return static_cast<const MvBonePoseNode*>(node);
+}
+
+PyObject* GetBonePoseBoneNames(PyObject*, PyObject* args)
+{
+    MvPythonLock lock;
+    const char* method = "getBonePoseBoneNames";
+    const MvBonePoseNode* pose = ParsedBonePoseNode(args, method);
     if (!pose)
-        return Raise(method, "node doesn't exist or isn't a bone pose node!");
+        return nullptr;
     return List(pose->GetNumBones(), method, [&](uint32_t i) { return Text(pose->GetBone(i).GetNameAsString()); });
 }
 
@@ -330,15 +336,9 @@ PyObject* GetBonePoseFrame(PyObject*, PyObject* args)
 {
     MvPythonLock lock;
     const char* method = "getBonePoseFrame";
-    const char* name = nullptr;
-    if (!PyArg_ParseTuple(args, "s", &name))
-        return nullptr;
-    MvActor* actor = Actor(method);
-    if (!actor)
-        return nullptr;
-    const MvBonePoseNode* pose = BonePoseNode(*actor, name);
+    const MvBonePoseNode* pose = ParsedBonePoseNode(args, method);
     if (!pose)
-        return Raise(method, "node doesn't exist or isn't a bone pose node!");
+        return nullptr;
     return Tuple(pose->GetNumBones(), [&](uint32_t i) {
         return BoneTuple(pose->GetBone(i).GetName(), pose->GetBone(i).GetTransform());
     });
