@@ -6,6 +6,7 @@
 #include "commands/MvPublishCommand.h"
 #include "commands/tests/CommandsTesting.h"
 #include "commands/tests/ExportTesting.h"
+#include "console/testing/MvRecordingPythonCalls.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvAnimSet.h"
 #include "runtime/animation/MvChildEvent.h"
@@ -20,23 +21,9 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
-// The command table with a stand-in for the interpreter: it records each
-// call and answers the compression question as told.
-class PublishHooks : public MvStudioCommandHooks
-{
-public:
-    bool CallPythonFunction(const MvString& module, const MvString& function, const MvArray<MvString>& args) override
-    {
-        std::string call = std::string(module.GetData()) + "." + function.GetData();
-        for (const MvString& arg : args)
-            call += std::string("|") + arg.GetData();
-        calls.push_back(call);
-        MvVM::FindConsoleVariable(MvString("po_should_compress_animation"))->SetString(MvString(answer.c_str()));
-        return true;
-    }
-    std::vector<std::string> calls;
-    std::string answer = "1";
-};
+// The command table with a stand-in for the interpreter that records
+// each call.
+using PublishHooks = MvRecordingPythonCalls<MvStudioCommandHooks>;
 
 // Records the task progress display publishing opens.
 class PublishHost : public MvSessionHost

@@ -13,6 +13,7 @@
 #include "console/MvDeveloperCommands.h"
 #include "console/MvVM.h"
 #include "console/testing/MvCapturingConsoleView.h"
+#include "console/testing/MvRecordingPythonCalls.h"
 #include "session/MvOpenWebAddress.h"
 #include "session/MvSessionDeveloperOptions.h"
 #include "session/MvSessionVMHooks.h"
@@ -72,23 +73,9 @@ TEST_F(DeveloperOptionTest, CurvesMatchingNoNodeAreLeftAndTheUndoStacksKept)
     EXPECT_FALSE(command.FlushesUndo());
 }
 
-// The session's engine hooks with a stand-in for the interpreter: it
-// records each call and answers the compression question as told.
-class ScriptedHooks : public MvSessionVMHooks
-{
-public:
-    bool CallPythonFunction(const MvString& module, const MvString& function, const MvArray<MvString>& args) override
-    {
-        std::string call = std::string(module.GetData()) + "." + function.GetData();
-        for (const MvString& arg : args)
-            call += std::string("|") + arg.GetData();
-        calls.push_back(call);
-        MvVM::FindConsoleVariable(MvString("po_should_compress_animation"))->SetString(MvString(answer.c_str()));
-        return true;
-    }
-    std::vector<std::string> calls;
-    std::string answer = "1";
-};
+// The session's engine hooks with a stand-in for the interpreter that
+// records each call.
+using ScriptedHooks = MvRecordingPythonCalls<MvSessionVMHooks>;
 
 // The developer command through the engine, with the session's options.
 class DeveloperCommandTest : public SessionFixture
