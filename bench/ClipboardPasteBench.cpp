@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "MvBenchQuiet.h"
 #include "console/MvCommand.h"
 #include "console/MvCommandArgList.h"
 #include "console/MvConsole.h"
@@ -37,19 +38,6 @@
 using namespace KelbruEnt::Mien;
 
 namespace {
-
-class QuietLog : public Logging::MvLogListener
-{
-public:
-    void Log(const char*, int) override {}
-};
-
-class QuietHost : public MvSessionHost
-{
-public:
-    void Print(MvSessionLevel, const MvString&) override {}
-    void PrintStatusError(const MvString&) override {}
-};
 
 // Stand-in for the key command: -insert by curve index with -overwrite.
 class BenchKeyCommand : public MvCommand
@@ -160,8 +148,8 @@ public:
         MvSessionProxy::RemoveKeys(curves, keys);
     }
 
-    QuietLog log;
-    QuietHost host;
+    MvBenchQuietLog log;
+    MvBenchQuietHost host;
     MvStudioSession* session = nullptr;
 };
 

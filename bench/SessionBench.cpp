@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <string>
 
+#include "MvBenchQuiet.h"
 #include "MvBenchRatio.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
@@ -37,19 +38,6 @@
 namespace {
 
 using namespace KelbruEnt::Mien;
-
-class QuietLog : public Logging::MvLogListener
-{
-public:
-    void Log(const char*, int) override {}
-};
-
-class QuietHost : public MvSessionHost
-{
-public:
-    void Print(MvSessionLevel, const MvString&) override {}
-    void PrintStatusError(const MvString&) override {}
-};
 
 std::string BenchPath(const char* name)
 {
@@ -91,8 +79,8 @@ public:
         MvShutdownMountedAnimSets();
         MvSDKShutdown();
     }
-    QuietLog log;
-    QuietHost host;
+    MvBenchQuietLog log;
+    MvBenchQuietHost host;
     MvStudioSession* session = nullptr;
 };
 
