@@ -108,7 +108,9 @@ MvConsoleVariable* ParseVariable(PyObject* args)
     return MvVM::FindConsoleVariable(MvString(name));
 }
 
-PyObject* GetConsoleVariable(PyObject*, PyObject* args)
+// The named variable's value through the reader, None for an unknown name.
+template <typename Read>
+PyObject* ReadConsoleVariable(PyObject* args, Read read)
 {
     MvPythonLock lock;
     MvConsoleVariable* variable = ParseVariable(args);
@@ -116,29 +118,23 @@ PyObject* GetConsoleVariable(PyObject*, PyObject* args)
         return nullptr;
     if (!variable)
         Py_RETURN_NONE;
-    return Text(variable->GetString());
+    return read(*variable);
+}
+
+PyObject* GetConsoleVariable(PyObject*, PyObject* args)
+{
+    return ReadConsoleVariable(args, [](MvConsoleVariable& variable) { return Text(variable.GetString()); });
 }
 
 PyObject* GetConsoleVariableDefault(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    MvConsoleVariable* variable = ParseVariable(args);
-    if (PyErr_Occurred())
-        return nullptr;
-    if (!variable)
-        Py_RETURN_NONE;
-    return Text(variable->GetDefault());
+    return ReadConsoleVariable(args, [](MvConsoleVariable& variable) { return Text(variable.GetDefault()); });
 }
 
 PyObject* GetConsoleVariableAsSwitch(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    MvConsoleVariable* variable = ParseVariable(args);
-    if (PyErr_Occurred())
-        return nullptr;
-    if (!variable)
-        Py_RETURN_NONE;
-    return PyBool_FromLong(variable->GetSwitch());
+    return ReadConsoleVariable(args,
+                               [](MvConsoleVariable& variable) { return PyBool_FromLong(variable.GetSwitch()); });
 }
 
 PyObject* SetConsoleVariableFast(PyObject*, PyObject* args)
