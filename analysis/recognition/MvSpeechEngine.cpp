@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <unicode/unistr.h>
 
@@ -172,11 +173,56 @@ void SetBeams(ps_decoder_t* decoder, bool wide)
     cmd_ln_set_float_r(config, "-wbeam", beam);
 }
 
+// One transition of a piece's grammar: a one-phone token of a word.
+struct GrammarArc
+{
+    int32_t from;
+    int32_t to;
+    uint32_t word;  // within the piece
+    const MvString* phone;
+};
+
+// The transitions of the piece's words: each pronunciation a chain of
+// one-phone tokens from the state before its word to the state after it,
+// pronunciations that begin alike sharing the states of their common start
+// (the search's cost per frame grows with the states). Inner states are
+// numbered from `inside`, which ends past the last one used.
+std::vector<GrammarArc> WordArcs(const MvArray<MvSpeechEngineAlignWord>& words, const MvAlignmentPiece& piece,
+                                 int32_t& inside)
+{
+    std::vector<GrammarArc> arcs;
+    for (uint32_t w = 0; w < piece.wordCount; ++w)
+    {
+        const size_t wordStart = arcs.size();
+        const int32_t before = static_cast<int32_t>(w);
+        const int32_t after = before + 1;
+        for (const MvArray<MvString>& pronunciation : words[piece.firstWord + w].pronunciations)
+        {
+            int32_t from = before;
+            for (uint32_t p = 0; p < pronunciation.Length(); ++p)
+            {
+                const bool last = p + 1 == pronunciation.Length();
+                int32_t to = -1;
+                for (size_t a = wordStart; a < arcs.size() && to < 0; ++a)
+                    if (arcs[a].from == from && *arcs[a].phone == pronunciation[p] && (arcs[a].to == after) == last)
+                        to = arcs[a].to;
+                if (to < 0)
+                {
+                    to = last ? after : inside++;
+                    arcs.push_back({from, to, w, &pronunciation[p]});
+                }
+                from = to;
+            }
+        }
+    }
+    return arcs;
+}
+
 // The grammar of one piece: the piece's words in order, each with any of
-// its pronunciations as a chain of one-phone tokens, silence looping on the
-// states before, between and after them. The last piece ends after its last
-// word; any other after any word, or after silence alone. The search visits
-// every state at every frame, so states are kept few.
+// its pronunciations, silence looping on the states before, between and
+// after them. The last piece ends after its last word; any other after any
+// word, or after silence alone. The search visits every state at every
+// frame, so states are kept few.
 fsg_model_t* BuildPieceGrammar(ps_decoder_t* decoder, const MvArray<MvSpeechEngineAlignWord>& words,
                                const MvAlignmentPiece& piece)
 {
@@ -187,41 +233,27 @@ fsg_model_t* BuildPieceGrammar(ps_decoder_t* decoder, const MvArray<MvSpeechEngi
     // state of a piece that may end early, then the states inside words.
     const int32_t final = piece.isLast ? k : k + 1;
     int32_t states = piece.isLast ? k + 1 : k + 2;
-    for (uint32_t w = 0; w < piece.wordCount; ++w)
-        for (const MvArray<MvString>& pronunciation : words[piece.firstWord + w].pronunciations)
-            if (pronunciation.Length() > 1)
-                states += static_cast<int32_t>(pronunciation.Length()) - 1;
+    const std::vector<GrammarArc> arcs = WordArcs(words, piece, states);
     cmd_ln_t* config = ps_get_config(decoder);
     fsg_model_t* fsg = fsg_model_init("mvalign", ps_get_logmath(decoder), cmd_ln_float32_r(config, "-lw"), states);
     fsg->start_state = 0;
     fsg->final_state = final;
     const int32_t silence = fsg_model_word_add(fsg, kSilenceToken);
-    int32_t inside = piece.isLast ? k + 1 : k + 2;
-    fsg_model_trans_add(fsg, 0, 0, 0, silence);
-    if (!piece.isLast)
-        fsg_model_null_trans_add(fsg, 0, final, 0);
-    for (int32_t w = 0; w < k; ++w)
+    for (const GrammarArc& arc : arcs)
     {
-        const MvSpeechEngineAlignWord& word = words[piece.firstWord + static_cast<uint32_t>(w)];
-        for (const MvArray<MvString>& pronunciation : word.pronunciations)
+        const std::string token = Token(arc.word, *arc.phone);
+        if (!EnsureWord(decoder, token, arc.phone->GetData()))
         {
-            int32_t from = w;
-            for (uint32_t p = 0; p < pronunciation.Length(); ++p)
-            {
-                const std::string token = Token(static_cast<uint32_t>(w), pronunciation[p]);
-                if (!EnsureWord(decoder, token, pronunciation[p].GetData()))
-                {
-                    fsg_model_free(fsg);
-                    return nullptr;
-                }
-                const int32_t to = p + 1 == pronunciation.Length() ? w + 1 : inside++;
-                fsg_model_trans_add(fsg, from, to, 0, fsg_model_word_add(fsg, token.c_str()));
-                from = to;
-            }
+            fsg_model_free(fsg);
+            return nullptr;
         }
-        fsg_model_trans_add(fsg, w + 1, w + 1, 0, silence);
+        fsg_model_trans_add(fsg, arc.from, arc.to, 0, fsg_model_word_add(fsg, token.c_str()));
+    }
+    for (int32_t state = 0; state <= k; ++state)
+    {
+        fsg_model_trans_add(fsg, state, state, 0, silence);
         if (!piece.isLast)
-            fsg_model_null_trans_add(fsg, w + 1, final, 0);
+            fsg_model_null_trans_add(fsg, state, final, 0);
     }
     glist_free(fsg_model_null_trans_closure(fsg, nullptr));
     return fsg;
@@ -263,9 +295,8 @@ public:
         if (begin >= end || !Decode(m_decoder, m_samples + begin, end - begin))
             return false;
         ReadPiece(piece, result);
-        // A pause laid over speech means the narrow beams lost the words
-        // there: the piece goes again.
-        return piece.wideBeams || !HasPauseOverSpeech(piece, result);
+        MarkPausesOverSpeech(piece, result);
+        return true;
     }
 
 private:
@@ -329,22 +360,21 @@ private:
         }
     }
 
-    bool HasPauseOverSpeech(const MvAlignmentPiece& piece, const MvAlignmentPieceResult& result) const
+    // Pauses the search laid over speech. A piece that may end early ends
+    // in a pause over the word it cut; only the part of that pause well
+    // before the end counts.
+    void MarkPausesOverSpeech(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result) const
     {
-        // A piece that may end early ends in a pause over the word it cut;
-        // only the part of that pause well before the end counts.
         const int32_t limit = piece.isLast ? piece.endFrame : piece.endFrame - kCutWordFrames;
-        for (const MvAlignmentPieceResult::Pause& pause : result.pauses)
+        for (MvAlignmentPieceResult::Pause& pause : result.pauses)
         {
             const int32_t end = pause.endFrame + 1 < limit ? pause.endFrame + 1 : limit;
             if (end <= pause.startFrame)
                 continue;
             const int32_t length = end - pause.startFrame;
             const int32_t voiced = m_gate.CountVoiced(pause.startFrame, end);
-            if (voiced > kPauseVoicedFrames && voiced * 10 > length * 4)
-                return true;
+            pause.overSpeech = voiced > kPauseVoicedFrames && voiced * 10 > length * 4;
         }
-        return false;
     }
 
     ps_decoder_t* m_decoder;

@@ -4,17 +4,91 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
-bool Attempt(MvAlignmentPieceDecoder& decoder, MvAlignmentPiece piece, bool wide, MvAlignmentPieceResult& result)
+// Where a piece is cut: how many of its words are committed, and the frame
+// the next piece starts at.
+struct MvPieceCut
+{
+    uint32_t words = 0;
+    int32_t nextStart = 0;
+};
+
+// Commit up to the last pause that lies clear of the piece's end; with no
+// pause near the end, the words that end well before it.
+MvPieceCut CutPiece(const MvAlignmentPiece& request, const MvAlignmentPieceResult& piece,
+                    const MvWindowedAlignmentSettings& settings)
+{
+    const int32_t settled = request.endFrame - settings.settleFrames;
+    MvPieceCut cut;
+    cut.nextStart = request.startFrame;
+    int32_t bestPause = -1;
+    for (const MvAlignmentPieceResult::Pause& pause : piece.pauses)
+    {
+        if (pause.endFrame - pause.startFrame + 1 < settings.minPauseFrames || pause.startFrame > settled ||
+            pause.startFrame <= bestPause)
+            continue;
+        uint32_t before = 0;
+        while (before < piece.words.Length() && piece.words[before].endFrame < pause.startFrame)
+            ++before;
+        if (before == 0)
+            continue;
+        bestPause = pause.startFrame;
+        cut.words = before;
+        cut.nextStart = pause.startFrame;
+    }
+    if (cut.words == 0 || bestPause < settled - settings.pauseReachFrames)
+    {
+        uint32_t ended = 0;
+        while (ended < piece.words.Length() && piece.words[ended].endFrame < settled)
+            ++ended;
+        if (ended > cut.words)
+        {
+            cut.words = ended;
+            cut.nextStart = piece.words[ended - 1].endFrame + 1;
+        }
+    }
+    if (cut.words == 0 && !piece.words.IsEmpty())
+    {
+        // A word longer than the settled part: keep it, so the
+        // alignment moves on.
+        cut.words = 1;
+        cut.nextStart = piece.words[0].endFrame + 1;
+    }
+    if (cut.words == 0)
+        cut.nextStart = settled > request.startFrame ? settled : request.endFrame;  // silence only
+    return cut;
+}
+
+// A pause over speech before the cut (anywhere in the last piece) means the
+// search lost words that would be committed; one after it is only the
+// piece's end, aligned again in the next piece.
+bool LostSpeech(const MvAlignmentPiece& request, const MvAlignmentPieceResult& piece,
+                const MvWindowedAlignmentSettings& settings)
+{
+    bool any = false;
+    for (const MvAlignmentPieceResult::Pause& pause : piece.pauses)
+        any = any || pause.overSpeech;
+    if (!any)
+        return false;
+    const int32_t cut = request.isLast ? request.endFrame : CutPiece(request, piece, settings).nextStart;
+    for (const MvAlignmentPieceResult::Pause& pause : piece.pauses)
+        if (pause.overSpeech && pause.startFrame < cut)
+            return true;
+    return false;
+}
+
+bool Attempt(MvAlignmentPieceDecoder& decoder, MvAlignmentPiece piece, bool wide,
+             const MvWindowedAlignmentSettings& settings, MvAlignmentPieceResult& result)
 {
     piece.wideBeams = wide;
     result = MvAlignmentPieceResult();
-    return decoder.AlignPiece(piece, result);
+    return decoder.AlignPiece(piece, result) && (wide || !LostSpeech(piece, result, settings));
 }
 
-bool AlignWithRetry(MvAlignmentPieceDecoder& decoder, const MvAlignmentPiece& piece, MvAlignmentPieceResult& result)
+bool AlignWithRetry(MvAlignmentPieceDecoder& decoder, const MvAlignmentPiece& piece,
+                    const MvWindowedAlignmentSettings& settings, MvAlignmentPieceResult& result)
 {
     // Only this piece again, with wide beams.
-    return Attempt(decoder, piece, false, result) || Attempt(decoder, piece, true, result);
+    return Attempt(decoder, piece, false, settings, result) || Attempt(decoder, piece, true, settings, result);
 }
 
 // The most words from `next` whose phones fit in the frames at the
@@ -121,7 +195,7 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             request.isLast = true;
             // Words that cannot fit are not searched for.
             if (WordsThatFit(phoneCounts, next, remainingFrames, settings) < request.wordCount ||
-                !AlignWithRetry(decoder, request, piece) || piece.words.Length() != request.wordCount)
+                !AlignWithRetry(decoder, request, settings, piece) || piece.words.Length() != request.wordCount)
             {
                 if (backtrack())
                     continue;
@@ -140,18 +214,16 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
         bool failed = false;
         for (;;)
         {
-            bool aligned = Attempt(decoder, request, false, piece);
-            // Hard speech for this cut: first a longer stretch with more
-            // words, which gives the search other ends to aim for, then
-            // wide beams (the costly step) on that.
+            // Hard speech for this cut: first the same stretch with wide
+            // beams, then a longer one with more words, which gives the
+            // search other ends to aim for.
+            bool aligned = AlignWithRetry(decoder, request, settings, piece);
             if (!aligned && !extended && !longPiece)
             {
                 extended = true;
                 Extend(request, start, totalFrames, wordTotal - next, phoneCounts, settings);
-                aligned = Attempt(decoder, request, false, piece);
+                aligned = Attempt(decoder, request, true, settings, piece);
             }
-            if (!aligned)
-                aligned = Attempt(decoder, request, true, piece);
             if (!aligned || (request.isLast && piece.words.Length() != request.wordCount))
             {
                 failed = true;
@@ -178,46 +250,9 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             return false;
         }
 
-        // Commit up to the last pause that lies clear of the piece's end.
-        const int32_t settled = request.endFrame - settings.settleFrames;
-        uint32_t commit = 0;
-        int32_t nextStart = start;
-        int32_t bestPause = -1;
-        for (const MvAlignmentPieceResult::Pause& pause : piece.pauses)
-        {
-            if (pause.endFrame - pause.startFrame + 1 < settings.minPauseFrames || pause.startFrame > settled ||
-                pause.startFrame <= bestPause)
-                continue;
-            uint32_t before = 0;
-            while (before < piece.words.Length() && piece.words[before].endFrame < pause.startFrame)
-                ++before;
-            if (before == 0)
-                continue;
-            bestPause = pause.startFrame;
-            commit = before;
-            nextStart = pause.startFrame;
-        }
-        if (commit == 0 || bestPause < settled - settings.pauseReachFrames)
-        {
-            // No pause near the end: the words that end well before it.
-            uint32_t ended = 0;
-            while (ended < piece.words.Length() && piece.words[ended].endFrame < settled)
-                ++ended;
-            if (ended > commit)
-            {
-                commit = ended;
-                nextStart = piece.words[commit - 1].endFrame + 1;
-            }
-        }
-        if (commit == 0 && !piece.words.IsEmpty())
-        {
-            // A word longer than the settled part: keep it, so the
-            // alignment moves on.
-            commit = 1;
-            nextStart = piece.words[0].endFrame + 1;
-        }
-        if (commit == 0)
-            nextStart = settled > start ? settled : request.endFrame;  // silence only
+        const MvPieceCut cut = CutPiece(request, piece, settings);
+        const uint32_t commit = cut.words;
+        const int32_t nextStart = cut.nextStart;
         for (uint32_t i = 0; i < commit; ++i)
             result[next + i] = piece.words[i];
         previousStart = start;

@@ -4,10 +4,11 @@
 // aligned against only the next words that can fall in it (about 1.25 times
 // the expected count and a few more; every word end may close the piece); the
 // words that end before the piece's last pause are committed and the next
-// piece starts at that pause. A piece that cannot be aligned is retried alone,
-// over a longer stretch, then with wide beams; failing still, it is aligned
-// once more as one long piece with the piece before it. The result is one
-// alignment of the whole transcript, every word once, in order.
+// piece starts at that pause. A piece that cannot be aligned, or that lays a
+// pause over speech before that cut, is retried alone with wide beams, then
+// over a longer stretch; failing still, it is aligned once more as one long
+// piece with the piece before it. The result is one alignment of the whole
+// transcript, every word once, in order.
 
 #include <cstdint>
 
@@ -40,13 +41,16 @@ struct MvAlignmentPieceResult
     {
         int32_t startFrame;
         int32_t endFrame;  // inclusive
+        // Laid over speech: the search lost the words there, unless the
+        // piece is cut before it (its words are aligned again in the next).
+        bool overSpeech = false;
     };
     MvArray<Pause> pauses;
 };
 
-// Aligns one piece; false when the piece has no alignment. A doubtful
-// result with narrow beams should answer false (the piece is tried again,
-// longer, then wide); with wide beams it is the best there is.
+// Aligns one piece; false when the piece has no alignment. It marks the
+// pauses it laid over speech: with narrow beams, one before the cut sends
+// the piece again, wide, then longer; with wide beams it is the best there is.
 class MvAlignmentPieceDecoder
 {
 public:
@@ -60,7 +64,7 @@ struct MvWindowedAlignmentSettings
     int32_t lastPieceSlack = 400;    // a rest this much longer than a piece is still one piece
     int32_t minPauseFrames = 8;      // a pause that can end a piece
     int32_t settleFrames = 100;      // words this close to a piece's end are aligned again in the next
-    int32_t pauseReachFrames = 300;  // a pause this far before the settled part still ends the piece there;
+    int32_t pauseReachFrames = 100;  // a pause this far before the settled part still ends the piece there;
                                      // else the piece ends after its last settled word
     double wordMargin = 1.25;        // words offered: this times the expected count...
     uint32_t extraWords = 3;         // ...and these more, never more than fit at

@@ -27,6 +27,8 @@ public:
     std::vector<int32_t> failures;
     int32_t failuresOver = -1;  // every piece over this frame fails
     bool lastFails = false;     // every last piece fails
+    // The pause holding this frame is laid over speech, however it is tried.
+    int32_t overSpeechAt = -1;
 
     bool AlignPiece(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result) override
     {
@@ -64,6 +66,8 @@ public:
             return false;
         if (cursor < piece.endFrame)
             result.pauses.PushBack({cursor, piece.endFrame - 1});
+        for (MvAlignmentPieceResult::Pause& pause : result.pauses)
+            pause.overSpeech = pause.startFrame <= overSpeechAt && overSpeechAt <= pause.endFrame;
         return true;
     }
 };
@@ -140,7 +144,7 @@ TEST(WindowedAlignment, LongSpeechIsAlignedInBoundedPieces)
     }
 }
 
-// A failing piece is retried alone: longer, then with wide beams; a piece
+// A failing piece is retried alone: with wide beams, then longer; a piece
 // that fails even then fails the alignment.
 TEST(WindowedAlignment, OnlyTheFailingPieceIsRetriedWide)
 {
@@ -161,13 +165,26 @@ TEST(WindowedAlignment, OnlyTheFailingPieceIsRetriedWide)
     for (const MvAlignmentPiece& piece : retried.requests)
         wide += piece.wideBeams;
     EXPECT_EQ(wide, 1);
-    // The failing piece, then that piece longer, then wide; only it.
-    ASSERT_GE(retried.requests.size(), 5u);
+    // The failing piece, then that piece wide; only it.
+    ASSERT_GE(retried.requests.size(), 4u);
     EXPECT_EQ(retried.requests[3].startFrame, failing);
-    EXPECT_GT(retried.requests[3].endFrame, retried.requests[2].endFrame);
-    EXPECT_FALSE(retried.requests[3].wideBeams);
-    EXPECT_EQ(retried.requests[4].startFrame, failing);
-    EXPECT_TRUE(retried.requests[4].wideBeams);
+    EXPECT_EQ(retried.requests[3].endFrame, retried.requests[2].endFrame);
+    EXPECT_TRUE(retried.requests[3].wideBeams);
+
+    // A pause laid over speech is a failure only where words would be
+    // committed after it: before the piece's cut it sends the piece again
+    // wide; past the cut the next piece aligns those frames anyway.
+    for (const bool beforeCut : {true, false})
+    {
+        SCOPED_TRACE(beforeCut);
+        FakePieceDecoder laid;
+        laid.truth = decoder.truth;
+        laid.overSpeechAt = beforeCut ? decoder.truth[5].end + 2 : decoder.requests[0].endFrame - 5;
+        ASSERT_TRUE(MvAlignWindowed(laid, total, PhoneCounts(400), MvWindowedAlignmentSettings(), result));
+        ExpectTruth(laid, result);
+        ASSERT_GE(laid.requests.size(), 2u);
+        EXPECT_EQ(laid.requests[1].startFrame == 0 && laid.requests[1].wideBeams, beforeCut);
+    }
 
     // A piece that fails however it is tried is taken back into one long
     // piece with the piece before it, which places its words.
