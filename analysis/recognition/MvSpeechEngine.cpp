@@ -39,7 +39,8 @@ MvSpeechModel* g_models[kMaxModels] = {};
 constexpr const char* kSilenceToken = "sil_";
 constexpr const char* kPhoneDictionary = "phones.dict";
 constexpr uint32_t kSamplesPerFrame = 160;
-constexpr double kAlignBeam = 1e-100;
+constexpr double kNarrowAlignBeam = 1e-70;
+constexpr double kNormalAlignBeam = 1e-100;
 constexpr double kWideAlignBeam = 1e-200;
 // More voiced frames than this (and 40 % of it) in one pause: speech was
 // taken for silence.
@@ -162,12 +163,14 @@ std::string Token(uint32_t wordInPiece, const MvString& phone)
     return "p" + std::to_string(wordInPiece) + "_" + phone.GetData();
 }
 
-void SetBeams(ps_decoder_t* decoder, bool wide)
+void SetBeams(ps_decoder_t* decoder, MvPieceBeams beams)
 {
     // Every token is one phone, so its word exit needs the same beam as
-    // its states; the wide settings are only for a piece that failed.
+    // its states.
     cmd_ln_t* config = ps_get_config(decoder);
-    const double beam = wide ? kWideAlignBeam : kAlignBeam;
+    const double beam = beams == MvPieceBeams::Narrow   ? kNarrowAlignBeam
+                        : beams == MvPieceBeams::Normal ? kNormalAlignBeam
+                                                        : kWideAlignBeam;
     cmd_ln_set_float_r(config, "-beam", beam);
     cmd_ln_set_float_r(config, "-pbeam", beam);
     cmd_ln_set_float_r(config, "-wbeam", beam);
@@ -274,7 +277,7 @@ public:
 
     bool AlignPiece(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result) override
     {
-        SetBeams(m_decoder, piece.wideBeams);
+        SetBeams(m_decoder, piece.beams);
         fsg_model_t* fsg = BuildPieceGrammar(m_decoder, m_words, piece);
         if (!fsg)
         {

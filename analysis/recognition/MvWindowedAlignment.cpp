@@ -76,19 +76,27 @@ bool LostSpeech(const MvAlignmentPiece& request, const MvAlignmentPieceResult& p
     return false;
 }
 
-bool Attempt(MvAlignmentPieceDecoder& decoder, MvAlignmentPiece piece, bool wide,
+bool Attempt(MvAlignmentPieceDecoder& decoder, MvAlignmentPiece piece, MvPieceBeams beams,
              const MvWindowedAlignmentSettings& settings, MvAlignmentPieceResult& result)
 {
-    piece.wideBeams = wide;
+    piece.beams = beams;
     result = MvAlignmentPieceResult();
-    return decoder.AlignPiece(piece, result) && (wide || !LostSpeech(piece, result, settings));
+    return decoder.AlignPiece(piece, result) && (beams == MvPieceBeams::Wide || !LostSpeech(piece, result, settings));
 }
 
+// Only this piece again, each time with wider beams; `beams` is where it
+// starts and ends at the width that aligned it.
 bool AlignWithRetry(MvAlignmentPieceDecoder& decoder, const MvAlignmentPiece& piece,
-                    const MvWindowedAlignmentSettings& settings, MvAlignmentPieceResult& result)
+                    const MvWindowedAlignmentSettings& settings, MvPieceBeams& beams, MvAlignmentPieceResult& result)
 {
-    // Only this piece again, with wide beams.
-    return Attempt(decoder, piece, false, settings, result) || Attempt(decoder, piece, true, settings, result);
+    for (;;)
+    {
+        if (Attempt(decoder, piece, beams, settings, result))
+            return true;
+        if (beams == MvPieceBeams::Wide)
+            return false;
+        beams = beams == MvPieceBeams::Narrow ? MvPieceBeams::Normal : MvPieceBeams::Wide;
+    }
 }
 
 // The most words from `next` whose phones fit in the frames at the
@@ -178,6 +186,11 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
         longPiece = true;
         return true;
     };
+    // Speech the narrow beams cannot follow tends to go on (a voice, a
+    // recording): a piece starts at the width that aligned the one before,
+    // never wide, and narrows a step after calm pieces.
+    MvPieceBeams startBeams = MvPieceBeams::Narrow;
+    uint32_t calm = 0;
     MvAlignmentPieceResult piece;
     while (next < wordTotal)
     {
@@ -195,7 +208,8 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             request.isLast = true;
             // Words that cannot fit are not searched for.
             if (WordsThatFit(phoneCounts, next, remainingFrames, settings) < request.wordCount ||
-                !AlignWithRetry(decoder, request, settings, piece) || piece.words.Length() != request.wordCount)
+                !AlignWithRetry(decoder, request, settings, startBeams, piece) ||
+                piece.words.Length() != request.wordCount)
             {
                 if (backtrack())
                     continue;
@@ -212,17 +226,19 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             request.wordCount = fit;
         bool extended = false;
         bool failed = false;
+        MvPieceBeams beams = startBeams;
         for (;;)
         {
-            // Hard speech for this cut: first the same stretch with wide
+            // Hard speech for this cut: first the same stretch with wider
             // beams, then a longer one with more words, which gives the
             // search other ends to aim for.
-            bool aligned = AlignWithRetry(decoder, request, settings, piece);
+            bool aligned = AlignWithRetry(decoder, request, settings, beams, piece);
             if (!aligned && !extended && !longPiece)
             {
                 extended = true;
                 Extend(request, start, totalFrames, wordTotal - next, phoneCounts, settings);
-                aligned = Attempt(decoder, request, true, settings, piece);
+                beams = MvPieceBeams::Wide;
+                aligned = Attempt(decoder, request, beams, settings, piece);
             }
             if (!aligned || (request.isLast && piece.words.Length() != request.wordCount))
             {
@@ -250,6 +266,16 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             return false;
         }
 
+        if (beams != startBeams)
+        {
+            startBeams = beams == MvPieceBeams::Wide ? MvPieceBeams::Normal : beams;
+            calm = 0;
+        }
+        else if (startBeams != MvPieceBeams::Narrow && ++calm >= settings.calmPieces)
+        {
+            startBeams = MvPieceBeams::Narrow;
+            calm = 0;
+        }
         const MvPieceCut cut = CutPiece(request, piece, settings);
         const uint32_t commit = cut.words;
         const int32_t nextStart = cut.nextStart;

@@ -5,7 +5,7 @@
 // the expected count and a few more; every word end may close the piece); the
 // words that end before the piece's last pause are committed and the next
 // piece starts at that pause. A piece that cannot be aligned, or that lays a
-// pause over speech before that cut, is retried alone with wide beams, then
+// pause over speech before that cut, is retried alone with wider beams, then
 // over a longer stretch; failing still, it is aligned once more as one long
 // piece with the piece before it. The result is one alignment of the whole
 // transcript, every word once, in order.
@@ -18,6 +18,17 @@
 
 MV_NAMESPACE_BEGIN
 
+// How far behind the best a path may fall before the search drops it. The
+// narrowest is the cheapest; a piece it cannot align goes again one step
+// wider, and the next piece starts at the width that worked, coming back
+// down after pieces that needed no more.
+enum class MvPieceBeams
+{
+    Narrow,
+    Normal,
+    Wide,
+};
+
 // One piece to align: frames [startFrame, endFrame) of the audio against
 // the words [firstWord, firstWord + wordCount) of the transcript.
 struct MvAlignmentPiece
@@ -29,7 +40,7 @@ struct MvAlignmentPiece
     // The last piece must use every word; any other may end after any word
     // (or after none, on a stretch of silence).
     bool isLast = false;
-    bool wideBeams = false;
+    MvPieceBeams beams = MvPieceBeams::Narrow;
 };
 
 // What a piece's alignment found: its words from the piece's first, in
@@ -49,8 +60,8 @@ struct MvAlignmentPieceResult
 };
 
 // Aligns one piece; false when the piece has no alignment. It marks the
-// pauses it laid over speech: with narrow beams, one before the cut sends
-// the piece again, wide, then longer; with wide beams it is the best there is.
+// pauses it laid over speech: one before the cut sends the piece again with
+// wider beams, then longer; with wide beams it is the best there is.
 class MvAlignmentPieceDecoder
 {
 public:
@@ -69,6 +80,7 @@ struct MvWindowedAlignmentSettings
     double wordMargin = 1.25;        // words offered: this times the expected count...
     uint32_t extraWords = 3;         // ...and these more, never more than fit at
     int32_t minPhoneFrames = 3;      // the shortest a phone can be (one frame per state)
+    uint32_t calmPieces = 2;         // pieces aligned at the first try before the beams narrow a step
 };
 
 // Aligns `words` (their phone counts, in order) over `totalFrames` frames;

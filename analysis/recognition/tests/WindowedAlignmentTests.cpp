@@ -40,7 +40,7 @@ public:
                 return false;
         if (failuresOver >= piece.startFrame && failuresOver < piece.endFrame)
             return false;
-        if (!piece.wideBeams)
+        if (piece.beams != MvPieceBeams::Wide)
             for (int32_t start : narrowFailures)
                 if (start == piece.startFrame)
                     return false;
@@ -136,7 +136,7 @@ TEST(WindowedAlignment, LongSpeechIsAlignedInBoundedPieces)
             // Never more words than fit at the shortest phones.
             EXPECT_LE(static_cast<int32_t>(piece.wordCount) * 3 * settings.minPhoneFrames,
                       piece.endFrame - piece.startFrame);
-            EXPECT_FALSE(piece.wideBeams);
+            EXPECT_EQ(piece.beams, MvPieceBeams::Narrow);
             decodedFrames += piece.endFrame - piece.startFrame;
         }
         EXPECT_LT(decodedFrames, total * 2);
@@ -163,17 +163,27 @@ TEST(WindowedAlignment, OnlyTheFailingPieceIsRetriedWide)
     ExpectTruth(retried, result);
     int wide = 0;
     for (const MvAlignmentPiece& piece : retried.requests)
-        wide += piece.wideBeams;
+        wide += piece.beams == MvPieceBeams::Wide;
     EXPECT_EQ(wide, 1);
-    // The failing piece, then that piece wide; only it.
-    ASSERT_GE(retried.requests.size(), 4u);
-    EXPECT_EQ(retried.requests[3].startFrame, failing);
-    EXPECT_EQ(retried.requests[3].endFrame, retried.requests[2].endFrame);
-    EXPECT_TRUE(retried.requests[3].wideBeams);
+    // The failing piece, then that piece with each wider beam; only it.
+    ASSERT_GE(retried.requests.size(), 5u);
+    for (size_t i : {3, 4})
+    {
+        EXPECT_EQ(retried.requests[i].startFrame, failing);
+        EXPECT_EQ(retried.requests[i].endFrame, retried.requests[2].endFrame);
+    }
+    EXPECT_EQ(retried.requests[3].beams, MvPieceBeams::Normal);
+    EXPECT_EQ(retried.requests[4].beams, MvPieceBeams::Wide);
+    // The next pieces start one step narrower than wide, and come back to
+    // the narrowest once pieces align at the first try.
+    ASSERT_GE(retried.requests.size(), 9u);
+    EXPECT_EQ(retried.requests[5].beams, MvPieceBeams::Normal);
+    EXPECT_EQ(retried.requests[6].beams, MvPieceBeams::Normal);
+    EXPECT_EQ(retried.requests[7].beams, MvPieceBeams::Narrow);
 
     // A pause laid over speech is a failure only where words would be
     // committed after it: before the piece's cut it sends the piece again
-    // wide; past the cut the next piece aligns those frames anyway.
+    // wider; past the cut the next piece aligns those frames anyway.
     for (const bool beforeCut : {true, false})
     {
         SCOPED_TRACE(beforeCut);
@@ -183,7 +193,7 @@ TEST(WindowedAlignment, OnlyTheFailingPieceIsRetriedWide)
         ASSERT_TRUE(MvAlignWindowed(laid, total, PhoneCounts(400), MvWindowedAlignmentSettings(), result));
         ExpectTruth(laid, result);
         ASSERT_GE(laid.requests.size(), 2u);
-        EXPECT_EQ(laid.requests[1].startFrame == 0 && laid.requests[1].wideBeams, beforeCut);
+        EXPECT_EQ(laid.requests[1].startFrame == 0 && laid.requests[1].beams == MvPieceBeams::Normal, beforeCut);
     }
 
     // A piece that fails however it is tried is taken back into one long
