@@ -1,6 +1,7 @@
 #include "analysis/recognition/MvEnginePhoneSet.h"
 
 #include <cstring>
+#include <string>
 
 MV_NAMESPACE_BEGIN
 
@@ -145,6 +146,44 @@ bool MvNonRhoticPronunciation(const MvArray<MvString>& phones, MvArray<MvString>
     if (variant.IsEmpty())
         changed = false;
     return changed;
+}
+
+bool MvCentralGoatPronunciation(const MvArray<MvString>& phones, MvArray<MvString>& variant)
+{
+    variant.Clear();
+    bool changed = false;
+    for (const MvString& phone : phones)
+    {
+        if (phone == "OW")
+        {
+            variant.PushBack(MvString("OW=AH"));
+            variant.PushBack(MvString("+UH"));
+            changed = true;
+            continue;
+        }
+        variant.PushBack(phone);
+    }
+    return changed;
+}
+
+MvString MvGrammarPhoneHeard(const MvString& phone)
+{
+    const std::string text(phone.GetData());
+    if (!text.empty() && text[0] == '+')
+        return MvString(text.substr(1).c_str());
+    const size_t sign = text.find('=');
+    return sign == std::string::npos ? phone : MvString(text.substr(sign + 1).c_str());
+}
+
+bool MvGrammarPhoneContinues(const MvString& phone) { return phone.GetData()[0] == '+'; }
+
+MvString MvGrammarPhoneReported(const MvString& phone)
+{
+    const std::string text(phone.GetData());
+    if (!text.empty() && text[0] == '+')
+        return MvString();
+    const size_t sign = text.find('=');
+    return sign == std::string::npos ? phone : MvString(text.substr(0, sign).c_str());
 }
 
 MV_NAMESPACE_END

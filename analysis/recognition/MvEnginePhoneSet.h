@@ -26,4 +26,17 @@ void MvIpaToEnginePhones(const char16_t* ipa, MvArray<MvString>& phones);
 // and ER becomes AH. False when the pronunciation has neither.
 bool MvNonRhoticPronunciation(const MvArray<MvString>& phones, MvArray<MvString>& variant);
 
+// Southern British speakers (Received Pronunciation among them) start the
+// vowel of "go" from a central vowel, [əʊ], which the US model's OW does not
+// fit: the pronunciation with each OW said as AH gliding to UH, the two
+// grammar phones reporting one OW ("OW=AH", then "+UH"). False when the
+// pronunciation has no OW.
+bool MvCentralGoatPronunciation(const MvArray<MvString>& phones, MvArray<MvString>& variant);
+
+// A grammar phone is an engine phone, or "R=A" (heard as A, reported as R),
+// or "+A" (heard as A, going on with the phone before it).
+MvString MvGrammarPhoneHeard(const MvString& phone);
+bool MvGrammarPhoneContinues(const MvString& phone);
+MvString MvGrammarPhoneReported(const MvString& phone);  // empty for a continuation
+
 MV_NAMESPACE_END

@@ -245,7 +245,7 @@ fsg_model_t* BuildPieceGrammar(ps_decoder_t* decoder, const MvArray<MvSpeechEngi
     for (const GrammarArc& arc : arcs)
     {
         const std::string token = Token(arc.word, *arc.phone);
-        if (!EnsureWord(decoder, token, arc.phone->GetData()))
+        if (!EnsureWord(decoder, token, MvGrammarPhoneHeard(*arc.phone).GetData()))
         {
             fsg_model_free(fsg);
             return nullptr;
@@ -260,6 +260,16 @@ fsg_model_t* BuildPieceGrammar(ps_decoder_t* decoder, const MvArray<MvSpeechEngi
     }
     glist_free(fsg_model_null_trans_closure(fsg, nullptr));
     return fsg;
+}
+
+// The phones a pronunciation reports: its grammar phones less the ones
+// that go on with the phone before.
+uint32_t ReportedPhoneCount(const MvArray<MvString>& pronunciation)
+{
+    uint32_t count = 0;
+    for (const MvString& phone : pronunciation)
+        count += MvGrammarPhoneContinues(phone) ? 0 : 1;
+    return count;
 }
 
 // Aligns the pieces of one transcript on the model's alignment decoder,
@@ -337,12 +347,28 @@ private:
             }
             int32 acoustic = 0, language = 0, backoff = 0;
             ps_seg_prob(segment, &acoustic, &language, &backoff);
+            const int32_t confidence = PhoneConfidence(m_decoder, acoustic, endFrame - startFrame + 1);
+            MvArray<MvSpeechEnginePhone>& phones = result.words[static_cast<uint32_t>(index)].phones;
+            const MvString grammarPhone(rest + 1);
+            if (MvGrammarPhoneContinues(grammarPhone) && !phones.IsEmpty())
+            {
+                // The second part of one reported phone: one phone over
+                // both, its confidence weighted by their frames.
+                MvSpeechEnginePhone& first = phones.Back();
+                const int32_t firstFrames = first.endFrame - first.startFrame + 1;
+                const int32_t frames = endFrame - startFrame + 1;
+                first.confidence = (first.confidence * firstFrames + confidence * frames) / (firstFrames + frames);
+                first.endFrame = endFrame;
+                continue;
+            }
             MvSpeechEnginePhone phone;
-            MvEnginePhoneToSymbolPair(rest + 1, phone.symbol);
+            const MvString reported = MvGrammarPhoneReported(grammarPhone);
+            MvEnginePhoneToSymbolPair(reported.IsEmpty() ? MvGrammarPhoneHeard(grammarPhone).GetData() : reported.GetData(),
+                                      phone.symbol);
             phone.startFrame = startFrame;
             phone.endFrame = endFrame;
-            phone.confidence = PhoneConfidence(m_decoder, acoustic, endFrame - startFrame + 1);
-            result.words[static_cast<uint32_t>(index)].phones.PushBack(phone);
+            phone.confidence = confidence;
+            phones.PushBack(phone);
         }
         // A word is placed when it has all the phones of one pronunciation;
         // the alignment ends before the first that is not.
@@ -351,7 +377,7 @@ private:
             MvSpeechEngineWord& word = result.words[w];
             bool complete = false;
             for (const MvArray<MvString>& pronunciation : m_words[piece.firstWord + w].pronunciations)
-                complete = complete || pronunciation.Length() == word.phones.Length();
+                complete = complete || ReportedPhoneCount(pronunciation) == word.phones.Length();
             if (!complete)
             {
                 while (result.words.Length() > w)
@@ -405,6 +431,29 @@ void FinishWords(MvArray<MvSpeechEngineWord>& words, int32_t& utteranceConfidenc
         count += word.phones.Length();
     }
     utteranceConfidence = count ? static_cast<int32_t>(sum / count) : 0;
+}
+
+// Adds the variant `accent` gives of each pronunciation the word has so
+// far, unless the word already has it.
+void AddVariants(MvSpeechEngineAlignWord& word, bool (*accent)(const MvArray<MvString>&, MvArray<MvString>&))
+{
+    const uint32_t given = word.pronunciations.Length();
+    for (uint32_t p = 0; p < given; ++p)
+    {
+        MvArray<MvString> variant;
+        if (!accent(word.pronunciations[p], variant))
+            continue;
+        bool known = false;
+        for (const MvArray<MvString>& pronunciation : word.pronunciations)
+        {
+            bool same = pronunciation.Length() == variant.Length();
+            for (uint32_t i = 0; same && i < variant.Length(); ++i)
+                same = pronunciation[i] == variant[i];
+            known = known || same;
+        }
+        if (!known)
+            word.pronunciations.PushBack(variant);
+    }
 }
 
 MvSpeechModel* FindOrAddModel(const std::string& key)
@@ -509,28 +558,15 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
     if (words.IsEmpty())
         return MSER_Ok;
     // Non-rhotic speakers (British, Australian and others) do not say the
-    // r the US dictionary gives after a vowel: each word is also offered
-    // without it, else the search takes pauses over their speech.
+    // r the US dictionary gives after a vowel, and southern British ones
+    // start the vowel of "go" from a central vowel: each word is also
+    // offered so, else the search takes pauses over their speech and
+    // places the words after such vowels late.
     MvArray<MvSpeechEngineAlignWord> spoken(words);
     for (MvSpeechEngineAlignWord& word : spoken)
     {
-        const uint32_t given = word.pronunciations.Length();
-        for (uint32_t p = 0; p < given; ++p)
-        {
-            MvArray<MvString> variant;
-            if (!MvNonRhoticPronunciation(word.pronunciations[p], variant))
-                continue;
-            bool known = false;
-            for (const MvArray<MvString>& pronunciation : word.pronunciations)
-            {
-                bool same = pronunciation.Length() == variant.Length();
-                for (uint32_t i = 0; same && i < variant.Length(); ++i)
-                    same = pronunciation[i] == variant[i];
-                known = known || same;
-            }
-            if (!known)
-                word.pronunciations.PushBack(variant);
-        }
+        AddVariants(word, MvNonRhoticPronunciation);
+        AddVariants(word, MvCentralGoatPronunciation);
     }
     MvArray<uint32_t> phoneCounts;
     phoneCounts.Reserve(spoken.Length());

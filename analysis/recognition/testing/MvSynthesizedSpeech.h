@@ -53,13 +53,10 @@ inline int Receive(short* wave, int count, espeak_EVENT* events)
 
 // leadingSilence seconds of quiet come first (word times include it).
 inline MvSynthesizedSpeech MvSynthesizeSpeech(const std::string& text, double leadingSilence = 0.3,
-                                              double trailingSilence = 0.3)
+                                              double trailingSilence = 0.3, const char* voice = "en-us")
 {
-    static const int rate = [] {
-        const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 500, nullptr, espeakINITIALIZE_DONT_EXIT);
-        espeak_SetVoiceByName("en-us");
-        return r;
-    }();
+    static const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 500, nullptr, espeakINITIALIZE_DONT_EXIT);
+    espeak_SetVoiceByName(voice);
     espeak_SetSynthCallback(&detail::Receive);
     detail::SynthesisSink sink;
     sink.text = text.c_str();

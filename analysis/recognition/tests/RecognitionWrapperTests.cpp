@@ -203,6 +203,30 @@ TEST_F(RecognitionWrapperTest, AlignsTranscriptWordsToSynthesizedSpeech)
     EXPECT_EQ(MvAnalysisFonixGetNumPhonemes(count), 14);
 }
 
+// British speech, whose vowel of "go" the search may hear as two phones:
+// the phonemes are still the dictionary's, one OW per OW, and the words
+// start where they are spoken.
+TEST_F(RecognitionWrapperTest, BritishVowelsAreReportedAsTheDictionarysPhonemes)
+{
+    const auto speech =
+        MvTesting::MvSynthesizeSpeech("go over the old road slowly", 0.3, 0.3, "en-gb-x-rp");
+    ASSERT_EQ(Analyze(speech, u"go over the old road slowly"), 0);
+    const PassResult result = ReadPass();
+    ASSERT_EQ(result.words.size(), speech.wordStarts.size());
+    for (size_t i = 0; i < result.words.size(); ++i)
+        EXPECT_NEAR(result.wordStarts[i], speech.wordStarts[i], 0.08) << i;
+    const int32_t ow = MvAnalysisFonixMapPhoneme({{0x0259, 0x028A}});
+    const int32_t uh = MvAnalysisFonixMapPhoneme({{0x028A, 0}});
+    ASSERT_NE(ow, 0);
+    int owCount = 0;
+    for (const MvAnalysisFonixPhoneme& phoneme : result.phonemes)
+    {
+        owCount += phoneme.phonemeEnum == ow;
+        EXPECT_NE(phoneme.phonemeEnum, uh);
+    }
+    EXPECT_EQ(owCount, 5);
+}
+
 TEST_F(RecognitionWrapperTest, UnknownWordsArePronouncedByRule)
 {
     MvTesting::MvAnalysisLogCapture log;

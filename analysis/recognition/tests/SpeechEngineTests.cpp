@@ -110,6 +110,51 @@ TEST(EnginePhoneSet, NonRhoticPronunciations)
     }
 }
 
+// The vowel of "go" from a central vowel: each OW becomes two grammar
+// phones that report one OW; the helpers read them back.
+TEST(EnginePhoneSet, CentralGoatPronunciationReportsOnePhone)
+{
+    struct Case
+    {
+        std::vector<const char*> phones;
+        std::vector<const char*> variant;  // empty: none
+    } cases[] = {
+        {{"G", "OW"}, {"G", "OW=AH", "+UH"}},                                  // go
+        {{"OW", "V", "ER"}, {"OW=AH", "+UH", "V", "ER"}},                      // over
+        {{"S", "L", "OW", "L", "IY"}, {"S", "L", "OW=AH", "+UH", "L", "IY"}},  // slowly
+        {{"R", "EH", "D"}, {}},                                                // red
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        MvArray<MvString> phones;
+        for (const char* phone : c.phones)
+            phones.PushBack(MvString(phone));
+        MvArray<MvString> variant;
+        SCOPED_TRACE(c.phones.empty() ? "(none)" : c.phones[0]);
+        ASSERT_EQ(MvCentralGoatPronunciation(phones, variant), !c.variant.empty());
+        if (c.variant.empty())
+            continue;
+        ASSERT_EQ(variant.Length(), c.variant.size());
+        for (uint32_t i = 0; i < variant.Length(); ++i)
+            EXPECT_EQ(variant[i], MvString(c.variant[i])) << i;
+    }
+    struct Phone
+    {
+        const char* grammar;
+        const char* heard;
+        const char* reported;
+        bool continues;
+    } grammar[] = {{"OW", "OW", "OW", false}, {"OW=AH", "AH", "OW", false}, {"+UH", "UH", "", true}};
+    for (const Phone& g : grammar)
+    {
+        SCOPED_TRACE(g.grammar);
+        EXPECT_EQ(MvGrammarPhoneHeard(MvString(g.grammar)), MvString(g.heard));
+        EXPECT_EQ(MvGrammarPhoneReported(MvString(g.grammar)), MvString(g.reported));
+        EXPECT_EQ(MvGrammarPhoneContinues(MvString(g.grammar)), g.continues);
+    }
+}
+
 TEST(SpeechEnergyGate, StretchesAreBridgedPaddedAndFreeOfClicks)
 {
     // Bursts at 100-150 and 170-220 (a 20-frame gap: bridged), 400-450
