@@ -70,11 +70,12 @@ MvCommandSyntax MvAnalysisCommand::GetSyntax()
     return syntax;
 }
 
-MvCreateAnimOptions MvAnalysisCommand::ReadFileOptions(const MvCommandArgList& args)
+namespace {
+
+// The options a single file and a folder share.
+template <typename Options>
+void ReadSharedOptions(const MvCommandArgList& args, Options& options)
 {
-    MvCreateAnimOptions options;
-    options.group = StringArg(args, "-group");
-    options.name = StringArg(args, "-anim");
     options.language = StringArg(args, "-language");
     options.analysisActor = StringArg(args, "-analysisactor");
     options.textEncodingHint = StringArg(args, "-textencodinghint");
@@ -82,22 +83,26 @@ MvCreateAnimOptions MvAnalysisCommand::ReadFileOptions(const MvCommandArgList& a
     options.modifiedSourceFilesOnly = FlagArg(args, "-modifiedsourcefilesonly");
     options.skipIfMissingText = FlagArg(args, "-skipifmissingtext");
     options.keepUserCurves = FlagArg(args, "-keepusercurves");
+}
+
+}  // namespace
+
+MvCreateAnimOptions MvAnalysisCommand::ReadFileOptions(const MvCommandArgList& args)
+{
+    MvCreateAnimOptions options;
+    options.group = StringArg(args, "-group");
+    options.name = StringArg(args, "-anim");
+    ReadSharedOptions(args, options);
     return options;
 }
 
 MvAnalyzeDirectoryOptions MvAnalysisCommand::ReadDirectoryOptions(const MvCommandArgList& args)
 {
     MvAnalyzeDirectoryOptions options;
-    options.language = StringArg(args, "-language");
-    options.analysisActor = StringArg(args, "-analysisactor");
-    options.textEncodingHint = StringArg(args, "-textencodinghint");
+    ReadSharedOptions(args, options);
     options.recurse = FlagArg(args, "-recurse");
     options.noText = FlagArg(args, "-notext");
     options.ignoreErrors = FlagArg(args, "-ignoreerrors");
-    options.overwriteEdits = OverwriteEdits(args);
-    options.modifiedSourceFilesOnly = FlagArg(args, "-modifiedsourcefilesonly");
-    options.skipIfMissingText = FlagArg(args, "-skipifmissingtext");
-    options.keepUserCurves = FlagArg(args, "-keepusercurves");
     return options;
 }
 
