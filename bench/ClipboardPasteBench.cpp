@@ -34,6 +34,7 @@
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyKeyEdits.h"
 #include "session/MvStudioSession.h"
+#include "session/testing/MvSessionSingletons.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -129,10 +130,7 @@ public:
         MvConsole::Close();
         delete session;
         MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
+        MvShutdownSessionSingletons();
         MvSDKShutdown();
     }
     void EmptyCurve(int32_t curve)

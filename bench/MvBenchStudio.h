@@ -14,6 +14,7 @@
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
+#include "session/testing/MvSessionSingletons.h"
 
 namespace KelbruEnt::Mien {
 
@@ -52,10 +53,7 @@ public:
         MvUnmountAllAnimSets();
         delete m_session;
         MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
+        MvShutdownSessionSingletons();
         MvSDKShutdown();
     }
     MvBenchStudio(const MvBenchStudio&) = delete;

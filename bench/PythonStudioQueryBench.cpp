@@ -41,6 +41,7 @@
 #include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
 #include "session/MvTimeManager.h"
+#include "session/testing/MvSessionSingletons.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -105,10 +106,7 @@ public:
         MvSessionProxy::SetSession(nullptr);
         MvStudioAudioCache::Destroy();
         MvTimeManager::Shutdown();
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
+        MvShutdownSessionSingletons();
         MvSDKShutdown();
     }
 

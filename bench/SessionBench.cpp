@@ -34,6 +34,7 @@
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
+#include "session/testing/MvSessionSingletons.h"
 
 namespace {
 
@@ -73,10 +74,7 @@ public:
         MvUnmountAllAnimSets();
         delete session;
         MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
+        MvShutdownSessionSingletons();
         MvSDKShutdown();
     }
     MvBenchQuietLog log;

@@ -25,6 +25,7 @@
 #include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
+#include "session/testing/MvSessionSingletons.h"
 
 namespace MvTesting {
 
@@ -60,10 +61,7 @@ protected:
         MvSessionProxy::SetSession(nullptr);
         MvSessionProxy::SetNoRefreshMessages(false);
         MvSessionProxy::SetNoActorDataChangedMessages(false);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
+        MvShutdownSessionSingletons();
         MvSDKShutdown();
     }
 

@@ -36,6 +36,7 @@
 #include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
 #include "session/MvTimeManager.h"
+#include "session/testing/MvSessionSingletons.h"
 
 namespace MvTesting {
 
@@ -131,10 +132,7 @@ protected:
         Mien::MvSessionProxy::SetNoActorDataChangedMessages(false);
         Mien::MvStudioAudioCache::Destroy();
         Mien::MvTimeManager::Shutdown();
-        Mien::MvCameraManager::Destroy();
-        Mien::MvColourMap::Shutdown();
-        Mien::MvFaceGraphNodeGroupManager::Shutdown();
-        Mien::MvShutdownMountedAnimSets();
+        Mien::MvShutdownSessionSingletons();
         Mien::MvSDKShutdown();
     }
 

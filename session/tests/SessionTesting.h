@@ -26,6 +26,7 @@
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAnalysisConfig.h"
 #include "session/MvStudioSession.h"
+#include "session/testing/MvSessionSingletons.h"
 
 namespace MvTesting {
 
@@ -193,10 +194,7 @@ protected:
         MvSessionProxy::SetNoRefreshMessages(false);
         MvSessionProxy::SetNoActorDataChangedMessages(false);
         MvSessionProxy::CancelPhonemeMappingChangedHold();
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
+        MvShutdownSessionSingletons();
         // Some session calls read console variables, which makes the engine;
         // its names must go before the name table does.
         MvVM::DestroyEngine();

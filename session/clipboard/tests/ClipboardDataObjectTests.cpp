@@ -29,6 +29,7 @@
 #include "session/MvMountedAnimSet.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
+#include "session/testing/MvSessionSingletons.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -224,10 +225,7 @@ protected:
         MvConsole::Close();
         delete session;
         MvSessionProxy::SetSession(nullptr);
-        MvCameraManager::Destroy();
-        MvColourMap::Shutdown();
-        MvFaceGraphNodeGroupManager::Shutdown();
-        MvShutdownMountedAnimSets();
+        MvShutdownSessionSingletons();
         MvSDKShutdown();
     }
 
