@@ -6,6 +6,7 @@
 #include "commands/xml/MvXmlActor.h"
 #include "console/MvVM.h"
 #include "runtime/actor/MvActor.h"
+#include "runtime/core/MvLog.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 
@@ -14,6 +15,40 @@ MV_NAMESPACE_BEGIN
 MV_IMPLEMENT_CLASS(MvActorXMLCommand, MvCommand, 0)
 
 using namespace MvCommandHelpers;
+
+namespace {
+
+// While the library reads or writes, what it leaves out or changes goes to
+// the console as well as to the log: a user who only sees the console must
+// not take a partial import for a whole one.
+class ConsoleWarningEcho : public Logging::MvLogListener
+{
+public:
+    ConsoleWarningEcho()
+    {
+        if (Logging::MvLogManager* manager = Logging::MvLogManager::Instance())
+            manager->AddListener(this);
+    }
+    ~ConsoleWarningEcho() override
+    {
+        if (Logging::MvLogManager* manager = Logging::MvLogManager::Instance())
+            manager->RemoveListener(this);
+    }
+    ConsoleWarningEcho(const ConsoleWarningEcho&) = delete;
+    ConsoleWarningEcho& operator=(const ConsoleWarningEcho&) = delete;
+
+    void Log(const char* text, int level) override
+    {
+        if (level > Logging::Warning || !text)
+            return;
+        // Log lines carry the log's indentation.
+        while (*text == ' ')
+            ++text;
+        MvVM::PrintWarning(MvString(text), false);
+    }
+};
+
+}  // namespace
 
 MvCommandSyntax MvActorXMLCommand::GetSyntax()
 {
@@ -42,6 +77,7 @@ MvCommandResult MvActorXMLCommand::Execute(const MvCommandArgList& args)
     if (args.HasArg(MvString("-import")))
     {
         StudioDataReceptor receptor;
+        ConsoleWarningEcho echo;
         if (!actor || !MvXmlActor::Import(*actor, path.GetData(), &reporter, &receptor))
             return Fail(MvString("ERROR: could not import actor from XML!"));
         MvVM::PrintInfo(MvString("MvActorXML command complete: Imported ") + path + " to actor.", false);
@@ -52,6 +88,7 @@ MvCommandResult MvActorXMLCommand::Execute(const MvCommandArgList& args)
         return MvCommandResult::Success;
     }
     StudioDataProvider provider;
+    ConsoleWarningEcho echo;
     if (!actor || !MvXmlActor::Export(*actor, path.GetData(), &reporter, &provider))
         return Fail(MvString("ERROR: could not export actor to XML!"));
     MvVM::PrintInfo(MvString("MvActorXML command complete: Exported actor to ") + path + ".", false);

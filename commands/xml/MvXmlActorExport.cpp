@@ -294,8 +294,14 @@ private:
         const MvPhonemeMap& map = m_actor.GetPhonemeMap();
         m_printer.OpenElement("mapping");
         m_printer.OpenElement("targets");
+        // An unnamed target, and an entry of one, would not read back.
         for (uint32_t i = 0; i < map.GetNumTargets(); ++i)
         {
+            if (map.GetTarget(i).name.GetAsCstr()[0] == '\0')
+            {
+                MV_LOG(Logging::Warning) << "Leaving out the mapping's unnamed target and its entries.";
+                continue;
+            }
             m_printer.OpenElement("target");
             m_printer.PushAttribute("name", map.GetTarget(i).name.GetAsCstr());
             m_printer.PushAttribute("type", TargetTypeWord(map.GetTarget(i).type));
@@ -306,7 +312,7 @@ private:
         {
             const MvPhonemeMappingEntry& entry = map.GetMappingEntry(i);
             const char* phoneme = MvGetPhonemeName(static_cast<uint32_t>(entry.phoneme));
-            if (!phoneme || entry.amount == 0.0f)
+            if (!phoneme || entry.amount == 0.0f || entry.target.GetAsCstr()[0] == '\0')
                 continue;
             m_printer.OpenElement("entry");
             m_printer.PushAttribute("phoneme", phoneme);

@@ -404,7 +404,11 @@ void ImportMapping(ImportContext& context, const XMLElement* mapping)
             continue;
         }
         MvName target;
-        if (ReadName(e, "target", target) == QR_Malformed)
+        const QueryResult read = ReadName(e, "target", target);
+        if (read == QR_Absent)
+            MV_LOG(Logging::Warning) << "Skipping the mapping entry of phoneme "
+                                     << MvGetPhonemeName(static_cast<uint32_t>(phoneme)) << ": it names no target.";
+        if (read != QR_Read)
             continue;
         builder.SetMapping(phoneme, target, amount);
         if (phoneme == PHONEME_SIL && amount != 0.0f)

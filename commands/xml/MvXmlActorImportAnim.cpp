@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -110,10 +111,42 @@ int32_t FindBoundary(const MvPhonWordList& list, float time, bool start)
     return lo > 0 && MvRealEquals(at(lo - 1), time) ? lo - 1 : -1;
 }
 
-void ImportPhonemes(MvAnim& anim, const XMLElement* phonemes, const XMLElement* words)
+// Times of phoneme boundaries that the import moved, by the phoneme that
+// now holds them, so that a word written against the file's times finds
+// its phonemes still.
+class MovedBoundaries
+{
+public:
+    void Add(float time, int32_t phoneme) { m_times.emplace(time, phoneme); }
+    int32_t Find(float time) const
+    {
+        // The nearest time at most 2^-23 below or above, as the list matches times.
+        for (auto it = m_times.lower_bound(time - 1.1920929e-07f); it != m_times.end() && it->first <= time + 1.1920929e-07f;
+             ++it)
+            if (MvRealEquals(it->first, time))
+                return it->second;
+        return -1;
+    }
+
+private:
+    std::multimap<float, int32_t> m_times;
+};
+
+// The phonemes are read into one unbroken chain, so that what is exported
+// afterwards reads back whole: a phoneme that cannot be taken (an unknown
+// name) and a gap between two phonemes are covered by the phoneme before
+// them, and a phoneme that starts before the chain's end keeps only what
+// lies past it.
+void ImportPhonemes(MvAnim& anim, const XMLElement* phonemes, const XMLElement* words, const GroupAnimText& where)
 {
     MvPhonWordList& list = anim.GetPhonWordList();
-    double remembered = 0.0;
+    std::vector<MvPhonemeEntry> chain;
+    MovedBoundaries movedStarts;
+    MovedBoundaries movedEnds;
+    auto extendLast = [&](float end) {
+        movedEnds.Add(chain.back().end, static_cast<int32_t>(chain.size() - 1));
+        chain.back().end = end;
+    };
     for (const XMLElement* p = phonemes->FirstChildElement(); p; p = p->NextSiblingElement())
     {
         float start = 0.0f;
@@ -124,32 +157,68 @@ void ImportPhonemes(MvAnim& anim, const XMLElement* phonemes, const XMLElement* 
             MV_LOG(Logging::Error) << "Nonsensical phoneme definition detected!";
             continue;
         }
-        if (list.GetNumPhonemes() > 0 && static_cast<double>(start) != remembered)
+        bool startMoved = false;
+        if (!chain.empty() && start != chain.back().end)
         {
             MV_LOG(Logging::Error) << "Disjoint phoneme list detected!";
-            continue;
+            if (!(end > chain.back().end))
+                continue;
+            if (start < chain.back().end)
+                startMoved = true;
+            else
+                extendLast(start);
         }
-        remembered = end;
         const MvPhoneme phoneme = MvGetPhonemeFromName(p->Attribute("phoneme"));
         if (!MvIsValidPhoneme(phoneme))
         {
             MV_LOG(Logging::Error) << "Phoneme id out-of-range!";
+            if (!chain.empty())
+                extendLast(end);
             continue;
         }
-        list.AppendPhoneme(phoneme, start, end);
+        MvPhonemeEntry entry;
+        entry.phoneme = phoneme;
+        entry.start = start;
+        entry.end = end;
+        if (startMoved)
+        {
+            movedStarts.Add(start, static_cast<int32_t>(chain.size()));
+            entry.start = chain.back().end;
+        }
+        chain.push_back(entry);
     }
+    for (const MvPhonemeEntry& entry : chain)
+        list.AppendPhonemeEntry(entry);
     if (!words)
         return;
     for (const XMLElement* w = words->FirstChildElement(); w; w = w->NextSiblingElement())
     {
         float start = 0.0f;
         float end = 0.0f;
-        if (QueryFloatAttribute(w, "start", start) != QR_Read || QueryFloatAttribute(w, "end", end) != QR_Read)
+        int32_t first = -1;
+        int32_t last = -1;
+        if (QueryFloatAttribute(w, "start", start) == QR_Read && QueryFloatAttribute(w, "end", end) == QR_Read)
+        {
+            first = FindBoundary(list, start, true);
+            if (first < 0)
+                first = movedStarts.Find(start);
+            last = FindBoundary(list, end, false);
+            if (last < 0)
+                last = movedEnds.Find(end);
+        }
+        const MvWString text = Utf8ToWide(w->GetText());
+        if (first < 0 || last < first)
+        {
+            MV_LOG(Logging::Warning) << "Skipping the word \"" << LogText(WideToUtf8(text).c_str()).Get()
+                                     << "\" of animation " << where
+                                     << ": its start and end are not the start and end of its phonemes.";
             continue;
-        const int32_t first = FindBoundary(list, start, true);
-        const int32_t last = FindBoundary(list, end, false);
-        if (first >= 0 && last >= 0)
-            list.GroupPhonemes(Utf8ToWide(w->GetText()), first, last);
+        }
+        const uint32_t before = list.GetNumWords();
+        list.GroupPhonemes(text, first, last);
+        if (list.GetNumWords() != before + 1)
+            MV_LOG(Logging::Warning) << "The word \"" << LogText(WideToUtf8(text).c_str()).Get()
+                                     << "\" of animation " << where << " replaces the words it overlaps.";
     }
 }
 
@@ -435,7 +504,7 @@ void ImportAnim(ImportContext& context, MvAnimGroup& group, const XMLElement* el
     if (const XMLElement* preview = element->FirstChildElement("preview_anim"))
         ImportPreviewSettings(data, preview, where);
     if (const XMLElement* phonemes = element->FirstChildElement("phonemes"))
-        ImportPhonemes(*anim, phonemes, element->FirstChildElement("words"));
+        ImportPhonemes(*anim, phonemes, element->FirstChildElement("words"), where);
     if (const XMLElement* events = element->FirstChildElement("events"))
         ImportTemplate(*anim, events);
     const XMLElement* eventTake = element->FirstChildElement("event_take");

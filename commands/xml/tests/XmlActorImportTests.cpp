@@ -481,11 +481,15 @@ TEST_F(XmlActorImport, PhonemeChainsWordsAndCurves)
     MvActor actor;
     ASSERT_TRUE(ImportText(actor, xml)) << LogDump();
     const MvPhonWordList& list = Talk(actor)->GetPhonWordList();
-    ASSERT_EQ(list.GetNumPhonemes(), 3u);
-    EXPECT_EQ(list.GetPhoneme(2), PHONEME_M);
-    EXPECT_EQ(list.GetPhonemeStartTime(2), 0.4f);
-    EXPECT_EQ(CountLogged("Disjoint phoneme list detected!"), 1);
+    // The gap after AA is closed by AA; QQ, wholly before the chain's end, is left out.
+    ASSERT_EQ(list.GetNumPhonemes(), 4u);
+    EXPECT_EQ(list.GetPhonemeEndTime(1), 0.3f);
+    EXPECT_EQ(list.GetPhoneme(3), PHONEME_M);
+    EXPECT_EQ(list.GetPhonemeStartTime(3), 0.4f);
+    EXPECT_EQ(CountLogged("Disjoint phoneme list detected!"), 2);
+    // The word that ended where AA ended in the file still finds it.
     ASSERT_EQ(list.GetNumWords(), 1u);
+    EXPECT_EQ(list.GetWordLastPhoneme(0), 1u);
     EXPECT_EQ(std::u16string(list.GetWordText(0).GetData()), u"  h\u00e9 ");  // white space kept
     ASSERT_EQ(Talk(actor)->GetNumAnimCurves(), 1u);
     EXPECT_EQ(Talk(actor)->GetAnimCurve(0).GetNumKeys(), 2u);

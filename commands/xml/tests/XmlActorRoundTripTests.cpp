@@ -5,8 +5,11 @@
 
 #include <bit>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "commands/xml/MvXmlActor.h"
 #include "commands/xml/tests/XmlActorTesting.h"
@@ -274,6 +277,126 @@ TEST_F(XmlActorRoundTrip, EditorDataTemplateGroupsAndStartConditionsSurvive)
     const MvFaceGraphNode* w = copy.GetFaceGraph().FindNode(MvName("W"));
     EXPECT_STREQ(w->GetUserProperty(0).GetStringValue().GetData(), "mouth_w & <lips>");
     EXPECT_NE(dynamic_cast<const MvBonePoseNode*>(copy.GetFaceGraph().FindNode(MvName("jaw_open"))), nullptr);
+}
+
+// "AA 0-0.1 B 0.1-0.2 | word 0-1": the phonemes and, after the bar, the
+// words by their phoneme indices.
+std::string Describe(const MvPhonWordList& list)
+{
+    std::string text;
+    char piece[64];
+    for (uint32_t i = 0; i < list.GetNumPhonemes(); ++i)
+    {
+        const int32_t k = static_cast<int32_t>(i);
+        std::snprintf(piece, sizeof piece, "%s%s %g-%g", i ? " " : "", MvGetPhonemeName(list.GetPhoneme(k)),
+                      list.GetPhonemeStartTime(k), list.GetPhonemeEndTime(k));
+        text += piece;
+    }
+    text += " |";
+    for (uint32_t w = 0; w < list.GetNumWords(); ++w)
+    {
+        const int32_t k = static_cast<int32_t>(w);
+        std::snprintf(piece, sizeof piece, " %u-%u", list.GetWordFirstPhoneme(k), list.GetWordLastPhoneme(k));
+        text += piece;
+    }
+    return text;
+}
+
+std::string Phoneme(const char* name, const char* start, const char* end)
+{
+    return std::string("<phoneme phoneme=\"") + name + "\" start=\"" + start + "\" end=\"" + end + "\"/>";
+}
+
+std::string Word(const char* start, const char* end)
+{
+    return std::string("<word start=\"") + start + "\" end=\"" + end + "\">w</word>";
+}
+
+// What the import cannot take it reports, and it leaves the list whole, so
+// that the export of the first import reads back exactly: the second export
+// equals the first and the second import reports nothing.
+TEST_F(XmlActorRoundTrip, DamagedPhonemeListsAndMappingsAreClosedOnTheFirstImport)
+{
+    struct Case
+    {
+        const char* what;
+        std::string body;
+        std::string list;
+        std::vector<std::string> reported;
+    };
+    const std::string sil = Phoneme("SIL", "0", "0.1");
+    const Case cases[] = {
+        {"an unknown phoneme is covered by the one before it",
+         "<phonemes>" + sil + Phoneme("HH", "0.1", "0.2") + Phoneme("XX", "0.2", "0.3") + Phoneme("L", "0.3", "0.4") +
+             Phoneme("OW", "0.4", "0.5") + "</phonemes><words>" + Word("0.1", "0.3") + Word("0.3", "0.5") + "</words>",
+         "SIL 0-0.1 HH 0.1-0.3 L 0.3-0.4 OW 0.4-0.5 | 1-1 2-3", {"Phoneme id out-of-range!"}},
+        {"an unknown first phoneme starts the list later",
+         "<phonemes>" + Phoneme("XX", "0", "0.1") + Phoneme("AA", "0.1", "0.2") + Phoneme("B", "0.2", "0.3") +
+             "</phonemes>",
+         "AA 0.1-0.2 B 0.2-0.3 |", {"Phoneme id out-of-range!"}},
+        {"a gap is closed by the phoneme before it; its word still finds it",
+         "<phonemes>" + sil + Phoneme("AA", "0.1", "0.2") + Phoneme("B", "0.3", "0.4") + Phoneme("M", "0.4", "0.5") +
+             "</phonemes><words>" + Word("0.1", "0.2") + Word("0.3", "0.5") + "</words>",
+         "SIL 0-0.1 AA 0.1-0.3 B 0.3-0.4 M 0.4-0.5 | 1-1 2-3", {"Disjoint phoneme list detected!"}},
+        {"an overlapping phoneme keeps what lies past the chain's end",
+         "<phonemes>" + sil + Phoneme("AA", "0.1", "0.3") + Phoneme("B", "0.2", "0.4") + Phoneme("M", "0.4", "0.5") +
+             "</phonemes><words>" + Word("0.2", "0.5") + "</words>",
+         "SIL 0-0.1 AA 0.1-0.3 B 0.3-0.4 M 0.4-0.5 | 2-3", {"Disjoint phoneme list detected!"}},
+        {"a phoneme wholly inside the one before is left out, the rest kept",
+         "<phonemes>" + sil + Phoneme("AA", "0.1", "0.4") + Phoneme("B", "0.2", "0.3") + Phoneme("M", "0.4", "0.5") +
+             Phoneme("OW", "0.5", "0.6") + "</phonemes>",
+         "SIL 0-0.1 AA 0.1-0.4 M 0.4-0.5 OW 0.5-0.6 |", {"Disjoint phoneme list detected!"}},
+        {"a phoneme without times is covered by the one before it",
+         "<phonemes>" + sil + "<phoneme phoneme=\"AA\" start=\"0.1\"/>" + Phoneme("B", "0.2", "0.3") + "</phonemes>",
+         "SIL 0-0.2 B 0.2-0.3 |", {"Nonsensical phoneme definition detected!", "Disjoint phoneme list detected!"}},
+        {"a word that meets no phoneme boundary is reported",
+         "<phonemes>" + sil + Phoneme("AA", "0.1", "0.2") + "</phonemes><words>" + Word("0.05", "0.2") + "</words>",
+         "SIL 0-0.1 AA 0.1-0.2 |",
+         {"Skipping the word \"w\" of animation \"Default/talk\": its start and end are not the start and end of its "
+          "phonemes."}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        MvActor actor;
+        ASSERT_TRUE(ImportText(actor, MvTesting::AnimDoc("<event_take/>" + c.body))) << LogDump();
+        for (const std::string& line : c.reported)
+            EXPECT_GE(CountLogged(line), 1) << LogDump();
+        const MvAnim* talk = actor.GetAnim(MvName("Default"), MvName("talk"));
+        ASSERT_NE(talk, nullptr);
+        EXPECT_EQ(Describe(talk->GetPhonWordList()), c.list);
+
+        const std::string first = ExportText(actor);
+        MvActor again;
+        ASSERT_TRUE(ImportText(again, first));
+        for (const auto& line : log.lines)
+            EXPECT_GT(line.level, 3) << line.text;
+        EXPECT_EQ(ExportText(again), first);
+    }
+}
+
+TEST_F(XmlActorRoundTrip, MappingEntriesWithoutATargetAreReportedAndNeverWritten)
+{
+    MvActor actor;
+    ASSERT_TRUE(ImportText(actor, MvTesting::Doc("<mapping><targets><target name=\"open\" type=\"JawOnly\"/></targets>"
+                                                 "<entry phoneme=\"AA\" target=\"open\" amount=\"1\"/>"
+                                                 "<entry phoneme=\"IY\" amount=\"0.5\"/>"
+                                                 "<entry phoneme=\"EH\" target=\"\" amount=\"0.5\"/></mapping>")));
+    EXPECT_TRUE(Logged("Skipping the mapping entry of phoneme IY: it names no target.", Logging::Warning)) << LogDump();
+    EXPECT_TRUE(Logged("Skipping the mapping entry of phoneme EH: it names no target.", Logging::Warning));
+    EXPECT_EQ(actor.GetPhonemeMap().GetNumTargets(), 1u);
+    EXPECT_EQ(actor.GetPhonemeMap().GetNumMappingEntries(), 1u);
+
+    // An unnamed target that came another way is not written either.
+    actor.GetPhonemeMap().SetMappingAmount(PHONEME_IY, MvName(""), 0.5f);
+    const std::string first = ExportText(actor);
+    EXPECT_EQ(first.find("name=\"\""), std::string::npos) << first;
+    EXPECT_EQ(first.find("target=\"\""), std::string::npos) << first;
+    MvActor again;
+    ASSERT_TRUE(ImportText(again, first));
+    for (const auto& line : log.lines)
+        EXPECT_GT(line.level, 3) << line.text;
+    EXPECT_EQ(ExportText(again), first);
 }
 
 TEST_F(XmlActorRoundTrip, MutatedDocumentsNeverCrashAndKeepLinesShort)
