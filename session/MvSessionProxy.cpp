@@ -1032,6 +1032,8 @@ bool SavePublishedActor(const MvString& path)
     // write and swapped back after it, so every animation object the
     // session and its views point at stays where it is.
     MvArray<MvAnimGroup> originals;
+    // Growing would copy the held originals and free them.
+    originals.Reserve(actor->GetNumAnimGroups());
     for (uint32_t i = 0; i < actor->GetNumAnimGroups(); ++i)
     {
         MvAnimGroup& group = actor->GetAnimGroup(i);

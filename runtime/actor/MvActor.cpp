@@ -53,6 +53,15 @@ void CopyCompiledFaceGraph(const MvCompiledFaceGraph& from, MvCompiledFaceGraph&
     RebuildNameIndex(to);
 }
 
+template <typename Fn>
+void ForEachAnim(MvAnimGroup& group, const Fn& fn)
+{
+    for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
+        fn(*it.GetValue());
+    for (auto it = group.BeginSubgroups(); it != group.EndSubgroups(); ++it)
+        ForEachAnim(*it.GetValue(), fn);
+}
+
 template <typename T>
 void SwapValues(T& a, T& b)
 {
@@ -96,6 +105,20 @@ MvActor::~MvActor()
             m_mountedSets.Erase(m_mountedSets.Begin());
         }
     }
+    DeleteGroups();
+}
+
+void MvActor::DeleteGroups()
+{
+    for (MvAnimGroup* group : m_groups)
+        delete group;
+    m_groups.Clear();
+}
+
+void MvActor::RelinkTakes()
+{
+    for (uint32_t g = 0; g < GetNumAnimGroups(); ++g)
+        ForEachAnim(GetAnimGroup(g), [this](MvAnim& anim) { anim.LinkEvents(this); });
 }
 
 void MvActor::Swap(MvActor& other)
@@ -127,7 +150,7 @@ MvAnimGroup& MvActor::GetAnimGroup(uint32_t index)
     if (index == 0)
         return m_defaultGroup;
     if (index <= m_groups.Length())
-        return m_groups[index - 1];
+        return *m_groups[index - 1];
     uint32_t k = index - 1 - m_groups.Length();
     auto it = m_mountedSets.Begin();
     while (k-- > 0)
@@ -145,7 +168,7 @@ int32_t MvActor::FindAnimGroup(const MvName& name) const
         ++number;
     }
     for (uint32_t i = 0; i < m_groups.Length(); ++i)
-        if (m_groups[i].GetName() == name)
+        if (m_groups[i]->GetName() == name)
             return static_cast<int32_t>(i + 1);
     return m_defaultGroup.GetName() == name ? 0 : -1;
 }
@@ -165,8 +188,8 @@ bool MvActor::AddAnimGroup(const MvName& name)
 {
     if (IsGroupNameUsed(name))
         return false;
-    MvAnimGroup group;
-    group.SetName(name);
+    MvAnimGroup* group = new MvAnimGroup;
+    group->SetName(name);
     m_groups.PushBack(group);
     return true;
 }
@@ -174,9 +197,14 @@ bool MvActor::AddAnimGroup(const MvName& name)
 bool MvActor::RemoveAnimGroup(const MvName& name)
 {
     for (uint32_t i = 0; i < m_groups.Length(); ++i)
-        if (m_groups[i].GetName() == name)
+        if (m_groups[i]->GetName() == name)
         {
+            delete m_groups[i];
             m_groups.Remove(i);
+            // Events elsewhere may have pointed into the group.
+            RelinkTakes();
+            for (MvActorInstance* instance : m_instances)
+                instance->RelinkClientEvents();
             return true;
         }
     return false;
@@ -197,7 +225,12 @@ bool MvActor::AddAnim(const MvName& groupName, const MvAnim& anim)
 bool MvActor::RemoveAnim(const MvName& groupName, const MvName& animName)
 {
     MvAnimGroup* group = FindAnimGroupByName(groupName);
-    return group && group->RemoveAnim(animName);
+    if (!group || !group->RemoveAnim(animName))
+        return false;
+    RelinkTakes();
+    for (MvActorInstance* instance : m_instances)
+        instance->RelinkClientEvents();
+    return true;
 }
 
 MvAnim* MvActor::GetAnim(const MvName& groupName, const MvName& animName)
@@ -210,7 +243,9 @@ bool MvActor::ImportAnimSet(const MvAnimSet& set)
 {
     if (IsGroupNameUsed(set.GetAnimGroup().GetName()))
         return false;
-    m_groups.PushBack(set.GetAnimGroup());
+    m_groups.PushBack(new MvAnimGroup(set.GetAnimGroup()));
+    // The copied takes still point at the set's animations.
+    RelinkTakes();
     return true;
 }
 
@@ -218,11 +253,13 @@ bool MvActor::ExportAnimSet(const MvName& groupName, MvAnimSet& set)
 {
     for (uint32_t i = 0; i < m_groups.Length(); ++i)
     {
-        if (m_groups[i].GetName() != groupName)
+        if (m_groups[i]->GetName() != groupName)
             continue;
         set.SetActorName(m_name);
         set.SetName(groupName);
-        set.SetAnimGroup(m_groups[i]);
+        set.SetAnimGroup(*m_groups[i]);
+        // The set's copies must not keep pointing at this actor's animations.
+        ForEachAnim(set.GetAnimGroup(), [](MvAnim& anim) { anim.GetEventTake().Link(nullptr); });
         return RemoveAnimGroup(groupName);
     }
     return false;
@@ -381,9 +418,14 @@ void MvActor::CopyInto(MvActor& destination) const
     destination.m_name = m_name;
     destination.m_masterBoneList = m_masterBoneList;
     destination.m_defaultGroup = m_defaultGroup;
-    destination.m_groups = m_groups;
+    destination.DeleteGroups();
+    destination.m_groups.Reserve(m_groups.Length());
+    for (const MvAnimGroup* group : m_groups)
+        destination.m_groups.PushBack(new MvAnimGroup(*group));
     CopyCompiledFaceGraph(m_compiledFaceGraph, destination.m_compiledFaceGraph);
     destination.m_phonemeMap = m_phonemeMap;
+    // The copied takes still point at this actor's animations.
+    destination.RelinkTakes();
 }
 
 void MvActor::RegenerateOutOfDateTakes()
@@ -420,29 +462,31 @@ void MvActor::SerializeGroups(MvArchive& archive, uint16_t version)
     const uint32_t count = MvSerializeArrayCount(archive, m_groups.Length());
     if (archive.IsSaving())
     {
-        for (MvAnimGroup& group : m_groups)
-            group.Serialize(archive);
+        for (MvAnimGroup* group : m_groups)
+            group->Serialize(archive);
         return;
     }
-    MvArray<MvAnimGroup> groups;
+    MvArray<MvAnimGroup*> groups;
     // A group takes at least its name, class version and two tree counts.
     if (count > 0 && !archive.HasError() && archive.CheckCount(count, 12))
     {
         groups.Reserve(count);
         for (uint32_t i = 0; i < count && !archive.HasError(); ++i)
         {
-            groups.PushBack(MvAnimGroup());
-            groups.Back().Serialize(archive);
+            groups.PushBack(new MvAnimGroup);
+            groups.Back()->Serialize(archive);
         }
     }
     if (version < 2)
         for (uint32_t i = 0; i < groups.Length(); ++i)
-            if (groups[i].GetName() == MvName("Default"))
+            if (groups[i]->GetName() == MvName("Default"))
             {
-                m_defaultGroup.Swap(groups[i]);
+                m_defaultGroup.Swap(*groups[i]);
+                delete groups[i];
                 groups.Remove(i);
                 break;
             }
+    DeleteGroups();
     m_groups.Swap(groups);
 }
 

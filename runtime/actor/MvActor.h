@@ -98,6 +98,9 @@ public:
 
 private:
     void RegenerateOutOfDateTakes();
+    // Links every take again, after animations were freed or copied in.
+    void RelinkTakes();
+    void DeleteGroups();
     void SerializeGroups(MvArchive& archive, uint16_t version);
     void LogLoadReport(const MvArchive& archive) const;
     bool IsGroupNameUsed(const MvName& name) const;
@@ -109,7 +112,9 @@ private:
     MvFaceGraph m_faceGraph;
     MvCompiledFaceGraph m_compiledFaceGraph;
     MvAnimGroup m_defaultGroup;
-    MvArray<MvAnimGroup> m_groups;
+    // Owned, one allocation each, so adding or removing a group never moves
+    // another group or its animations: events link to them by address.
+    MvArray<MvAnimGroup*> m_groups;
     MvList<MvAnimSet*> m_mountedSets;        // not owned
     MvList<MvActorInstance*> m_instances;    // not owned
     MvPhonemeMap m_phonemeMap;

@@ -1,5 +1,6 @@
 #include "runtime/actor/MvActor.h"
 
+#include <string>
 #include <vector>
 
 #include "runtime/actor/tests/ActorTesting.h"
@@ -184,6 +185,110 @@ TEST_F(ActorTest, SavingRegeneratesAStaleTakeOnceForBothPasses)
     MvFree(data, size);
     MvArray<int32_t> stale;
     EXPECT_TRUE(loaded.GetAnim(MvName("Default"), MvName("talk"))->GetEventTake().FindOutOfDateEvents(&loaded, stale));
+}
+
+// Takes link animations by address: adding, removing and copying groups
+// never leaves a link to a moved or freed animation.
+class ActorGroupStorageTest : public ActorFixture
+{
+protected:
+    // G/A's take plays G/B; F comes first so removing it shifts G.
+    void Build(MvActor& actor)
+    {
+        actor.AddAnimGroup(MvName("F"));
+        actor.AddAnim(MvName("F"), MakeAnim("f", "A", 1.0f, 0.0f, 1.0f));
+        actor.AddAnim(MvName("G"), MakeAnim("A", "A", 1.0f, 0.0f, 1.0f));
+        actor.AddAnim(MvName("G"), MakeAnim("B", "C", 0.5f, 0.0f, 1.0f));
+        Play(actor, actor.GetAnim(MvName("G"), MvName("A")));
+        ASSERT_EQ(LinkedAnim(actor), actor.GetAnim(MvName("G"), MvName("B")));
+    }
+    // The animation's take plays G/B once, drawn from its template.
+    static void Play(MvActor& actor, MvAnim* anim)
+    {
+        anim->GetEventTemplate().AddEvent(MvChildEvent(MvName("G"), MvName("B")));
+        MvEventList take;
+        int32_t next = 0;
+        ASSERT_EQ(anim->GetEventTemplate().CreateTake(&actor, take, next, -1, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, -1),
+                  MV_ERROR_SUCCESS);
+        anim->SetEventTake(take);
+        anim->LinkEvents(&actor);
+        ASSERT_EQ(anim->GetEventTake().GetNumEvents(), 1u);
+    }
+    static const MvAnim* LinkedAnim(MvActor& actor)
+    {
+        return actor.GetAnim(MvName("G"), MvName("A"))->GetEventTake().GetEvent(0).GetAnim();
+    }
+    static bool Saves(MvActor& actor)
+    {
+        void* data = nullptr;
+        uint32_t size = 0;
+        const bool saved = MvSaveActorToMemory(actor, data, size) == MV_ERROR_SUCCESS;
+        MvFree(data, size);
+        return saved;
+    }
+};
+
+TEST_F(ActorGroupStorageTest, AddingAndRemovingOtherGroupsMovesNoAnimation)
+{
+    MvActor actor;
+    Build(actor);
+    MvAnimGroup* group = actor.FindAnimGroupByName(MvName("G"));
+    const MvAnim* b = actor.GetAnim(MvName("G"), MvName("B"));
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(actor.AddAnimGroup(MvName(("H" + std::to_string(i)).c_str())));
+    EXPECT_EQ(actor.FindAnimGroupByName(MvName("G")), group);
+    EXPECT_EQ(actor.GetAnim(MvName("G"), MvName("B")), b);
+    EXPECT_EQ(LinkedAnim(actor), b);
+    EXPECT_TRUE(Saves(actor));
+    ASSERT_TRUE(actor.RemoveAnimGroup(MvName("F")));
+    EXPECT_EQ(actor.FindAnimGroupByName(MvName("G")), group);
+    EXPECT_EQ(actor.GetAnim(MvName("G"), MvName("B")), b);
+    EXPECT_EQ(LinkedAnim(actor), b);
+    EXPECT_TRUE(Saves(actor));
+}
+
+TEST_F(ActorGroupStorageTest, RemovingTheLinkedAnimationOrItsGroupUnlinksTheTakes)
+{
+    {
+        MvActor actor;
+        Build(actor);
+        ASSERT_TRUE(actor.RemoveAnim(MvName("G"), MvName("B")));
+        EXPECT_EQ(LinkedAnim(actor), nullptr);
+        EXPECT_TRUE(Saves(actor));
+    }
+    {
+        // A take in another group that played G/B.
+        MvActor actor;
+        Build(actor);
+        MvAnim* f = actor.GetAnim(MvName("F"), MvName("f"));
+        Play(actor, f);
+        ASSERT_NE(f->GetEventTake().GetEvent(0).GetAnim(), nullptr);
+        ASSERT_TRUE(actor.RemoveAnimGroup(MvName("G")));
+        EXPECT_EQ(f->GetEventTake().GetEvent(0).GetAnim(), nullptr);
+        EXPECT_TRUE(Saves(actor));
+    }
+}
+
+TEST_F(ActorGroupStorageTest, CopiesLinkToTheirOwnAnimations)
+{
+    MvActor source;
+    Build(source);
+    {
+        MvActor copy;
+        source.CopyInto(copy);
+        EXPECT_EQ(LinkedAnim(copy), copy.GetAnim(MvName("G"), MvName("B")));
+    }
+    MvAnimSet set;
+    {
+        MvActor actor;
+        Build(actor);
+        ASSERT_TRUE(actor.ExportAnimSet(MvName("G"), set));
+        EXPECT_EQ(set.GetAnimGroup().FindAnim(MvName("A"))->GetEventTake().GetEvent(0).GetAnim(), nullptr);
+    }
+    MvActor importer;
+    ASSERT_TRUE(importer.ImportAnimSet(set));
+    EXPECT_EQ(LinkedAnim(importer), importer.GetAnim(MvName("G"), MvName("B")));
+    EXPECT_TRUE(Saves(importer));
 }
 
 // Compiling links each reference bone to every pose bone of its name, nodes
