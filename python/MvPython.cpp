@@ -3,6 +3,7 @@
 
 #include "python/MvPython.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,7 @@
 #include "python/MvPythonModules.h"
 #include "python/MvPythonSignal.h"
 #include "python/MvPythonTimeSubscriber.h"
+#include "runtime/core/MvFile.h"
 #include "session/MvTimeManager.h"
 
 #if defined(__has_feature)
@@ -45,6 +47,9 @@ namespace {
 // Console colours of Python output in command-line mode.
 constexpr int kColourDefault = 0;
 constexpr int kColourPythonError = 8;
+
+// No script is this long; a file that is was not written as one.
+constexpr size_t kMaxScriptFileBytes = size_t(64) << 20;
 
 constexpr const char* kSystemExitRefusal = "Ouch! Don't do that in the Python shell, please.";
 
@@ -395,18 +400,39 @@ bool CallFunction(const MvString& module, const MvString& function, const MvArra
 
 bool ExecuteScriptFile(const MvString& path)
 {
-    std::FILE* file = std::fopen(path.GetData(), "rb");
-    if (!file)
+    // Only a regular file opens, so a folder, a FIFO or a device named
+    // x.py is refused at once instead of running empty or blocking; the
+    // size bound stops a file that keeps growing.
+    const int descriptor = MvFile::OpenRegularForReading(path.GetData());
+    if (descriptor < 0)
     {
         MvConsoleError("Unable to open Python file: %s", path.GetData());
         return false;
     }
     std::string text;
     char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    std::fclose(file);
+    bool tooLarge = false;
+    for (;;)
+    {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        if (text.size() + static_cast<size_t>(got) > kMaxScriptFileBytes)
+        {
+            tooLarge = true;
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(descriptor);
+    if (tooLarge)
+    {
+        MvConsoleError("Unable to open Python file: %s (larger than %u MiB)", path.GetData(),
+                       static_cast<unsigned>(kMaxScriptFileBytes >> 20));
+        return false;
+    }
     // CR LF files run like LF files.
     for (char& c : text)
         if (c == '\r')

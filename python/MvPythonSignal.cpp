@@ -93,7 +93,7 @@ std::string ObjectText(PyObject* object, const char* fallback)
 }
 
 // Only plain functions and methods are listeners: builtins, classes and
-// callable instances have no signature to check.
+// callable instances have no signature to check and are refused.
 bool VerifyListenerSignature(const MvPythonSignalSlot& slot, PyObject* listener)
 {
     MvPythonLock lock;
@@ -110,38 +110,44 @@ bool VerifyListenerSignature(const MvPythonSignalSlot& slot, PyObject* listener)
     Py_XDECREF(isFunction);
     Py_XDECREF(isMethod);
     PyErr_Clear();
-    int32_t count = -1;
-    if (plain)
+    if (!plain)
     {
-        PyObject* spec = PyObject_CallMethod(inspect, "getfullargspec", "O", listener);
-        if (!spec)
-        {
-            MvPython::PrintError();
-            MvConsoleError("VerifyListenerSignature: inspect.getargspec failed!");
-            Py_DECREF(inspect);
-            return false;
-        }
-        PyObject* args = PyTuple_Check(spec) && PyTuple_GET_SIZE(spec) >= 3 ? PyTuple_GET_ITEM(spec, 0) : nullptr;
-        if (!args || !PyList_Check(args))
-        {
-            MvConsoleError("VerifyListenerSignature: failed to read inspect.getargspec result!");
-            Py_DECREF(spec);
-            Py_DECREF(inspect);
-            return false;
-        }
-        count = static_cast<int32_t>(PyList_GET_SIZE(args));
-        if (PyTuple_GET_ITEM(spec, 1) != Py_None)
-            ++count;
-        if (PyTuple_GET_ITEM(spec, 2) != Py_None)
-            ++count;
-        if (PyList_GET_SIZE(args) > 0)
-        {
-            const char* first = PyUnicode_Check(PyList_GET_ITEM(args, 0)) ? PyUnicode_AsUTF8(PyList_GET_ITEM(args, 0)) : nullptr;
-            if (first && std::string(first) == "self")
-                --count;
-        }
-        Py_DECREF(spec);
+        // The argument-spec reader takes only functions and methods; it
+        // fails for the others, and the failure is reported as such.
+        PyErr_SetString(PyExc_TypeError, "arg is not a Python function");
+        MvPython::PrintError();
+        MvConsoleError("VerifyListenerSignature: inspect.getargspec failed!");
+        Py_DECREF(inspect);
+        return false;
     }
+    PyObject* spec = PyObject_CallMethod(inspect, "getfullargspec", "O", listener);
+    if (!spec)
+    {
+        MvPython::PrintError();
+        MvConsoleError("VerifyListenerSignature: inspect.getargspec failed!");
+        Py_DECREF(inspect);
+        return false;
+    }
+    PyObject* args = PyTuple_Check(spec) && PyTuple_GET_SIZE(spec) >= 3 ? PyTuple_GET_ITEM(spec, 0) : nullptr;
+    if (!args || !PyList_Check(args))
+    {
+        MvConsoleError("VerifyListenerSignature: failed to read inspect.getargspec result!");
+        Py_DECREF(spec);
+        Py_DECREF(inspect);
+        return false;
+    }
+    int32_t count = static_cast<int32_t>(PyList_GET_SIZE(args));
+    if (PyTuple_GET_ITEM(spec, 1) != Py_None)
+        ++count;
+    if (PyTuple_GET_ITEM(spec, 2) != Py_None)
+        ++count;
+    if (PyList_GET_SIZE(args) > 0)
+    {
+        const char* first = PyUnicode_Check(PyList_GET_ITEM(args, 0)) ? PyUnicode_AsUTF8(PyList_GET_ITEM(args, 0)) : nullptr;
+        if (first && std::string(first) == "self")
+            --count;
+    }
+    Py_DECREF(spec);
     Py_DECREF(inspect);
     if (count == slot.argCount)
         return true;

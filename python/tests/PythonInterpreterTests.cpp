@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "console/MvConsoleVariable.h"
 
 using namespace KelbruEnt::Mien;
@@ -71,6 +73,30 @@ TEST_F(PythonTest, ScriptFilesRunWithCrLfAndSetTheScriptPath)
     EXPECT_EQ(MvVM::ExecuteCommand(MvString(("exec -file \"" + lf + "\"").c_str())), MvCommandResult::Success);
     EXPECT_FALSE(MvPython::ExecuteScriptFile(MvString("/nonexistent/x.py")));
     EXPECT_TRUE(Printed("Unable to open Python file: /nonexistent/x.py"));
+}
+
+// A folder, a FIFO and a device named like a script are refused at once
+// (a FIFO without a writer would block the read for ever), and so is a
+// file past the size bound.
+TEST_F(PythonTest, ScriptFilesThatAreNotRegularFilesAreRefusedAtOnce)
+{
+    const std::string dir = folder.Path() + "folder.py";
+    std::filesystem::create_directories(dir);
+    const std::string fifo = folder.Path() + "fifo.py";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = folder.Path() + "zero.py";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string huge = folder.Write("huge.py", "print('never')\n");
+    std::filesystem::resize_file(huge, (std::uintmax_t(64) << 20) + 1);
+    for (const std::string& path : {dir, fifo, zero})
+    {
+        EXPECT_FALSE(MvPython::ExecuteScriptFile(MvString(path.c_str()))) << path;
+        EXPECT_TRUE(Printed("Unable to open Python file: " + path)) << path;
+    }
+    EXPECT_FALSE(MvPython::ExecuteScriptFile(MvString(huge.c_str())));
+    EXPECT_TRUE(Printed("Unable to open Python file: " + huge + " (larger than 64 MiB)"));
+    EXPECT_FALSE(PrintedContaining("never"));
+    EXPECT_EQ(MvVM::ExecuteCommand(MvString(("exec -file \"" + dir + "\"").c_str())), MvCommandResult::Failure);
 }
 
 TEST_F(PythonTest, ShellLinesAreClassified)

@@ -67,6 +67,31 @@ TEST_F(PythonSignalTest, ConnectionCodesAndTexts)
         EXPECT_EQ(Eval(expression), expected) << expression;
 }
 
+// Builtins, classes and callable instances have no argument spec: the
+// check reports the failed read (its TypeError printed) rather than a
+// count, and the connection is refused.
+TEST_F(PythonSignalTest, ListenersWithoutAnArgumentSpecReportTheFailedRead)
+{
+    for (const char* listener : {"len", "Holder", "holder"})
+    {
+        engine.view.messages.clear();
+        EXPECT_EQ(Eval(std::string("connect('postxmlexport', ") + listener + ")"),
+                  "'RuntimeError: connectSignal: The listener does not match the function signature that the signal "
+                  "expects.'")
+            << listener;
+        EXPECT_TRUE(Printed("TypeError")) << listener;
+        EXPECT_TRUE(Printed("arg is not a Python function")) << listener;
+        EXPECT_TRUE(Printed("VerifyListenerSignature: inspect.getargspec failed!")) << listener;
+        EXPECT_FALSE(PrintedContaining("takes -1 arguments")) << listener;
+    }
+    engine.view.messages.clear();
+    EXPECT_EQ(Eval("connect('postanalysis', one)"),
+              "'RuntimeError: connectSignal: The listener does not match the function signature that the signal "
+              "expects.'");
+    EXPECT_TRUE(PrintedContaining("the signal expects 2 arguments but the listener object <function one at "));
+    EXPECT_FALSE(Printed("VerifyListenerSignature: inspect.getargspec failed!"));
+}
+
 TEST(PythonConnectionErrorCode, EveryCodeHasItsText)
 {
     const std::pair<int, const char*> rows[] = {

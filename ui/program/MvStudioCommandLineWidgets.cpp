@@ -1,6 +1,7 @@
 #include "ui/program/MvStudioCommandLineWidgets.h"
 
 #include "app/MvStudioApp.h"
+#include "python/MvPythonAnalysisLanguage.h"
 #include "runtime/core/MvUtf8.h"
 #include "session/MvStudioSession.h"
 
@@ -22,10 +23,14 @@ void MvStudioCommandLineWidgets::Create(MvStudioSession& session, MvSessionHost&
     session.SetForwarder(&m_mediator);
     m_analysis = std::make_unique<MvAnalysisWidget>(&m_mediator, GetAnalysisPaths(), &host);
     m_analysis->SetAnimController(&session.GetAnimController());
+    // The Python analysis languages start with the analysis: the library
+    // must be up before their files register with it.
+    MvPythonAnalysisLanguage::Startup();
 }
 
 void MvStudioCommandLineWidgets::Destroy(MvStudioSession& session)
 {
+    MvPythonAnalysisLanguage::Shutdown();
     m_analysis.reset();
     session.SetForwarder(nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The widgets of command-line mode: the analysis widget on a mediator that
 // receives the session's notifications, with the analysis files found in
-// the application's folders.
+// the application's folders, and the Python analysis languages beside it.
 
 #include <memory>
 

@@ -1,0 +1,106 @@
+// Python in the built program, end to end in a fresh HOME: the analysis
+// languages of the user's folder, scripts that are not regular files, and
+// listeners that cannot be checked.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/tests/MvProgramRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using MvTesting::ProgramRun;
+using MvTesting::RunResult;
+
+// A tokenizer registered by a file of the user's Analysis Languages folder
+// decides the words of an analysis in that language.
+TEST_F(ProgramRun, PythonLanguageFilesOfTheUserFolderTokenizeAnAnalysis)
+{
+    folder.Write(User().substr(folder.Path().size()) + "Analysis Languages/pirate.py",
+                 "import MvAnalysis\n"
+                 "def tokenize(text):\n"
+                 "    return [w for w in text.split() if w != 'the']\n"
+                 "print('registered', MvAnalysis.registerLanguageTokenizer('Pirate', tokenize))\n");
+    const std::string work = folder.Path() + "speech/";
+    fs::create_directories(work);
+    folder.Write("speech/Hello.txt", "Welcome back to the studio\n");
+    const std::string speak = "espeak-ng -w '" + work + "Hello.wav' 'Welcome back to the studio'";
+    ASSERT_EQ(std::system(speak.c_str()), 0);
+    const auto script = [&](const char* language) {
+        return Script(std::string(language) + ".py",
+                      "import MvStudio\n"
+                      "MvStudio.issueCommand('newactor -name \"Py\"')\n"
+                      "print('analysed', MvStudio.issueCommand('analyze -audio \"" + work + "Hello.wav\" -language \"" +
+                          language + "\"'))\n"
+                      "print('words', [w[0] for w in MvStudio.getWordList('speech', 'Hello')])\n");
+    };
+
+    const RunResult pirate = Run({script("Pirate")});
+    EXPECT_EQ(pirate.status, 0) << pirate.output;
+    EXPECT_NE(pirate.output.find("Executing Python language file " + User() + "Analysis Languages/pirate.py..."),
+              std::string::npos)
+        << pirate.output;
+    EXPECT_NE(pirate.output.find("registered True"), std::string::npos) << pirate.output;
+    EXPECT_EQ(pirate.output.find("An internal error occurred."), std::string::npos) << pirate.output;
+    EXPECT_NE(pirate.output.find("analysed True"), std::string::npos) << pirate.output;
+    EXPECT_NE(pirate.output.find("words ['Welcome', 'back', 'to', 'studio']"), std::string::npos) << pirate.output;
+
+    // The same clip in the native language keeps every word.
+    const RunResult native = Run({script("USEnglish")});
+    EXPECT_EQ(native.status, 0) << native.output;
+    EXPECT_NE(native.output.find("words ['Welcome', 'back', 'to', 'the', 'studio']"), std::string::npos)
+        << native.output;
+}
+
+// A folder, a FIFO (which no one writes) and a link to a device named like
+// a Python script fail at once, as a missing script does.
+TEST_F(ProgramRun, PythonScriptsThatAreNotRegularFilesAreRefusedAtOnce)
+{
+    const std::string dir = folder.Path() + "folder.py";
+    fs::create_directories(dir);
+    const std::string fifo = folder.Path() + "fifo.py";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = folder.Path() + "zero.py";
+    fs::create_symlink("/dev/zero", zero);
+    for (const std::string& path : {dir, fifo, zero, folder.Path() + "missing.py"})
+    {
+        const RunResult run = Run({path});
+        EXPECT_EQ(run.status, 255) << path << "\n" << run.output;
+        EXPECT_NE(run.output.find("Unable to open Python file: " + path), std::string::npos) << run.output;
+    }
+}
+
+// Builtins and classes have no argument spec to check: the refusal says
+// that reading it failed.
+TEST_F(ProgramRun, ListenersWithoutAnArgumentSpecAreRefusedWithTheFailedRead)
+{
+    const RunResult run = Run({Script("listen.py",
+                                      "import MvStudio\n"
+                                      "class Listener:\n"
+                                      "    pass\n"
+                                      "for listener in (len, Listener):\n"
+                                      "    try:\n"
+                                      "        MvStudio.connectSignal('postxmlexport', listener)\n"
+                                      "    except RuntimeError as e:\n"
+                                      "        print('refused', e)\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    size_t count = 0;
+    for (size_t at = run.output.find("VerifyListenerSignature: inspect.getargspec failed!"); at != std::string::npos;
+         at = run.output.find("VerifyListenerSignature: inspect.getargspec failed!", at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u) << run.output;
+    EXPECT_NE(run.output.find("TypeError: arg is not a Python function"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("refused connectSignal: The listener does not match the function signature that the "
+                              "signal expects."),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("takes -1 arguments"), std::string::npos) << run.output;
+}
+
+}  // namespace
