@@ -123,7 +123,7 @@ void FillEditorData(MvStudioSession& session)
         MvCameraManager::Get().AddCamera(camera, nullptr, true);
     }
     for (uint32_t c = 0; c < 32; ++c)
-        MvColourMap::SetColour(MvName(("node" + std::to_string(c)).c_str()), MvColour(10, 20, static_cast<uint8_t>(c)));
+        MvColourMap::SetColour(MvName(("node" + std::to_string(c)).c_str()), MvRgbaColour(10, 20, static_cast<uint8_t>(c)));
     MvArray<MvFaceGraphNodePosition> positions;
     for (uint32_t n = 0; n < 32; ++n)
         positions.PushBack(MvFaceGraphNodePosition{MvString(("node" + std::to_string(n)).c_str()), int32_t(n), 7});

@@ -176,24 +176,24 @@ void MvAnimController::SetCurveShown(const MvName& name, bool shown)
         SetCurveShown(m_anim->FindAnimCurve(name), shown);
 }
 
-MvColour MvAnimController::GetCurveColour(int32_t curve) const
+MvRgbaColour MvAnimController::GetCurveColour(int32_t curve) const
 {
     const MvAnimCurve* found = GetCurve(curve);
-    return found ? MvColourMap::GetColour(found->GetName()) : MvColour(0, 0, 0);
+    return found ? MvColourMap::GetColour(found->GetName()) : MvRgbaColour(0, 0, 0);
 }
 
-MvColour MvAnimController::GetCurveColour(const MvName& name) const
+MvRgbaColour MvAnimController::GetCurveColour(const MvName& name) const
 {
     return MvColourMap::GetColour(name);
 }
 
-void MvAnimController::SetCurveColour(int32_t curve, const MvColour& colour)
+void MvAnimController::SetCurveColour(int32_t curve, const MvRgbaColour& colour)
 {
     if (const MvAnimCurve* found = GetCurve(curve))
         MvColourMap::SetColour(found->GetName(), colour);
 }
 
-void MvAnimController::SetCurveColour(const MvName& name, const MvColour& colour)
+void MvAnimController::SetCurveColour(const MvName& name, const MvRgbaColour& colour)
 {
     if (m_anim)
         SetCurveColour(m_anim->FindAnimCurve(name), colour);

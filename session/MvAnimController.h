@@ -12,7 +12,7 @@
 
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvName.h"
-#include "session/MvColour.h"
+#include "session/MvRgbaColour.h"
 #include "session/MvKeyUserData.h"
 #include "session/MvPoint.h"
 
@@ -63,10 +63,10 @@ public:
     bool IsCurveShown(const MvName& name) const;
     void SetCurveShown(int32_t curve, bool shown);
     void SetCurveShown(const MvName& name, bool shown);
-    MvColour GetCurveColour(int32_t curve) const;
-    MvColour GetCurveColour(const MvName& name) const;
-    void SetCurveColour(int32_t curve, const MvColour& colour);
-    void SetCurveColour(const MvName& name, const MvColour& colour);
+    MvRgbaColour GetCurveColour(int32_t curve) const;
+    MvRgbaColour GetCurveColour(const MvName& name) const;
+    void SetCurveColour(int32_t curve, const MvRgbaColour& colour);
+    void SetCurveColour(const MvName& name, const MvRgbaColour& colour);
     bool IsCurveOwnedByAnalysis(int32_t curve) const;
     bool HasOtherInfluences(int32_t curve) const;
     void GetAnimTimeRange(float& start, float& end) const;

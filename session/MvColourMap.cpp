@@ -7,13 +7,13 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 // SecondaryColourLight of the default theme.
-constexpr MvColour kPaletteSecondaryColourLight(165, 165, 165);
+constexpr MvRgbaColour kPaletteSecondaryColourLight(165, 165, 165);
 
 struct ColourMapState
 {
     MvArray<MvColourMapEntry> entries;
-    MvColour defaultColour = kPaletteSecondaryColourLight;
-    MvColour customColours[MvColourMap::kNumCustomColours];
+    MvRgbaColour defaultColour = kPaletteSecondaryColourLight;
+    MvRgbaColour customColours[MvColourMap::kNumCustomColours];
 };
 
 ColourMapState* g_colourMap = nullptr;
@@ -33,7 +33,7 @@ MvArchive& operator<<(MvArchive& archive, MvColourMapEntry& entry)
     uint8_t green = entry.colour.green;
     uint8_t blue = entry.colour.blue;
     archive << entry.name << red << green << blue;
-    entry.colour = MvColour(red, green, blue, 255);
+    entry.colour = MvRgbaColour(red, green, blue, 255);
     return archive;
 }
 
@@ -46,13 +46,13 @@ int32_t MvColourMap::FindEntry(const MvName& name)
     return -1;
 }
 
-MvColour MvColourMap::GetColour(const MvName& name)
+MvRgbaColour MvColourMap::GetColour(const MvName& name)
 {
     const int32_t index = FindEntry(name);
     return index < 0 ? State().defaultColour : State().entries[static_cast<uint32_t>(index)].colour;
 }
 
-void MvColourMap::SetColour(const MvName& name, const MvColour& colour)
+void MvColourMap::SetColour(const MvName& name, const MvRgbaColour& colour)
 {
     const int32_t index = FindEntry(name);
     if (index >= 0)
@@ -80,12 +80,12 @@ void MvColourMap::GetEntries(MvArray<MvColourMapEntry>& entries)
     entries = State().entries;
 }
 
-MvColour* MvColourMap::GetCustomColours()
+MvRgbaColour* MvColourMap::GetCustomColours()
 {
     return State().customColours;
 }
 
-void MvColourMap::SetDefaultColour(const MvColour& colour)
+void MvColourMap::SetDefaultColour(const MvRgbaColour& colour)
 {
     State().defaultColour = colour;
 }

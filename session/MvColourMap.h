@@ -7,7 +7,7 @@
 
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvName.h"
-#include "session/MvColour.h"
+#include "session/MvRgbaColour.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -16,7 +16,7 @@ class MvArchive;
 struct MvColourMapEntry
 {
     MvName name;
-    MvColour colour{0, 0, 0};
+    MvRgbaColour colour{0, 0, 0};
 };
 
 // Stored as the name and the red, green and blue bytes; read back opaque.
@@ -29,15 +29,15 @@ public:
 
     static int32_t FindEntry(const MvName& name);
     // The palette colour for names without an entry, not black.
-    static MvColour GetColour(const MvName& name);
-    static void SetColour(const MvName& name, const MvColour& colour);
+    static MvRgbaColour GetColour(const MvName& name);
+    static void SetColour(const MvName& name, const MvRgbaColour& colour);
     static void RemoveColour(const MvName& name);
     static void Clear();
     static void GetEntries(MvArray<MvColourMapEntry>& entries);
-    static MvColour* GetCustomColours();
+    static MvRgbaColour* GetCustomColours();
     static uint32_t GetNumCustomColours() { return kNumCustomColours; }
     // The colour for names without an entry; the theme may replace it.
-    static void SetDefaultColour(const MvColour& colour);
+    static void SetDefaultColour(const MvRgbaColour& colour);
 
     // The colour-map block of the actor's editor-only data.
     static void Serialize(MvArchive& archive);

@@ -6,7 +6,7 @@
 
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvString.h"
-#include "session/MvColour.h"
+#include "session/MvRgbaColour.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -41,17 +41,17 @@ struct MvRenderFrameRequest
 struct MvRendererSettings
 {
     MvRendererSettings() = default;
-    MvRendererSettings(const MvColour& tl, const MvColour& tr, const MvColour& br, const MvColour& bl, bool solid,
+    MvRendererSettings(const MvRgbaColour& tl, const MvRgbaColour& tr, const MvRgbaColour& br, const MvRgbaColour& bl, bool solid,
                        bool gradient, bool animate)
         : topLeft(tl), topRight(tr), bottomRight(br), bottomLeft(bl), useSolidWireframe(solid),
           useBackgroundGradient(gradient), animateCameraTransitions(animate)
     {
     }
 
-    MvColour topLeft;
-    MvColour topRight;
-    MvColour bottomRight;
-    MvColour bottomLeft;
+    MvRgbaColour topLeft;
+    MvRgbaColour topRight;
+    MvRgbaColour bottomRight;
+    MvRgbaColour bottomLeft;
     bool useSolidWireframe = true;
     bool useBackgroundGradient = true;
     bool animateCameraTransitions = true;

@@ -167,7 +167,7 @@ TEST_F(TemplateCommandTest, GroupsCamerasAndColoursMergeByName)
     camera.SetName("Front");
     camera.SetFov(30.0f);
     ASSERT_TRUE(MvCameraManager::Get().AddCamera(camera, nullptr, true));
-    MvColourMap::SetColour("A", MvColour(255, 0, 0));
+    MvColourMap::SetColour("A", MvRgbaColour(255, 0, 0));
     ASSERT_TRUE(Template("-export"));
 
     ASSERT_TRUE(MvSessionProxy::SetFaceGraphNodeGroupNodes("Mouth", Names({"B", "C"})));
@@ -176,8 +176,8 @@ TEST_F(TemplateCommandTest, GroupsCamerasAndColoursMergeByName)
     MvCameraManager::Get().UpdateCamera("Front", camera, nullptr);
     camera.SetName("Side");
     ASSERT_TRUE(MvCameraManager::Get().AddCamera(camera, nullptr, true));
-    MvColourMap::SetColour("A", MvColour(0, 0, 255));
-    MvColourMap::SetColour("B", MvColour(0, 255, 0));
+    MvColourMap::SetColour("A", MvRgbaColour(0, 0, 255));
+    MvColourMap::SetColour("B", MvRgbaColour(0, 255, 0));
 
     ASSERT_TRUE(Template("-sync -nodegroups -cameras -colormap"));
     const MvFaceGraphNodeGroup* mouth = MvFaceGraphNodeGroupManager::FindGroup("Mouth");

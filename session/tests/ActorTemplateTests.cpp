@@ -31,7 +31,7 @@ MvFaceGraph SmallGraph()
 MvArray<MvColourMapEntry> OneColour()
 {
     MvArray<MvColourMapEntry> colours;
-    colours.PushBack({MvName("A"), MvColour(200, 10, 20)});
+    colours.PushBack({MvName("A"), MvRgbaColour(200, 10, 20)});
     return colours;
 }
 

@@ -308,7 +308,7 @@ TEST_F(AnimControllerTest, IndicesOutsideTheCountsAnswerTheNeutralValue)
         EXPECT_EQ(controller.EvaluateCurve(c, 0.0f), 0.0f);
         EXPECT_EQ(controller.GetCurveNodeIndex(c), -1);
         EXPECT_EQ(std::string(controller.GetCurveName(c).GetAsCstr()), "");
-        EXPECT_EQ(controller.GetCurveColour(c), MvColour(0, 0, 0));
+        EXPECT_EQ(controller.GetCurveColour(c), MvRgbaColour(0, 0, 0));
         controller.SetCurveShown(c, true);
         controller.ReleaseKeyMarkers(c);
     }

@@ -109,7 +109,7 @@ TEST_F(LoadSave, RoundTripKeepsSelectionCamerasGroupsColoursAndView)
     camera.SetName("Close");
     camera.SetFov(30.0f);
     ASSERT_TRUE(MvCameraManager::Get().AddCamera(camera, nullptr, true));
-    MvColourMap::SetColour("A", MvColour(1, 2, 3));
+    MvColourMap::SetColour("A", MvRgbaColour(1, 2, 3));
     ASSERT_TRUE(MvSessionProxy::SetSelectedAnim("talk"));
     ASSERT_TRUE(MvSessionProxy::SetSelectedAnimCurves(Names({"A"})));
     ASSERT_TRUE(MvSessionProxy::SetSelectedFaceGraphNodes(Names({"B"}), false));
@@ -143,7 +143,7 @@ TEST_F(LoadSave, RoundTripKeepsSelectionCamerasGroupsColoursAndView)
     ASSERT_NE(MvFaceGraphNodeGroupManager::FindGroup("Mouth"), nullptr);
     EXPECT_TRUE(MvFaceGraphNodeGroupManager::FindGroup("Mouth")->HasNode("A"));
     EXPECT_FLOAT_EQ(MvCameraManager::Get().FindCamera("Close").GetFov(), 30.0f);
-    EXPECT_EQ(MvColourMap::GetColour("A"), MvColour(1, 2, 3));
+    EXPECT_EQ(MvColourMap::GetColour("A"), MvRgbaColour(1, 2, 3));
     bool foundC = false;
     for (const auto& p : session->GetNodePositions())
         foundC = foundC || (p.name == MvString("C") && p.x == 70 && p.y == 80);
