@@ -1,6 +1,6 @@
 // Python in the built program, end to end in a fresh HOME: the analysis
-// languages of the user's folder, scripts that are not regular files, and
-// listeners that cannot be checked.
+// languages of the user's folder, scripts that are not regular files,
+// listeners that cannot be checked, and the frame-data modules.
 
 #include <gtest/gtest.h>
 
@@ -101,6 +101,26 @@ TEST_F(ProgramRun, ListenersWithoutAnArgumentSpecAreRefusedWithTheFailedRead)
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("takes -1 arguments"), std::string::npos) << run.output;
+}
+
+// A script that follows the frame-data help texts finds every function
+// they name.
+TEST_F(ProgramRun, TheFrameDataFunctionsTheHelpNamesExist)
+{
+    const RunResult run = Run({Script("frames.py",
+                                      "import MvStudio, MvBone, FrameData\n"
+                                      "MvStudio.issueCommand('newactor -name \"Frames\"')\n"
+                                      "MvStudio.issueCommand('graph -addnode -nodetype MvBonePoseNode -name Pose')\n"
+                                      "print('bones', MvBone.BonePose('Pose'), MvBone.RestPose())\n"
+                                      "print('skeleton', FrameData.SkeletonBindPose(), FrameData.SkeletonFrame())\n"
+                                      "print('frame', FrameData.BoneFrame(), sorted(FrameData.FaceGraphFrame()))\n"
+                                      "print('both', sorted(FrameData.AnimationFrame().faceGraph))\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("AttributeError"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("bones [] []"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("skeleton [] []"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("frame {} ['Pose']"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("both ['Pose']"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ protected:
         auto* pose = static_cast<MvBonePoseNode*>(actor.GetFaceGraph().FindNode(MvName("Pose")));
         ASSERT_NE(pose, nullptr);
         pose->AddBone(MvBone(MvName("jawBone"), MvTransform()));
-        pose->AddBone(MvBone(MvName("lipBone"), MvTransform()));
+        pose->AddBone(MvBone(MvName("lipBone"), MvTransform(MvVec3(1, 2, 3), MvQuat(0.5f, 0.5f, 0.5f, 0.5f),
+                                                            MvVec3(0.25f, 0.5f, 2))));
         actor.AddRefBone(MvBone(MvName("root"), MvTransform()));
         actor.AddRefBone(MvBone(MvName("jawBone"), MvTransform()));
         MvCamera camera;
@@ -352,6 +353,46 @@ TEST_F(StudioQueries, PreviewAnswersReachScripts)
     EXPECT_EQ(preview.asked.min, 1.0f);
     EXPECT_EQ(preview.asked.max, 2.0f);
     Exec("MvStudio.getBindPose()");
+    EXPECT_TRUE(preview.bindPoseAsked);
+    session->SetForwarder(nullptr);
+}
+
+// The Python-side modules the frame-data help texts name: each function
+// gives what the method it wraps gives, as bones and dictionaries.
+TEST_F(StudioQueries, BoneAndFrameDataModulesWrapTheirMethods)
+{
+    Exec("import MvBone, FrameData\n"
+         "def bone_rows(bones): return [(b.name, b.position, b.rotation, b.scale) for b in bones]\n"
+         "def skeleton_rows(bones): return [((b.name, b.position, b.rotation, b.scale), b.parent) for b in bones]\n");
+    // Without an actor the methods' own errors reach the caller.
+    ExpectRows({
+        {"attempt(MvBone.RestPose)", "'RuntimeError: getRestPose: no actor loaded!'"},
+        {"attempt(lambda: MvBone.BonePose('Pose'))", "'RuntimeError: getBonePoseFrame: no actor loaded!'"},
+        {"attempt(FrameData.SkeletonBindPose)", "'RuntimeError: getBindPose: no actor loaded!'"},
+        {"attempt(FrameData.FaceGraphFrame)", "'RuntimeError: getFaceGraphFrame: no actor loaded!'"},
+        {"attempt(FrameData.AnimationFrame)", "'RuntimeError: getFaceGraphFrame: no actor loaded!'"},
+    });
+    BuildActor();
+    FakePreview preview;
+    session->SetForwarder(&preview);
+    ExpectRows({
+        {"bone_rows(MvBone.BonePose('Pose')) == list(MvStudio.getBonePoseFrame('Pose'))", "True"},
+        {"MvBone.BonePose('Pose')[1]", "Bone('lipBone', (1.0, 2.0, 3.0), (0.5, 0.5, 0.5, 0.5), (0.25, 0.5, 2.0))"},
+        {"bone_rows(MvBone.RestPose()) == list(MvStudio.getRestPose())", "True"},
+        {"[b.name for b in MvBone.RestPose()]", "['root', 'jawBone']"},
+        {"attempt(lambda: MvBone.BonePose('Jaw'))",
+         "\"RuntimeError: getBonePoseFrame: node doesn't exist or isn't a bone pose node!\""},
+        {"skeleton_rows(FrameData.SkeletonFrame()) == list(MvStudio.getSkeletonFrame())", "True"},
+        {"[(b.name, b.parent) for b in FrameData.SkeletonFrame()]", "[('root', ''), ('jaw', 'root'), ('prop', '')]"},
+        {"FrameData.BoneFrame() == dict(MvStudio.getBoneFrame())", "True"},
+        {"FrameData.FaceGraphFrame() == dict(MvStudio.getFaceGraphFrame())", "True"},
+        {"sorted(FrameData.FaceGraphFrame())", "['Jaw', 'Open', 'Pose']"},
+        {"(lambda f: (f.faceGraph == dict(MvStudio.getFaceGraphFrame()), f.bones == dict(MvStudio.getBoneFrame())))"
+         "(FrameData.AnimationFrame())",
+         "(True, True)"},
+    });
+    EXPECT_FALSE(preview.bindPoseAsked);
+    ExpectRows({{"skeleton_rows(FrameData.SkeletonBindPose()) == list(MvStudio.getBindPose())", "True"}});
     EXPECT_TRUE(preview.bindPoseAsked);
     session->SetForwarder(nullptr);
 }
