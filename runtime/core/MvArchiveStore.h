@@ -101,6 +101,9 @@ public:
     // place (MvAtomicFileWriter::Commit). False (and the target untouched)
     // when any step fails or a write has failed before.
     bool Commit();
+    // The system's error number of a failed write (MvAtomicFileWriter), 0
+    // without one.
+    int GetWriteError() const { return m_writer.GetSystemError(); }
 
     const MvString& GetPath() const { return m_path; }
 

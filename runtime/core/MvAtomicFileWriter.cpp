@@ -155,6 +155,18 @@ bool LinkUnnamed(int descriptor, const std::string& target, std::string& path)
     return false;
 }
 
+// The reason an existing file may not be replaced, or 0: no write bit at
+// all (which the superuser's access test ignores), or the access test's
+// own answer for everyone else.
+int ReadOnlyError(const std::string& path, const struct stat& info)
+{
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return EACCES;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
+        return errno;
+    return 0;
+}
+
 // Makes a rename durable; a folder that cannot be synced loses nothing
 // that the rename has not already made visible.
 void SyncFolder(const std::string& folder)
@@ -178,6 +190,7 @@ void MvAtomicFileWriter::Fail(MvFileWriteFailure failure, const char* action, in
     if (m_failure != MvFileWriteFailure::None)
         return;
     m_failure = failure;
+    m_error = error;
     if (failure == MvFileWriteFailure::Open)
         MV_LOG(Logging::Warning) << "MvAtomicFileWriter: could not open \"" << m_target.GetData()
                                  << "\" for writing: " << std::strerror(error);
@@ -190,6 +203,7 @@ bool MvAtomicFileWriter::Open(const char* target, MvTemporaryKind kind)
 {
     Discard();
     m_failure = MvFileWriteFailure::None;
+    m_error = 0;
     m_position = 0;
     m_target = target ? target : "";
 
@@ -212,6 +226,12 @@ bool MvAtomicFileWriter::Open(const char* target, MvTemporaryKind kind)
     if (exists && !S_ISREG(info.st_mode))
     {
         Fail(MvFileWriteFailure::Open, "open", S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        return false;
+    }
+    const int readOnly = exists ? ReadOnlyError(resolved, info) : 0;
+    if (readOnly != 0)
+    {
+        Fail(MvFileWriteFailure::Open, "open", readOnly);
         return false;
     }
 

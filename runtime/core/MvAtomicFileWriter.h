@@ -8,7 +8,10 @@
 // (O_TMPFILE), so a killed program leaves nothing behind; elsewhere it is a
 // named file "<target>.tmp-XXXXXX", shortened to fit the name limit. The
 // replacement keeps the previous file's permission bits; a new file gets
-// those the umask leaves of 0666.
+// those the umask leaves of 0666. A file that may not be written (no write
+// bit at all, or the access test says no) is refused before anything is
+// written: a rename would replace it even so, and the superuser's access
+// test always says yes.
 //
 // Failures are logged with the system's reason: one line when the file
 // cannot be opened for writing, another when writing it failed.
@@ -30,7 +33,7 @@ enum class MvTemporaryKind
 enum class MvFileWriteFailure
 {
     None,
-    Open,  // the temporary could not be made (or the target is no file)
+    Open,  // the temporary could not be made (or the target is no file, or read-only)
     Write  // a write, seek, sync, close, link or rename failed
 };
 
@@ -65,6 +68,9 @@ public:
     void Discard();
 
     MvFileWriteFailure GetFailure() const { return m_failure; }
+    // The system's error number of the first failure (0 without one), for
+    // messages that name the reason (std::strerror).
+    int GetSystemError() const { return m_error; }
     // True while the temporary has no name.
     bool IsUnnamed() const { return IsOpen() && m_temporaryPath.IsEmpty(); }
     // The file the temporary replaces: the target with its links followed.
@@ -96,6 +102,7 @@ private:
     MvString m_temporaryPath;  // empty while unnamed
     uint64_t m_position = 0;
     MvFileWriteFailure m_failure = MvFileWriteFailure::None;
+    int m_error = 0;
 };
 
 MV_NAMESPACE_END

@@ -39,14 +39,14 @@ MV_ERROR LoadFromStore(MvObject& fresh, const char* className, MvArchiveStore* s
     return archive.GetError();
 }
 
-// The two passes; `commit` runs after a clean writing pass, before the
-// archive closes (the file store renames its temporary file there).
+// The two passes into the writing archive; `commit` runs after a clean
+// writing pass, before the archive closes (the file store renames its
+// temporary file there).
 template <typename Commit>
-MV_ERROR SaveToStore(MvObject& object, MvArchiveStore* store, int byteOrder, MvProgressCallback progress, float step,
+MV_ERROR WritePasses(MvObject& object, MvArchive& writing, int byteOrder, MvProgressCallback progress, float step,
                      Commit commit)
 {
     MvArchive collecting(MvArchiveStoreNull::Create(), MAM_Collect, byteOrder);
-    MvArchive writing(store, MAM_Write, byteOrder);
 
     MV_ERROR result = collecting.Open();
     if (result != MV_ERROR_SUCCESS)
@@ -73,6 +73,14 @@ MV_ERROR SaveToStore(MvObject& object, MvArchiveStore* store, int byteOrder, MvP
         return MV_ERROR_INTERNAL;
     }
     return commit(writing) ? MV_ERROR_SUCCESS : MV_ERROR_STORE_NOT_WRITABLE;
+}
+
+template <typename Commit>
+MV_ERROR SaveToStore(MvObject& object, MvArchiveStore* store, int byteOrder, MvProgressCallback progress, float step,
+                     Commit commit)
+{
+    MvArchive writing(store, MAM_Write, byteOrder);
+    return WritePasses(object, writing, byteOrder, progress, step, commit);
 }
 
 MV_ERROR SaveToMemoryBlock(MvObject& object, void*& data, uint32_t& size, int byteOrder, MvProgressCallback progress,
@@ -114,13 +122,20 @@ MV_ERROR MvLoadObjectFromMemory(MvObject& fresh, const char* className, const vo
     return LoadFromStore(fresh, className, MvArchiveStoreMemoryNoCopy::Create(data, size), progress, step);
 }
 
-MV_ERROR MvSaveToFile(MvObject& object, const char* path, int byteOrder, MvProgressCallback progress, float step)
+MV_ERROR MvSaveToFile(MvObject& object, const char* path, int byteOrder, MvProgressCallback progress, float step,
+                      int* systemError)
 {
     MV_LOG(Logging::Detail) << "Saving " << object.GetClassDesc()->GetName().GetAsCstr() << " object to file "
                             << (path ? path : "") << "...";
     LoggedOperation operation;
     MvArchiveStoreFile* store = MvArchiveStoreFile::Create(path);
-    return SaveToStore(object, store, byteOrder, progress, step, [store](MvArchive&) { return store->Commit(); });
+    // The archive owns the store: its reason is read while both live.
+    MvArchive writing(store, MAM_Write, byteOrder);
+    const MV_ERROR result =
+        WritePasses(object, writing, byteOrder, progress, step, [store](MvArchive&) { return store->Commit(); });
+    if (systemError)
+        *systemError = result == MV_ERROR_SUCCESS ? 0 : store->GetWriteError();
+    return result;
 }
 
 MV_ERROR MvSaveToMemory(MvObject& object, void*& data, uint32_t& size, int byteOrder, MvProgressCallback progress,

@@ -56,8 +56,11 @@ MV_ERROR MvLoadFromMemory(T& object, const void* data, uint32_t size, MvProgress
     return result;
 }
 
+// systemError, when given, receives the system's error number of a failed
+// file operation (std::strerror names it), or 0 when the save succeeded or
+// failed for another reason.
 MV_ERROR MvSaveToFile(MvObject& object, const char* path, int byteOrder = MABO_LittleEndian,
-                      MvProgressCallback progress = nullptr, float step = 0.01f);
+                      MvProgressCallback progress = nullptr, float step = 0.01f, int* systemError = nullptr);
 // On success the caller owns data and frees it with MvFree(data, size); on
 // failure data is null and size 0.
 MV_ERROR MvSaveToMemory(MvObject& object, void*& data, uint32_t& size, int byteOrder = MABO_LittleEndian,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +127,47 @@ TEST_F(AtomicSaveTest, ReplacementsKeepThePermissionBitsNewFilesFollowTheUmask)
     EXPECT_EQ(PermissionsOf(dir / "fresh.movara"), 0644u);
 }
 
+// A file nobody may write to is never replaced, also by the superuser
+// (for whom the rename alone would do it), nor through a link to it.
+TEST_F(AtomicSaveTest, ReadOnlyFilesAreRefusedAndKeptAsTheyWere)
+{
+    const fs::path real = dir / "locked.movara";
+    fs::create_symlink(real, dir / "link.movara");
+    for (mode_t mode : {0444u, 0400u, 0555u, 0000u})
+        for (const char* name : {"locked.movara", "link.movara"})
+            for (MvTemporaryKind kind : {MvTemporaryKind::Unnamed, MvTemporaryKind::Named})
+            {
+                SCOPED_TRACE(std::to_string(mode) + " " + name);
+                ::chmod(real.c_str(), 0600);
+                WriteText(real, "old");
+                ::chmod(real.c_str(), mode);
+                runtime.log.capture.Clear();
+
+                MvAtomicFileWriter writer;
+                EXPECT_FALSE(writer.Open((dir / name).c_str(), kind));
+                EXPECT_EQ(writer.GetFailure(), MvFileWriteFailure::Open);
+                EXPECT_EQ(writer.GetSystemError(), EACCES);
+                EXPECT_FALSE(writer.Write("new", 3));
+                EXPECT_FALSE(writer.Commit());
+                EXPECT_TRUE(LoggedContaining("locked.movara\" for writing: Permission denied"));
+
+                int error = 0;
+                EXPECT_EQ(MvSaveToFile(record, (dir / name).c_str(), MABO_LittleEndian, nullptr, 0.01f, &error),
+                          MV_ERROR_STORE_NOT_WRITABLE);
+                EXPECT_EQ(error, EACCES);
+                EXPECT_EQ(PermissionsOf(real), mode);
+                ::chmod(real.c_str(), 0600);
+                EXPECT_EQ(ReadText(real), "old");
+                EXPECT_EQ(EntriesIn(dir), 2u);
+            }
+    // One write bit is enough: the file is replaced and keeps its bits.
+    ::chmod(real.c_str(), 0644);
+    int error = -1;
+    ASSERT_EQ(MvSaveToFile(record, real.c_str(), MABO_LittleEndian, nullptr, 0.01f, &error), MV_ERROR_SUCCESS);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(ReadText(real), RecordBytes());
+}
+
 TEST_F(AtomicSaveTest, NamesUpToTheLimitSaveAndLoad)
 {
     const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
@@ -221,7 +263,10 @@ TEST_F(AtomicSaveTest, AbandonedAndRefusedWritesLeaveTheTargetAlone)
     fs::create_directories(dir / "folder");
     EXPECT_EQ(MvSaveToFile(record, (dir / "folder").c_str()), MV_ERROR_STORE_NOT_WRITABLE);
     EXPECT_TRUE(LoggedContaining("folder\" for writing: Is a directory"));
-    EXPECT_EQ(MvSaveToFile(record, (dir / "missing" / "x.movara").c_str()), MV_ERROR_STORE_NOT_WRITABLE);
+    int error = 0;
+    EXPECT_EQ(MvSaveToFile(record, (dir / "missing" / "x.movara").c_str(), MABO_LittleEndian, nullptr, 0.01f, &error),
+              MV_ERROR_STORE_NOT_WRITABLE);
+    EXPECT_EQ(error, ENOENT);
     EXPECT_TRUE(LoggedContaining("x.movara\" for writing: No such file or directory"));
     EXPECT_FALSE(LoggedContaining("failed ("));
 }
@@ -277,7 +322,10 @@ TEST_F(AtomicSaveTest, AFullDiskIsAWriteFailure)
         WriteText(target, "old");
         runtime.log.capture.Clear();
         int failures = 0;
-        if (MvSaveToFile(record, target.c_str()) != MV_ERROR_STORE_NOT_WRITABLE)
+        int error = 0;
+        if (MvSaveToFile(record, target.c_str(), MABO_LittleEndian, nullptr, 0.01f, &error) !=
+                MV_ERROR_STORE_NOT_WRITABLE ||
+            error != ENOSPC)
             failures |= 1;
         if (!LoggedContaining("failed (write): No space left on device") || LoggedContaining("could not open"))
             failures |= 2;
@@ -290,7 +338,7 @@ TEST_F(AtomicSaveTest, AFullDiskIsAWriteFailure)
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == kSkipped)
         GTEST_SKIP() << "no private small file system can be mounted here";
-    EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the result is not the write failure";
+    EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the result is not the write failure with its reason";
     EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the log does not give the reason";
     EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "the previous file was not kept alone";
 }
