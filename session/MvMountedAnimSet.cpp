@@ -7,6 +7,8 @@
 #include "runtime/actor/MvResourceManager.h"
 #include "runtime/core/MvError.h"
 #include "runtime/core/MvFile.h"
+#include "runtime/core/MvLoadSave.h"
+#include "session/MvPublishDestination.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
@@ -86,18 +88,11 @@ bool MvMountedAnimSet::Load(const MvString& path)
 bool MvMountedAnimSet::Save(const MvString& path)
 {
     ++g_setWrites;
-    const MV_ERROR result = MvSaveAnimSetToFile(m_set, path.GetData(), 0, nullptr, 0.01f);
+    int systemError = 0;
+    const MV_ERROR result = MvSaveToFile(m_set, path.GetData(), 0, nullptr, 0.01f, &systemError);
     if (result == MV_ERROR_SUCCESS)
         return true;
-    MvString text("Failed to save ");
-    text += path;
-    text += "!";
-    PrintError(text);
-    MvMessageBox(MvSessionProxy::GetHost(),
-                 "The save operation failed. This could be due to insufficient permissions or insufficient disk "
-                 "space. Verify there is enough free space on the disk and/or try to save to a different location. "
-                 "Check the Logs tab for details.",
-                 "Error", MBB_OK, MBI_Error);
+    MvReportSaveFailure(MvSessionProxy::GetHost(), path, MvSaveFailureText::WithLogsAdvice, systemError);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "session/MvPublishDestination.h"
 
+#include <cstring>
+
 #include <sys/stat.h>
 
 #include "session/MvSessionHost.h"
@@ -26,14 +28,24 @@ bool MvRefuseReadOnlyDestination(MvSessionHost& host, const MvString& path)
     return true;
 }
 
-void MvReportSaveFailure(MvSessionHost& host, const MvString& path, MvSaveFailureText text)
+void MvReportSaveFailure(MvSessionHost& host, const MvString& path, MvSaveFailureText text, int systemError)
 {
-    host.Print(CL_Error, MvString("Failed to save ") + path + "!");
-    MvString box("The save operation failed. This could be due to Windows User Account Control (UAC) or "
-                 "insufficient disk space. Verify there is enough free space on the disk and/or try to save to a "
-                 "different location.");
+    MvString line = MvString("Failed to save ") + path + "!";
+    // The reason the system gave takes the place of the other platform's
+    // guesses (its User Account Control has no counterpart here).
+    MvString box("The save operation failed");
+    if (systemError != 0)
+    {
+        const char* reason = std::strerror(systemError);
+        line += MvString(" (") + reason + ")";
+        box += MvString(": ") + reason + ".";
+    }
+    else
+        box += ". This could be due to insufficient permissions or insufficient disk space.";
+    box += " Verify there is enough free space on the disk and/or try to save to a different location.";
     if (text == MvSaveFailureText::WithLogsAdvice)
         box += " Check the Logs tab for details.";
+    host.Print(CL_Error, line);
     MvMessageBox(host, box, MvString("Error"), MBB_OK, MBI_Error);
 }
 

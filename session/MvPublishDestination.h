@@ -1,8 +1,9 @@
 #pragma once
-// The checks and reports shared by every write of published files: a
-// destination that exists and is read-only is refused with the publish
-// error line and box before anything is copied or written, and a failed
-// write is reported with the save failure line and box.
+// The checks and reports shared by the session's writes of published files
+// and animation sets: a publish destination that exists and is read-only is
+// refused with the publish error line and box before anything is copied or
+// written, and a failed write is reported with the save failure line and
+// box, which name the system's reason when there is one.
 
 #include "runtime/core/MvString.h"
 
@@ -22,6 +23,7 @@ enum class MvSaveFailureText
     Plain,          // the box ends after "different location."
     WithLogsAdvice  // " Check the Logs tab for details." follows
 };
-void MvReportSaveFailure(MvSessionHost& host, const MvString& path, MvSaveFailureText text);
+// systemError: the error number of the failed file operation, 0 unknown.
+void MvReportSaveFailure(MvSessionHost& host, const MvString& path, MvSaveFailureText text, int systemError = 0);
 
 MV_NAMESPACE_END

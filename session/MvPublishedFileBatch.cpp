@@ -37,8 +37,9 @@ bool MvPublishedFileBatch::AddActor(MvActor& actor, const MvString& path, int32_
     return true;
 }
 
-bool MvPublishedFileBatch::Commit(MvString& failedPath)
+bool MvPublishedFileBatch::Commit(MvString& failedPath, int& systemError)
 {
+    systemError = 0;
     std::vector<std::unique_ptr<MvAtomicFileWriter>> writers;
     for (const Entry& entry : m_entries)
     {
@@ -46,6 +47,7 @@ bool MvPublishedFileBatch::Commit(MvString& failedPath)
         if (!writer->Open(entry.path.GetData()) || !writer->Write(entry.data, entry.size))
         {
             failedPath = entry.path;
+            systemError = writer->GetSystemError();
             return false;  // the writers discard their temporaries
         }
         writers.push_back(std::move(writer));
@@ -54,6 +56,7 @@ bool MvPublishedFileBatch::Commit(MvString& failedPath)
         if (!writers[i]->Commit())
         {
             failedPath = m_entries[i].path;
+            systemError = writers[i]->GetSystemError();
             return false;
         }
     return true;

@@ -29,8 +29,9 @@ public:
     bool AddActor(MvActor& actor, const MvString& path, int32_t byteOrder);
 
     // Writes every file; false with nothing replaced when a temporary could
-    // not be made or written. failedPath names the first file that failed.
-    bool Commit(MvString& failedPath);
+    // not be made or written. failedPath names the first file that failed,
+    // systemError the system's reason (0 when there was none).
+    bool Commit(MvString& failedPath, int& systemError);
 
 private:
     struct Entry

@@ -10,6 +10,7 @@
 #include "runtime/actor/MvFaceGraphNode.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvPhonemeMap.h"
+#include "runtime/core/MvLoadSave.h"
 #include "session/MvFaceGraphNodeGroupManager.h"
 #include "session/MvMountedAnimSet.h"
 #include "session/MvPublishDestination.h"
@@ -1044,13 +1045,14 @@ bool SavePublishedActor(const MvString& path)
     }
     MvArray<unsigned char> studioBlock;
     actor->GetEditorDataBlock().Swap(studioBlock);
-    const MV_ERROR result = MvSaveActorToFile(*actor, path.GetData(), 0, nullptr, 0.01f);
+    int systemError = 0;
+    const MV_ERROR result = MvSaveToFile(*actor, path.GetData(), 0, nullptr, 0.01f, &systemError);
     actor->GetEditorDataBlock().Swap(studioBlock);
     for (uint32_t i = 0; i < originals.Length(); ++i)
         actor->GetAnimGroup(i).Swap(originals[i]);
     if (result != MV_ERROR_SUCCESS)
     {
-        MvReportSaveFailure(host, path, MvSaveFailureText::WithLogsAdvice);
+        MvReportSaveFailure(host, path, MvSaveFailureText::WithLogsAdvice, systemError);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "session/MvStudioSession.h"
 
+#include <cstring>
+
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvContentChecks.h"
@@ -8,6 +10,7 @@
 #include "runtime/animation/MvPhonemeMap.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvFile.h"
+#include "runtime/core/MvLoadSave.h"
 #include "runtime/core/MvLog.h"
 #include "session/MvActorEditorOnlyData.h"
 #include "session/MvActorTemplate.h"
@@ -653,20 +656,23 @@ bool MvStudioSession::SaveActor(const MvString& path)
     RunHooks(ST_PreSave, path);
     MvActorEditorOnlyData editorData(*this);
     MvArray<unsigned char> block;
+    int systemError = 0;
     MV_ERROR result = editorData.SaveToBytes(block);
     if (result == MV_ERROR_SUCCESS)
     {
         m_actor->GetEditorDataBlock().Swap(block);
         // Written through a temporary beside the file and renamed on
         // success: a failed save keeps the previous file.
-        result = MvSaveActorToFile(*m_actor, path.GetData(), 0, nullptr, 0.01f);
+        result = MvSaveToFile(*m_actor, path.GetData(), 0, nullptr, 0.01f, &systemError);
     }
     if (result != MV_ERROR_SUCCESS)
     {
+        // The system's reason (a full disk, a read-only file) says more
+        // than the archive's code.
         MvString text("Failed to save ");
         text += path;
         text += "! (";
-        text += MvGetErrorString(result);
+        text += systemError != 0 ? std::strerror(systemError) : MvGetErrorString(result);
         text += ")";
         Print(CL_Error, text);
         return false;

@@ -100,6 +100,7 @@ bool MvStudioSession::ExportInGameAnimSet(const MvString& path, int32_t byteOrde
     {
         MvPublishedFileBatch batch;
         MvString failed;
+        int systemError = 0;
         for (Moved& entry : moved)
             if (written && !batch.AddAnimSet(entry.set, entry.file, byteOrder))
             {
@@ -112,11 +113,12 @@ bool MvStudioSession::ExportInGameAnimSet(const MvString& path, int32_t byteOrde
             failed = path;
             written = false;
         }
-        if (written && !batch.Commit(failed))
+        if (written && !batch.Commit(failed, systemError))
             written = false;
         if (!written)
             MvReportSaveFailure(*m_host, failed,
-                                failed == path ? MvSaveFailureText::WithLogsAdvice : MvSaveFailureText::Plain);
+                                failed == path ? MvSaveFailureText::WithLogsAdvice : MvSaveFailureText::Plain,
+                                systemError);
     }
 
     // The groups go back whatever happened, so the next platform is

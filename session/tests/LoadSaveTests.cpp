@@ -375,6 +375,64 @@ TEST_F(LoadSave, FailedSaveKeepsThePreviousFileAndState)
     EXPECT_STREQ(session->GetActorPath().GetData(), "");
 }
 
+// Every save of the session leaves a file nobody may write to as it was:
+// the actor, its published copy and an exported set.
+TEST_F(LoadSave, ReadOnlyFilesAreNeverReplaced)
+{
+    struct Case
+    {
+        const char* name;
+        bool (*save)(const std::string& path);
+        std::vector<std::string> lines;
+        const char* box;  // "" for none
+    };
+    const std::vector<Case> cases = {
+        {"saveactor",
+         [](const std::string& path) { return MvSessionProxy::SaveActor(path.c_str()); },
+         {"Failed to save @! (Permission denied)"}, ""},
+        {"saveactor -publish",
+         [](const std::string& path) { return MvSessionProxy::SavePublishedActor(path.c_str()); },
+         {"@ is read-only!"},
+         "Error: Could not publish the actor! The destination is marked as read-only. Check the Logs tab for details, "
+         "fix the problem file(s), and try again."},
+        {"animset -export",
+         [](const std::string& path) { return MvExportAnimSet("Default", path.c_str()); },
+         {"Failed to save @! (Permission denied)"},
+         "Error: The save operation failed: Permission denied. Verify there is enough free space on the disk and/or "
+         "try to save to a different location. Check the Logs tab for details."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MakeActor();
+        session->SetModified(true);
+        host.mainWindow = true;
+        host.lines.clear();
+        host.boxes.clear();
+        const std::string path = TempPath("locked.movara");
+        ::chmod(path.c_str(), 0600);
+        WriteFile(path, "old bytes");
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        EXPECT_FALSE(c.save(path));
+        for (const std::string& line : c.lines)
+        {
+            std::string text = line;
+            text.replace(text.find('@'), 1, path);
+            EXPECT_TRUE(host.HasLine(text, CL_Error)) << text;
+        }
+        if (*c.box)
+        {
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_EQ(host.boxes[0], c.box);
+        }
+        EXPECT_EQ(ReadFile(path), "old bytes");
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0444u);
+        EXPECT_TRUE(session->IsModified()) << "a refused save leaves the actor unsaved";
+    }
+}
+
 class MountedSets : public SessionFixture
 {
 protected:
@@ -412,26 +470,75 @@ TEST_F(MountedSets, EverySetIsWrittenOncePerSave)
     EXPECT_EQ(MvGetMountedAnimSetWriteCount() - before, 3u);
 }
 
-TEST_F(MountedSets, AFailingSetWriteIsReportedAndTheOthersAreWritten)
+TEST_F(MountedSets, AFailingSetWriteIsReportedAndTheOthersAndTheActorAreWritten)
 {
-    MakeActor();
-    const std::string folder = temp.Path() + "setfolder/";
-    ::mkdir(folder.c_str(), 0700);
-    MvAnimSet set;
-    set.SetName("Lost");
-    MvAnimGroup group;
-    group.SetName("Lost");
-    set.SetAnimGroup(group);
-    const std::string lost = folder + "Lost.animset";
-    ASSERT_EQ(MvSaveAnimSetToFile(set, lost.c_str()), MV_ERROR_SUCCESS);
-    ASSERT_TRUE(MvMountAnimSet(lost.c_str()));
-    ASSERT_TRUE(MvMountAnimSet(WriteSet("Kept").c_str()));
-    std::remove(lost.c_str());
-    ::rmdir(folder.c_str());
-    const uint64_t before = MvGetMountedAnimSetWriteCount();
-    ASSERT_TRUE(session->SaveActor(TempPath("partial.movara").c_str()));
-    EXPECT_EQ(MvGetMountedAnimSetWriteCount() - before, 2u);
-    EXPECT_TRUE(host.HasLine("Failed to save " + lost + "!", CL_Error));
+    struct Case
+    {
+        const char* name;
+        // Makes the mounted file unwritable; false when it is gone after.
+        bool (*spoil)(const std::string& folder, const std::string& file);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a read-only set file",
+         [](const std::string&, const std::string& file) { return ::chmod(file.c_str(), 0444) == 0; },
+         "Permission denied"},
+        {"a vanished folder",
+         [](const std::string& folder, const std::string& file) {
+             std::remove(file.c_str());
+             ::rmdir(folder.c_str());
+             return false;
+         },
+         "No such file or directory"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MakeActor();
+        host.mainWindow = true;
+        host.lines.clear();
+        host.boxes.clear();
+        const std::string folder = temp.Path() + "setfolder/";
+        ::mkdir(folder.c_str(), 0700);
+        MvAnimSet set;
+        set.SetName("Lost");
+        MvAnimGroup group;
+        group.SetName("Lost");
+        set.SetAnimGroup(group);
+        const std::string lost = folder + "Lost.animset";
+        ASSERT_EQ(MvSaveAnimSetToFile(set, lost.c_str()), MV_ERROR_SUCCESS);
+        const std::string bytes = ReadFile(lost);
+        ASSERT_TRUE(MvMountAnimSet(lost.c_str()));
+        const std::string kept = WriteSet("Kept");
+        ASSERT_TRUE(MvMountAnimSet(kept.c_str()));
+        const bool stays = c.spoil(folder, lost);
+        // The kept set's group changes, so its file must be rewritten.
+        ASSERT_TRUE(session->GetActor()->AddAnim("Kept", MakeAnim("added", "A")));
+
+        const uint64_t before = MvGetMountedAnimSetWriteCount();
+        const std::string actorPath = TempPath("partial.movara");
+        ASSERT_TRUE(session->SaveActor(actorPath.c_str()));
+        EXPECT_EQ(MvGetMountedAnimSetWriteCount() - before, 2u);
+        EXPECT_TRUE(host.HasLine("Failed to save " + lost + "! (" + c.reason + ")", CL_Error));
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0], std::string("Error: The save operation failed: ") + c.reason +
+                                     ". Verify there is enough free space on the disk and/or try to save to a "
+                                     "different location. Check the Logs tab for details.");
+        if (stays)
+            EXPECT_EQ(ReadFile(lost), bytes);
+        else
+            EXPECT_FALSE(std::ifstream(lost).good());
+        MvAnimSet written;
+        ASSERT_EQ(MvLoadAnimSetFromFile(written, kept.c_str()), MV_ERROR_SUCCESS);
+        EXPECT_NE(written.GetAnimGroup().FindAnim("added"), nullptr);
+        MvActor saved;
+        EXPECT_EQ(MvLoadActorFromFile(saved, actorPath.c_str()), MV_ERROR_SUCCESS);
+
+        MvUnmountAllAnimSets();
+        ::chmod(lost.c_str(), 0600);
+        std::remove(lost.c_str());
+        ::rmdir(folder.c_str());
+    }
 }
 
 TEST_F(MountedSets, ModifiedSetStaysMountedWhenNobodyCanBeAsked)
