@@ -200,7 +200,7 @@ MvStartKind MvApplyCommandLineRules(const MvCommandLineOptions& options, MvComma
             SelectCommandLineMode(options, state, options.parameter);
             return MvStartKind::CommandLine;
         }
-        message = "The specified file did not have the .movara, .mvl, or .py extension.";
+        message = kMvWrongExtensionText;
         return MvStartKind::Failed;
     }
     if (options.hasGuiexec)

@@ -47,6 +47,9 @@ struct MvCommandLineState
     bool batchMode = false;
 };
 
+// What a parameter of another extension than .movara, .mvl or .py gives.
+constexpr const char* kMvWrongExtensionText = "The specified file did not have the .movara, .mvl, or .py extension.";
+
 enum class MvStartKind
 {
     Gui,          // the windowed start, with the actor file or guiexec script if any

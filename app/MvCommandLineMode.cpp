@@ -16,6 +16,7 @@
 #include "console/MvConsole.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
+#include "python/MvPython.h"
 #include "python/MvPythonVMHooks.h"
 #include "runtime/core/MvVersion.h"
 #include "session/MvSessionProxy.h"
@@ -70,8 +71,9 @@ bool MvCommandLineMode::Init()
     m_launcherPipe.Connect();
     MvConsole::Instance()->SetHooks(new MvStudioConsoleHooks());
     MvConsole::Open(MvString(MvStudioApp::GetLogsDirectory().c_str()), MvString("studio-log.txt"), &m_launcherPipe);
-    PrintBanner();
+    // Before the banner, which names the interpreter's version.
     MvStartStudioPython();
+    PrintBanner();
     // Playback without a window: the clocks, but no widgets wired in.
     MvTimeManager::Startup();
     MvStudioAnimPlayer::Startup();
@@ -94,6 +96,7 @@ void MvCommandLineMode::PrintBanner()
     MvConsoleMsg("%s", MvGetTrademarkText().c_str());
     MvConsoleMsg("Using Movara SDK version %s", MvSDKGetVersionString().GetData());
     MvConsoleMsg("Licensee version: %s", MvSDKGetLicenseeVersionString().GetData());
+    MvPython::LogVersion();
     MvConsoleMsg("Using %s", "wxWidgets 3.2");
     MvConsoleMsg("OS Version: %s", OperatingSystemText().c_str());
     const int64_t memory = MvGetAvailableMemory();

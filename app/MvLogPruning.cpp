@@ -8,6 +8,24 @@
 
 MV_NAMESPACE_BEGIN
 
+namespace {
+
+constexpr size_t kStampDigits = 17;
+constexpr const char* kRunLogEnding = "-log.txt";
+
+}  // namespace
+
+bool MvIsRunLogName(const std::string& name)
+{
+    const std::string ending = kRunLogEnding;
+    if (name.size() < kStampDigits + 1 + ending.size() || name[kStampDigits] != '-')
+        return false;
+    for (size_t i = 0; i < kStampDigits; ++i)
+        if (name[i] < '0' || name[i] > '9')
+            return false;
+    return name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
+}
+
 uint32_t MvPruneOldLogs(const std::string& folder, const std::string& today)
 {
     const std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.c_str()), ::closedir);
@@ -17,10 +35,7 @@ uint32_t MvPruneOldLogs(const std::string& folder, const std::string& today)
     while (const dirent* entry = ::readdir(directory.get()))
     {
         const std::string name = entry->d_name;
-        const std::string extension = ".txt";
-        if (name.size() <= extension.size() || name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
-            continue;
-        if (name.compare(0, today.size(), today) == 0 && name.size() - extension.size() >= today.size())
+        if (!MvIsRunLogName(name) || name.compare(0, today.size(), today) == 0)
             continue;
         const std::string path = folder + name;
         struct stat info;

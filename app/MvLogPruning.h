@@ -1,7 +1,9 @@
 #pragma once
-// Start-up removes the logs of earlier days: every "*.txt" file directly in
-// the Logs folder whose name does not begin with today's 8 date digits.
-// Subfolders and other files are kept.
+// Start-up removes the studio's own run logs of earlier days: files
+// directly in the Logs folder named by a run's 17-digit time stamp, "-" and
+// a name ending in "-log.txt", whose stamp does not begin with today's 8
+// date digits. Anything else in the folder (the user's notes, subfolders,
+// crash dumps, other tools' logs) is kept.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +11,9 @@
 #include "runtime/core/MvNamespace.h"
 
 MV_NAMESPACE_BEGIN
+
+// True for a name a run gives its logs: 17 digits, "-", then "<name>-log.txt".
+bool MvIsRunLogName(const std::string& name);
 
 // folder ends with '/'; today is "YYYYMMDD". The number of files deleted.
 uint32_t MvPruneOldLogs(const std::string& folder, const std::string& today);

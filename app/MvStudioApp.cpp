@@ -18,9 +18,12 @@
 #include "app/MvProductInfo.h"
 #include "app/MvScriptTrigger.h"
 #include "app/MvThemeFile.h"
+#include "console/MvConsoleLog.h"
 #include "console/MvConsoleWin32CommandPrompt.h"
 #include "console/MvLogSDKToFile.h"
 #include "console/MvVM.h"
+#include "python/MvPython.h"
+#include "runtime/actor/MvResourceManager.h"
 #include "runtime/sdk/MvSDK.h"
 #include "session/MvSessionProxy.h"
 
@@ -443,6 +446,22 @@ void MvStudioApp::ReadThemeAndMarker()
         state.commandLine.renderSystem = "direct3d";
 }
 
+MvResourceManager* MvStudioApp::GetResourceManager()
+{
+    return MvResourceManager::Instance();
+}
+
+void MvStudioApp::CheckForUpdates(bool startup)
+{
+    if (!MvPython::IsWxPythonActive())
+    {
+        MvConsoleError("Skipping update check because wxPython was not initialized properly!");
+        return;
+    }
+    MvPython::ExecuteScript(MvString(startup ? "import UpdateChecker; UpdateChecker.checkForUpdates(True)"
+                                             : "import UpdateChecker; UpdateChecker.checkForUpdates(False)"));
+}
+
 int MvStudioApp::RunCommandLine()
 {
     int exitCode = kMvExitFailure;
@@ -470,12 +489,17 @@ int MvStudioApp::Run(int argc, char* argv[], MvCommandLineWidgets* widgets)
     MvPruneOldLogs(GetLogsDirectory(), state.today);
     state.runtimeLogSink = new MvLogSDKToFile(GetLogsDirectory() + GetSessionFileName("sdk-log.txt"));
     MvSDKStartup(state.runtimeLogSink, 5);
+    if (MvResourceManager* resources = GetResourceManager())
+        resources->SetAutomaticGarbageCollection(true);
 
     // The clientspec option is needed before the clientspec is read; the
     // rules run again after the render-system marker, as they decide.
     std::string message;
     MvCommandLineState early;
-    MvProcessCommandLine(state.arguments, early, message);
+    // Each application of the rules raises the wrong-extension box.
+    if (MvProcessCommandLine(state.arguments, early, message) == MvStartKind::Failed &&
+        message == kMvWrongExtensionText)
+        ReportWithoutConsole(message);
     state.commandLine.clientspecOption = early.clientspecOption;
     LoadClientSpec();
     ReadThemeAndMarker();

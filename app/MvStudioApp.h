@@ -20,6 +20,7 @@ MV_NAMESPACE_BEGIN
 
 class MvCommandLineWidgets;
 class MvLogSDKToFile;
+class MvResourceManager;
 
 // The analysis data archive, in the program folder.
 constexpr const char* kMvAnalysisDataFileName = "MovaraAnalysisData.dat";
@@ -69,6 +70,12 @@ public:
     static const std::string& GetLaunchTime() { return State().launchTime; }
     static const std::string& GetRenderSystem() { return State().commandLine.renderSystem; }
     static const std::string& GetThemeName() { return State().themeName; }
+    // The runtime's resource manager (null before the runtime starts).
+    static MvResourceManager* GetResourceManager();
+    // The update check of the windowed start (startup true) and of its menu
+    // (false): the shipped UpdateChecker module when wxPython runs, which
+    // never looks on the network and reports no update.
+    static void CheckForUpdates(bool startup);
 
     // Folders, each ending with '/'; the user-side ones are created.
     static const std::string& GetAppDirectory() { return State().programFolder; }
@@ -78,6 +85,16 @@ public:
     static std::string GetCrashReportsDirectory();
     static std::string GetAppScriptsDirectory() { return GetAppDirectory() + "Scripts/"; }
     static std::string GetUserScriptsDirectory();
+    // The program's own images and the 3D engine's core archive.
+    static std::string GetIconsDirectory() { return GetAppDirectory() + "res/icons/"; }
+    static std::string GetBitmapsDirectory() { return GetAppDirectory() + "res/bmp/"; }
+    static std::string GetIconPath(const std::string& name) { return GetIconsDirectory() + name; }
+    static std::string GetBitmapPath(const std::string& name) { return GetBitmapsDirectory() + name; }
+    static std::string GetOgreCoreArchivePath() { return GetAppDirectory() + "Ogre/Resources/OgreCore.zip"; }
+    // The documentation page of a section and the forum; empty when the
+    // build names no server (MvShowOnlineDocumentation then says so).
+    static std::string GetDocumentationUrl(const std::string& section);
+    static std::string GetForumUrl();
     // The launch time stamp, "-" and the name.
     static std::string GetSessionFileName(const std::string& name);
 

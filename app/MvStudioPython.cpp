@@ -192,7 +192,6 @@ bool MvStudioPythonHost::IsAutoexecEnabled()
 void MvStartStudioPython()
 {
     MvPython::Startup(&g_host);
-    MvPython::LogVersion();
 }
 
 void MvStopStudioPython()

@@ -39,7 +39,7 @@ public:
     MvString GetAppTitle() override;
 };
 
-// Starts the interpreter and its modules and logs its version.
+// Starts the interpreter and its modules; the banner logs its version.
 void MvStartStudioPython();
 void MvStopStudioPython();
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 
 #include "app/MvClientFolders.h"
 #include "app/MvProductInfo.h"
@@ -289,6 +290,106 @@ TEST_F(ProgramRun, PythonListenersChangeTheTranscriptTheAudioAndTheAnalysisText)
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("AnalyzeFile: [END] -> success"), std::string::npos) << run.output;
+}
+
+}  // namespace
+
+namespace {
+
+using MvTesting::ProgramRun;
+using MvTesting::RunResult;
+
+// The message translator in a real run: the start-up hook connects Python
+// listeners, which hear the start-up, the script's work and the shut-down.
+TEST_F(ProgramRun, TheTranslatorsPythonSignalsFireInAScriptRun)
+{
+    const std::string heard = folder.Path() + "heard.txt";
+    const std::string listeners = Script("listeners.py",
+                                         "import MvStudio\n"
+                                         "def record(*entry):\n"
+                                         "    open(r'" + heard + "', 'a').write(' '.join(str(e) for e in entry) + '\\n')\n"
+                                         "def listen(name, count):\n"
+                                         "    listeners = [lambda: record(name), lambda a: record(name, a),\n"
+                                         "                 lambda a, b: record(name, a, b)]\n"
+                                         "    MvStudio.connectSignal(name, listeners[count])\n"
+                                         "for name, count in [('appstartup', 0), ('appshutdown', 0), ('actorchanged', 0),\n"
+                                         "                    ('refresh', 0), ('currenttimechanged', 1),\n"
+                                         "                    ('posteventtakecreation', 2), ('renderassetnamechanged', 0)]:\n"
+                                         "    listen(name, count)\n");
+    std::ofstream(Program() + "autoexec.mvl") << "exec -file \"" << listeners << "\";\n";
+    const std::string script = Script("work.py",
+                                      "import MvStudio\n"
+                                      "open(r'" + heard + "', 'a').write('script\\n')\n"
+                                      "MvStudio.issueCommand('newactor -name \"Hero\"')\n"
+                                      "MvStudio.issueCommand('currenttime -new 0.5')\n"
+                                      "MvStudio.lockSelectedKeyTangents()\n"
+                                      "MvStudio.setRenderAssetName('face.fbx')\n"
+                                      "open(r'" + heard + "', 'a').write('script done\\n')\n");
+    const RunResult run = Run({script});
+    EXPECT_EQ(run.status, 0) << run.output;
+
+    std::vector<std::string> lines;
+    std::istringstream text(MvTempFolder::Read(heard));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    const auto at = [&](const std::string& line, size_t from = 0) {
+        const auto found = std::find(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())),
+                                     lines.end(), line);
+        return static_cast<size_t>(found - lines.begin());
+    };
+    const size_t script_ = at("script");
+    ASSERT_LT(script_, lines.size()) << MvTempFolder::Read(heard);
+    EXPECT_LT(at("appstartup"), script_);
+    EXPECT_LT(at("actorchanged", script_), lines.size());
+    EXPECT_LT(at("currenttimechanged 0.5", script_), lines.size());
+    EXPECT_LT(at("refresh", script_), lines.size());
+    EXPECT_LT(at("renderassetnamechanged", script_), lines.size());
+    // The new actor's take, with the selected group and (no) animation.
+    EXPECT_LT(at("posteventtakecreation Default ", script_), lines.size()) << MvTempFolder::Read(heard);
+    const size_t done = at("script done");
+    ASSERT_LT(done, lines.size());
+    EXPECT_EQ(at("appshutdown", done), lines.size() - 1) << "the last signal of the run";
+}
+
+TEST_F(ProgramRun, LogPruningDeletesOnlyEarlierRunsLogs)
+{
+    const std::string logs = "home/Documents/" + MvGetProductName() + "/Logs/";
+    for (const char* name : {"20000101000000000-studio-log.txt", "20000101000000000-MyTool-log.txt"})
+        folder.Write(logs + name, "old run");
+    for (const char* name : {"notes.txt", "20000101.txt", "20000101000000000-notes.txt", "other-tool-log.txt"})
+        folder.Write(logs + name, "not ours");
+    const RunResult run = Run({Script("ok.mvl", "print -message \"ran\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(Logs() + "20000101000000000-studio-log.txt"));
+    EXPECT_FALSE(fs::exists(Logs() + "20000101000000000-MyTool-log.txt"));
+    for (const char* name : {"notes.txt", "20000101.txt", "20000101000000000-notes.txt", "other-tool-log.txt"})
+        EXPECT_EQ(MvTempFolder::Read(Logs() + name), "not ours") << name;
+}
+
+TEST_F(ProgramRun, TheWrongExtensionIsReportedOncePerApplicationOfTheRules)
+{
+    const RunResult run = Run({folder.Path() + "notes.txt"});
+    EXPECT_EQ(run.status, 255);
+    const std::string text = "The specified file did not have the .movara, .mvl, or .py extension.";
+    size_t count = 0;
+    for (size_t at = run.output.find(text); at != std::string::npos; at = run.output.find(text, at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u) << run.output;
+}
+
+TEST_F(ProgramRun, ThePythonVersionLineFollowsTheLicenseeVersion)
+{
+    const RunResult run = Run({Script("ok.mvl", "print -message \"ran\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const size_t licensee = run.output.find("Licensee version: ");
+    const size_t python = run.output.find("MvPython: Using Python version ");
+    const size_t toolkit = run.output.find("Using wxWidgets");
+    ASSERT_NE(licensee, std::string::npos) << run.output;
+    ASSERT_NE(python, std::string::npos) << run.output;
+    ASSERT_NE(toolkit, std::string::npos) << run.output;
+    EXPECT_LT(licensee, python);
+    EXPECT_LT(python, toolkit);
+    EXPECT_EQ(run.output.find('\n', licensee), python - 1) << "the next line";
 }
 
 }  // namespace

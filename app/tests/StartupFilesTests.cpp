@@ -77,23 +77,38 @@ TEST(FileUtilities, AbsoluteAndRelativePaths)
     EXPECT_EQ(MvMakeRelativeTo("/depot/./movara/x/../a.wav", "/depot/movara"), "a.wav");
 }
 
-TEST(LogPruning, OnlyTodaysTxtFilesDirectlyInLogsSurvive)
+TEST(LogPruning, OnlyEarlierDaysRunLogsDirectlyInLogsGo)
 {
     MvTempFolder folder;
     const std::string& logs = folder.Path();
-    folder.Write("20261226093000123-studio-log.txt", "");
-    folder.Write("20251226093000123-studio-log.txt", "");
-    folder.Write("20261226.txt", "");
-    folder.Write("notes.txt", "");
-    folder.Write("20251226-crash.dmp", "");
-    folder.Write("old/20251226-studio-log.txt", "");
-    EXPECT_EQ(MvPruneOldLogs(logs, "20261226"), 2u);
-    EXPECT_TRUE(std::filesystem::exists(logs + "20261226093000123-studio-log.txt"));
-    EXPECT_TRUE(std::filesystem::exists(logs + "20261226.txt"));
-    EXPECT_FALSE(std::filesystem::exists(logs + "20251226093000123-studio-log.txt"));
-    EXPECT_FALSE(std::filesystem::exists(logs + "notes.txt"));
-    EXPECT_TRUE(std::filesystem::exists(logs + "20251226-crash.dmp"));
-    EXPECT_TRUE(std::filesystem::exists(logs + "old/20251226-studio-log.txt"));
+    const struct
+    {
+        const char* name;
+        bool kept;
+    } files[] = {
+        {"20261226093000123-studio-log.txt", true},
+        {"20261226000000000-MyTool-log.txt", true},
+        {"20251226093000123-studio-log.txt", false},
+        {"20251226093000123-sdk-log.txt", false},
+        {"20251226093000123-vm-log.txt", false},
+        {"20251226093000123-MyTool-log.txt", false},
+        // Not a run's log: kept whatever its day.
+        {"20261226.txt", true},
+        {"notes.txt", true},
+        {"20251226-studio-log.txt", true},
+        {"2025122609300012x-studio-log.txt", true},
+        {"20251226093000123-notes.txt", true},
+        {"20251226093000123-studio-log.txt.bak", true},
+        {"20251226-crash.dmp", true},
+        {"old/20251226093000123-studio-log.txt", true},
+    };
+    for (const auto& file : files)
+        folder.Write(file.name, "");
+    std::filesystem::create_directory(logs + "20251226093000123-folder-log.txt");
+    EXPECT_EQ(MvPruneOldLogs(logs, "20261226"), 4u);
+    for (const auto& file : files)
+        EXPECT_EQ(std::filesystem::exists(logs + file.name), file.kept) << file.name;
+    EXPECT_TRUE(std::filesystem::is_directory(logs + "20251226093000123-folder-log.txt"));
 }
 
 TEST(ThemeFile, CreatedReadLowerCasedAndWithoutCarriageReturn)

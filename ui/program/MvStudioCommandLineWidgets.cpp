@@ -4,6 +4,7 @@
 #include "python/MvPythonAnalysisLanguage.h"
 #include "runtime/core/MvUtf8.h"
 #include "session/MvStudioSession.h"
+#include "ui/widgets/framework/MvWidgetMessageTranslator.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -21,6 +22,10 @@ MvAnalysisWidgetPaths MvStudioCommandLineWidgets::GetAnalysisPaths()
 void MvStudioCommandLineWidgets::Create(MvStudioSession& session, MvSessionHost& host)
 {
     session.SetForwarder(&m_mediator);
+    // Registered first, so its clients hear a notification before the views.
+    m_translatorCreated = MvWidgetMessageTranslator::Create(&m_mediator);
+    if (m_translatorCreated)
+        MvWidgetMessageTranslator::SetPythonSignals(&m_pythonSignals);
     m_analysis = std::make_unique<MvAnalysisWidget>(&m_mediator, GetAnalysisPaths(), &host);
     m_analysis->SetAnimController(&session.GetAnimController());
     // The Python analysis languages start with the analysis: the library
@@ -32,6 +37,12 @@ void MvStudioCommandLineWidgets::Destroy(MvStudioSession& session)
 {
     MvPythonAnalysisLanguage::Shutdown();
     m_analysis.reset();
+    if (m_translatorCreated)
+    {
+        MvWidgetMessageTranslator::SetPythonSignals(nullptr);
+        MvWidgetMessageTranslator::Destroy();
+        m_translatorCreated = false;
+    }
     session.SetForwarder(nullptr);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The widgets of command-line mode: the analysis widget on a mediator that
-// receives the session's notifications, with the analysis files found in
-// the application's folders, and the Python analysis languages beside it.
+// The widgets of command-line mode on a mediator that receives the
+// session's notifications: first the message translator (its typed and
+// Python signals), then the analysis widget with the analysis files found
+// in the application's folders, and the Python analysis languages beside it.
 
 #include <memory>
 
 #include "app/MvCommandLineWidgets.h"
+#include "ui/program/MvStudioWidgetPythonSignals.h"
 #include "ui/widgets/analysis/MvAnalysisWidget.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 
@@ -24,6 +26,8 @@ public:
 
 private:
     MvWidgetMediator m_mediator;
+    MvStudioWidgetPythonSignals m_pythonSignals;
+    bool m_translatorCreated = false;
     std::unique_ptr<MvAnalysisWidget> m_analysis;
 };
 
