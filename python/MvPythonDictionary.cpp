@@ -25,32 +25,78 @@ constexpr int kPickleProtocol = 2;
 // the codec registry. Python 2 "str" values are read as UTF-8, and a pickle
 // holding one that is not valid UTF-8 is read again with Latin-1 for all of
 // them, which keeps every byte.
+//
+// Nothing a pickle asks for may outgrow the pickle: a scan first checks
+// every counted string is really there and every memo slot and frame lies
+// within its length, bytes and bytearray are never called with a count,
+// and the copies the allowed calls make (which a memo reference can ask for
+// again and again) share one allowance of the pickle's length.
 constexpr const char* kRestrictedLoaderSource = R"(
+import builtins
 import io
+import pickletools
 
-_ALLOWED = frozenset(['set', 'frozenset', 'bytes', 'bytearray', 'complex'])
+_COPYING = frozenset(['set', 'frozenset', 'bytes', 'bytearray'])
+_SIZED = frozenset(['PUT', 'BINPUT', 'LONG_BINPUT', 'GET', 'BINGET', 'LONG_BINGET', 'FRAME'])
+
+def _refuse(what):
+    raise pickle.UnpicklingError('refused ' + what)
+
+def _scan(data):
+    try:
+        for opcode, arg, position in pickletools.genops(data):
+            if opcode.name in _SIZED and not 0 <= arg <= len(data):
+                _refuse('size')
+    except (ValueError, OverflowError):
+        _refuse('damaged pickle')
+
+def _spend(allowance, args):
+    for arg in args:
+        try:
+            allowance[0] -= len(arg)
+        except TypeError:
+            pass
+    if allowance[0] < 0:
+        _refuse('size')
 
 def _latin1(text, encoding='latin1'):
     if encoding not in ('latin1', 'latin-1'):
-        raise pickle.UnpicklingError('refused encoding')
+        _refuse('encoding')
     return text.encode('latin1')
 
 class _RestrictedUnpickler(pickle.Unpickler):
+    def __init__(self, data, encoding):
+        super().__init__(io.BytesIO(data), encoding=encoding)
+        self._allowance = [len(data)]
+
     def find_class(self, module, name):
-        if module in ('builtins', '__builtin__') and name in _ALLOWED:
-            return super().find_class('builtins', name)
+        allowance = self._allowance
+        if module in ('builtins', '__builtin__') and name == 'complex':
+            return complex
+        if module in ('builtins', '__builtin__') and name in _COPYING:
+            made = getattr(builtins, name)
+            def build(*args):
+                if name in ('bytes', 'bytearray') and args and isinstance(args[0], int):
+                    _refuse('count')
+                _spend(allowance, args)
+                return made(*args)
+            return build
         if module == '_codecs' and name == 'encode':
-            return _latin1
-        raise pickle.UnpicklingError('refused global')
+            def encode(text, encoding='latin1'):
+                _spend(allowance, (text,))
+                return _latin1(text, encoding)
+            return encode
+        _refuse('global')
 
     def persistent_load(self, pid):
-        raise pickle.UnpicklingError('refused persistent id')
+        _refuse('persistent id')
 
 def loads(data):
+    _scan(data)
     try:
-        return _RestrictedUnpickler(io.BytesIO(data), encoding='utf-8').load()
+        return _RestrictedUnpickler(data, 'utf-8').load()
     except UnicodeDecodeError:
-        return _RestrictedUnpickler(io.BytesIO(data), encoding='latin1').load()
+        return _RestrictedUnpickler(data, 'latin1').load()
 )";
 
 // A new reference to the restricted loads, or null (error cleared).

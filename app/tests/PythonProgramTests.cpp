@@ -1,6 +1,7 @@
 // Python in the built program, end to end in a fresh HOME: the analysis
 // languages of the user's folder, scripts that are not regular files,
-// listeners that cannot be checked, and the frame-data modules.
+// listeners that cannot be checked, the frame-data modules and hostile
+// pickles.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,15 @@
 #include <filesystem>
 
 #include "app/tests/MvProgramRun.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/animation/MvAnimGroup.h"
+#include "runtime/core/testing/MvCaptureListener.h"
+#include "runtime/sdk/MvSDK.h"
 
 namespace fs = std::filesystem;
+using namespace KelbruEnt::Mien;
 
 namespace {
 
@@ -121,6 +129,50 @@ TEST_F(ProgramRun, TheFrameDataFunctionsTheHelpNamesExist)
     EXPECT_NE(run.output.find("skeleton [] []"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("frame {} ['Pose']"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("both ['Pose']"), std::string::npos) << run.output;
+}
+
+// An animation's dictionary saved as a pickle that asks for 4 GiB in a
+// few dozen bytes is refused when a script reads it, at once and without
+// the allocation.
+TEST_F(ProgramRun, APickleAskingForHugeBytesIsRefused)
+{
+    const std::string actorPath = folder.Path() + "hostile.movara";
+    const RunResult made = Run({Script("make.mvl", "newactor -name \"Hostile\";\n"
+                                                   "anim -add -group \"Default\" -name \"talk\";\n"
+                                                   "saveactor -file \"" + actorPath + "\";\n")});
+    ASSERT_EQ(made.status, 0) << made.output;
+    MvTesting::MvCaptureListener sdkLog;
+    MvSDKStartup(&sdkLog, 2);
+    {
+        MvActor actor;
+        ASSERT_EQ(MvLoadActorFromFile(actor, actorPath.c_str(), true), MV_ERROR_SUCCESS);
+        MvAnim* talk = actor.FindAnimGroupByName(MvName("Default"))->FindAnim(MvName("talk"));
+        ASSERT_TRUE(talk && talk->GetEditorOnlyData());
+        // {'x': bytearray(2**32)}
+        const std::string pickle("\x80\x02}q\x00X\x01\x00\x00\x00xq\x01c__builtin__\nbytearray\nq\x02"
+                                 "\x8a\x05\x00\x00\x00\x00\x01\x85q\x03Rq\x04s.",
+                                 53);
+        MvArray<uint8_t> bytes;
+        for (const char c : pickle)
+            bytes.PushBack(static_cast<uint8_t>(c));
+        ASSERT_TRUE(talk->GetEditorOnlyData()->SetPythonDictionary(bytes));
+        ASSERT_EQ(MvSaveActorToFile(actor, actorPath.c_str()), MV_ERROR_SUCCESS);
+    }
+    MvSDKShutdown();
+
+    const RunResult run = Run({Script("read.py",
+                                      "import MvStudio, resource\n"
+                                      "MvStudio.issueCommand('loadactor -file \"" + actorPath + "\"')\n"
+                                      "try:\n"
+                                      "    MvStudio.getAnimPythonDictionary('Default', 'talk')\n"
+                                      "except RuntimeError as e:\n"
+                                      "    print('refused', e)\n"
+                                      "peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss\n"
+                                      "print('small' if peak < 1024 * 1024 else 'large', peak)\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("refused getAnimPythonDictionary: pickle module's loads failed!"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("small "), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -143,6 +143,9 @@ TEST_F(StudioData, HostilePicklesAreRefused)
          "{'b': b'x'}"},
         {"pickle.dumps([1, 2], 2)", "'TypeError: getActorPythonDictionary: stored object is not a dictionary!'"},
         {"pickle.dumps({'c': 1 + 2j, 'f': frozenset([1])}, 4)", "{'c': (1+2j), 'f': frozenset({1})}"},
+        {"pickle.dumps({'b': bytearray(b'ab'), 'e': b'', 's': {1, 2}, 'r': [bytearray(b'cd')] * 2}, 2)",
+         "{'b': bytearray(b'ab'), 'e': b'', 's': {1, 2}, 'r': [bytearray(b'cd'), bytearray(b'cd')]}"},
+        {"pickle.dumps({'b': bytearray(b'ab'), 'y': b'xyz'}, 5)", "{'b': bytearray(b'ab'), 'y': b'xyz'}"},
     };
     for (const auto& [bytes, expected] : rows)
     {
@@ -150,6 +153,45 @@ TEST_F(StudioData, HostilePicklesAreRefused)
         EXPECT_EQ(Eval("attempt(MvStudio.getActorPythonDictionary)"), expected) << bytes;
     }
     EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+// Small pickles that ask for huge allocations: a count for bytes or
+// bytearray, a memo slot or frame past the end, counted strings longer than
+// the pickle, and one memoised value copied over and over. Each is refused
+// before anything large is made.
+TEST_F(StudioData, PicklesCannotAskForMoreThanTheirLength)
+{
+    BuildActor();
+    Exec("def copies(n):\n"
+         "    data = b'C\\xff' + b'a' * 255 + b'q\\x02'\n"
+         "    return (b'\\x80\\x03}X\\x01\\x00\\x00\\x00x](c__builtin__\\nbytearray\\nq\\x01' + data + b'\\x85R' +\n"
+         "            b'h\\x01h\\x02\\x85R' * n + b'es.')\n");
+    const std::string refused = "\"RuntimeError: getActorPythonDictionary: pickle module's loads failed!\"";
+    const std::pair<std::string, std::string> rows[] = {
+        // {'x': bytearray(2**32)} in a few dozen bytes, and its kin.
+        {"b'\\x80\\x02}q\\x00X\\x01\\x00\\x00\\x00xq\\x01c__builtin__\\nbytearray\\nq\\x02\\x8a\\x05\\x00\\x00\\x00\\x00"
+         "\\x01\\x85q\\x03Rq\\x04s.'",
+         refused},
+        {"b'\\x80\\x02}X\\x01\\x00\\x00\\x00xc__builtin__\\nbytes\\nJ\\xff\\xff\\xff\\x7f\\x85Rs.'", refused},
+        {"b'\\x80\\x02}X\\x01\\x00\\x00\\x00xc__builtin__\\nbytes\\n\\x88\\x85Rs.'", refused},
+        {"b'\\x80\\x03}X\\x01\\x00\\x00\\x00xc__builtin__\\nbytearray\\nK\\x05K\\x06\\x86Rs.'", refused},
+        // A memo slot far past the end.
+        {"b'\\x80\\x02}r\\xff\\xff\\xff\\x7f.'", refused},
+        {"b'(dp2147483647\\n.'", refused},
+        // Counted strings and a frame longer than the pickle.
+        {"b'\\x80\\x04}X\\x01\\x00\\x00\\x00x\\x8e\\x00\\x00\\x00\\x00\\x00\\x01\\x00\\x00s.'", refused},
+        {"b'\\x80\\x05}X\\x01\\x00\\x00\\x00x\\x96\\x00\\x00\\x00\\x00\\x00\\x01\\x00\\x00s.'", refused},
+        {"b'\\x80\\x04\\x95\\x00\\x00\\x00\\x00\\x01\\x00\\x00\\x00}.'", refused},
+        // One 255-byte value copied 500 times (one copy fits, below).
+        {"copies(500)", refused},
+    };
+    for (const auto& [bytes, expected] : rows)
+    {
+        StoreActorBytes(bytes);
+        EXPECT_EQ(Eval("attempt(MvStudio.getActorPythonDictionary)"), expected) << bytes;
+    }
+    StoreActorBytes("copies(0)");
+    EXPECT_EQ(Eval("len(MvStudio.getActorPythonDictionary()['x'][0])"), "255");
 }
 
 TEST_F(StudioData, PythonTwoPicklesReadWithTheirStrTextAsUtf8ElseLatin1)
