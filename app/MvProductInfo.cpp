@@ -1,28 +1,15 @@
 #include "app/MvProductInfo.h"
 
-#include <cstdio>
-
+#include "runtime/core/MvProductTexts.h"
 #include "runtime/core/MvVersion.h"
 
 MV_NAMESPACE_BEGIN
 
-std::string MvFormatReleaseText(uint32_t version)
-{
-    const unsigned thousands = version / 1000 % 10;
-    const unsigned hundreds = version / 100 % 10;
-    const unsigned tens = version / 10 % 10;
-    const unsigned units = version % 10;
-    char text[32];
-    if (units != 0)
-        std::snprintf(text, sizeof text, "%u0%u%u.%u", thousands, hundreds, tens, units);
-    else
-        std::snprintf(text, sizeof text, "%u0%u%u", thousands, hundreds, tens);
-    return text;
-}
+std::string MvFormatReleaseText(uint32_t version) { return MvMakeReleaseText(version).text; }
 
 const MvProductInfo& MvGetProductInfo()
 {
-    static const MvProductInfo info{"Movara Studio", MvSDKGetVersion()};
+    static const MvProductInfo info{kMvProductName, MvSDKGetVersion()};
     return info;
 }
 
@@ -34,13 +21,13 @@ const std::string& MvGetProductName()
 
 const std::string& MvGetCopyrightText()
 {
-    static const std::string text = "Copyright (c) 2019-2026 Kelbru Entertainment. All rights reserved.";
+    static const std::string text = kMvCopyrightText;
     return text;
 }
 
 const std::string& MvGetTrademarkText()
 {
-    static const std::string text = "Movara is a registered trademark of Kelbru Entertainment.";
+    static const std::string text = kMvTrademarkText;
     return text;
 }
 

@@ -9,14 +9,32 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
-// All control bytes lie below 0x13; text runs are copied whole up to the
-// next one.
-constexpr bool IsControl(unsigned char byte)
+// The first byte of the UTF-8 form of U+0080..U+00BF; followed by
+// 0x80..0x9F it is a C1 control, which some terminals obey as the
+// seven-bit escapes.
+constexpr unsigned char kC1Lead = 0xC2;
+
+constexpr bool IsChannelByte(unsigned char byte)
 {
-    return byte <= MvByte(MvChannelByte::SelectionEnd) &&
-           (byte == MvByte(MvChannelByte::ProgressStart) || byte == MvByte(MvChannelByte::ProgressEnd) ||
-            byte == MvByte(MvChannelByte::Backspace) || byte == MvByte(MvChannelByte::SelectionStart) ||
-            byte == MvByte(MvChannelByte::SelectionEnd));
+    return byte == MvByte(MvChannelByte::ProgressStart) || byte == MvByte(MvChannelByte::ProgressEnd) ||
+           byte == MvByte(MvChannelByte::Backspace) || byte == MvByte(MvChannelByte::SelectionStart) ||
+           byte == MvByte(MvChannelByte::SelectionEnd);
+}
+
+// Where a text run ends: a channel byte, any other C0 control but tab and
+// line feed, or a possible C1 control.
+constexpr bool EndsText(unsigned char byte)
+{
+    return (byte < 0x20 && byte != '\t' && byte != '\n') || byte == kC1Lead;
+}
+
+constexpr bool IsC1Second(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F; }
+
+void AppendEscape(unsigned char byte, std::string& out)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const char escape[4] = {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
+    out.append(escape, sizeof escape);
 }
 
 // Sixteen bytes at a time (compiler vector extensions: SSE2 on x86-64, NEON
@@ -30,21 +48,17 @@ size_t TextRun(const unsigned char* data, size_t size)
     {
         Bytes16 bytes;
         std::memcpy(&bytes, data + n, sizeof bytes);
-        const auto control = (bytes == MvByte(MvChannelByte::ProgressStart)) |
-                             (bytes == MvByte(MvChannelByte::ProgressEnd)) |
-                             (bytes == MvByte(MvChannelByte::Backspace)) |
-                             (bytes == MvByte(MvChannelByte::SelectionStart)) |
-                             (bytes == MvByte(MvChannelByte::SelectionEnd));
+        const auto ends = ((bytes < 0x20) & (bytes != '\t') & (bytes != '\n')) | (bytes == kC1Lead);
         uint64_t halves[2];
-        std::memcpy(halves, &control, sizeof halves);
+        std::memcpy(halves, &ends, sizeof halves);
         if ((halves[0] | halves[1]) == 0)
             continue;
-        // The first control byte of the sixteen.
-        while (!IsControl(data[n]))
+        // The first byte of the sixteen that ends the run.
+        while (!EndsText(data[n]))
             ++n;
         return n;
     }
-    while (n < size && !IsControl(data[n]))
+    while (n < size && !EndsText(data[n]))
         ++n;
     return n;
 }
@@ -53,10 +67,30 @@ size_t TextRun(const unsigned char* data, size_t size)
 
 void MvChannelDecoder::Decode(const unsigned char* data, size_t size, std::string& out)
 {
+    if (m_leadHeld && size > 0)
+    {
+        m_leadHeld = false;
+        if (IsC1Second(data[0]))
+        {
+            AppendEscape(kC1Lead, out);
+            AppendEscape(data[0], out);
+            ++data;
+            --size;
+        }
+        else
+            out += static_cast<char>(kC1Lead);
+    }
     if (m_path == MvOutputPath::Console)
         DecodeConsole(data, size, out);
     else
         DecodeRedirected(data, size, out);
+}
+
+void MvChannelDecoder::Finish(std::string& out)
+{
+    if (m_leadHeld)
+        out += static_cast<char>(kC1Lead);
+    m_leadHeld = false;
 }
 
 void MvChannelDecoder::SetColour(MvConsoleColour colour, std::string& out)
@@ -69,6 +103,42 @@ void MvChannelDecoder::SetColour(MvConsoleColour colour, std::string& out)
     out += MvAnsiEscape(colour);
 }
 
+size_t MvChannelDecoder::Text(const unsigned char* data, size_t size, bool shown, std::string& out)
+{
+    const size_t run = TextRun(data, size);
+    if (shown)
+        out.append(reinterpret_cast<const char*>(data), run);
+    return run;
+}
+
+size_t MvChannelDecoder::TextControl(const unsigned char* data, size_t size, bool shown, std::string& out)
+{
+    if (data[0] != kC1Lead)
+    {
+        if (shown)
+            AppendEscape(data[0], out);
+        return 1;
+    }
+    if (size == 1)
+    {
+        // The next piece decides.
+        m_leadHeld = shown;
+        return 1;
+    }
+    if (!IsC1Second(data[1]))
+    {
+        if (shown)
+            out += static_cast<char>(kC1Lead);
+        return 1;
+    }
+    if (shown)
+    {
+        AppendEscape(data[0], out);
+        AppendEscape(data[1], out);
+    }
+    return 2;
+}
+
 void MvChannelDecoder::DecodeConsole(const unsigned char* data, size_t size, std::string& out)
 {
     size_t i = 0;
@@ -76,13 +146,26 @@ void MvChannelDecoder::DecodeConsole(const unsigned char* data, size_t size, std
     {
         if (!m_selecting)
         {
-            const size_t run = TextRun(data + i, size - i);
-            out.append(reinterpret_cast<const char*>(data + i), run);
-            i += run;
+            i += Text(data + i, size - i, true, out);
             if (i == size)
                 break;
         }
-        const unsigned char byte = data[i++];
+        const unsigned char byte = data[i];
+        if (!IsChannelByte(byte))
+        {
+            if (!m_selecting)
+            {
+                i += TextControl(data + i, size - i, true, out);
+                continue;
+            }
+            // A letter, never shown.
+            ++i;
+            MvConsoleColour colour;
+            if (MvColourForLetter(byte, colour))
+                SetColour(colour, out);
+            continue;
+        }
+        ++i;
         switch (static_cast<MvChannelByte>(byte))
         {
         case MvChannelByte::ProgressStart: SetColour(MvConsoleColour::Progress, out); break;
@@ -96,14 +179,6 @@ void MvChannelDecoder::DecodeConsole(const unsigned char* data, size_t size, std
         case MvChannelByte::ProgressEnd: SetColour(MvConsoleColour::Saved, out); break;
         case MvChannelByte::SelectionStart: m_selecting = true; break;
         case MvChannelByte::SelectionEnd: m_selecting = false; break;
-        default:
-        {
-            // Only reached while selecting: a letter, never shown.
-            MvConsoleColour colour;
-            if (MvColourForLetter(byte, colour))
-                SetColour(colour, out);
-            break;
-        }
         }
     }
 }
@@ -113,21 +188,24 @@ void MvChannelDecoder::DecodeRedirected(const unsigned char* data, size_t size, 
     size_t i = 0;
     while (i < size)
     {
-        const size_t run = TextRun(data + i, size - i);
-        if (m_printing)
-            out.append(reinterpret_cast<const char*>(data + i), run);
-        i += run;
+        i += Text(data + i, size - i, m_printing, out);
         if (i == size)
             break;
-        const unsigned char byte = data[i++];
+        const unsigned char byte = data[i];
+        if (!IsChannelByte(byte))
+        {
+            i += TextControl(data + i, size - i, m_printing, out);
+            continue;
+        }
+        ++i;
         switch (static_cast<MvChannelByte>(byte))
         {
         case MvChannelByte::ProgressStart:
         case MvChannelByte::SelectionStart: m_printing = false; break;
         case MvChannelByte::ProgressEnd:
         case MvChannelByte::SelectionEnd: m_printing = true; break;
-        default:
-            // A backspace outside a frame is text.
+        case MvChannelByte::Backspace:
+            // A backspace outside a frame is written as it is.
             if (m_printing)
                 out += static_cast<char>(byte);
             break;

@@ -1,6 +1,7 @@
 #include "launcher/MvLauncherMain.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "launcher/MvLauncherChannel.h"
 #include "launcher/MvLauncherChild.h"
 #include "launcher/MvLauncherFolder.h"
+#include "launcher/MvLauncherOwnOptions.h"
 #include "launcher/MvLauncherRelay.h"
 
 MV_NAMESPACE_BEGIN
@@ -22,18 +24,14 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr size_t kNameSize = 64;
 
-// What the control handler needs, written by the main thread while the
-// handled signals are blocked and read only by the handler.
+// What the control handler needs: written by the main thread while the
+// handled signals are blocked, read by the handler.
 struct LauncherProcessState
 {
     std::atomic<pid_t> child{0};
-    std::atomic<bool> console{false};
-    std::atomic<bool> channelMade{false};
-    int folder = -1;
-    char pipeName[kNameSize] = {};
-    char eventName[kNameSize] = {};
+    // The last handled signal that reached the launcher, 0 for none.
+    std::atomic<int> interrupted{0};
 };
 
 LauncherProcessState g_launcher;
@@ -72,17 +70,26 @@ void InstallHandlers()
     ::signal(SIGPIPE, SIG_IGN);
 }
 
-void CopyName(char (&target)[kNameSize], const std::string& name)
-{
-    std::snprintf(target, kNameSize, "%s", name.c_str());
-}
-
 void ReportError(const char* message, const std::string& reason)
 {
     std::fprintf(stderr, "%s\n", message);
     if (!reason.empty())
         std::fprintf(stderr, "%s\n", reason.c_str());
     std::fflush(stderr);
+}
+
+void WriteAll(int output, const std::string& text)
+{
+    size_t done = 0;
+    while (done < text.size())
+    {
+        const ssize_t written = ::write(output, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        done += static_cast<size_t>(written);
+    }
 }
 
 constexpr const char* kCouldNotCreateProcess = "ERROR: Could not create process.";
@@ -103,31 +110,40 @@ std::string LauncherStudioPath()
     return self.substr(0, slash + 1) + "movara-studio";
 }
 
-void LauncherCtrlHandler(int)
+void LauncherCtrlHandler(int signal)
 {
+    // The GUI program gets the same signal, so it can clean up before it
+    // ends; the launcher waits for it and relays what it still writes.
+    const int savedErrno = errno;
+    g_launcher.interrupted = signal;
     const pid_t child = g_launcher.child.load();
     if (child > 0)
-        ::kill(child, SIGKILL);
-    MvConsoleStateGuard::Restore(STDOUT_FILENO, g_launcher.console.load());
-    if (g_launcher.channelMade.load())
-    {
-        ::unlinkat(g_launcher.folder, g_launcher.pipeName, 0);
-        ::unlinkat(g_launcher.folder, g_launcher.eventName, 0);
-    }
-    ::_exit(kLauncherInterrupted);
+        ::kill(child, signal);
+    errno = savedErrno;
 }
 
 int LauncherMain(int argc, char* argv[], const std::string& studio)
 {
+    switch (LauncherOwnOption(argc, argv))
+    {
+    case MvLauncherOwnOption::Help: WriteAll(STDOUT_FILENO, LauncherUsage()); return 0;
+    case MvLauncherOwnOption::Version: WriteAll(STDOUT_FILENO, LauncherVersion()); return 0;
+    case MvLauncherOwnOption::None: break;
+    }
+    return LauncherRun(argc, argv, studio);
+}
+
+int LauncherRun(int argc, char* argv[], const std::string& studio)
+{
+    g_launcher.interrupted = 0;
     MvConsoleStateGuard guard(STDOUT_FILENO);
     MvLauncherFolder folder;
     MvLauncherChild child;
     MvLauncherChannel channel;
     {
-        // Until the process state is complete, a Ctrl+C waits; a child that
-        // is waiting to run then dies with the launcher's kill.
+        // Until the process state is complete, a Ctrl+C waits; it reaches
+        // the GUI program once that runs.
         HandledSignalsBlocked blocked;
-        g_launcher.console = guard.IsConsole();
         InstallHandlers();
 
         if (studio.empty())
@@ -154,15 +170,10 @@ int LauncherMain(int argc, char* argv[], const std::string& studio)
             ReportError(kCouldNotCreatePipe, channel.Error());
             return kLauncherFailed;
         }
-        g_launcher.folder = folder.Descriptor();
-        CopyName(g_launcher.pipeName, MvLauncherChannel::PipeName(child.Pid()));
-        CopyName(g_launcher.eventName, MvLauncherChannel::EventName(child.Pid()));
-        g_launcher.channelMade = true;
         if (!child.Start())
         {
             g_launcher.child = 0;
             channel.Close();
-            g_launcher.channelMade = false;
             ReportError(kCouldNotCreateProcess, child.Error());
             return kLauncherFailed;
         }
@@ -172,12 +183,18 @@ int LauncherMain(int argc, char* argv[], const std::string& studio)
     MvLauncherRelay relay(decoder, STDOUT_FILENO);
     const MvRelayEnd end = relay.Run(channel.Pipe(), channel.Event(), child.EndedDescriptor());
 
-    HandledSignalsBlocked blocked;
-    // The process id may be reused once reaped: the handler must not kill it.
-    g_launcher.child = 0;
-    channel.Close();
-    g_launcher.channelMade = false;
-    const std::optional<int> status = child.Status(end == MvRelayEnd::ChildEnded);
+    std::optional<int> status;
+    {
+        HandledSignalsBlocked blocked;
+        // The process id may be reused once reaped: the handler must not
+        // signal it.
+        g_launcher.child = 0;
+        channel.Close();
+        status = child.Status(end == MvRelayEnd::ChildEnded);
+    }
+    // A signal held back above has been handled now.
+    if (const int signal = g_launcher.interrupted.load())
+        return kLauncherInterruptedBase + signal;
     return status ? *status : kLauncherReleased;
 }
 

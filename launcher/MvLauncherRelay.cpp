@@ -89,6 +89,18 @@ void MvLauncherRelay::Drain(int pipe)
 
 MvRelayEnd MvLauncherRelay::Run(int pipe, int event, int ended)
 {
+    const MvRelayEnd end = Watch(pipe, event, ended);
+    if (!m_outputFailed)
+    {
+        m_text.clear();
+        m_decoder.Finish(m_text);
+        Write(m_text);
+    }
+    return end;
+}
+
+MvRelayEnd MvLauncherRelay::Watch(int pipe, int event, int ended)
+{
     // Fails without harm where the limit is lower; the default stays.
     ::fcntl(pipe, F_SETPIPE_SZ, static_cast<int>(kReadSize));
     m_buffer.resize(kReadSize);

@@ -35,6 +35,7 @@ public:
     bool OutputFailed() const { return m_outputFailed; }
 
 private:
+    MvRelayEnd Watch(int pipe, int event, int ended);
     // Reads one piece of the pipe; false at its end (closed or broken).
     bool ReadPipe(int pipe);
     // Reads what the pipe holds now, without waiting.

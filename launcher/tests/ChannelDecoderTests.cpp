@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@ std::string Decode(MvOutputPath path, const std::string& bytes)
     MvChannelDecoder decoder(path);
     std::string out;
     decoder.Decode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
+    decoder.Finish(out);
     return out;
 }
 
@@ -23,6 +25,12 @@ const std::string kReset = "\x1b[0m";
 const std::string kGreen = "\x1b[0;92m";
 const std::string kRed = "\x1b[0;91m";
 const std::string kProgress = "\x1b[0;96;104m";
+
+// A message as the GUI program frames it.
+std::string Message(char letter, const std::string& text)
+{
+    return std::string("\x11") + letter + "\x12" + text + "\n\x11?\x12";
+}
 
 struct Case
 {
@@ -48,8 +56,15 @@ const std::vector<Case> kCases = {
     {"stray frame end", "a\x03" "b", "ab", "ab"},
     {"progress start inside a selection", "\x11\x02\x12x", kProgress + "x", "x"},
     {"unclosed selection swallows the rest", "a\x11gbxc", "a" + kGreen + "\x1b[0;94m\x1b[0;96m", "a"},
-    {"other control and high bytes pass", std::string("\x01\x1b\x7f\xff\0z", 6), std::string("\x01\x1b\x7f\xff\0z", 6),
-     std::string("\x01\x1b\x7f\xff\0z", 6)},
+    {"controls of text become visible escapes", std::string("\x1b]0;title\x07\x01\0\r\x7f\xff\tz\n", 18),
+     "\\x1b]0;title\\x07\\x01\\x00\\x0d\x7f\xff\tz\n", "\\x1b]0;title\\x07\\x01\\x00\\x0d\x7f\xff\tz\n"},
+    {"a name cannot clear or recolour the terminal", Message('w', "actor \x1b[2J\x1b[31mX"),
+     "\x1b[0;97mactor \\x1b[2J\\x1b[31mX\n\x1b[0m", "actor \\x1b[2J\\x1b[31mX\n"},
+    {"C1 controls in UTF-8 become visible escapes", "a\xc2\x9b" "2J\xc2\x85|\xc2\xa9\xc3\xa9\xc2",
+     "a\\xc2\\x9b2J\\xc2\\x85|\xc2\xa9\xc3\xa9\xc2", "a\\xc2\\x9b2J\\xc2\\x85|\xc2\xa9\xc3\xa9\xc2"},
+    {"a lead byte before a channel byte is text", "\xc2\x11r\x12\x9b", "\xc2" + kRed + "\x9b", "\xc2\x9b"},
+    {"escapes inside a progress frame", "\x02\x1b[H\x03", kProgress + "\\x1b[H" + kReset, ""},
+    {"controls inside a selection are not letters", "\x11\x1b\x07r\x12x", kRed + "x", "x"},
 };
 
 TEST(ChannelDecoder, TranslatesMessagesAndProgressOnBothPaths)
@@ -91,13 +106,38 @@ std::string ReferenceLetterColour(unsigned char letter, const std::string& curre
     return current;
 }
 
+// What the text byte at i shows: itself, or a visible escape for a
+// control; the lead byte of a C1 control takes its second byte along.
+std::string ReferenceText(const std::string& input, size_t& i)
+{
+    const auto escape = [](unsigned char byte) {
+        char text[8];
+        std::snprintf(text, sizeof text, "\\x%02x", byte);
+        return std::string(text);
+    };
+    const unsigned char byte = static_cast<unsigned char>(input[i]);
+    if (byte < 0x20 && byte != '\t' && byte != '\n')
+        return escape(byte);
+    if (byte == 0xC2 && i + 1 < input.size())
+    {
+        const unsigned char next = static_cast<unsigned char>(input[i + 1]);
+        if (next >= 0x80 && next <= 0x9F)
+        {
+            ++i;
+            return escape(byte) + escape(next);
+        }
+    }
+    return std::string(1, static_cast<char>(byte));
+}
+
 Screen ReferenceConsole(const std::string& input)
 {
     Screen screen;
     std::string colour = kReset;
     bool selecting = false;
-    for (unsigned char byte : input)
+    for (size_t i = 0; i < input.size(); ++i)
     {
+        const unsigned char byte = static_cast<unsigned char>(input[i]);
         if (byte == 0x02)
             colour = kProgress;
         else if (byte == 0x08)
@@ -113,7 +153,10 @@ Screen ReferenceConsole(const std::string& input)
         else if (byte == 0x12)
             selecting = false;
         else if (!selecting)
-            screen.emplace_back(static_cast<char>(byte), colour);
+        {
+            for (char shown : ReferenceText(input, i))
+                screen.emplace_back(shown, colour);
+        }
         else
             colour = ReferenceLetterColour(byte, colour);
     }
@@ -142,24 +185,28 @@ std::string ReferenceRedirected(const std::string& input)
 {
     std::string out;
     bool printing = true;
-    for (unsigned char byte : input)
+    for (size_t i = 0; i < input.size(); ++i)
     {
+        const unsigned char byte = static_cast<unsigned char>(input[i]);
         if (byte == 0x02 || byte == 0x11)
             printing = false;
         else if (byte == 0x03 || byte == 0x12)
             printing = true;
-        else if (printing)
+        else if (byte == 0x08 && printing)
             out += static_cast<char>(byte);
+        else if (printing)
+            out += ReferenceText(input, i);
     }
     return out;
 }
 
-// Random streams over the control bytes, the colour letters in both cases
-// and text (no ESC, which the screen reader takes for an escape), decoded
-// in pieces split at random.
+// Random streams over the control bytes, the colour letters in both cases,
+// text, controls of text and C1 controls in UTF-8 (their escapes are plain
+// text, so an ESC in the output is always a colour), decoded in pieces
+// split at random.
 TEST(ChannelDecoder, MatchesTheByteByByteReadingInPiecesOfAnySize)
 {
-    const std::string alphabet = std::string("\x02\x03\x08\x11\x12?wrgbycmWRGBYCM!*xq \n\xff", 27);
+    const std::string alphabet = std::string("\x02\x03\x08\x11\x12?wrgbycmWRGBYCM!*xq \n\xff\x1b\x07\r\t\0\xc2\x85\x9b\xa9", 36);
     std::mt19937 random(20261226);
     for (int round = 0; round < 300; ++round)
     {
@@ -180,6 +227,8 @@ TEST(ChannelDecoder, MatchesTheByteByByteReadingInPiecesOfAnySize)
             redirected.Decode(data, piece, redirectedOut);
             at += piece;
         }
+        console.Finish(consoleOut);
+        redirected.Finish(redirectedOut);
         ASSERT_EQ(ReadScreen(consoleOut), ReferenceConsole(input)) << "round " << round;
         ASSERT_EQ(redirectedOut, ReferenceRedirected(input)) << "round " << round;
     }

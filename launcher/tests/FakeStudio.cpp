@@ -4,7 +4,8 @@
 //   hex:<hex>        write these bytes to the pipe
 //   file:<path>      write a file's bytes to the pipe
 //   stdout-file:<p>  write a file's bytes to standard output instead
-//   argv             write each argument after argument 0, each ended by NUL
+//   argv             write each argument after argument 0, each ended by a
+//                    line feed
 //   inherited        write what the program got besides its arguments: the
 //                    descriptors above 2 other than the pipe, and the
 //                    signals that were blocked or ignored at its start
@@ -14,7 +15,10 @@
 //   sleep:<ms>       wait
 //   exit:<code>      end with this exit code
 //   raise:<signal>   end by this signal
+//   trap:<hex>       from now on SIGINT, SIGTERM and SIGHUP write these bytes
+//                    and "signal <n>\n" to the pipe and end with status 0
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -96,6 +100,22 @@ std::string Inherited(int pipe, const sigset_t& blocked, const std::vector<int>&
     return report;
 }
 
+// What a trapped signal writes, and where.
+char g_trapText[512];
+size_t g_trapSize = 0;
+int g_trapPipe = -1;
+
+void OnTrappedSignal(int sig)
+{
+    // Only async-signal-safe calls here.
+    char line[] = "signal 00\n";
+    line[7] = static_cast<char>('0' + sig / 10 % 10);
+    line[8] = static_cast<char>('0' + sig % 10);
+    WriteAll(g_trapPipe, g_trapText, g_trapSize);
+    WriteAll(g_trapPipe, line, sizeof line - 1);
+    ::_exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -144,7 +164,10 @@ int main(int argc, char* argv[])
         else if (verb == "argv")
         {
             for (int i = 1; i < argc; ++i)
-                WriteAll(pipe, argv[i], std::strlen(argv[i]) + 1);
+            {
+                WriteAll(pipe, argv[i], std::strlen(argv[i]));
+                WriteAll(pipe, "\n", 1);
+            }
         }
         else if (verb == "pidfile")
         {
@@ -168,6 +191,15 @@ int main(int argc, char* argv[])
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(value)));
         else if (verb == "exit")
             std::exit(std::stoi(value));
+        else if (verb == "trap")
+        {
+            const std::string bytes = FromHex(value);
+            g_trapSize = std::min(bytes.size(), sizeof g_trapText);
+            std::memcpy(g_trapText, bytes.data(), g_trapSize);
+            g_trapPipe = pipe;
+            for (int sig : {SIGINT, SIGTERM, SIGHUP})
+                ::signal(sig, OnTrappedSignal);
+        }
         else if (verb == "raise")
         {
             ::signal(std::stoi(value), SIG_DFL);

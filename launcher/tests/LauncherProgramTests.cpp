@@ -25,6 +25,8 @@
 #include <unistd.h>
 
 #include "launcher/MvChannelDecoder.h"
+#include "runtime/core/MvProductTexts.h"
+#include "runtime/core/MvVersion.h"
 
 using namespace KelbruEnt::Mien;
 namespace fs = std::filesystem;
@@ -328,7 +330,7 @@ TEST_F(LauncherProgramTest, PassesItsArgumentsVerbatim)
     EXPECT_EQ(run.status, 0);
     std::string expected;
     for (const std::string& argument : arguments)
-        expected += argument + '\0';
+        expected += argument + '\n';
     EXPECT_EQ(run.out, expected);
 }
 
@@ -438,8 +440,11 @@ TEST_F(LauncherProgramTest, ColoursBecomeAnsiEscapesOnATerminal)
                        "\x1b[0m");
 }
 
-TEST_F(LauncherProgramTest, ASignalKillsTheGuiProgramAndResetsTheColours)
+TEST_F(LauncherProgramTest, ASignalReachesTheGuiProgramAndIsTheLaunchersStatus)
 {
+    // The GUI program dies of the signal it was sent (not of SIGKILL, which
+    // leaves no room to clean up); the launcher waited for it, put the
+    // terminal's colours back and reports the signal.
     for (int sig : {SIGINT, SIGTERM, SIGHUP})
     {
         const fs::path pidFile = m_root / ("pid" + std::to_string(sig));
@@ -450,13 +455,87 @@ TEST_F(LauncherProgramTest, ASignalKillsTheGuiProgramAndResetsTheColours)
         ASSERT_GT(studio, 0);
         ::kill(terminal->Pid(), sig);
         const Outcome run = terminal->Finish();
-        EXPECT_EQ(run.status, 0) << sig;
+        EXPECT_EQ(run.status, 128 + sig) << sig;
         EXPECT_EQ(run.out, "\x1b[0;91mworking\x1b[0m") << sig;
-        int wait = 0;
-        ASSERT_EQ(::waitpid(studio, &wait, 0), studio) << sig;
-        EXPECT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == SIGKILL) << sig;
+        // The launcher reaped its child before it ended.
+        EXPECT_EQ(::waitpid(studio, nullptr, WNOHANG), -1) << sig;
         ExpectChannelRemoved();
     }
+}
+
+TEST_F(LauncherProgramTest, AGuiProgramThatCleansUpOnASignalIsWaitedForAndRelayed)
+{
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+    {
+        const fs::path ready = m_root / ("ready" + std::to_string(sig));
+        const Outcome run = [&] {
+            const pid_t launcher = ::fork();
+            if (launcher == 0)
+            {
+                const int out = ::open((m_root / "out.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                ::dup2(out, STDOUT_FILENO);
+                Exec("connect trap:" + Hex(Message('w', "removing the speech-model folder")) + " pidfile:" +
+                         ready.string() + " sleep:60000 exit:3",
+                     {});
+            }
+            Outcome outcome;
+            if (ReadPid(ready) <= 0)
+                return outcome;
+            ::kill(launcher, sig);
+            int wait = 0;
+            ::waitpid(launcher, &wait, 0);
+            outcome.status = ExitStatus(wait);
+            outcome.out = ReadFile(m_root / "out.bin");
+            return outcome;
+        }();
+        EXPECT_EQ(run.status, 128 + sig) << sig;
+        EXPECT_EQ(run.out, "removing the speech-model folder\nsignal " + std::string(sig < 10 ? "0" : "") +
+                               std::to_string(sig) + "\n")
+            << sig;
+        ExpectChannelRemoved();
+    }
+}
+
+TEST_F(LauncherProgramTest, HelpAndVersionAreTheLaunchersOwnAndStartNothing)
+{
+    const fs::path pidFile = m_root / "pid";
+    const std::string plan = "pidfile:" + pidFile.string() + " connect hex:" + Hex("studio ran") + " close exit:7";
+    const std::string version = std::string(kMvProductName) + " " + MvMakeReleaseText(kMvSDKVersion).text + "\n" +
+                                kMvCopyrightText + "\n" + kMvTrademarkText + "\nUsing Movara SDK version " +
+                                MvMakeReleaseText(kMvSDKVersion).text + "\nLicensee version: " +
+                                std::to_string(kMvLicenseeVersion) + "\n";
+    for (const char* option : {"-h", "--help"})
+    {
+        const Outcome run = RunRedirected(plan, {option, "ignored.mvl"});
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.err, "") << option;
+        EXPECT_EQ(run.out.rfind("Usage: movara-studio-console [options] [file]\n", 0), 0u) << run.out;
+        for (const char* named : {"(.mvl)", "(.py)", ".movara", "--version", "128 plus the signal"})
+            EXPECT_NE(run.out.find(named), std::string::npos) << option << ": " << named;
+    }
+    const Outcome run = RunRedirected(plan, {"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, version);
+    EXPECT_FALSE(fs::exists(pidFile));
+    // Anywhere else they are the GUI program's.
+    const Outcome passed = RunRedirected("connect argv close", {"build.mvl", "--help", "--version"});
+    EXPECT_EQ(passed.status, 0);
+    EXPECT_EQ(passed.out, "build.mvl\n--help\n--version\n");
+}
+
+TEST_F(LauncherProgramTest, ControlBytesOfTextReachNoTerminal)
+{
+    // An actor name that would retitle the window, clear the screen and
+    // ring the bell, framed as the GUI program frames a message.
+    const std::string name = "\x1b]0;owned\x07\x1b[2J\x1b[31mred\x9b";
+    const std::string stream = Message('w', "Loaded actor " + name) + Message('g', "tab\tkept");
+    auto terminal = RunOnTerminal("connect hex:" + Hex(stream) + " close exit:0");
+    const Outcome run = terminal->Finish();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "\x1b[0;97mLoaded actor \\x1b]0;owned\\x07\\x1b[2J\\x1b[31mred\x9b\n"
+                       "\x1b[0m\x1b[0;92mtab\tkept\n\x1b[0m\x1b[0m");
+    const Outcome redirected = RunRedirected("connect hex:" + Hex(stream) + " close exit:0");
+    EXPECT_EQ(redirected.out, "Loaded actor \\x1b]0;owned\\x07\\x1b[2J\\x1b[31mred\x9b\ntab\tkept\n");
 }
 
 }  // namespace
