@@ -44,6 +44,36 @@ int ColourOf(int level)
     }
 }
 
+// The line as the channel carries it: the text's own control bytes (names
+// and lines read from files) become visible escapes such as "\x11", so none
+// of them is taken for a colour selection or a progress frame, or reaches
+// the terminal.
+bool IsTextControl(unsigned char byte) { return byte < 0x20 && byte != '\t' && byte != '\n'; }
+
+MvString ChannelLine(const MvString& text)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    uint32_t first = 0;
+    while (first < text.Length() && !IsTextControl(static_cast<unsigned char>(text[first])))
+        ++first;
+    if (first == text.Length())
+        return text + "\n";
+    MvString line(text.GetData(), first);
+    for (uint32_t i = first; i < text.Length(); ++i)
+    {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (IsTextControl(byte))
+        {
+            const char escape[5] = {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15], '\0'};
+            line += escape;
+        }
+        else
+            line += static_cast<char>(byte);
+    }
+    line += "\n";
+    return line;
+}
+
 }  // namespace
 
 MvConsoleWin32CommandPrompt::~MvConsoleWin32CommandPrompt()
@@ -105,7 +135,7 @@ void MvConsoleWin32CommandPrompt::Print(int level, const MvString& text)
     if (!m_eraseProgressLine.IsEmpty())
         m_eraseProgressLine();
     MvConsoleSetColour(ColourOf(level));
-    const MvString line = text + "\n";
+    const MvString line = ChannelLine(text);
     WriteAll(m_fd, line.GetData(), line.Length());
     MvConsoleSetColour(MvConsoleColourDefault);
 }

@@ -131,6 +131,20 @@ TEST_F(LauncherChannelTest, EachLevelIsFramedByItsColourAndTheDefault)
     EXPECT_FALSE(writer.IsConnected());
 }
 
+TEST_F(LauncherChannelTest, ControlBytesOfTheTextAreWrittenAsVisibleEscapes)
+{
+    // A name read from a file cannot select a colour, open a progress frame
+    // that hides the rest, or reach the terminal; tabs and line feeds stay.
+    MakeLauncher();
+    ASSERT_TRUE(writer.Connect());
+    writer.Print(0, MvString("actor \x11r\x12red\x02hidden\x03\b\x1b]0;title\x07\ttab\nline"));
+    writer.Print(0, MvWString(u"\u001b[2J\u00e9"));
+    writer.Disconnect(false);
+    RestoreStandardStreams();
+    EXPECT_EQ(PipeBytes(), Framed('w', "actor \\x11r\\x12red\\x02hidden\\x03\\x08\\x1b]0;title\\x07\ttab\nline") +
+                               Framed('w', "\\x1b[2J\xC3\xA9"));
+}
+
 TEST_F(LauncherChannelTest, WithoutALauncherNothingConnectsOrPrints)
 {
     EXPECT_FALSE(writer.Connect());
