@@ -1,6 +1,7 @@
 #include "console/MvVM.h"
 
 #include <string>
+#include <vector>
 
 #include "console/MvConsoleLog.h"
 #include "console/MvStudioCommands.h"
@@ -70,6 +71,99 @@ void Report(MvCommandResult result, const MvString& text, bool commandEchoes)
     MvConsolePrintText(MvConsoleLevel::Command, text);
     if (!vm.statusHoldsMessage)
         SetStatusInfo(text);
+}
+
+// The matching of Algorithms of the command line; used, when given, marks
+// the name and value tokens it takes.
+bool MatchCommandArgs(const MvArray<MvString>& tokens, const MvCommandRegistryEntry* entry, MvCommandArgList& args,
+                      std::vector<bool>* used)
+{
+    if (!entry)
+        return false;
+    const MvCommandSyntax& syntax = entry->syntax;
+    for (uint32_t a = 0; a < syntax.GetNumArgs(); ++a)
+    {
+        const MvCommandArgDesc& desc = syntax.GetArg(a);
+        uint32_t found = 0;
+        for (uint32_t t = 1; t < tokens.Length() && found == 0; ++t)
+            if (tokens[t] == desc.GetLongName() || tokens[t] == desc.GetShortName())
+                found = t;
+        if (found == 0)
+            continue;
+        if (used)
+            (*used)[found] = true;
+        if (desc.GetType() == MvCommandArgFlag)
+        {
+            args.AddArg(desc, MvString());
+            continue;
+        }
+        // The next token is the value, whatever it looks like.
+        if (found + 1 >= tokens.Length())
+            return false;
+        if (used)
+            (*used)[found + 1] = true;
+        args.AddArg(desc, tokens[found + 1]);
+    }
+    return true;
+}
+
+// "-name", not "-1" or "-.5", which are words.
+bool LooksLikeArgumentName(const MvString& token)
+{
+    if (token.Length() < 2 || token[0] != '-')
+        return false;
+    const char next = token[1];
+    return (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '_';
+}
+
+bool IsArgumentName(const MvCommandSyntax& syntax, const MvString& token)
+{
+    for (uint32_t a = 0; a < syntax.GetNumArgs(); ++a)
+        if (token == syntax.GetArg(a).GetLongName() || token == syntax.GetArg(a).GetShortName())
+            return true;
+    return false;
+}
+
+MvString QuotedList(const MvArray<MvString>& tokens)
+{
+    MvString list;
+    for (uint32_t i = 0; i < tokens.Length(); ++i)
+    {
+        if (i > 0)
+            list += " ";
+        list += "\"";
+        list += tokens[i];
+        list += "\"";
+    }
+    return list;
+}
+
+// Tokens the command never sees: named before it runs, which it still does
+// as if they were not there.
+void WarnAboutUnusedTokens(const MvArray<MvString>& tokens, const MvCommandRegistryEntry* entry)
+{
+    MvArray<MvString> unknownNames;
+    MvArray<MvString> leftOver;
+    FindUnusedCommandTokens(tokens, entry, unknownNames, leftOver);
+    if (!unknownNames.IsEmpty())
+    {
+        MvString text(unknownNames.Length() == 1 ? "Unknown argument " : "Unknown arguments ");
+        text += QuotedList(unknownNames);
+        text += " of ";
+        text += entry->name;
+        text += " ignored (help ";
+        text += entry->name;
+        text += " lists its arguments).";
+        PrintWarning(text, true);
+    }
+    if (!leftOver.IsEmpty())
+    {
+        MvString text("Words left over on the line of ");
+        text += entry->name;
+        text += " ignored (a missing ';'?): ";
+        text += QuotedList(leftOver);
+        PrintWarning(text, true);
+    }
 }
 
 MvCommandResult Finish(MvCommandResult result)
@@ -246,6 +340,7 @@ MvCommandResult ExecuteCommand(const MvString& commandLine)
         return Finish(MvCommandResult::ArgumentFailure);
     }
 
+    WarnAboutUnusedTokens(tokens, entry);
     const MvCommandResult result = command->Execute(args);
     if (result == MvCommandResult::Success && vm.lastSuccessfulCommand)
         *vm.lastSuccessfulCommand = line;
@@ -314,29 +409,35 @@ MvArray<MvString> TokenizeCommandLine(const MvString& line)
 
 bool ParseCommandArgs(const MvArray<MvString>& tokens, const MvCommandRegistryEntry* entry, MvCommandArgList& args)
 {
+    return MatchCommandArgs(tokens, entry, args, nullptr);
+}
+
+void FindUnusedCommandTokens(const MvArray<MvString>& tokens, const MvCommandRegistryEntry* entry,
+                             MvArray<MvString>& unknownNames, MvArray<MvString>& leftOver)
+{
+    unknownNames.Clear();
+    leftOver.Clear();
     if (!entry)
-        return false;
-    const MvCommandSyntax& syntax = entry->syntax;
-    for (uint32_t a = 0; a < syntax.GetNumArgs(); ++a)
+        return;
+    std::vector<bool> used(tokens.Length(), false);
+    MvCommandArgList args;
+    MatchCommandArgs(tokens, entry, args, &used);
+    bool afterUnknownName = false;
+    for (uint32_t t = 1; t < tokens.Length(); ++t)
     {
-        const MvCommandArgDesc& desc = syntax.GetArg(a);
-        uint32_t found = 0;
-        for (uint32_t t = 1; t < tokens.Length() && found == 0; ++t)
-            if (tokens[t] == desc.GetLongName() || tokens[t] == desc.GetShortName())
-                found = t;
-        if (found == 0)
-            continue;
-        if (desc.GetType() == MvCommandArgFlag)
+        if (used[t])
         {
-            args.AddArg(desc, MvString());
+            afterUnknownName = false;
             continue;
         }
-        // The next token is the value, whatever it looks like.
-        if (found + 1 >= tokens.Length())
-            return false;
-        args.AddArg(desc, tokens[found + 1]);
+        const bool name = LooksLikeArgumentName(tokens[t]);
+        if (name && !IsArgumentName(entry->syntax, tokens[t]))
+            unknownNames.PushBack(tokens[t]);
+        // A word right after an unknown name is taken for its value.
+        else if (name || !afterUnknownName)
+            leftOver.PushBack(tokens[t]);
+        afterUnknownName = name && !IsArgumentName(entry->syntax, tokens[t]);
     }
-    return true;
 }
 
 void ReportCommandResult(MvCommandResult result, const MvString& /*commandName*/, const MvString& text,

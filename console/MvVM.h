@@ -49,6 +49,14 @@ MvArray<MvString> TokenizeCommandLine(const MvString& line);
 // case-sensitive, the first occurrence counts, unmatched tokens are
 // ignored); false for a null entry or a valued name as the last token.
 bool ParseCommandArgs(const MvArray<MvString>& tokens, const MvCommandRegistryEntry* entry, MvCommandArgList& args);
+// The tokens after the first that matching leaves unused, in line order:
+// names that are none of the entry's arguments ("-x" followed by a letter;
+// a word right after one is taken for its value and not listed), and words
+// left over (values without a name, a name given again, a second command
+// joined by a missing ';'). Both are ignored; ExecuteCommand warns about
+// them before the command runs.
+void FindUnusedCommandTokens(const MvArray<MvString>& tokens, const MvCommandRegistryEntry* entry,
+                             MvArray<MvString>& unknownNames, MvArray<MvString>& leftOver);
 // Prints a failed result with its prefix at error level and in the status
 // line; echoes a success of a command that echoes.
 void ReportCommandResult(MvCommandResult result, const MvString& commandName, const MvString& text,

@@ -148,6 +148,64 @@ TEST_F(ExecuteCommandTest, ArgumentsMatchByExactNameAtTheirFirstOccurrence)
     }
 }
 
+TEST_F(ExecuteCommandTest, UnknownNamesAndLeftOverWordsAreNamedInAWarningAndTheCommandStillRuns)
+{
+    struct Row
+    {
+        const char* line;
+        std::vector<std::string> warnings;
+        std::vector<std::pair<std::string, std::string>> args;
+    };
+    const Row rows[] = {
+        {"get -name x", {}, {{"-name", "x"}}},
+        {"flags -hidden", {}, {{"-hidden", ""}}},
+        {"get -nmae x", {"Unknown argument \"-nmae\" of get ignored (help get lists its arguments)."}, {}},
+        {"GET -Name x", {"Unknown argument \"-Name\" of get ignored (help get lists its arguments)."}, {}},
+        {"flags -alpha -gamma -delta",
+         {"Unknown arguments \"-gamma\" \"-delta\" of flags ignored (help flags lists its arguments)."},
+         {{"-alpha", ""}}},
+        // A second command joined to the first by a missing ';'.
+        {"get -name a get -name b",
+         {"Words left over on the line of get ignored (a missing ';'?): \"get\" \"-name\" \"b\""},
+         {{"-name", "a"}}},
+        {"get -name a; get -name b",
+         {"Words left over on the line of get ignored (a missing ';'?): \"get\" \"-name\" \"b\""},
+         {{"-name", "a"}}},
+        {"print -message hello world", {"Words left over on the line of print ignored (a missing ';'?): \"world\""},
+         {{"-message", "hello"}}},
+        {"set -name -value -value 5", {"Words left over on the line of set ignored (a missing ';'?): \"5\""},
+         {{"-name", "-value"}, {"-value", "-value"}}},
+        {"flags -beta -alpha -alpha", {"Words left over on the line of flags ignored (a missing ';'?): \"-alpha\""},
+         {{"-alpha", ""}, {"-beta", ""}}},
+        {"typed -float -1.5 -2", {"Words left over on the line of typed ignored (a missing ';'?): \"-2\""},
+         {{"-float", "-1.5"}}},
+        {"flags unknown -gamma 3",
+         {"Unknown argument \"-gamma\" of flags ignored (help flags lists its arguments).",
+          "Words left over on the line of flags ignored (a missing ';'?): \"unknown\""},
+         {}},
+    };
+    for (const Row& row : rows)
+    {
+        Log().runs.clear();
+        engine.view.messages.clear();
+        ASSERT_EQ(Run(row.line), MvCommandResult::Success) << row.line;
+        ASSERT_EQ(Log().runs.size(), 1u) << row.line;
+        EXPECT_EQ(Log().runs[0].args, row.args) << row.line;
+        std::vector<std::string> warnings;
+        for (const MvViewMessage& message : engine.view.messages)
+            if (message.level == MvConsoleLevel::Warning)
+                warnings.push_back(message.text);
+        EXPECT_EQ(warnings, row.warnings) << row.line;
+        if (row.warnings.empty())
+            continue;
+        // Named before the command runs and kept in the status line over the
+        // echo.
+        EXPECT_EQ(engine.view.messages.front().level, MvConsoleLevel::Warning) << row.line;
+        EXPECT_EQ(engine.status.value, row.warnings.back()) << row.line;
+        EXPECT_EQ(engine.status.background, kMvStatusYellow) << row.line;
+    }
+}
+
 TEST_F(ExecuteCommandTest, CommandTextGetsOneTrailingSemicolon)
 {
     Run("get -name x");

@@ -279,7 +279,9 @@ TEST_F(ScriptAndBatchTest, HelpListsTheVisibleCommandsInRegistrationOrder)
 {
     engine.view.messages.clear();
     EXPECT_EQ(Run("help developer"), MvCommandResult::Success) << "a hidden command gives the general list";
-    std::vector<std::string> expected = {"For help on a specific Movara Studio command, issue help <command>.",
+    // The word help does not take is named first.
+    std::vector<std::string> expected = {"Words left over on the line of help ignored (a missing ';'?): \"developer\"",
+                                         "For help on a specific Movara Studio command, issue help <command>.",
                                          "Valid commands are:", "edit"};
     for (uint32_t i = 0; i < kMvNumStudioCommands; ++i)
     {
@@ -298,7 +300,7 @@ TEST_F(ScriptAndBatchTest, HelpListsTheVisibleCommandsInRegistrationOrder)
                                                  "help print;"}));
     engine.view.messages.clear();
     Run("help help");
-    EXPECT_EQ(Texts()[1], "Valid commands are:") << "help does not offer itself";
+    EXPECT_EQ(Texts()[2], "Valid commands are:") << "help does not offer itself";
 }
 
 TEST_F(ScriptAndBatchTest, ExecBatchUsageListsItsTenFlags)
@@ -349,6 +351,18 @@ TEST_F(ScriptAndBatchTest, ABatchQueuesItsLinesAndRunsThemAsOneUndoStep)
     Log().runs.clear();
     Run("redo");
     EXPECT_EQ(EditsRun(), (std::vector<std::string>{"edit -name a;", "edit -name b;"}));
+}
+
+TEST_F(ScriptAndBatchTest, AQueuedLineIsWarnedAboutOnceWhenItRuns)
+{
+    const std::string warning = "Unknown argument \"-nmae\" of edit ignored (help edit lists its arguments).";
+    Run("batch");
+    Run("edit -nmae a");
+    EXPECT_FALSE(Printed(warning)) << "queued, not run";
+    Run("execBatch");
+    const std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), warning), 1);
+    EXPECT_EQ(EditsRun(), (std::vector<std::string>{"edit -nmae a;"}));
 }
 
 TEST_F(ScriptAndBatchTest, BatchUndoLeavesCommandsBeforeTheBatchAlone)
