@@ -51,16 +51,31 @@ bool GetSelectedKeys(MvArray<int32_t>& curves, MvArray<int32_t>& keys)
 
 bool SetSelectedKeys(const MvArray<int32_t>& curves, const MvArray<int32_t>& keys)
 {
-    MvAnimController* controller = Controller();
-    if (!controller || curves.Length() != keys.Length())
+    if (!GetSession())
+    {
+        GetHost().Print(CL_Error, "Session ptr is null in MvSessionProxy::SetSelectedKeys()!");
         return false;
+    }
+    MvAnimController* controller = Controller();
+    if (!controller)
+        return false;
+    if (curves.Length() != keys.Length())
+    {
+        GetHost().Print(CL_Error,
+                        "Mismatched curve index and key index array lengths in MvSessionsProxy::SetSelectedKeys().");
+        return false;
+    }
     controller->ClearKeySelection();
     for (uint32_t i = 0; i < curves.Length(); ++i)
     {
-        if (!controller->GetCurve(curves[i]) || keys[i] < 0 ||
-            static_cast<uint32_t>(keys[i]) >= controller->GetNumKeys(curves[i]))
+        if (!controller->GetCurve(curves[i]))
         {
-            GetHost().Print(CL_Warning, "The key selection names a key that does not exist.");
+            GetHost().Print(CL_Error, "Curve index out of bounds in MvSessionProxy::SetSelectedKeys()");
+            continue;
+        }
+        if (keys[i] < 0 || static_cast<uint32_t>(keys[i]) >= controller->GetNumKeys(curves[i]))
+        {
+            GetHost().Print(CL_Error, "Key index out of bounds in MvSessionProxy::SetSelectedKeys()");
             continue;
         }
         if (!controller->IsKeyExcluded(curves[i], keys[i]))

@@ -529,9 +529,7 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
         }
         else
         {
-            m_animController.ReleaseEditorMarkers();
             m_selectedAnim = anim;
-            m_animController.SetAnim(anim);
             if (m_instance)
                 m_instance->StopAllClientEvents();
             if (anim)
@@ -551,6 +549,11 @@ void MvStudioSession::OnAnimChanged(MvNotificationSender sender, const MvName& g
             }
         }
     }
+
+    // Also for a group the actor does not have: the controller is put back
+    // on the selection that stays.
+    m_animController.ReleaseEditorMarkers();
+    m_animController.SetAnim(m_selectedAnim);
 
     bool cleared = false;
     OnClearSkeletalAnimationTree(nullptr, cleared);

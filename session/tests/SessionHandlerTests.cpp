@@ -51,6 +51,25 @@ TEST_F(Handlers, TheControllerShowsExactlyTheSelectedCurves)
     EXPECT_EQ(Shown(), (std::vector<bool>{false, false}));
 }
 
+// A group the actor does not have keeps the selection's names, but the
+// controller is still put back on the selected animation (its key markers
+// made anew) and the change is still announced.
+TEST_F(Handlers, ASelectionOfAMissingGroupStillMovesTheController)
+{
+    controller().SetKeySelected(0, 1, true);
+    ASSERT_TRUE(controller().IsKeySelected(0, 1));
+    session->OnAnimChanged(nullptr, "Missing", nullptr);
+    MvString group;
+    MvString anim;
+    ASSERT_TRUE(MvSessionProxy::GetSelectedAnimGroup(group));
+    ASSERT_TRUE(MvSessionProxy::GetSelectedAnim(anim));
+    EXPECT_STREQ(group.GetData(), "Default");
+    EXPECT_STREQ(anim.GetData(), "talk");
+    EXPECT_EQ(controller().GetAnim(), session->GetActor()->GetAnim("Default", "talk"));
+    EXPECT_FALSE(controller().IsKeySelected(0, 1)) << "the controller was not attached again";
+    EXPECT_EQ(forwarder.Count("AnimChanged"), 1);
+}
+
 // Moving the time lets go of the sliders the user dragged: every slider
 // register back to 0 and ignored.
 TEST_F(Handlers, ATimeChangeClearsTheSliderRegisters)

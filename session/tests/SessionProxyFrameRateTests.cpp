@@ -37,9 +37,23 @@ TEST_F(FrameRateTest, NamesThatCouldChangeTheCommandAreRefused)
     EXPECT_TRUE(host.HasLine("cannot be set by a command", CL_Error));
 }
 
-TEST(FrameRateWithoutSession, RunsNothing)
+// A session that is no longer bound gets no command, even with an
+// animation selected.
+using FrameRateWithoutSession = SessionFixture;
+
+TEST_F(FrameRateWithoutSession, RunsNothing)
 {
-    MvSessionProxy::SetFrameRate(30.0f);
+    MakeActor();
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnimGroup("Default"));
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnim("talk"));
+    commands.lines.clear();
+    host.lines.clear();
+    MvSessionProxy::SetSession(nullptr);
+    MvSessionProxy::SetFrameRate(29.5f);
+    MvSessionProxy::SetSession(session);
+    EXPECT_TRUE(commands.lines.empty());
+    EXPECT_TRUE(host.lines.empty());
+    EXPECT_NE(session->GetActor()->GetAnim("Default", "talk")->GetFrameRate(), 29.5f);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "console/MvConsoleVariable.h"
 #include "console/MvStudioConsoleVariableCallbacks.h"
+#include "session/MvAnimController.h"
+#include "session/MvSessionProxyKeySelection.h"
 #include "session/MvSessionVMHooks.h"
 #include "session/tests/SessionTesting.h"
 
@@ -72,6 +74,56 @@ TEST_F(Proxy, SelectionSettersRefuseWithTheirTexts)
     host.lines.clear();
     EXPECT_FALSE(MvSessionProxy::SetSelectedAnimGroup("Default"));
     EXPECT_TRUE(host.HasLine("No actor loaded in MvSessionProxy::SetSelectedAnimGroup()!", CL_Error));
+}
+
+TEST_F(Proxy, KeySelectionRefusesEachBadPairWithItsOwnError)
+{
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnim("talk"));
+    // Selections are cleared on the shown curves.
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnimCurves(Names({"A"})));
+    MvAnimController& controller = session->GetAnimController();
+    const auto pairs = [](std::initializer_list<int32_t> values) {
+        MvArray<int32_t> array;
+        for (int32_t value : values)
+            array.PushBack(value);
+        return array;
+    };
+    struct Row
+    {
+        MvArray<int32_t> curves;
+        MvArray<int32_t> keys;
+        bool result;
+        std::vector<std::string> errors;
+        bool keySelected;  // curve 0, key 1
+    };
+    const Row rows[] = {
+        {pairs({0}), pairs({1}), true, {}, true},
+        {pairs({5, 0, 0, -1}), pairs({0, 1, 9, 0}), true,
+         {"Curve index out of bounds in MvSessionProxy::SetSelectedKeys()",
+          "Key index out of bounds in MvSessionProxy::SetSelectedKeys()",
+          "Curve index out of bounds in MvSessionProxy::SetSelectedKeys()"},
+         true},
+        {pairs({0, 0}), pairs({1}), false,
+         {"Mismatched curve index and key index array lengths in MvSessionsProxy::SetSelectedKeys()."}, false},
+        {pairs({0}), pairs({-1}), true, {"Key index out of bounds in MvSessionProxy::SetSelectedKeys()"}, false},
+    };
+    for (const Row& row : rows)
+    {
+        controller.ClearKeySelection();
+        host.lines.clear();
+        EXPECT_EQ(MvSessionProxy::SetSelectedKeys(row.curves, row.keys), row.result);
+        std::vector<std::string> errors;
+        for (const auto& line : host.lines)
+        {
+            EXPECT_EQ(line.level, CL_Error) << line.text;
+            errors.push_back(line.text);
+        }
+        EXPECT_EQ(errors, row.errors);
+        EXPECT_EQ(controller.IsKeySelected(0, 1), row.keySelected);
+    }
+    MvSessionProxy::SetSession(nullptr);
+    EXPECT_FALSE(MvSessionProxy::SetSelectedKeys(pairs({0}), pairs({1})));
+    MvSessionProxy::SetSession(session);
 }
 
 TEST_F(Proxy, CurveSelectionKeepsKnownNamesInOrder)
