@@ -1,5 +1,6 @@
 #include "commands/MvAnalysisCommand.h"
 
+#include "console/MvVM.h"
 #include "session/MvCreateAnimOptions.h"
 #include "session/MvSessionProxy.h"
 
@@ -20,12 +21,33 @@ MvString StringArg(const MvCommandArgList& args, const char* name)
 
 bool FlagArg(const MvCommandArgList& args, const char* name) { return args.HasArg(MvString(name)); }
 
+// The languages the running analysis offers: only those can analyse here.
+MvString LanguageHelp()
+{
+    MvString text("specifies the language to use during analysis; ");
+    MvArray<MvLanguageInfo> languages;
+    if (!MvSessionProxy::QueryLanguageInfo(languages) || languages.Length() == 0)
+        return text + "no language can analyse here while the analysis is not running";
+    text += languages.Length() == 1 ? "the language that can analyse here is " : "the languages that can analyse here are ";
+    for (uint32_t i = 0; i < languages.Length(); ++i)
+    {
+        if (i > 0)
+            text += i + 1 == languages.Length() ? " and " : ", ";
+        text += languages[i].name;
+        if (languages[i].isDefault)
+            text += " (the default)";
+    }
+    return text;
+}
+
 // The deprecated spelling means exactly what the new one means.
 bool OverwriteEdits(const MvCommandArgList& args) { return FlagArg(args, "-overwriteedits") || FlagArg(args, "-overwrite"); }
 
 }  // namespace
 
 MvAnalysisCommand::MvAnalysisCommand() { m_flushesUndo = true; }
+
+void MvAnalysisCommand::RefreshSyntax() { MvVM::SetCommandSyntax(MvString("analyze"), GetSyntax()); }
 
 MvCommandSyntax MvAnalysisCommand::GetSyntax()
 {
@@ -42,9 +64,7 @@ MvCommandSyntax MvAnalysisCommand::GetSyntax()
     syntax.AddArg(Arg("-dir", "-directory", MvCommandArgString,
                       "specifies an entire directory of audio files to analyze (the animation group name is "
                       "determined by the directory name); can be used with -recurse"));
-    syntax.AddArg(Arg("-l", "-language", MvCommandArgString,
-                      "specifies the language to use during analysis (can be USEnglish, UKEnglish, French, German, "
-                      "Spanish, Italian, Korean, or Japanese)"));
+    syntax.AddArg(Arg("-l", "-language", MvCommandArgString, LanguageHelp().GetData()));
     syntax.AddArg(Arg("-r", "-recurse", MvCommandArgFlag,
                       "recurses all sub-directories when analyzing a directory of audio files; used only in "
                       "conjunction with -directory"));

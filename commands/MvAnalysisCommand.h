@@ -18,6 +18,9 @@ class MvAnalysisCommand : public MvCommand
 public:
     MvAnalysisCommand();
     MvCommandResult Execute(const MvCommandArgList& args) override;
+    // Registers the syntax again once the analysis runs: its help names
+    // the languages that can analyse here.
+    static void RefreshSyntax();
 
     // The requests as the arguments fill them (absent strings empty,
     // absent flags false).

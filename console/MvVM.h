@@ -66,6 +66,9 @@ void ReportCommandResult(MvCommandResult result, const MvString& commandName, co
 
 bool RegisterCommand(const MvString& name, const MvCommandSyntax& syntax, MvCommandFactory factory);
 bool UnregisterCommand(const MvString& name);
+// Replaces a registered command's syntax in its place (help texts that
+// depend on what started after the engine); false when not registered.
+bool SetCommandSyntax(const MvString& name, const MvCommandSyntax& syntax);
 const MvCommandRegistryEntry* FindCommand(const MvString& name);
 uint32_t GetNumCommands();
 const MvCommandRegistryEntry& GetCommandEntry(uint32_t index);

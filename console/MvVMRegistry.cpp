@@ -39,6 +39,18 @@ bool UnregisterCommand(const MvString& name)
     return false;
 }
 
+bool SetCommandSyntax(const MvString& name, const MvCommandSyntax& syntax)
+{
+    const MvString lower = name.ToLower();
+    for (MvCommandRegistryEntry& entry : MvVMState::Get().commands)
+        if (entry.name == lower)
+        {
+            entry.syntax = syntax;
+            return true;
+        }
+    return false;
+}
+
 const MvCommandRegistryEntry* FindCommand(const MvString& name)
 {
     const MvArray<MvCommandRegistryEntry>& commands = MvVMState::Get().commands;

@@ -199,7 +199,12 @@ MvAnalysisError MvAnalysisAnalyzeAudio(MvRecognizer& recognizer, const MvAnalysi
         return valid;
     MvAnalysisLanguageContext context(-1, options.language);
     if (!MvAnalysisSelectLanguage(context))
+    {
+        MvAnalysisDeliver(MvString("The analysis language ") + options.language +
+                              " cannot run: " + MvAnalysisGetLanguageProblem(options.language) + ".",
+                          MALL_Error);
         return MAE_UnsupportedLanguage;
+    }
     animation.GetPhonWordList() = MvPhonWordList();
 
     if (text.IsEmpty())

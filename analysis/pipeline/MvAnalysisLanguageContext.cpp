@@ -52,4 +52,25 @@ bool MvAnalysisSelectLanguage(MvAnalysisLanguageContext& context)
     return found;
 }
 
+MvString MvAnalysisGetLanguageProblem(const MvString& language)
+{
+    MvAnalysisLanguageContext context(-1, language);
+    if (MvAnalysisSelectLanguage(context))
+        return MvString();
+    if (MvAnalysisFonixReadLanguages().Length() == 0)
+        return MvString("no analysis data are loaded, so no language can analyse");
+    if (language.Length() == 0)
+        return MvString("no analysis language was named");
+    // The languages the product knows; their recognition data come with
+    // an acoustic model of their own.
+    static const char* const kProductLanguages[] = {"USEnglish", "UKEnglish",        "American English",
+                                                    "British English", "French",    "German",
+                                                    "Spanish",   "Italian",          "Korean",
+                                                    "Japanese"};
+    for (const char* known : kProductLanguages)
+        if (language == known)
+            return MvString("no acoustic model is installed for ") + language;
+    return language + " is neither an installed analysis language nor a custom language";
+}
+
 MV_NAMESPACE_END

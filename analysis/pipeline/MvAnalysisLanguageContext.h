@@ -24,4 +24,8 @@ struct MvAnalysisLanguageContext
 // it can be used.
 bool MvAnalysisSelectLanguage(MvAnalysisLanguageContext& context);
 
+// Why the language cannot be used for an analysis here ("no acoustic model
+// is installed for French"); empty when it can.
+MvString MvAnalysisGetLanguageProblem(const MvString& language);
+
 MV_NAMESPACE_END

@@ -1,6 +1,7 @@
 #include "ui/program/MvStudioCommandLineWidgets.h"
 
 #include "app/MvStudioApp.h"
+#include "commands/MvAnalysisCommand.h"
 #include "python/MvPythonAnalysisLanguage.h"
 #include "runtime/core/MvUtf8.h"
 #include "session/MvStudioSession.h"
@@ -31,10 +32,14 @@ void MvStudioCommandLineWidgets::Create(MvStudioSession& session, MvSessionHost&
     // The Python analysis languages start with the analysis: the library
     // must be up before their files register with it.
     MvPythonAnalysisLanguage::Startup();
+    MvAnalysisWidget::AttachConsoleVariableCallbacks();
+    // After the Python languages: the help names theirs too.
+    MvAnalysisCommand::RefreshSyntax();
 }
 
 void MvStudioCommandLineWidgets::Destroy(MvStudioSession& session)
 {
+    MvAnalysisWidget::DetachConsoleVariableCallbacks();
     MvPythonAnalysisLanguage::Shutdown();
     m_analysis.reset();
     if (m_translatorCreated)

@@ -135,6 +135,31 @@ TEST_F(AnalysisPipelineTest, SecondStartupAndLanguages)
     EXPECT_EQ(MvAnalysisAnalyzeAudio(Audio(quiet), MvWString(), options, animation), MAE_UnsupportedLanguage);
 }
 
+// A language that cannot run says which and why, at once and as an error.
+TEST_F(AnalysisPipelineTest, ALanguageThatCannotRunNamesItselfAndTheReason)
+{
+    const struct
+    {
+        const char* language;
+        const char* problem;
+    } cases[] = {
+        {"USEnglish", ""},
+        {"American English", ""},
+        {"French", "no acoustic model is installed for French"},
+        {"Japanese", "no acoustic model is installed for Japanese"},
+        {"usenglish", "usenglish is neither an installed analysis language nor a custom language"},
+        {"", "no analysis language was named"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MvAnalysisGetLanguageProblem(c.language), MvString(c.problem)) << c.language;
+
+    MvTesting::MvAnalysisLogCapture log;
+    options.language = "French";
+    const auto quiet = Quiet(1.0);
+    EXPECT_EQ(MvAnalysisAnalyzeAudio(Audio(quiet), MvWString(), options, animation), MAE_UnsupportedLanguage);
+    EXPECT_TRUE(log.Contains("The analysis language French cannot run: no acoustic model is installed for French.", 1));
+}
+
 TEST_F(AnalysisPipelineTest, WrongAudioLeavesTheListAlone)
 {
     MvTesting::MvAnalysisLogCapture log;

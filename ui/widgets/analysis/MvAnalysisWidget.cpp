@@ -75,6 +75,54 @@ void CollectDictionaries(const MvString& folder, MvArray<MvString>& files)
         files.PushBack(MvString(name.c_str()));
 }
 
+// The library doubles every '%' of the texts it delivers (for hosts that
+// format them); the console shows them as they were meant.
+MvWString UndoubledPercents(const MvWString& text)
+{
+    MvWString plain;
+    for (uint32_t i = 0; i < text.Length(); ++i)
+    {
+        plain += text[i];
+        if (text[i] == u'%' && i + 1 < text.Length() && text[i + 1] == u'%')
+            ++i;
+    }
+    return plain;
+}
+
+// The plain reason of a failed analysis, for the session's result line.
+MvString FailureReason(MvAnalysisError code, const MvAnalysisAudio& audio, const MvAnalysisOptions& options)
+{
+    if (code == MAE_UnsupportedLanguage)
+        return MvString("the analysis language ") + options.language +
+               " cannot run: " + MvAnalysisGetLanguageProblem(options.language);
+    if (code == MAE_NullParameter && !audio.samples)
+        return MvString("no audio was loaded for the animation");
+    MvString text;
+    MvAnalysisGetErrorString(text, code);
+    return text;
+}
+
+// Says plainly what the library does with audio outside a_audiomin and
+// a_audiomax, which it only hints at.
+void ReportAudioLimits(const MvAnalysisAudio& audio, const MvWString& text)
+{
+    if (!audio.samples || audio.sampleRate == 0)
+        return;
+    const double duration = static_cast<double>(audio.sampleCount) / audio.sampleRate;
+    float audioMin = 0.0f;
+    float audioMax = 0.0f;
+    MvAnalysisGetParameter(MvString("audioMin"), &audioMin);
+    MvAnalysisGetParameter(MvString("audioMax"), &audioMax);
+    if (duration < audioMin)
+        MvConsoleWarn("The audio is %.2f seconds long, shorter than a_audiomin (%g seconds): the animation gets one "
+                      "placeholder phoneme, not recognised speech.",
+                      duration, static_cast<double>(audioMin));
+    else if (duration >= audioMax && !text.IsEmpty())
+        MvConsoleWarn("The audio is %.2f seconds long, longer than a_audiomax (%g seconds): its transcript is not "
+                      "used for it; the audio is recognised in pieces without text.",
+                      duration, static_cast<double>(audioMax));
+}
+
 MvSessionHost& HeadlessHost()
 {
     static MvSessionHost host;
@@ -138,7 +186,7 @@ void MvAnalysisWidget::Startup()
 
 void MvAnalysisWidget::LogCallback(const char16_t* text, int32_t level)
 {
-    const MvWString body(text ? text : u"");
+    const MvWString body = UndoubledPercents(MvWString(text ? text : u""));
     auto line = [&body](const char* word) {
         MvWString line = MvUtf8ToWide(MvString("MvAnalysis [") + word + "]: ");
         line += body;
@@ -350,6 +398,7 @@ void MvAnalysisWidget::OnCreateAnim(MvNotificationSender, const MvName&, MvAnim*
     scratch.CreateEditorOnlyData();
     PrepareAnalysisInput(*anim, audio, buffer, text, options);
     PreprocessAnalysisText(*anim, text, true);
+    ReportAudioLimits(audio, text);
 
     const MvAnalysisError code = MvAnalysisAnalyze(audio, text, options, scratch);
     if (code != MAE_NoError)
@@ -382,6 +431,10 @@ void MvAnalysisWidget::OnCreateAnim(MvNotificationSender, const MvName&, MvAnim*
             MvMessageBox(m_host ? *m_host : HeadlessHost(), MvString(box), MvString("Analysis Error"), MBB_OK,
                          MBI_Error);
             result.message = shortText;
+        }
+        else
+        {
+            result.message = FailureReason(code, audio, options);
         }
         MvConsoleError("MvAnalysisWidget: failed to create animation!");
         MvVM::SetStatusError(MvString("Animation creation failed!"));
@@ -549,6 +602,12 @@ void MvAnalysisWidget::OnAnalysisActorTake(MvNotificationSender, MvAnim* anim, f
 
 void MvAnalysisWidget::OnAudioMinMaxChanged(MvNotificationSender, float audioMin, float audioMax)
 {
+    // A minimum at or above the library's maximum would be refused before
+    // the new maximum arrives: the maximum goes first then.
+    float libraryMax = 0.0f;
+    MvAnalysisGetParameter(MvString("audioMax"), &libraryMax);
+    if (audioMin >= libraryMax)
+        MvAnalysisSetParameter(MvString("audioMax"), audioMax);
     MvAnalysisSetParameter(MvString("audioMin"), audioMin);
     MvAnalysisSetParameter(MvString("audioMax"), audioMax);
     g_currentAudioMin = 0.0f;
@@ -559,10 +618,37 @@ void MvAnalysisWidget::OnAudioMinMaxChanged(MvNotificationSender, float audioMin
     MvConsoleVariable* maximum = Variable("a_audiomax");
     if (!minimum || !maximum)
         return;
-    if (minimum->GetFloat() != g_currentAudioMin)
+    if (!MvRealEquals(minimum->GetFloat(), g_currentAudioMin))
         minimum->SetFloat(g_currentAudioMin);
-    if (maximum->GetFloat() != g_currentAudioMax)
+    if (!MvRealEquals(maximum->GetFloat(), g_currentAudioMax))
         maximum->SetFloat(g_currentAudioMax);
+}
+
+void MvAnalysisWidget::OnAudioMinVariableChanged(MvConsoleVariable& variable)
+{
+    g_currentAudioMin = variable.GetFloat();
+    MvSessionProxy::AudioMinMaxChanged(g_currentAudioMin, g_currentAudioMax);
+}
+
+void MvAnalysisWidget::OnAudioMaxVariableChanged(MvConsoleVariable& variable)
+{
+    g_currentAudioMax = variable.GetFloat();
+    MvSessionProxy::AudioMinMaxChanged(g_currentAudioMin, g_currentAudioMax);
+}
+
+void MvAnalysisWidget::AttachConsoleVariableCallbacks()
+{
+    if (MvConsoleVariable* minimum = Variable("a_audiomin"))
+        minimum->SetOnChange(MvConsoleVariableOnChange(&MvAnalysisWidget::OnAudioMinVariableChanged));
+    if (MvConsoleVariable* maximum = Variable("a_audiomax"))
+        maximum->SetOnChange(MvConsoleVariableOnChange(&MvAnalysisWidget::OnAudioMaxVariableChanged));
+}
+
+void MvAnalysisWidget::DetachConsoleVariableCallbacks()
+{
+    for (const char* name : {"a_audiomin", "a_audiomax"})
+        if (MvConsoleVariable* variable = Variable(name))
+            variable->SetOnChange(MvConsoleVariableOnChange());
 }
 
 void MvAnalysisWidget::OnQueryLanguageInfo(MvNotificationSender, MvArray<MvLanguageInfo>& languages)

@@ -17,6 +17,7 @@ class MvActor;
 class MvAnim;
 class MvAnimController;
 class MvAnimEditorOnlyData;
+class MvConsoleVariable;
 class MvPhonemeMap;
 class MvPhonWordList;
 class MvSessionHost;
@@ -66,6 +67,16 @@ public:
     void SetAnimController(MvAnimController* controller) { m_controller = controller; }
 
     static void LogCallback(const char16_t* text, int32_t level);
+
+    // The on-change callbacks of a_audiomin and a_audiomax: the new value
+    // goes to the library through the session's AudioMinMaxChanged, and
+    // the library's answer comes back into the variables.
+    static void OnAudioMinVariableChanged(MvConsoleVariable& variable);
+    static void OnAudioMaxVariableChanged(MvConsoleVariable& variable);
+    // Attaches the two callbacks to the registered variables (the program
+    // does, once the widget exists); Detach takes them off again.
+    static void AttachConsoleVariableCallbacks();
+    static void DetachConsoleVariableCallbacks();
 
     // How often an analysis actor file was read (the cache's effect).
     uint32_t GetAnalysisActorLoadCount() const { return m_actorLoads; }

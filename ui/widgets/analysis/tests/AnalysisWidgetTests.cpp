@@ -180,6 +180,11 @@ TEST_F(AnalysisWidgetTest, LibraryMessagesCarryTheirLevelWordAndTheirTextLiteral
     }
     EXPECT_EQ(engine.status.value, "100% %s done");  // the warning's bare text
 
+    // What the library delivers has every '%' doubled: shown as it stands.
+    engine.view.messages.clear();
+    MvAnalysisWidget::LogCallback(u"Used text: 100%% %%s %%d", 4);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"MvAnalysis [info]: Used text: 100% %s %d"});
+
     engine.view.messages.clear();
     MvAnalysisWidget::LogCallback(u"trace", 32);
     MvAnalysisWidget::LogCallback(u"odd", 64);
@@ -281,6 +286,24 @@ TEST_F(AnalysisWidgetTest, MissingAudioOrAnalysisActorIsReported)
     EXPECT_TRUE(HasLine("MvAnalysisWidget: failed to create animation!"));
     EXPECT_EQ(engine.status.value, "Animation creation failed!");
     EXPECT_EQ(anim.GetPhonWordList().GetNumPhonemes(), 0u);
+}
+
+// A failure without a box of its own still gives the session its reason.
+TEST_F(AnalysisWidgetTest, AFailedAnalysisAlwaysGivesItsReason)
+{
+    MvAnim french = NewAnim(WriteSpeech(), "<None>");
+    french.GetEditorOnlyData()->SetLanguage(MvString("French"));
+    MvCreateAnimResult result;
+    widget->OnCreateAnim(nullptr, MvName("Default"), &french, result);
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.message, MvString("the analysis language French cannot run: no acoustic model is installed for French"));
+    EXPECT_TRUE(HasLine("MvAnalysis [ERROR]: The analysis language French cannot run: no acoustic model is installed "
+                        "for French."));
+
+    MvAnim silent = NewAnim(folder.File("none.wav"), "<None>");
+    widget->OnCreateAnim(nullptr, MvName("Default"), &silent, result);
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.message, MvString("no audio was loaded for the animation"));
 }
 
 TEST_F(AnalysisWidgetTest, ReanalysedRangeReplacesItsPhonemesAndRefusalsKeepTheStoredAnalysis)

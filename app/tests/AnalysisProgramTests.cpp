@@ -1,0 +1,172 @@
+// The analysis in the built program, end to end in a fresh HOME: the
+// analysis console variables reach the library whichever road sets them,
+// failures name their reason, and a batch reports itself on the console.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/tests/MvProgramRun.h"
+#include "app/tests/MvTempFolder.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimGroup.h"
+#include "runtime/core/testing/MvCaptureListener.h"
+#include "runtime/sdk/MvSDK.h"
+
+using namespace KelbruEnt::Mien;
+namespace fs = std::filesystem;
+
+namespace {
+
+using MvTesting::ProgramRun;
+using MvTesting::RunResult;
+
+struct SavedAnim
+{
+    bool found = false;
+    uint32_t phonemes = 0;
+    std::vector<std::string> words;
+};
+
+// The animation group/name of a saved actor.
+SavedAnim ReadAnim(const std::string& actorPath, const char* group, const char* name)
+{
+    SavedAnim result;
+    MvTesting::MvCaptureListener sdkLog;
+    MvSDKStartup(&sdkLog, 2);
+    {
+        MvActor actor;
+        if (MvLoadActorFromFile(actor, actorPath.c_str(), true) == MV_ERROR_SUCCESS)
+            if (MvAnimGroup* g = actor.FindAnimGroupByName(MvName(group)))
+                if (const MvAnim* anim = g->FindAnim(MvName(name)))
+                {
+                    result.found = true;
+                    const MvPhonWordList& list = anim->GetPhonWordList();
+                    result.phonemes = list.GetNumPhonemes();
+                    for (uint32_t w = 0; w < list.GetNumWords(); ++w)
+                    {
+                        const MvWString& text = list.GetWordText(static_cast<int32_t>(w));
+                        std::string word;
+                        for (uint32_t c = 0; c < text.Length(); ++c)
+                            word += static_cast<char>(text[c]);
+                        result.words.push_back(word);
+                    }
+                }
+    }
+    MvSDKShutdown();
+    return result;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+class AnalysisProgramRun : public ProgramRun
+{
+protected:
+    // A clip espeak-ng speaks into the work folder, with its transcript.
+    std::string Speak(const std::string& relative, const std::string& text, bool transcript = true)
+    {
+        const std::string wav = folder.Path() + relative;
+        fs::create_directories(fs::path(wav).parent_path());
+        const std::string command = "espeak-ng -w '" + wav + "' '" + text + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        if (transcript)
+            folder.Write(relative.substr(0, relative.rfind('.')) + ".txt", text + "\n");
+        return wav;
+    }
+};
+
+constexpr const char* kShortLine = "Yes, right now";  // about 1.3 seconds
+
+TEST_F(AnalysisProgramRun, AudioMinimumFromSetPythonAndAConfigFileMakesAShortClipThePlaceholder)
+{
+    const std::string clip = Speak("speech/short.wav", kShortLine);
+    Speak("configured/short.wav", kShortLine);
+    folder.Write("configured/.mvanalysis-config", "audiomin: 2.0\n");
+    const std::string actor = folder.Path() + "short.movara";
+    const std::string script = Script("min.mvl",
+                                      "newactor -name \"Short\";\n"
+                                      "analyze -audio \"" + clip + "\" -anim \"plain\";\n"
+                                      "set -name \"a_audiomin\" -value \"2.0\";\n"
+                                      "analyze -audio \"" + clip + "\" -anim \"set\";\n"
+                                      "set -name \"a_audiomin\" -value \"0.5\";\n"
+                                      "analyze -directory \"" + folder.Path() + "configured\";\n"
+                                      "analyze -audio \"" + clip + "\" -anim \"restored\";\n"
+                                      "saveactor -file \"" + actor + "\";\n");
+    RunResult run = Run({script});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(ReadAnim(actor, "speech", "plain").phonemes, 3u);
+    EXPECT_EQ(ReadAnim(actor, "speech", "set").phonemes, 1u);
+    EXPECT_EQ(ReadAnim(actor, "configured", "short").phonemes, 1u);
+    // The configuration holds for its own folder only.
+    EXPECT_GT(ReadAnim(actor, "speech", "restored").phonemes, 3u);
+    EXPECT_NE(run.output.find("shorter than a_audiomin"), std::string::npos) << run.output;
+
+    const std::string py = Script("min.py",
+                                  "import MvStudio\n"
+                                  "MvStudio.issueCommand('newactor -name \"Py\"')\n"
+                                  "MvStudio.setConsoleVariable('a_audiomin', '2.0')\n"
+                                  "MvStudio.issueCommand('analyze -audio \"" + clip + "\" -anim \"py\"')\n"
+                                  "MvStudio.issueCommand('saveactor -file \"" + actor + "\"')\n");
+    run = Run({py});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadAnim(actor, "speech", "py").phonemes, 1u);
+}
+
+// Enough words for about 220 seconds of espeak-ng's speech.
+std::string LongTranscript()
+{
+    const char* sentences[] = {"The morning train left the station before the sun came up over the hills.",
+                               "Nobody on the platform noticed the small brown dog waiting by the gate.",
+                               "She carried a bag of apples and a map of the old town in her coat.",
+                               "When the bells rang at noon every window in the square was open.",
+                               "Later that evening the river turned silver under a quiet sky."};
+    std::string text;
+    for (int i = 0; i < 12; ++i)
+        for (const char* sentence : sentences)
+            text += std::string(sentence) + " ";
+    text.pop_back();
+    return text;
+}
+
+TEST_F(AnalysisProgramRun, AudioMaximumLetsALongLineKeepItsTranscript)
+{
+    const std::string transcript = LongTranscript();
+    const std::string clip = Speak("long/line.wav", transcript);
+    const std::string actor = folder.Path() + "long.movara";
+    const std::string script = Script("max.mvl",
+                                      "newactor -name \"Long\";\n"
+                                      "analyze -audio \"" + clip + "\" -anim \"chunked\";\n"
+                                      "set -name \"a_audiomax\" -value \"300\";\n"
+                                      "analyze -audio \"" + clip + "\" -anim \"whole\";\n"
+                                      "saveactor -file \"" + actor + "\";\n");
+    const RunResult run = Run({script});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("longer than a_audiomax (90 seconds): its transcript is not used"), std::string::npos)
+        << run.output;
+    const SavedAnim whole = ReadAnim(actor, "long", "whole");
+    ASSERT_TRUE(whole.found);
+    std::vector<std::string> expected;
+    for (std::string word : Words(transcript))
+    {
+        while (!word.empty() && (word.back() == '.' || word.back() == ','))
+            word.pop_back();
+        expected.push_back(word);
+    }
+    ASSERT_EQ(whole.words.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(whole.words[i], expected[i]) << "word " << i;
+}
+
+}  // namespace
