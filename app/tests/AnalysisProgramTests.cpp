@@ -169,4 +169,31 @@ TEST_F(AnalysisProgramRun, AudioMaximumLetsALongLineKeepItsTranscript)
         EXPECT_EQ(whole.words[i], expected[i]) << "word " << i;
 }
 
+// What cannot run says which and why; the library's texts arrive as they
+// were written.
+TEST_F(AnalysisProgramRun, ALanguageThatCannotRunAndATranscriptWithPercentSigns)
+{
+    const std::string clip = Speak("speech/line.wav", "One hundred percent done");
+    folder.Write("speech/line.txt", "100% %s %d\n");
+    const std::string script = Script("language.mvl",
+                                      "help analyze;\n"
+                                      "newactor -name \"Words\";\n"
+                                      "analyze -audio \"" + clip + "\";\n"
+                                      "analyze -audio \"" + clip + "\" -anim \"french\" -language \"French\";\n");
+    const RunResult run = Run({script});
+    EXPECT_EQ(run.status, 255) << run.output;
+    EXPECT_NE(run.output.find("the language that can analyse here is USEnglish (the default)"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("MvAnalysis [info]: Original text: 100% %s %d\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("%%"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("MvAnalysis [ERROR]: The analysis language French cannot run: no acoustic model is "
+                              "installed for French."),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("AnalyzeFile: [END] -> failure (the analysis language French cannot run: no acoustic "
+                              "model is installed for French)"),
+              std::string::npos)
+        << run.output;
+}
+
 }  // namespace
