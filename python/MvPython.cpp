@@ -14,6 +14,7 @@
 #include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
 #include "python/MvPythonAnalysisLanguage.h"
+#include "python/MvPythonEngineTurn.h"
 #include "python/MvPythonHost.h"
 #include "python/MvPythonLock.h"
 #include "python/MvPythonModules.h"
@@ -281,6 +282,7 @@ void Startup(MvPythonHost* host)
 
     g_state.mainThreadState = PyEval_SaveThread();
     g_state.initialised = true;
+    MvPythonEngineTurn::Open();
     RegisterModules();
 }
 
@@ -288,6 +290,7 @@ void Shutdown()
 {
     if (!Py_IsInitialized())
         return;
+    MvPythonEngineTurn::Close();
     if (g_state.timeSubscriber)
     {
         MvTimeManager::UnregisterSubscriber(g_state.timeSubscriber, 0);
@@ -354,6 +357,8 @@ bool ExecuteScript(const MvString& text)
 {
     if (!IsStarted())
         return false;
+    // The script's own threads may work on the engine while it runs.
+    const MvPythonEngineLend lend;
     MvPythonLock lock;
     bool ok = false;
     PyObject* code = Py_CompileStringFlags(text.GetData(), "<stdin>", Py_file_input, nullptr);
@@ -373,6 +378,8 @@ bool CallFunction(const MvString& module, const MvString& function, const MvArra
 {
     if (!IsStarted())
         return false;
+    // The script's own threads may work on the engine while it runs.
+    const MvPythonEngineLend lend;
     MvPythonLock lock;
     PyObject* imported = PyImport_ImportModule(module.GetData());
     PyObject* callable = imported ? PyObject_GetAttrString(imported, function.GetData()) : nullptr;
@@ -446,6 +453,8 @@ MvShellLineResult ExecuteShellLine(const MvString& text, bool run)
 {
     if (!IsStarted())
         return MvShellLineResult::Error;
+    // The script's own threads may work on the engine while it runs.
+    const MvPythonEngineLend lend;
     MvPythonLock lock;
     // codeop tells an unfinished input ("x = (1,") from a wrong one.
     PyObject* codeop = PyImport_ImportModule("codeop");

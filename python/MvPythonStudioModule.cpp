@@ -6,6 +6,7 @@
 
 #include "console/MvVM.h"
 #include "python/MvPython.h"
+#include "python/MvPythonEngineTurn.h"
 #include "python/MvPythonHost.h"
 #include "python/MvPythonLock.h"
 #include "python/MvPythonModules.h"
@@ -80,6 +81,13 @@ PyObject* IssueCommand(PyObject*, PyObject* args)
     const char* line = nullptr;
     if (!PyArg_ParseTuple(args, "s", &line))
         return nullptr;
+    // A script's thread waits until nobody else works on the engine.
+    const MvPythonEngineTurn turn;
+    if (!turn.IsHeld())
+    {
+        PyErr_SetString(PyExc_RuntimeError, "issueCommand: the studio is shutting down!");
+        return nullptr;
+    }
     const MvCommandResult result = MvVM::ExecuteCommand(MvString(line));
     return PyBool_FromLong(result == MvCommandResult::Success);
 }

@@ -1,7 +1,7 @@
 // Python in the built program, end to end in a fresh HOME: the analysis
 // languages of the user's folder, scripts that are not regular files,
-// listeners that cannot be checked, the frame-data modules and hostile
-// pickles.
+// listeners that cannot be checked, the frame-data modules, hostile
+// pickles and commands from a script's threads.
 
 #include <gtest/gtest.h>
 
@@ -173,6 +173,30 @@ TEST_F(ProgramRun, APickleAskingForHugeBytesIsRefused)
     EXPECT_NE(run.output.find("refused getAnimPythonDictionary: pickle module's loads failed!"), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("small "), std::string::npos) << run.output;
+}
+
+// Threads a script starts keep issuing commands while the command script
+// goes on: theirs wait for the engine and all of them run, one at a time,
+// where they used to crash the studio.
+TEST_F(ProgramRun, CommandsFromAScriptsThreadsRunOneAtATime)
+{
+    const std::string py = Script("threads.py",
+                                  "import MvStudio, threading\n"
+                                  "MvStudio.issueCommand('newactor -name \"T\"')\n"
+                                  "def work(k):\n"
+                                  "    for i in range(100):\n"
+                                  "        MvStudio.issueCommand('anim -add -group \"Default\" -name \"a%d_%d\"' % (k, i))\n"
+                                  "for k in range(4):\n"
+                                  "    threading.Thread(target=work, args=(k,)).start()\n");
+    std::string mvl = "exec -file \"" + py + "\";\n";
+    for (int i = 0; i < 200; ++i)
+        mvl += "animgroup -create -group \"G" + std::to_string(i) + "\";\nanim -add -group \"G" + std::to_string(i) +
+               "\" -name \"x\";\n";
+    mvl += "[import threading; [t.join() for t in threading.enumerate() if t is not threading.main_thread()]; "
+           "names = MvStudio.getAnimationNames(); print('groups', len(names), 'anims', len(names[0][1]))]\n";
+    const RunResult run = Run({Script("run.mvl", mvl)});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("groups 201 anims 400"), std::string::npos) << run.output;
 }
 
 }  // namespace
