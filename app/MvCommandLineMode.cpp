@@ -11,6 +11,8 @@
 #include "app/MvProductInfo.h"
 #include "app/MvScriptTrigger.h"
 #include "app/MvStudioApp.h"
+#include "app/MvStudioConsoleHooks.h"
+#include "app/MvStudioVMHooks.h"
 #include "app/MvStudioPython.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"

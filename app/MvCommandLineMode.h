@@ -8,7 +8,8 @@
 
 #include <string>
 
-#include "app/MvStudioEngineHooks.h"
+#include "app/MvStudioAudioPreload.h"
+#include "app/MvStudioSessionHost.h"
 #include "console/MvCommandResult.h"
 #include "console/MvConsoleWin32CommandPrompt.h"
 #include "session/MvStudioSession.h"

@@ -1,6 +1,7 @@
 #include "app/MvScriptTrigger.h"
 
 #include "app/MvFileUtilities.h"
+#include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
 #include "console/MvVM.h"
 #include "session/MvCommandLineValue.h"
@@ -36,8 +37,8 @@ std::vector<std::string> MvFindHookScripts(int trigger, const std::string& actor
 
 std::string MvBuildFileCommandLine(const std::string& command, const std::string& path)
 {
-    MvString line((command + " -file").c_str());
-    const MvString value(path.data(), static_cast<uint32_t>(path.size()));
+    MvString line = MvToMvString(command + " -file");
+    const MvString value = MvToMvString(path);
     if (!MvAppendQuotedValue(line, value))
     {
         MvVM::PrintError("Cannot run " + MvString(command.c_str()) +
@@ -46,7 +47,7 @@ std::string MvBuildFileCommandLine(const std::string& command, const std::string
                          true);
         return std::string();
     }
-    return std::string(line.GetData(), line.Length());
+    return MvToStdString(line);
 }
 
 bool MvExecuteScriptFile(const std::string& path)

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MvClientFolders.h"
+#include "app/MvClientspecLoad.h"
 #include "app/MvCommandLine.h"
 #include "app/MvPluginLog.h"
 #include "runtime/core/MvNamespace.h"
@@ -33,20 +33,6 @@ constexpr int kMvExitFailure = -1;  // reaches the shell as 255
 // script, in milliseconds.
 constexpr const char* kMvScriptDelayVariable = "MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS";
 constexpr int kMvScriptDelayMilliseconds = 3000;
-
-// What the clientspec load yields (besides the clientspec's own pairs).
-struct MvClientFolderSettings
-{
-    std::string root;
-    std::string templatesDirectory;
-    std::vector<std::string> scriptDirectories;
-    std::vector<std::string> analysisActorDirectories;
-    std::vector<std::string> analysisLanguageDirectories;
-    std::vector<std::string> themeDirectories;
-    bool defaultFileCreated = false;
-    bool extraRootPaths = false;
-    bool extraTemplatesPaths = false;
-};
 
 class MvStudioApp
 {
@@ -77,7 +63,10 @@ public:
     // never looks on the network and reports no update.
     static void CheckForUpdates(bool startup);
 
-    // Folders, each ending with '/'; the user-side ones are created.
+    // Makes the user folder's tree (MvMakeUserFolderTree) once at start-up;
+    // the folder queries below only name their folders.
+    static void CreateUserFolders();
+    // Folders, each ending with '/'.
     static const std::string& GetAppDirectory() { return State().programFolder; }
     static std::string GetUserDirectory();
     static std::string GetSettingsDirectory();
@@ -122,8 +111,8 @@ public:
     static const std::string& GetClientSpecRoot() { return State().clientspecSettings.root; }
     // The clientspec's value of key, empty when absent.
     static std::string GetSearchPath(const std::string& key) { return State().clientspec.GetValue(key); }
-    static const MvClientFolders& GetClientspec() { return State().clientspec; }
-    static const MvClientFolderSettings& GetClientspecSettings() { return State().clientspecSettings; }
+    static const MvClientspec& GetClientspec() { return State().clientspec; }
+    static const MvClientspecSettings& GetClientspecSettings() { return State().clientspecSettings; }
 
     // Reads the clientspec named by the command line's option (or the
     // default one) and builds the root, templates folder and search lists.
@@ -133,8 +122,7 @@ public:
     static void RunStartupActions();
 
     // The 3D engine's resource folders below the program's and the user's
-    // "Ogre/Resources". Each user-side one first makes the user's "Ogre",
-    // "Resources", "Materials" and "Meshes", then its own level.
+    // "Ogre/Resources"; the user's are made with the user folder's tree.
     static std::string GetAppOgreResourcesDirectory() { return GetAppDirectory() + "Ogre/Resources/"; }
     static std::string GetAppOgreFontsDirectory() { return GetAppOgreResourcesDirectory() + "Fonts/"; }
     static std::string GetAppOgreMaterialProgramsDirectory()
@@ -160,6 +148,7 @@ public:
     static std::string GetUserOgreMeshesDirectory();
     static std::string GetUserOgreSkeletonsDirectory();
     static std::string GetUserOgreScenesDirectory();
+    // Makes the user's "Ogre", "Resources", "Materials" and "Meshes".
     static void CreateUserOgreDirectories();
     // Rebuilt on every call: the program's resources folder and every folder
     // below it, the user's the same way, then the clientspec's "ogre" list.
@@ -186,8 +175,8 @@ private:
         std::string themeName;
         MvCommandLineState commandLine;
         std::vector<std::string> arguments;
-        MvClientFolders clientspec;
-        MvClientFolderSettings clientspecSettings;
+        MvClientspec clientspec;
+        MvClientspecSettings clientspecSettings;
         MvLogSDKToFile* runtimeLogSink = nullptr;
         MvCommandLineWidgets* widgets = nullptr;
         std::string audioDirectory;
@@ -207,19 +196,5 @@ private:
     static void ReadThemeAndMarker();
     static int RunCommandLine();
 };
-
-// True for an SSH login, a session of a remote-desktop server (xrdp, X2Go,
-// NoMachine, Chrome Remote Desktop: their session variables) or an X
-// display on another host; lookup answers an environment variable or null.
-bool MvIsRemoteSessionEnvironment(const char* (*lookup)(const char* name));
-
-// The clientspec load over explicit folders (what MvStudioApp::LoadClientSpec
-// runs with the run's folders): the file is "movara.clientspec" in
-// userFolder, or "<option>.clientspec" when that exists. Only a missing
-// default file is replaced by the default text; an existing one that fails
-// to load is kept and the program folder becomes the root, with the same
-// notices.
-MvClientFolderSettings MvLoadClientFolderSettings(MvClientFolders& clientspec, const std::string& option,
-                                              const std::string& programFolder, const std::string& userFolder);
 
 MV_NAMESPACE_END

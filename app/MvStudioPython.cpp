@@ -3,6 +3,7 @@
 #include "app/MvFileUtilities.h"
 #include "app/MvMessageBox.h"
 #include "app/MvProductInfo.h"
+#include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
 #include "python/MvPython.h"
 #include "runtime/core/MvUtf8.h"
@@ -11,33 +12,7 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
-MvArray<MvString> ToMv(const std::vector<std::string>& folders)
-{
-    MvArray<MvString> out;
-    for (const std::string& folder : folders)
-        out.PushBack(MvString(folder.c_str()));
-    return out;
-}
-
 MvStudioPythonHost g_host;
-
-std::string Std(const MvString& text)
-{
-    return std::string(text.GetData(), text.Length());
-}
-
-MvString Mv(const std::string& text)
-{
-    return MvString(text.data(), static_cast<uint32_t>(text.size()));
-}
-
-std::vector<std::string> StdList(const MvArray<MvString>& list)
-{
-    std::vector<std::string> out;
-    for (uint32_t i = 0; i < list.Length(); ++i)
-        out.push_back(Std(list[i]));
-    return out;
-}
 
 // The windowed toolkit, or none in command-line mode (whose run opens no
 // window, even when a toolkit application happens to exist).
@@ -50,34 +25,34 @@ MvPromptToolkit* ScriptToolkit()
 
 MvString MvStudioPythonHost::GetAppDirectory()
 {
-    return MvString(MvStudioApp::GetAppDirectory().c_str());
+    return MvToMvString(MvStudioApp::GetAppDirectory());
 }
 
 MvArray<MvString> MvStudioPythonHost::GetScriptDirectories()
 {
-    return ToMv(MvStudioApp::GetScriptDirectories());
+    return MvToMvStrings(MvStudioApp::GetScriptDirectories());
 }
 
 MvArray<MvString> MvStudioPythonHost::GetAnalysisLanguageDirectories()
 {
-    return ToMv(MvStudioApp::GetClientspecSettings().analysisLanguageDirectories);
+    return MvToMvStrings(MvStudioApp::GetClientspecSettings().analysisLanguageDirectories);
 }
 
 MvArray<MvString> MvStudioPythonHost::GetSearchPath(const MvString& name)
 {
-    const MvClientFolderSettings& settings = MvStudioApp::GetClientspecSettings();
-    const std::string key(name.GetData());
+    const MvClientspecSettings& settings = MvStudioApp::GetClientspecSettings();
+    const std::string key = MvToStdString(name);
     if (key == "analysis_actors")
-        return ToMv(settings.analysisActorDirectories);
+        return MvToMvStrings(settings.analysisActorDirectories);
     if (key == "themes")
-        return ToMv(settings.themeDirectories);
+        return MvToMvStrings(settings.themeDirectories);
     if (key == "ogre")
-        return ToMv(MvStudioApp::GetOgreSearchPaths());
+        return MvToMvStrings(MvStudioApp::GetOgreSearchPaths());
     std::vector<std::string> folders;
     const std::string value = MvStudioApp::GetSearchPath(key);
     if (!value.empty())
         MvParsePathList(value, folders);
-    return ToMv(folders);
+    return MvToMvStrings(folders);
 }
 
 uint64_t MvStudioPythonHost::CreatePluginLog(const MvString& name, bool timestamps)
@@ -98,7 +73,7 @@ bool MvStudioPythonHost::DestroyPluginLog(uint64_t log)
 
 MvString MvStudioPythonHost::GetSessionFileName(const MvString& name)
 {
-    return MvString(MvStudioApp::GetSessionFileName(name.GetData()).c_str());
+    return MvToMvString(MvStudioApp::GetSessionFileName(MvToStdString(name)));
 }
 
 bool MvStudioPythonHost::IsCommandLineMode()
@@ -120,7 +95,7 @@ int32_t MvStudioPythonHost::ShowMessageBox(const MvString& message, const MvStri
 {
     if (!ScriptToolkit())
         return MvPythonHost::ShowMessageBox(message, caption, style);
-    return MvMessageBox(Std(message), Std(caption), style);
+    return MvMessageBox(MvToStdString(message), MvToStdString(caption), style);
 }
 
 MvString MvStudioPythonHost::GetTextFromUser(const MvString& message, const MvString& caption,
@@ -128,8 +103,8 @@ MvString MvStudioPythonHost::GetTextFromUser(const MvString& message, const MvSt
 {
     if (!ScriptToolkit())
         return MvPythonHost::GetTextFromUser(message, caption, defaultValue, password);
-    return Mv(password ? MvGetPasswordFromUser(Std(message), Std(caption), Std(defaultValue))
-                       : MvGetTextFromUser(Std(message), Std(caption), Std(defaultValue)));
+    return MvToMvString(password ? MvGetPasswordFromUser(MvToStdString(message), MvToStdString(caption), MvToStdString(defaultValue))
+                       : MvGetTextFromUser(MvToStdString(message), MvToStdString(caption), MvToStdString(defaultValue)));
 }
 
 MvString MvStudioPythonHost::GetSingleChoice(const MvString& message, const MvString& caption,
@@ -137,7 +112,7 @@ MvString MvStudioPythonHost::GetSingleChoice(const MvString& message, const MvSt
 {
     if (!ScriptToolkit())
         return MvPythonHost::GetSingleChoice(message, caption, choices);
-    return Mv(MvGetSingleChoice(Std(message), Std(caption), StdList(choices)));
+    return MvToMvString(MvGetSingleChoice(MvToStdString(message), MvToStdString(caption), MvToStdStrings(choices)));
 }
 
 MvArray<MvString> MvStudioPythonHost::GetMultipleChoices(const MvString& message, const MvString& caption,
@@ -146,8 +121,8 @@ MvArray<MvString> MvStudioPythonHost::GetMultipleChoices(const MvString& message
     if (!ScriptToolkit())
         return MvPythonHost::GetMultipleChoices(message, caption, choices);
     MvArray<MvString> chosen;
-    for (const std::string& choice : MvGetMultipleChoices(Std(message), Std(caption), StdList(choices)))
-        chosen.PushBack(Mv(choice));
+    for (const std::string& choice : MvGetMultipleChoices(MvToStdString(message), MvToStdString(caption), MvToStdStrings(choices)))
+        chosen.PushBack(MvToMvString(choice));
     return chosen;
 }
 
@@ -155,7 +130,7 @@ MvString MvStudioPythonHost::SelectDirectory(const MvString& message, const MvSt
 {
     if (!ScriptToolkit())
         return MvPythonHost::SelectDirectory(message, defaultPath);
-    return Mv(MvDirSelector(Std(message), Std(defaultPath)));
+    return MvToMvString(MvDirSelector(MvToStdString(message), MvToStdString(defaultPath)));
 }
 
 MvString MvStudioPythonHost::SelectFile(const MvString& message, const MvString& defaultPath,
@@ -164,7 +139,7 @@ MvString MvStudioPythonHost::SelectFile(const MvString& message, const MvString&
 {
     if (!ScriptToolkit())
         return MvPythonHost::SelectFile(message, defaultPath, defaultFile, defaultExtension, wildcard, flags);
-    return Mv(MvFileSelector(Std(message), Std(defaultPath), Std(defaultFile), Std(defaultExtension), Std(wildcard),
+    return MvToMvString(MvFileSelector(MvToStdString(message), MvToStdString(defaultPath), MvToStdString(defaultFile), MvToStdString(defaultExtension), MvToStdString(wildcard),
                              flags));
 }
 
@@ -176,12 +151,12 @@ void MvStudioPythonHost::Bell()
 
 MvString MvStudioPythonHost::GetAppName()
 {
-    return MvString(MvGetProductInfo().name.c_str());
+    return MvToMvString(MvGetProductInfo().name);
 }
 
 MvString MvStudioPythonHost::GetAppTitle()
 {
-    return MvString(MvGetProductName().c_str());
+    return MvToMvString(MvGetProductName());
 }
 
 bool MvStudioPythonHost::IsAutoexecEnabled()

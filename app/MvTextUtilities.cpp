@@ -1,14 +1,14 @@
 #include "app/MvTextUtilities.h"
 
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
+#include "app/MvStringConversion.h"
 
 MV_NAMESPACE_BEGIN
 
 MvWString MvLoadTextFile(const std::string& path, const std::string& encodingHint, MvTextEncodingResult* result)
 {
     MvWString text;
-    const MvString narrow(path.data(), static_cast<uint32_t>(path.size()));
-    if (!MvAnalysisLoadTextFile(narrow, encodingHint.c_str(), text, result))
+    if (!MvAnalysisLoadTextFile(MvToMvString(path), encodingHint.c_str(), text, result))
         return MvWString();
     return text;
 }

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "MvBenchRatio.h"
-#include "app/MvClientFolders.h"
+#include "app/MvClientspec.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -112,7 +112,7 @@ void BM_RatioClientspecParseToLineSplit(benchmark::State& state)
     ReportAlternatingRatioWithTimes(
         state,
         [&] {
-            MvClientFolders spec;
+            MvClientspec spec;
             benchmark::DoNotOptimize(spec.Parse(text));
             benchmark::DoNotOptimize(spec.GetNumPairs());
         },

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MvProductInfo.h"
 #include "app/MvStudioApp.h"
 #include "app/tests/MvTempFolder.h"
 
@@ -28,7 +29,11 @@ std::string ReadAll(const std::string& path)
 class AppFolders : public ::testing::Test
 {
 protected:
-    void SetUp() override { MvStudioApp::InitRun(program.Path(), documents.Path()); }
+    void SetUp() override
+    {
+        MvStudioApp::InitRun(program.Path(), documents.Path());
+        MvStudioApp::CreateUserFolders();
+    }
     MvTempFolder program;
     MvTempFolder documents;
 };
@@ -132,9 +137,9 @@ TEST_F(AppFolders, StartupActionsAnnounceTheStartToTheWidgets)
     MvSDKShutdown();
 }
 
-// Each 3D folder named below "Ogre/Resources" on both sides; a user-side
-// query in a fresh user folder makes the base levels and its own, no other.
-TEST(AppOgreFolders, EachUserSideQueryMakesTheBaseLevelsAndItsOwnOnly)
+// Each 3D folder named below "Ogre/Resources" on both sides. The queries
+// make nothing: the user's tree is made once, with the user folder's.
+TEST(AppOgreFolders, QueriesNameTheFoldersWhichTheStartUpTreeHolds)
 {
     struct Row
     {
@@ -156,34 +161,32 @@ TEST(AppOgreFolders, EachUserSideQueryMakesTheBaseLevelsAndItsOwnOnly)
          "Meshes/Skeletons/"},
         {&MvStudioApp::GetAppOgreScenesDirectory, &MvStudioApp::GetUserOgreScenesDirectory, "Scenes/"},
     };
-    const std::vector<std::string> base = {"Ogre/", "Ogre/Resources/", "Ogre/Resources/Materials/",
-                                           "Ogre/Resources/Meshes/"};
+    MvTempFolder program;
+    MvTempFolder documents;
+    MvStudioApp::InitRun(program.Path(), documents.Path() + "Documents/");
+    const std::string user = MvStudioApp::GetUserDirectory();
+    EXPECT_EQ(user, documents.Path() + "Documents/" + MvGetProductName() + "/");
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.below);
-        MvTempFolder program;
-        MvTempFolder documents;
-        MvStudioApp::InitRun(program.Path(), documents.Path());
-        const std::string user = MvStudioApp::GetUserDirectory();
-
         EXPECT_EQ(row.app(), program.Path() + "Ogre/Resources/" + row.below);
-        // The program side is only named, never made.
-        EXPECT_FALSE(std::filesystem::exists(program.Path() + "Ogre"));
-
-        const std::string folder = row.user();
-        EXPECT_EQ(folder, user + "Ogre/Resources/" + row.below);
-        EXPECT_TRUE(std::filesystem::is_directory(folder));
-
-        std::vector<std::string> made = {"Ogre/"};
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(user + "Ogre"))
-            made.push_back(entry.path().string().substr(user.size()) + "/");
-        std::vector<std::string> expected = base;
-        if (std::find(base.begin(), base.end(), "Ogre/Resources/" + row.below) == base.end())
-            expected.push_back("Ogre/Resources/" + row.below);
-        std::sort(made.begin(), made.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(made, expected);
+        EXPECT_EQ(row.user(), user + "Ogre/Resources/" + row.below);
     }
+    for (const auto query : {&MvStudioApp::GetSettingsDirectory, &MvStudioApp::GetLogsDirectory,
+                             &MvStudioApp::GetCrashReportsDirectory, &MvStudioApp::GetUserScriptsDirectory})
+        EXPECT_EQ(query().rfind(user, 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(documents.Path() + "Documents")) << "a query makes nothing";
+
+    MvStudioApp::CreateUserFolders();
+    for (const Row& row : rows)
+        EXPECT_TRUE(std::filesystem::is_directory(row.user())) << row.below;
+    for (const auto query : {&MvStudioApp::GetSettingsDirectory, &MvStudioApp::GetLogsDirectory,
+                             &MvStudioApp::GetCrashReportsDirectory, &MvStudioApp::GetUserScriptsDirectory})
+        EXPECT_TRUE(std::filesystem::is_directory(query())) << query();
+    for (const char* level : {"Templates/", "Themes/", "Analysis Actors/", "Analysis Languages/"})
+        EXPECT_TRUE(std::filesystem::is_directory(user + level)) << level;
+    // The program side is only named, never made.
+    EXPECT_FALSE(std::filesystem::exists(program.Path() + "Ogre"));
 }
 
 }  // namespace

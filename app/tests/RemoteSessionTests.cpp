@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "app/MvStudioApp.h"
+#include "app/MvRemoteSession.h"
 
 using namespace KelbruEnt::Mien;
 

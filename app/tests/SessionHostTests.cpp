@@ -13,7 +13,9 @@
 
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
 #include "app/MvStudioApp.h"
-#include "app/MvStudioEngineHooks.h"
+#include "app/MvAnalysisActorNames.h"
+#include "app/MvStudioAudioPreload.h"
+#include "app/MvStudioSessionHost.h"
 #include "app/tests/MvTempFolder.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleVariable.h"

@@ -1,5 +1,6 @@
 #include "ui/program/MvStudioCommandLineWidgets.h"
 
+#include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
 #include "commands/MvAnalysisCommand.h"
 #include "python/MvPythonAnalysisLanguage.h"
@@ -12,11 +13,9 @@ MV_NAMESPACE_BEGIN
 MvAnalysisWidgetPaths MvStudioCommandLineWidgets::GetAnalysisPaths()
 {
     MvAnalysisWidgetPaths paths;
-    paths.analysisDataPath = MvUtf8ToWide(MvString(MvStudioApp::GetAnalysisDataPath().c_str()));
-    for (const std::string& folder : MvStudioApp::GetAnalysisLanguageDirectories())
-        paths.languageDirectories.PushBack(MvString(folder.c_str()));
-    for (const std::string& folder : MvStudioApp::GetAnalysisActorDirectories())
-        paths.analysisActorDirectories.PushBack(MvString(folder.c_str()));
+    paths.analysisDataPath = MvUtf8ToWide(MvToMvString(MvStudioApp::GetAnalysisDataPath()));
+    paths.languageDirectories = MvToMvStrings(MvStudioApp::GetAnalysisLanguageDirectories());
+    paths.analysisActorDirectories = MvToMvStrings(MvStudioApp::GetAnalysisActorDirectories());
     return paths;
 }
 

@@ -35,6 +35,7 @@ protected:
         state.renderSystem = "null";
         MvSDKStartup(&log, 2);
         MvStudioApp::InitRun(MV_TEST_APP_DIR, documents.Path());
+        MvStudioApp::CreateUserFolders();
     }
     void TearDown() override
     {

@@ -16,7 +16,10 @@
 
 MV_NAMESPACE_BEGIN
 
-class MvClientFolders
+constexpr const char* kMvDefaultClientspecName = "movara.clientspec";
+constexpr const char* kMvClientspecExtension = ".clientspec";
+
+class MvClientspec
 {
 public:
     // Empty when the key is not set; the key is compared lower-cased.

@@ -1,85 +1,19 @@
-#include "app/MvStudioEngineHooks.h"
+#include "app/MvStudioSessionHost.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "analysis/pipeline/MvAnalysisAudioPipeline.h"
-#include "app/MvProductInfo.h"
+#include "app/MvAnalysisActorNames.h"
 #include "app/MvScriptTrigger.h"
+#include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
-#include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
-#include "console/MvStudioConsoleVariableCallbacks.h"
 #include "console/MvVM.h"
 #include "python/MvPythonSignal.h"
-#include "session/MvSessionProxy.h"
-#include "session/MvStudioSession.h"
 
 MV_NAMESPACE_BEGIN
-
-namespace {
-
-MvString ToMv(const std::string& text)
-{
-    return MvString(text.data(), static_cast<uint32_t>(text.size()));
-}
-
-std::string FromMv(const MvString& text)
-{
-    return std::string(text.GetData(), text.Length());
-}
-
-}  // namespace
-
-MvString MvStudioVMHooks::GetClientSpecRoot() { return ToMv(MvStudioApp::GetClientSpecRoot()); }
-MvString MvStudioVMHooks::GetAppDirectory() { return ToMv(MvStudioApp::GetAppDirectory()); }
-MvString MvStudioVMHooks::GetUserDirectory() { return ToMv(MvStudioApp::GetUserDirectory()); }
-MvString MvStudioVMHooks::GetSettingsDirectory() { return ToMv(MvStudioApp::GetSettingsDirectory()); }
-MvString MvStudioVMHooks::GetLogsDirectory() { return ToMv(MvStudioApp::GetLogsDirectory()); }
-MvString MvStudioVMHooks::GetTemplatesDirectory() { return ToMv(MvStudioApp::GetTemplatesDirectory()); }
-MvString MvStudioVMHooks::GetLaunchTime() { return ToMv(MvStudioApp::GetLaunchTime()); }
-
-MvString MvStudioVMHooks::GetSessionFileName(const MvString& name)
-{
-    return ToMv(MvStudioApp::GetSessionFileName(FromMv(name)));
-}
-
-MvString MvStudioVMHooks::GetProductName() { return ToMv(MvGetProductInfo().name); }
-uint32_t MvStudioVMHooks::GetProductVersion() { return MvGetProductInfo().version; }
-
-MvStudioConsoleVariableCallbacks MvStudioVMHooks::GetConsoleVariableCallbacks()
-{
-    MvStudioConsoleVariableCallbacks callbacks;
-    MvSessionProxy::FillConsoleVariableCallbacks(callbacks);
-    return callbacks;
-}
-
-MvArray<MvString> MvStudioVMHooks::GetScriptDirectories()
-{
-    MvArray<MvString> folders;
-    for (const std::string& folder : MvStudioApp::GetScriptDirectories())
-        folders.PushBack(ToMv(folder));
-    return folders;
-}
-
-MvString MvStudioVMHooks::GetActorPath()
-{
-    const MvStudioSession* session = MvSessionProxy::GetSession();
-    return session ? session->GetActorPath() : MvString();
-}
-
-bool MvStudioVMHooks::ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory)
-{
-    return MvProvideStudioCommand(name, syntax, factory);
-}
-
-MvString MvStudioConsoleHooks::GetSessionFileName(const MvString& name)
-{
-    return ToMv(MvStudioApp::GetSessionFileName(FromMv(name)));
-}
 
 bool MvStudioSessionHost::IsUnattended() const
 {
@@ -146,29 +80,19 @@ MvSessionHost::PreloadTextAnswer MvStudioSessionHost::PreprocessAnalysisText(MvW
     return PTA_Answered;
 }
 
-MvStudioAudioPreloadHook::Answer MvStudioAudioPreload::PreloadAudio(const MvString& relativePath,
-                                                                     const MvString& absolutePath, MvString& path)
-{
-    MvPythonSignal signal("preloadaudio");
-    if (!signal.HasConnection())
-        return NotConnected;
-    path = absolutePath;
-    return signal.Str(relativePath).Str(absolutePath).ResultInto(&path).Emit() ? Answered : Failed;
-}
-
 void MvStudioSessionHost::SetLastAudioFolder(const MvString& folder)
 {
-    MvStudioApp::SetAudioDirectory(FromMv(folder));
+    MvStudioApp::SetAudioDirectory(MvToStdString(folder));
 }
 
 void MvStudioSessionHost::SetLastImportFolder(const MvString& folder)
 {
-    MvStudioApp::SetImportDirectory(FromMv(folder));
+    MvStudioApp::SetImportDirectory(MvToStdString(folder));
 }
 
 void MvStudioSessionHost::SetLastAnimSetFolder(const MvString& folder)
 {
-    MvStudioApp::SetAnimsetDirectory(FromMv(folder));
+    MvStudioApp::SetAnimsetDirectory(MvToStdString(folder));
 }
 
 MvStudioAnalysisConfigNames MvStudioSessionHost::GetAnalysisConfigNames() const
@@ -202,38 +126,19 @@ MvString MvStudioSessionHost::GetDefaultAnalysisLanguage() const
     return answer;
 }
 
-MvArray<MvString> MvFindAnalysisActorNames(const std::vector<std::string>& folders)
-{
-    namespace fs = std::filesystem;
-    MvArray<MvString> names;
-    for (const std::string& folder : folders)
-    {
-        std::error_code error;
-        // Linked folders are not entered: a link loop would never end.
-        for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
-             !error && it != end; it.increment(error))
-        {
-            std::error_code statError;
-            if (it->path().extension() == ".movara" && it->is_regular_file(statError))
-                names.PushBack(MvString(it->path().stem().string().c_str()));
-        }
-    }
-    return names;
-}
-
 MvArray<MvString> MvStudioSessionHost::FindHookScripts(MvScriptTrigger trigger, const MvString& actorPath)
 {
     MvArray<MvString> scripts;
     if (!MvStudioApp::IsAutoexecEnabled())
         return scripts;
-    for (const std::string& script : MvFindHookScripts(trigger, FromMv(actorPath), MvStudioApp::GetAppDirectory()))
-        scripts.PushBack(ToMv(script));
+    for (const std::string& script : MvFindHookScripts(trigger, MvToStdString(actorPath), MvStudioApp::GetAppDirectory()))
+        scripts.PushBack(MvToMvString(script));
     return scripts;
 }
 
 void MvStudioSessionHost::RunHookScript(const MvString& path)
 {
-    MvExecuteScriptFile(FromMv(path));
+    MvExecuteScriptFile(MvToStdString(path));
 }
 
 void MvStudioSessionHost::RaisePythonSignal(const char* name, const MvArray<MvString>& args)

@@ -1,4 +1,4 @@
-#include "app/MvClientFolders.h"
+#include "app/MvClientspec.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -56,13 +56,13 @@ bool ReadWholeFile(const std::string& path, std::string& text)
 
 }  // namespace
 
-std::string MvClientFolders::GetValue(const std::string& key) const
+std::string MvClientspec::GetValue(const std::string& key) const
 {
     const auto found = m_index.find(Lower(key));
     return found == m_index.end() ? std::string() : m_pairs[found->second].second;
 }
 
-void MvClientFolders::SetValue(const std::string& key, const std::string& value)
+void MvClientspec::SetValue(const std::string& key, const std::string& value)
 {
     std::string lower = Lower(key);
     const auto found = m_index.find(lower);
@@ -75,13 +75,13 @@ void MvClientFolders::SetValue(const std::string& key, const std::string& value)
     m_pairs.emplace_back(std::move(lower), value);
 }
 
-void MvClientFolders::Clear()
+void MvClientspec::Clear()
 {
     m_pairs.clear();
     m_index.clear();
 }
 
-bool MvClientFolders::Parse(const std::string& text)
+bool MvClientspec::Parse(const std::string& text)
 {
     ParseState state = ParseState::BetweenPairs;
     std::string key;
@@ -145,7 +145,7 @@ bool MvClientFolders::Parse(const std::string& text)
 // such a value is put into it, so each step looks only at the pairs whose
 // value names the step's key: those are indexed up front and re-indexed
 // when a replacement brings new references.
-void MvClientFolders::ExpandMacros()
+void MvClientspec::ExpandMacros()
 {
     const uint32_t count = GetNumPairs();
     std::vector<std::vector<uint32_t>> referencedBy(count);
@@ -187,7 +187,7 @@ void MvClientFolders::ExpandMacros()
     }
 }
 
-bool MvClientFolders::Load(const std::string& path)
+bool MvClientspec::Load(const std::string& path)
 {
     std::string text;
     if (!ReadWholeFile(path, text))
@@ -201,7 +201,7 @@ bool MvClientFolders::Load(const std::string& path)
     return true;
 }
 
-std::string MvClientFolders::DefaultText(const std::string& root)
+std::string MvClientspec::DefaultText(const std::string& root)
 {
     static const char* const kLines[] = {
         "# The Movara clientspec file allows you to set up your installation to work seamlessly with source control "
@@ -275,7 +275,7 @@ std::string MvClientFolders::DefaultText(const std::string& root)
     return text;
 }
 
-bool MvClientFolders::WriteDefaultFile(const std::string& path)
+bool MvClientspec::WriteDefaultFile(const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file)

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/MvClientFolders.h"
+#include "app/MvClientspec.h"
 #include "app/MvStudioApp.h"
 #include "app/tests/MvTempFolder.h"
 
@@ -37,7 +37,7 @@ TEST(ClientspecParse, KeysValuesCommentsAndLineEnds)
     };
     for (const ParseCase& c : cases)
     {
-        MvClientFolders spec;
+        MvClientspec spec;
         EXPECT_EQ(spec.Parse(c.text), c.parses) << c.name;
         EXPECT_EQ(spec.GetValue(c.key), c.value) << c.name;
     }
@@ -45,7 +45,7 @@ TEST(ClientspecParse, KeysValuesCommentsAndLineEnds)
 
 TEST(ClientspecParse, MacrosExpandInListOrderAndNeverThemselves)
 {
-    MvClientFolders spec;
+    MvClientspec spec;
     ASSERT_TRUE(spec.Parse("base = D:\\Depot\nroot = $(base)\\movara\nupper = $(BASE)\n"
                            "self = x$(self)\nlate = $(later)\nlater = $(base)!\nboth = $(base)$(base)\n"));
     EXPECT_EQ(spec.GetValue("root"), "D:\\Depot\\movara");
@@ -59,7 +59,7 @@ TEST(ClientspecParse, MacrosExpandInListOrderAndNeverThemselves)
 
 TEST(ClientspecParse, MutualReferencesStayBounded)
 {
-    MvClientFolders spec;
+    MvClientspec spec;
     ASSERT_TRUE(spec.Parse("a = <$(b)>\nb = [$(a)]\n"));
     // a takes b's text with its reference to a, which is left (b's step
     // does not touch b, and a's step is over).
@@ -69,10 +69,10 @@ TEST(ClientspecParse, MutualReferencesStayBounded)
 
 TEST(ClientspecFile, DefaultTextHoldsTheRootAndParsesBack)
 {
-    const std::string text = MvClientFolders::DefaultText("/opt/movara/");
+    const std::string text = MvClientspec::DefaultText("/opt/movara/");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 51);
     EXPECT_NE(text.find("\nroot = /opt/movara/\n"), std::string::npos);
-    MvClientFolders spec;
+    MvClientspec spec;
     ASSERT_TRUE(spec.Parse(text));
     EXPECT_EQ(spec.GetValue("root"), "/opt/movara/");
     EXPECT_EQ(spec.GetNumPairs(), 1u);
@@ -83,21 +83,21 @@ class ClientspecLoad : public ::testing::Test
 protected:
     std::string ProgramFolder() const { return "/opt/movara/"; }
     std::string User() const { return folder.Path(); }
-    MvClientFolderSettings Load(const std::string& option = std::string())
+    MvClientspecSettings Load(const std::string& option = std::string())
     {
-        return MvLoadClientFolderSettings(spec, option, ProgramFolder(), User());
+        return MvLoadClientspecSettings(spec, option, ProgramFolder(), User());
     }
 
     MvTempFolder folder;
-    MvClientFolders spec;
+    MvClientspec spec;
 };
 
 TEST_F(ClientspecLoad, MissingFileIsWrittenWithTheDefaultText)
 {
-    const MvClientFolderSettings settings = Load();
+    const MvClientspecSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
-    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientFolders::DefaultText(ProgramFolder()));
+    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientspec::DefaultText(ProgramFolder()));
     EXPECT_EQ(settings.templatesDirectory, User() + "Templates/");
     ASSERT_EQ(settings.scriptDirectories.size(), 2u);
     EXPECT_EQ(settings.scriptDirectories[0], ProgramFolder() + "Scripts/");
@@ -110,8 +110,8 @@ TEST_F(ClientspecLoad, UnusableExistingFilesAreKeptWithTheProgramFolderAsRoot)
     for (const char* text : texts)
     {
         const std::string path = folder.Write("movara.clientspec", text);
-        MvClientFolders fresh;
-        const MvClientFolderSettings settings = MvLoadClientFolderSettings(fresh, "", ProgramFolder(), User());
+        MvClientspec fresh;
+        const MvClientspecSettings settings = MvLoadClientspecSettings(fresh, "", ProgramFolder(), User());
         EXPECT_TRUE(settings.defaultFileCreated) << text;
         EXPECT_EQ(settings.root, ProgramFolder()) << text;
         EXPECT_EQ(MvTempFolder::Read(path), text);
@@ -121,7 +121,7 @@ TEST_F(ClientspecLoad, UnusableExistingFilesAreKeptWithTheProgramFolderAsRoot)
 TEST_F(ClientspecLoad, UnopenableFileIsKept)
 {
     std::filesystem::create_directory(User() + "movara.clientspec");
-    const MvClientFolderSettings settings = Load();
+    const MvClientspecSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_TRUE(std::filesystem::is_directory(User() + "movara.clientspec"));
@@ -130,7 +130,7 @@ TEST_F(ClientspecLoad, UnopenableFileIsKept)
 TEST_F(ClientspecLoad, ExtraRootsAndTemplatesAreDiscardedWithTheirFlags)
 {
     folder.Write("movara.clientspec", "Root = /a;/b\ntemplates = /t//one/;/t2\nscripts = /s1; /s1/ ;/s2\n");
-    const MvClientFolderSettings settings = Load();
+    const MvClientspecSettings settings = Load();
     EXPECT_FALSE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, "/a/");
     EXPECT_TRUE(settings.extraRootPaths);
@@ -146,10 +146,10 @@ TEST_F(ClientspecLoad, OptionNamesOnlyAFileInTheUserFolder)
     folder.Write("team.clientspec", "root = /team\n");
     folder.Write("x.clientspec", "root = /x\n");
     EXPECT_EQ(Load("team").root, "/team/");
-    MvClientFolders other;
-    EXPECT_EQ(MvLoadClientFolderSettings(other, "../x", ProgramFolder(), User()).root, "/x/");
-    MvClientFolders missing;
-    const MvClientFolderSettings fallback = MvLoadClientFolderSettings(missing, "absent", ProgramFolder(), User());
+    MvClientspec other;
+    EXPECT_EQ(MvLoadClientspecSettings(other, "../x", ProgramFolder(), User()).root, "/x/");
+    MvClientspec missing;
+    const MvClientspecSettings fallback = MvLoadClientspecSettings(missing, "absent", ProgramFolder(), User());
     EXPECT_TRUE(fallback.defaultFileCreated);
     EXPECT_TRUE(std::filesystem::exists(User() + "movara.clientspec"));
 }
@@ -157,7 +157,7 @@ TEST_F(ClientspecLoad, OptionNamesOnlyAFileInTheUserFolder)
 TEST_F(ClientspecLoad, RootMadeOfSeparatorsFallsBackToTheProgramFolder)
 {
     folder.Write("movara.clientspec", "root = ;\n");
-    const MvClientFolderSettings settings = Load();
+    const MvClientspecSettings settings = Load();
     EXPECT_FALSE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
 }

@@ -1,0 +1,87 @@
+#include "app/MvClientspecLoad.h"
+
+#include <sys/stat.h>
+
+#include "app/MvFileUtilities.h"
+#include "app/MvStudioApp.h"
+#include "app/MvUserFolders.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+// The program's folder, the user's (made here) and the clientspec's list.
+void BuildSearchList(std::vector<std::string>& list, const std::string& programFolder, const std::string& userFolder,
+                     const char* folder, const std::string& value)
+{
+    list.clear();
+    list.push_back(programFolder + folder + "/");
+    list.push_back(MvMakeFolder(userFolder + folder + "/"));
+    MvParsePathList(value, list);
+}
+
+}  // namespace
+
+MvClientspecSettings MvLoadClientspecSettings(MvClientspec& clientspec, const std::string& option,
+                                              const std::string& programFolder, const std::string& userFolder)
+{
+    MvClientspecSettings settings;
+    std::string fileName = kMvDefaultClientspecName;
+    if (!option.empty())
+    {
+        // Only a name in the user folder: folder parts of the option go.
+        std::string chosen = option.substr(option.rfind('/') + 1);
+        if (chosen.find(kMvClientspecExtension) == std::string::npos)
+            chosen += kMvClientspecExtension;
+        if (chosen != kMvClientspecExtension && MvFileExists(userFolder + chosen))
+            fileName = chosen;
+    }
+    const std::string path = userFolder + fileName;
+    struct stat info;
+    const bool existed = ::stat(path.c_str(), &info) == 0;
+    if (!clientspec.Load(path) && fileName == kMvDefaultClientspecName)
+    {
+        clientspec.SetValue("root", programFolder);
+        // Only a missing file is replaced: an unreadable or root-less one
+        // keeps the user's other keys.
+        if (!existed)
+            clientspec.WriteDefaultFile(path);
+        settings.defaultFileCreated = true;
+    }
+
+    std::vector<std::string> roots;
+    MvParsePathList(clientspec.GetValue("root"), roots);
+    settings.root = roots.empty() ? programFolder : roots[0];
+    settings.extraRootPaths = roots.size() > 1;
+
+    settings.templatesDirectory = MvMakeFolder(userFolder + "Templates/");
+    std::vector<std::string> templates;
+    MvParsePathList(clientspec.GetValue("templates"), templates);
+    if (!templates.empty())
+        settings.templatesDirectory = templates[0];
+    settings.extraTemplatesPaths = templates.size() > 1;
+
+    BuildSearchList(settings.scriptDirectories, programFolder, userFolder, "Scripts", clientspec.GetValue("scripts"));
+    BuildSearchList(settings.analysisActorDirectories, programFolder, userFolder, "Analysis Actors",
+                    clientspec.GetValue("analysis_actors"));
+    BuildSearchList(settings.analysisLanguageDirectories, programFolder, userFolder, "Analysis Languages",
+                    clientspec.GetValue("analysis_languages"));
+    BuildSearchList(settings.themeDirectories, programFolder, userFolder, "Themes", clientspec.GetValue("themes"));
+
+    MvMakeUserOgreTree(userFolder);
+    return settings;
+}
+
+void MvStudioApp::LoadClientSpec()
+{
+    AppState& state = State();
+    MvClientspecSettings settings = MvLoadClientspecSettings(state.clientspec, state.commandLine.clientspecOption,
+                                                             GetAppDirectory(), GetUserDirectory());
+    // The notices of one start stay once raised.
+    settings.defaultFileCreated = settings.defaultFileCreated || state.clientspecSettings.defaultFileCreated;
+    settings.extraRootPaths = settings.extraRootPaths || state.clientspecSettings.extraRootPaths;
+    settings.extraTemplatesPaths = settings.extraTemplatesPaths || state.clientspecSettings.extraTemplatesPaths;
+    state.clientspecSettings = settings;
+}
+
+MV_NAMESPACE_END

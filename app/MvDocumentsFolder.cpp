@@ -1,0 +1,49 @@
+#include "app/MvDocumentsFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+std::string WithSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    return home && *home ? home : "/";
+}
+
+}  // namespace
+
+std::string MvFindDocumentsFolder()
+{
+    const std::string home = HomeFolder();
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string configFolder = config && *config ? config : home + "/.config";
+    std::ifstream dirs(configFolder + "/user-dirs.dirs");
+    std::string line;
+    while (std::getline(dirs, line))
+    {
+        const std::string key = "XDG_DOCUMENTS_DIR=";
+        if (line.compare(0, key.size(), key) != 0)
+            continue;
+        std::string value = line.substr(key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (value.compare(0, 5, "$HOME") == 0)
+            value = home + value.substr(5);
+        // xdg-user-dir answers the home folder for an unset entry.
+        if (!value.empty() && value[0] == '/' && WithSlash(value) != WithSlash(home))
+            return WithSlash(value);
+    }
+    return WithSlash(home) + "Documents/";
+}
+
+MV_NAMESPACE_END

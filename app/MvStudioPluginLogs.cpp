@@ -1,0 +1,47 @@
+// The plug-in logs of command-line mode: one per name, each with an id
+// that is never reused, so holders can tell a destroyed log.
+
+#include "app/MvStudioApp.h"
+
+MV_NAMESPACE_BEGIN
+
+MvPluginLog* MvStudioApp::CreatePluginLog(const std::string& name, bool timestamps)
+{
+    AppState& state = State();
+    for (const AppState::PluginLogEntry& entry : state.pluginLogs)
+        if (entry.log->GetName() == name)
+            return entry.log.get();
+    const std::string path = GetLogsDirectory() + GetSessionFileName(name + "-log.txt");
+    state.pluginLogs.push_back({++state.lastPluginLogId, std::make_unique<MvPluginLog>(name, path, timestamps)});
+    return state.pluginLogs.back().log.get();
+}
+
+bool MvStudioApp::DestroyPluginLog(MvPluginLog* log)
+{
+    std::vector<AppState::PluginLogEntry>& logs = State().pluginLogs;
+    for (auto it = logs.begin(); it != logs.end(); ++it)
+        if (it->log.get() == log)
+        {
+            logs.erase(it);
+            return true;
+        }
+    return false;
+}
+
+uint64_t MvStudioApp::GetPluginLogId(const MvPluginLog* log)
+{
+    for (const AppState::PluginLogEntry& entry : State().pluginLogs)
+        if (entry.log.get() == log)
+            return entry.id;
+    return 0;
+}
+
+MvPluginLog* MvStudioApp::FindPluginLog(uint64_t id)
+{
+    for (const AppState::PluginLogEntry& entry : State().pluginLogs)
+        if (entry.id == id)
+            return entry.log.get();
+    return nullptr;
+}
+
+MV_NAMESPACE_END
