@@ -79,11 +79,11 @@ MvWString InternalErrorText()
 bool IsWarning(int32_t result) { return result >= 0x10000; }
 
 // An engine call's result: true to go on.
-bool CheckEngine(const char* call, int32_t result, bool transcriptForm)
+bool CheckEngine(const MvAnalysisFonixState& state, const char* call, int32_t result, bool transcriptForm)
 {
     if (result == MSER_Ok)
         return true;
-    const char* text = State().engineContext ? State().engineContext->error : "";
+    const char* text = state.engineContext ? state.engineContext->error : "";
     if (IsWarning(result))
     {
         if (transcriptForm)
@@ -101,13 +101,13 @@ bool CheckEngine(const char* call, int32_t result, bool transcriptForm)
 }
 
 // The checks common to both recognition entry points.
-int32_t BeginPass(uint32_t bitsPerSample, uint32_t sampleRate, uint32_t sampleCount, const int16_t* samples,
-                  int32_t languageId)
+int32_t BeginPass(MvAnalysisFonixState& state, uint32_t bitsPerSample, uint32_t sampleRate, uint32_t sampleCount,
+                  const int16_t* samples, int32_t languageId)
 {
     MvAnalysisLogTrace(u"MvAnalysisFonixAnalyze():");
     if (!g_started)
         return MV_ANALYSIS_CORE_STARTUP_NOT_CALLED;
-    if (State().LoadLanguage(languageId, static_cast<int32_t>(sampleRate)) != MV_ANALYSIS_CORE_NOERROR)
+    if (state.LoadLanguage(languageId, static_cast<int32_t>(sampleRate)) != MV_ANALYSIS_CORE_NOERROR)
         return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
     if (bitsPerSample != 16)
         return MV_ANALYSIS_CORE_INVALID_AUDIO;
@@ -116,17 +116,17 @@ int32_t BeginPass(uint32_t bitsPerSample, uint32_t sampleRate, uint32_t sampleCo
         return MV_ANALYSIS_CORE_TOO_MUCH_AUDIO;
     if (duration < g_audioMin)
         return MV_ANALYSIS_CORE_NOT_ENOUGH_AUDIO;
-    State().sampleRate = static_cast<int32_t>(sampleRate);
-    State().sampleCount = static_cast<int32_t>(sampleCount);
+    state.sampleRate = static_cast<int32_t>(sampleRate);
+    state.sampleCount = static_cast<int32_t>(sampleCount);
     if (!samples || sampleCount < 1)
         return MV_ANALYSIS_CORE_INTERNAL_ERROR;
     return MV_ANALYSIS_CORE_NOERROR;
 }
 
-int32_t FinishPass()
+int32_t FinishPass(MvAnalysisFonixState& state)
 {
     MvAnalysisLogTrace(u"Building phoneme list...");
-    if (!State().BuildPhonemeList())
+    if (!state.BuildPhonemeList())
     {
         MvAnalysisLogTrace(u"Failed!");
         return MV_ANALYSIS_CORE_INTERNAL_ERROR;
@@ -169,13 +169,13 @@ void SplitWords(const char16_t* text, int32_t length, MvArray<icu::UnicodeString
 }
 
 // The dictionary's pronunciations, else espeak-ng's, as engine phones.
-bool PronounceWord(const icu::UnicodeString& word, MvSpeechEngineAlignWord& out)
+bool PronounceWord(const MvAnalysisFonixState& state, const icu::UnicodeString& word, MvSpeechEngineAlignWord& out)
 {
     icu::UnicodeString lower(word);
     lower.toLower(icu::Locale::getUS());
     const MvString key = ToUtf8(lower);
     out.text = MvWString(reinterpret_cast<const char16_t*>(word.getBuffer()), static_cast<uint32_t>(word.length()));
-    if (MvSpeechEngineLookUpWord(State().engineContext, key.GetData(), out.pronunciations))
+    if (MvSpeechEngineLookUpWord(state.engineContext, key.GetData(), out.pronunciations))
         return true;
     MvArray<MvString> phones;
     if (MvEspeakPronounce(key.GetData(), phones))
@@ -190,21 +190,20 @@ bool PronounceWord(const icu::UnicodeString& word, MvSpeechEngineAlignWord& out)
     return false;
 }
 
-int32_t RunAlignment(const int16_t* samples, uint32_t sampleCount, const MvArray<MvSpeechEngineAlignWord>& words,
-                     bool transcriptForm)
+int32_t RunAlignment(MvAnalysisFonixState& state, const int16_t* samples, uint32_t sampleCount,
+                     const MvArray<MvSpeechEngineAlignWord>& words, bool transcriptForm)
 {
-    MvAnalysisFonixState& state = State();
     state.grammarNodeId = 1;
     MvAnalysisLogTrace(u"Created GFonixAnalysisObj.grammarNodeId = %d", state.grammarNodeId);
     const int32_t result = MvSpeechEngineAlign(state.engineContext, samples, sampleCount, words);
-    if (!CheckEngine("FnxCoreRunNode()", result, transcriptForm))
+    if (!CheckEngine(state, "FnxCoreRunNode()", result, transcriptForm))
         return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
     // A transcript that cannot be aligned is a failed pass, not one
     // silence over the audio: the pass then retries without the text.
     if (result == MSER_NoHypothesis)
         return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
     state.hasWordResults = true;
-    return FinishPass();
+    return FinishPass(state);
 }
 
 // Loads the archive's default language; a failed start-up leaves nothing loaded.
@@ -341,13 +340,13 @@ MvArray<MvAnalysisDataArchiveLanguageInfo> MvAnalysisFonixReadLanguages()
 namespace {
 
 // One pass in the form the request asks; its results stay in the state.
-int32_t RunPass(const MvRecognitionRequest& request)
+int32_t RunPass(MvAnalysisFonixState& state, const MvRecognitionRequest& request)
 {
     const MvAnalysisAudio& audio = request.audio;
     const int16_t* samples = static_cast<const int16_t*>(audio.samples);
     // Speech detection is our energy gate for the phonetic form, not the
     // engine's own voice detection (that shifts every time it finds).
-    const int32_t check = BeginPass(audio.bitsPerSample, audio.sampleRate, audio.sampleCount, samples,
+    const int32_t check = BeginPass(state, audio.bitsPerSample, audio.sampleRate, audio.sampleCount, samples,
                                     request.languageId);
     if (check != MV_ANALYSIS_CORE_NOERROR)
         return check;
@@ -376,7 +375,7 @@ int32_t RunPass(const MvRecognitionRequest& request)
             {
                 MvSpeechEngineAlignWord fallback;
                 const icu::UnicodeString label(entry.label.GetData(), static_cast<int32_t>(entry.label.Length()));
-                if (PronounceWord(label, fallback))
+                if (PronounceWord(state, label, fallback))
                     word.pronunciations.Swap(fallback.pronunciations);
             }
             if (!word.pronunciations.IsEmpty())
@@ -384,15 +383,15 @@ int32_t RunPass(const MvRecognitionRequest& request)
         }
         if (words.IsEmpty())
             return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
-        return RunAlignment(samples, audio.sampleCount, words, false);
+        return RunAlignment(state, samples, audio.sampleCount, words, false);
     }
     if (request.text.IsEmpty())
     {
         const int32_t result =
-            MvSpeechEngineRecognizePhones(State().engineContext, samples, audio.sampleCount, request.detectSpeech);
-        if (!CheckEngine("FnxCoreGeneratePhonemes()", result, false))
+            MvSpeechEngineRecognizePhones(state.engineContext, samples, audio.sampleCount, request.detectSpeech);
+        if (!CheckEngine(state, "FnxCoreGeneratePhonemes()", result, false))
             return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
-        return FinishPass();
+        return FinishPass(state);
     }
     MvAnalysisLogTrace(u"Fonix text: %S", request.text.GetData());
     MvArray<icu::UnicodeString> tokens;
@@ -401,7 +400,7 @@ int32_t RunPass(const MvRecognitionRequest& request)
     for (const icu::UnicodeString& token : tokens)
     {
         MvSpeechEngineAlignWord word;
-        if (PronounceWord(token, word))
+        if (PronounceWord(state, token, word))
             words.PushBack(word);
     }
     if (words.IsEmpty())
@@ -410,21 +409,20 @@ int32_t RunPass(const MvRecognitionRequest& request)
         MvAnalysisLogError(u"The transcript has no word that can be pronounced.");
         return MV_ANALYSIS_CORE_ANALYSIS_FAILED;
     }
-    return RunAlignment(samples, audio.sampleCount, words, true);
+    return RunAlignment(state, samples, audio.sampleCount, words, true);
 }
 
-// The engine behind the value interface: a pass on the wrapper's state,
-// its results copied out, the state reset.
+// The engine behind the value interface: a pass on a state of its own, its
+// results handed out, the state freed. Passes on several threads at once
+// share nothing but the read-only model; none sees what ran before it.
 class MvAnalysisFonixRecognizer final : public MvRecognizer
 {
 public:
     MvRecognitionResult Recognize(const MvRecognitionRequest& request) override
     {
-        MvAnalysisFonixState& state = State();
-        if (g_started)
-            state.Reset();
+        MvAnalysisFonixState state;
         MvRecognitionResult result;
-        result.status = RunPass(request);
+        result.status = RunPass(state, request);
         if (result.status == MV_ANALYSIS_CORE_NOERROR && state.engineContext && state.hasPhonemeList)
         {
             result.phonemes.Swap(state.internalPhonemes);
@@ -464,8 +462,9 @@ int32_t MvAnalysisFonixAnalyze(uint32_t bitsPerSample, uint32_t sampleRate, int3
 {
     const MvWString transcript =
         text && textLength > 0 ? MvWString(text, static_cast<uint32_t>(textLength)) : MvWString();
-    return RunPass(MvRecognitionRequest(MvAnalysisAudio(samples, sampleCount, sampleRate, bitsPerSample, channelCount),
-                                        transcript, languageId, detectSpeech));
+    return RunPass(State(), MvRecognitionRequest(MvAnalysisAudio(samples, sampleCount, sampleRate, bitsPerSample,
+                                                                 channelCount),
+                                                 transcript, languageId, detectSpeech));
 }
 
 int32_t MvAnalysisFonixAnalyzePronunciations(uint32_t bitsPerSample, uint32_t sampleRate, int32_t channelCount,
@@ -476,7 +475,7 @@ int32_t MvAnalysisFonixAnalyzePronunciations(uint32_t bitsPerSample, uint32_t sa
     MvRecognitionRequest request(MvAnalysisAudio(samples, sampleCount, sampleRate, bitsPerSample, channelCount),
                                  MvWString(), languageId, detectSpeech);
     request.pronunciations = &pronunciations;
-    return RunPass(request);
+    return RunPass(State(), request);
 }
 
 namespace {

@@ -6,11 +6,17 @@
 #include "analysis/recognition/MvAnalysisFonixPhonemeList.h"
 #include "runtime/animation/MvPhoneme.h"
 
+#include <mutex>
+
 MV_NAMESPACE_BEGIN
 
 namespace {
 
 constexpr int32_t kLanguageTextLength = 63;
+
+// The archive reads a file's bytes when it is first found, and the model's
+// files are written into the private folder: one pass at a time does both.
+std::mutex g_modelFilesMutex;
 
 bool FindInArchive(const MvString& name, uint32_t& index) { return MvAnalysisDataArchiveFindFile(name.GetData(), index); }
 
@@ -63,6 +69,7 @@ int32_t MvAnalysisFonixState::LoadLanguage(int32_t languageId, int32_t rate)
     engineContext = MvSpeechEngineCreateContext();
     if (!engineContext || !MvAnalysisDataArchiveIsLoaded())
         return MV_ANALYSIS_CORE_INTERNAL_ERROR;
+    const std::lock_guard<std::mutex> lock(g_modelFilesMutex);
 
     const MvString net(netString);
     MvString dictionary(dictionaryString);

@@ -10,9 +10,17 @@
 
 MV_NAMESPACE_BEGIN
 
+// One pass's state: the wrapper's entry points keep one for the process
+// (their results are read back after the pass); the recogniser makes one
+// per pass.
 class MvAnalysisFonixState
 {
 public:
+    MvAnalysisFonixState() = default;
+    ~MvAnalysisFonixState() { Reset(); }
+    MvAnalysisFonixState(const MvAnalysisFonixState&) = delete;
+    MvAnalysisFonixState& operator=(const MvAnalysisFonixState&) = delete;
+
     // Destroys the engine context and frees every result; true when the
     // engine's destroy succeeded (or there was no context).
     bool Reset();

@@ -3,11 +3,16 @@
 #include <espeak-ng/speak_lib.h>
 #include <unicode/unistr.h>
 
+#include <mutex>
+
 #include "analysis/recognition/MvEnginePhoneSet.h"
 
 MV_NAMESPACE_BEGIN
 
 namespace {
+
+// espeak-ng has one state for the whole process: one word at a time.
+std::mutex g_espeakMutex;
 
 bool InitializeEspeak()
 {
@@ -24,7 +29,10 @@ bool InitializeEspeak()
 
 bool MvEspeakPronounce(const char* word, MvArray<MvString>& phones)
 {
-    if (!word || !*word || !InitializeEspeak())
+    if (!word || !*word)
+        return false;
+    const std::lock_guard<std::mutex> lock(g_espeakMutex);
+    if (!InitializeEspeak())
         return false;
     MvArray<MvString> result;
     const void* text = word;

@@ -1,17 +1,22 @@
 #include "analysis/recognition/MvSpeechEngine.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/err.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <unicode/unistr.h>
 
+#include "analysis/recognition/MvEngineDictionary.h"
 #include "analysis/recognition/MvEnginePhoneSet.h"
 #include "analysis/recognition/MvSpeechEnergyGate.h"
 #include "analysis/recognition/MvSpeechEngineFolder.h"
@@ -19,22 +24,25 @@
 
 MV_NAMESPACE_BEGIN
 
-// The decoders of one model, built on first use.
+// One model's files and its dictionary: read-only once made, shared by the
+// passes of every thread. Each pass makes decoders of its own from it.
 class MvSpeechModel
 {
 public:
     std::string key;
     std::string hmm;
-    std::string dictionary;
+    std::string dictionaryPath;
     std::string phoneModel;
-    ps_decoder_t* align = nullptr;  // its beams change per piece
-    ps_decoder_t* phones = nullptr;
+    MvEngineDictionary dictionary;
 };
 
 namespace {
 
 constexpr uint32_t kMaxModels = 8;
 MvSpeechModel* g_models[kMaxModels] = {};
+// Guards the model table, the private folder's files and the making of
+// decoders (the engine's front end sets up shared tables while it starts).
+std::mutex g_engineMutex;
 
 constexpr const char* kSilenceToken = "sil_";
 constexpr const char* kPhoneDictionary = "phones.dict";
@@ -50,24 +58,45 @@ constexpr int32_t kMaxPhoneStretchFrames = 3000;
 // The longest word a piece's end may cut.
 constexpr int32_t kCutWordFrames = 100;
 
-// Settings that held on every test clip: no built-in voice detection (it
-// shifts the times), no automatic fillers, no lattice pass (the segments come
-// from the search's own backtrace), dither against digital silence with a
-// fixed seed so passes repeat. No word insertion penalty: every token is one
-// phone, so the penalty would be paid at each phone of speech but once for a
-// pause of any length, and the search took long pauses over fast speech
-// (10 minutes of it lost the transcript). The beams are set per piece.
-ps_decoder_t* CreateAlignDecoder(const MvSpeechModel& model)
+// The engine's log goes nowhere. It is one setting for the whole process
+// (a decoder given a log file would replace it under the others' feet), set
+// before the first decoder is made.
+void SilenceEngineLog()
 {
-    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.hmm.c_str(), "-dict",
-                                   model.dictionary.c_str(), "-remove_silence", "no", "-fsgusefiller", "no",
-                                   "-bestpath", "no", "-wip", "1.0", "-dither", "yes", "-seed", "1", "-logfn",
-                                   "/dev/null", nullptr);
+    static bool silenced = false;
+    if (!silenced)
+        err_set_logfp(nullptr);
+    silenced = true;
+}
+
+ps_decoder_t* CreateDecoder(cmd_ln_t* config)
+{
     if (!config)
         return nullptr;
-    ps_decoder_t* decoder = ps_init(config);
+    ps_decoder_t* decoder = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(g_engineMutex);
+        decoder = ps_init(config);
+    }
     cmd_ln_free_r(config);
     return decoder;
+}
+
+// Settings that held on every test clip: no built-in voice detection (it
+// shifts the times), no automatic fillers, no lattice pass (the segments come
+// from the search's own backtrace), no dither of the engine's (its random
+// numbers are shared by every decoder in the process: Decode dithers). No
+// word insertion penalty: every token is one phone, so the penalty would be
+// paid at each phone of speech but once for a pause of any length, and the
+// search took long pauses over fast speech (10 minutes of it lost the
+// transcript). The beams are set per piece. The dictionary holds silence
+// only; the tokens of each piece are added to it.
+ps_decoder_t* CreateAlignDecoder(const MvSpeechModel& model)
+{
+    const std::string dictionary = MvSpeechEnginePath(kPhoneDictionary);
+    return CreateDecoder(cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.hmm.c_str(), "-dict", dictionary.c_str(),
+                                     "-remove_silence", "no", "-fsgusefiller", "no", "-bestpath", "no", "-wip", "1.0",
+                                     "-dither", "no", nullptr));
 }
 
 // The phone loop: narrow phone-exit beam and two densities per frame keep it
@@ -75,15 +104,10 @@ ps_decoder_t* CreateAlignDecoder(const MvSpeechModel& model)
 ps_decoder_t* CreatePhoneDecoder(const MvSpeechModel& model)
 {
     const std::string dictionary = MvSpeechEnginePath(kPhoneDictionary);
-    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.hmm.c_str(), "-dict", dictionary.c_str(),
-                                   "-allphone", model.phoneModel.c_str(), "-allphone_ci", "yes", "-backtrace", "yes",
-                                   "-lw", "2.0", "-beam", "1e-20", "-pbeam", "1e-10", "-topn", "2",
-                                   "-remove_silence", "no", "-dither", "yes", "-seed", "1", "-logfn", "/dev/null", nullptr);
-    if (!config)
-        return nullptr;
-    ps_decoder_t* decoder = ps_init(config);
-    cmd_ln_free_r(config);
-    return decoder;
+    return CreateDecoder(cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.hmm.c_str(), "-dict", dictionary.c_str(),
+                                     "-allphone", model.phoneModel.c_str(), "-allphone_ci", "yes", "-backtrace", "yes",
+                                     "-lw", "2.0", "-beam", "1e-20", "-pbeam", "1e-10", "-topn", "2",
+                                     "-remove_silence", "no", "-dither", "no", nullptr));
 }
 
 // The phone-loop search keeps the segments of its last result until its
@@ -133,11 +157,33 @@ int32_t PhoneConfidence(ps_decoder_t* decoder, int32_t acousticScore, int32_t fr
     return static_cast<int32_t>(std::lround(value < 0.0 ? 0.0 : value > 100.0 ? 100.0 : value));
 }
 
-bool Decode(ps_decoder_t* decoder, const int16_t* samples, uint32_t count)
+// Dither against digital silence (whose log energy has no floor): one step
+// up on about a quarter of the samples, as the engine's own dither does, but
+// from a generator of the pass's own (the engine's is one for the whole
+// process). Each pass starts it afresh, so a pass repeats whatever ran
+// before it and whichever thread it runs on.
+class MvDither
 {
-    if (ps_start_utt(decoder) < 0)
+public:
+    void Apply(std::vector<int16_t>& samples)
+    {
+        for (int16_t& sample : samples)
+            if ((m_random() >> 1) % 4 == 0 && sample < INT16_MAX)
+                ++sample;
+    }
+
+private:
+    std::mt19937 m_random{1};
+};
+
+// Decodes samples [begin, end) of the audio as one utterance.
+bool Decode(ps_decoder_t* decoder, const int16_t* samples, uint32_t begin, uint32_t end, MvDither& dither)
+{
+    if (begin >= end || ps_start_utt(decoder) < 0)
         return false;
-    ps_process_raw(decoder, samples, count, FALSE, TRUE);
+    std::vector<int16_t> dithered(samples + begin, samples + end);
+    dither.Apply(dithered);
+    ps_process_raw(decoder, dithered.data(), dithered.size(), FALSE, TRUE);
     if (ps_end_utt(decoder) < 0)
         return false;
     int32 score = 0;
@@ -305,7 +351,7 @@ public:
         uint32_t end = static_cast<uint32_t>(piece.endFrame) * kSamplesPerFrame;
         if (end > m_count)
             end = m_count;
-        if (begin >= end || !Decode(m_decoder, m_samples + begin, end - begin))
+        if (!Decode(m_decoder, m_samples, begin, end, m_dither))
             return false;
         ReadPiece(piece, result);
         MarkPausesOverSpeech(piece, result);
@@ -411,6 +457,7 @@ private:
     uint32_t m_count;
     const MvArray<MvSpeechEngineAlignWord>& m_words;
     MvSpeechEnergyGate m_gate;
+    MvDither m_dither;
 };
 
 void FinishWords(MvArray<MvSpeechEngineWord>& words, int32_t& utteranceConfidence)
@@ -456,22 +503,36 @@ void AddVariants(MvSpeechEngineAlignWord& word, bool (*accent)(const MvArray<MvS
     }
 }
 
-MvSpeechModel* FindOrAddModel(const std::string& key)
+// A pass's own decoder, freed with the pass.
+struct AlignDecoderFree
 {
-    for (MvSpeechModel* model : g_models)
-        if (model && model->key == key)
-            return model;
-    for (MvSpeechModel*& slot : g_models)
-        if (!slot)
-        {
-            slot = new MvSpeechModel;
-            slot->key = key;
-            return slot;
-        }
-    return nullptr;
-}
+    void operator()(ps_decoder_t* decoder) const { ps_free(decoder); }
+};
+
+struct PhoneDecoderFree
+{
+    void operator()(ps_decoder_t* decoder) const
+    {
+        ReleasePhoneSegments(decoder);
+        ps_free(decoder);
+    }
+};
 
 }  // namespace
+
+// The decoders of one pass, made when the pass first needs them: every pass
+// starts from the model as it was read, whatever ran before it, and passes
+// on several threads never share one.
+class MvSpeechPassDecoders
+{
+public:
+    std::unique_ptr<ps_decoder_t, AlignDecoderFree> align;  // its beams change per piece
+    std::unique_ptr<ps_decoder_t, PhoneDecoderFree> phones;
+};
+
+MvSpeechEngineContext::MvSpeechEngineContext() : decoders(new MvSpeechPassDecoders) {}
+
+MvSpeechEngineContext::~MvSpeechEngineContext() = default;
 
 MvSpeechEngineContext* MvSpeechEngineCreateContext() { return new MvSpeechEngineContext; }
 
@@ -485,6 +546,7 @@ int32_t MvSpeechEngineSetDataFiles(MvSpeechEngineContext* context, const MvAnaly
 {
     if (!context || !table)
         return MSER_Error;
+    const std::lock_guard<std::mutex> lock(g_engineMutex);
     for (uint32_t i = 0; i < kMvAnalysisFonixMaxDataFiles && table[i].name; ++i)
         if (table[i].size < 0 || !MvSpeechEngineWriteFile(table[i].name, table[i].data, static_cast<uint32_t>(table[i].size)))
         {
@@ -504,24 +566,38 @@ int32_t MvSpeechEngineLoadModel(MvSpeechEngineContext* context, const char* base
 {
     if (!context || !baseName || !dictionary)
         return MSER_Error;
+    const std::lock_guard<std::mutex> lock(g_engineMutex);
+    SilenceEngineLog();
     const std::string folder = MvSpeechEnginePath((std::string(baseName) + ".psi").c_str());
-    MvSpeechModel* model = FindOrAddModel(folder + "|" + dictionary);
+    const std::string key = folder + "|" + dictionary;
+    MvSpeechModel* model = nullptr;
+    for (MvSpeechModel* known : g_models)
+        if (known && known->key == key)
+            model = known;
     if (!model)
     {
-        SetError(context, "Too many speech models.");
-        return MSER_Error;
-    }
-    model->hmm = folder;
-    model->dictionary = MvSpeechEnginePath(dictionary);
-    model->phoneModel = folder + "/phone.lm.bin";
-    if (!model->align)
-        model->align = CreateAlignDecoder(*model);
-    if (!model->phones)
-        model->phones = CreatePhoneDecoder(*model);
-    if (!model->align || !model->phones)
-    {
-        SetError(context, "The speech model could not be loaded.");
-        return MSER_Error;
+        // Made whole before others can see it; from then on only read.
+        auto made = std::make_unique<MvSpeechModel>();
+        made->key = key;
+        made->hmm = folder;
+        made->dictionaryPath = MvSpeechEnginePath(dictionary);
+        made->phoneModel = folder + "/phone.lm.bin";
+        if (!made->dictionary.Load(made->dictionaryPath))
+        {
+            SetError(context, "The speech model could not be loaded.");
+            return MSER_Error;
+        }
+        MvSpeechModel** slot = nullptr;
+        for (MvSpeechModel*& free : g_models)
+            if (!free && !slot)
+                slot = &free;
+        if (!slot)
+        {
+            SetError(context, "Too many speech models.");
+            return MSER_Error;
+        }
+        *slot = made.release();
+        model = *slot;
     }
     context->model = model;
     return MSER_Ok;
@@ -531,21 +607,7 @@ bool MvSpeechEngineLookUpWord(MvSpeechEngineContext* context, const char* word, 
 {
     if (!context || !context->model || !word || !*word)
         return false;
-    std::string base(word);
-    for (int alternative = 1; alternative < 100; ++alternative)
-    {
-        const std::string name = alternative == 1 ? base : base + "(" + std::to_string(alternative) + ")";
-        char* phones = ps_lookup_word(context->model->align, name.c_str());
-        if (!phones)
-            break;
-        MvArray<MvString> pronunciation;
-        for (char* p = std::strtok(phones, " "); p; p = std::strtok(nullptr, " "))
-            pronunciation.PushBack(MvString(p));
-        std::free(phones);
-        if (!pronunciation.IsEmpty())
-            prons.PushBack(pronunciation);
-    }
-    return !prons.IsEmpty();
+    return context->model->dictionary.LookUp(word, prons);
 }
 
 int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* samples, uint32_t count,
@@ -583,7 +645,14 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
         }
         phoneCounts.PushBack(shortest);
     }
-    PieceDecoder decoder(context->model->align, samples, count, spoken);
+    if (!context->decoders->align)
+        context->decoders->align.reset(CreateAlignDecoder(*context->model));
+    if (!context->decoders->align)
+    {
+        SetError(context, "The speech model could not be loaded.");
+        return MSER_Error;
+    }
+    PieceDecoder decoder(context->decoders->align.get(), samples, count, spoken);
     MvArray<MvSpeechEngineWord> aligned;
     const bool ok = MvAlignWindowed(decoder, static_cast<int32_t>(count / kSamplesPerFrame), phoneCounts,
                                     MvWindowedAlignmentSettings(), aligned);
@@ -627,14 +696,22 @@ int32_t MvSpeechEngineRecognizePhones(MvSpeechEngineContext* context, const int1
     for (const MvSpeechStretch& stretch : voiced)
         for (const MvSpeechStretch& part : gate.Split(stretch, kMaxPhoneStretchFrames))
             stretches.PushBack(part);
-    ps_decoder_t* decoder = context->model->phones;
+    if (!context->decoders->phones)
+        context->decoders->phones.reset(CreatePhoneDecoder(*context->model));
+    ps_decoder_t* decoder = context->decoders->phones.get();
+    if (!decoder)
+    {
+        SetError(context, "The speech model could not be loaded.");
+        return MSER_Error;
+    }
     int64_t sum = 0;
     bool decoded = false;
+    MvDither dither;
     for (const MvSpeechStretch& stretch : stretches)
     {
         const uint32_t begin = static_cast<uint32_t>(stretch.startFrame) * kSamplesPerFrame;
         const uint32_t end = std::min(count, static_cast<uint32_t>(stretch.endFrame) * kSamplesPerFrame);
-        if (begin >= end || !Decode(decoder, samples + begin, end - begin))
+        if (!Decode(decoder, samples, begin, end, dither))
             continue;
         decoded = true;
         for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment))
@@ -667,17 +744,9 @@ int32_t MvSpeechEngineRecognizePhones(MvSpeechEngineContext* context, const int1
 
 void MvSpeechEngineShutdown()
 {
+    const std::lock_guard<std::mutex> lock(g_engineMutex);
     for (MvSpeechModel*& model : g_models)
     {
-        if (!model)
-            continue;
-        if (model->align)
-            ps_free(model->align);
-        if (model->phones)
-        {
-            ReleasePhoneSegments(model->phones);
-            ps_free(model->phones);
-        }
         delete model;
         model = nullptr;
     }

@@ -2,10 +2,12 @@
 // The speech engine behind the recognition wrapper: PocketSphinx decoders
 // for one language's model, forced alignment of words given as engine
 // phones, and free phone recognition. Models are read from the private
-// folder that the data-file table is written into; decoders are built once
-// per model and kept until the engine shuts down.
+// folder that the data-file table is written into and kept, read-only, until
+// the engine shuts down; each pass (context) makes decoders of its own, so
+// passes on several threads at once are safe and none depends on another.
 
 #include <cstdint>
+#include <memory>
 
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "runtime/core/MvArray.h"
@@ -51,12 +53,20 @@ struct MvSpeechEngineAlignWord
 };
 
 class MvSpeechModel;
+class MvSpeechPassDecoders;
 
-// One pass's handle: the model it runs on and the results it produced.
+// One pass's handle: the model it runs on, its own decoders and the results
+// it produced. One thread at a time uses a context.
 class MvSpeechEngineContext
 {
 public:
+    MvSpeechEngineContext();
+    ~MvSpeechEngineContext();
+    MvSpeechEngineContext(const MvSpeechEngineContext&) = delete;
+    MvSpeechEngineContext& operator=(const MvSpeechEngineContext&) = delete;
+
     MvSpeechModel* model = nullptr;
+    std::unique_ptr<MvSpeechPassDecoders> decoders;
     MvArray<MvSpeechEngineWord> words;
     MvArray<MvSpeechEnginePhone> phones;  // free phone recognition
     int32_t utteranceConfidence = -1;
@@ -75,7 +85,7 @@ MvSpeechEngineContext* MvSpeechEngineCreateContext();
 int32_t MvSpeechEngineDestroyContext(MvSpeechEngineContext* context);
 // Writes the table's files into the private folder.
 int32_t MvSpeechEngineSetDataFiles(MvSpeechEngineContext* context, const MvAnalysisFonixDataFile* table);
-// Selects (building once) the decoders of the model "<base>.psi" with the dictionary.
+// Selects the model "<base>.psi" with the dictionary (reading it once).
 int32_t MvSpeechEngineLoadModel(MvSpeechEngineContext* context, const char* baseName, const char* dictionary);
 // The dictionary's pronunciations of a word (lower-case lookup, alternatives in order).
 bool MvSpeechEngineLookUpWord(MvSpeechEngineContext* context, const char* word, MvArray<MvArray<MvString>>& prons);

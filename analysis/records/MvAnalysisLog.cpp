@@ -14,20 +14,20 @@ struct AnalysisLogState
 {
     MvAnalysisLogCallback callback = nullptr;
     MvAnalysisLogCallback logFunction = nullptr;
-    char16_t buffer[kMvAnalysisLogMaxLength + 2] = {};
 };
 constinit AnalysisLogState g_log;
 
 // ICU's string printf formats in a fixed POSIX locale, so digits never
 // follow LC_NUMERIC.
+// The text is formatted on the caller's stack: analyses on several threads
+// log at once.
 void LogFormatted(int32_t level, const char16_t* format, va_list args)
 {
-    for (char16_t& unit : g_log.buffer)
-        unit = 0;
-    u_vsnprintf_u(g_log.buffer, static_cast<int32_t>(kMvAnalysisLogMaxLength), format, args);
-    g_log.buffer[kMvAnalysisLogMaxLength] = 0;
+    char16_t buffer[kMvAnalysisLogMaxLength + 2] = {};
+    u_vsnprintf_u(buffer, static_cast<int32_t>(kMvAnalysisLogMaxLength), format, args);
+    buffer[kMvAnalysisLogMaxLength] = 0;
     if (g_log.logFunction)
-        g_log.logFunction(g_log.buffer, level);
+        g_log.logFunction(buffer, level);
 }
 
 }  // namespace

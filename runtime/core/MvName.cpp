@@ -1,6 +1,7 @@
 #include "runtime/core/MvName.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "runtime/core/MvClass.h"
 #include "runtime/core/MvHashTable.h"
@@ -18,9 +19,12 @@ namespace {
 using NameTable = MvHashTable<MvString, MvNameEntry*, 12, const char*>;
 
 // The name manager's process-wide state: the table and the three built-in
-// names, which live from start-up to shut-down.
+// names, which live from start-up to shut-down. Handles are made, copied and
+// dropped on several threads at once (analyses run in parallel): the table
+// and every entry's count change only under the lock.
 struct NameManager
 {
+    std::mutex lock;
     NameTable* table = nullptr;
     MvName* emptyName = nullptr;
     MvName* defaultName = nullptr;
@@ -30,6 +34,21 @@ struct NameManager
 constinit NameManager g_names;
 
 constexpr uint32_t kWorkBufferSize = MvName::kMaxLength + 1;
+
+// Lets go of one reference; the last one removes the entry. Under the lock.
+void DropEntry(MvNameEntry* entry)
+{
+    if (!entry)
+        return;
+    if (entry->GetRefCount() == 1)
+    {
+        g_names.table->Remove(entry->GetText()->GetData());
+        entry->Release();
+        delete entry;
+        return;
+    }
+    entry->Release();
+}
 
 // Applies the text rules into out; false when the text is too long to be a
 // name (it then becomes the empty name).
@@ -89,7 +108,10 @@ MvName::MvName(const MvName& other) : m_entry(other.m_entry)
         return;
     }
     if (m_entry)
+    {
+        const std::lock_guard<std::mutex> lock(g_names.lock);
         m_entry->AddRef();
+    }
 }
 
 MvName::~MvName()
@@ -124,10 +146,11 @@ MvName& MvName::operator=(const MvName& other)
         MV_LOG(Logging::Panic) << "Attempt to assign to name before MvName::Startup() called!";
         return *this;
     }
+    const std::lock_guard<std::mutex> lock(g_names.lock);
     MvNameEntry* entry = other.m_entry;
     if (entry)
         entry->AddRef();
-    ReleaseEntry();
+    DropEntry(m_entry);
     m_entry = entry;
     return *this;
 }
@@ -141,9 +164,10 @@ void MvName::SetEntry(MvNameEntry* entry)
 {
     if (entry == m_entry)
         return;
+    const std::lock_guard<std::mutex> lock(g_names.lock);
     if (entry)
         entry->AddRef();
-    ReleaseEntry();
+    DropEntry(m_entry);
     m_entry = entry;
 }
 
@@ -157,6 +181,7 @@ void MvName::SetText(const char* text)
     char work[kWorkBufferSize];
     ApplyTextRules(text, work);
 
+    const std::lock_guard<std::mutex> lock(g_names.lock);
     MvNameEntry* entry;
     NameTable::Iterator found = g_names.table->Find(static_cast<const char*>(work));
     if (found != g_names.table->End())
@@ -177,16 +202,9 @@ void MvName::ReleaseEntry()
 {
     if (!g_names.table || !m_entry)
         return;
-    MvNameEntry* entry = m_entry;
+    const std::lock_guard<std::mutex> lock(g_names.lock);
+    DropEntry(m_entry);
     m_entry = nullptr;
-    if (entry->GetRefCount() == 1)
-    {
-        g_names.table->Remove(entry->GetText()->GetData());
-        entry->Release();
-        delete entry;
-        return;
-    }
-    entry->Release();
 }
 
 MvNameEntry* MvName::Entry() const
@@ -224,6 +242,7 @@ bool MvName::operator>(const MvName& other) const
 
 uint32_t MvName::GetRefCount() const
 {
+    const std::lock_guard<std::mutex> lock(g_names.lock);
     MvNameEntry* entry = Entry();
     return entry ? entry->GetRefCount() : 0;
 }
@@ -232,6 +251,7 @@ bool MvName::Exists(const char* text)
 {
     if (!g_names.table || !text)
         return false;
+    const std::lock_guard<std::mutex> lock(g_names.lock);
     return g_names.table->Find(text) != g_names.table->End();
 }
 
@@ -258,6 +278,7 @@ bool MvName::Rename(const char* newText)
     ApplyTextRules(newText, work);
     if (std::strcmp(work, current) == 0)
         return false;
+    const std::lock_guard<std::mutex> lock(g_names.lock);
     if (g_names.table->Find(static_cast<const char*>(work)) != g_names.table->End())
         return false;
 
