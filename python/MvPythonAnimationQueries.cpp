@@ -10,6 +10,7 @@
 
 #include "analysis/audio/MvAudio.h"
 #include "python/MvPythonLock.h"
+#include "python/MvPythonMethodCall.h"
 #include "python/MvPythonResults.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvContentChecks.h"
@@ -49,21 +50,6 @@ bool IsGeneratedEventGroup(const MvName& group)
     return false;
 }
 
-// Group and animation names, then the animation; null with the error set.
-MvAnim* ParseAnim(PyObject* args, const char* method, bool quiet = false)
-{
-    const char* group = nullptr;
-    const char* name = nullptr;
-    if (!PyArg_ParseTuple(args, "ss", &group, &name))
-        return nullptr;
-    if (quiet)
-    {
-        Logging::MvLogSuppressor muted;
-        return Anim(method, group, name);
-    }
-    return Anim(method, group, name);
-}
-
 MvAnimEditorOnlyData* EditorData(MvAnim& anim, const char* method)
 {
     MvAnimEditorOnlyData* data = anim.GetEditorOnlyData();
@@ -74,8 +60,8 @@ MvAnimEditorOnlyData* EditorData(MvAnim& anim, const char* method)
 
 PyObject* GetAnimationNames(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    MvActor* actor = Actor("getAnimationNames");
+    const MvPythonMethodCall call("getAnimationNames");
+    MvActor* actor = call.Actor();
     if (!actor)
         return nullptr;
     return Tuple(actor->GetNumAnimGroups(), [&](uint32_t g) -> PyObject* {
@@ -90,24 +76,22 @@ PyObject* GetAnimationNames(PyObject*, PyObject*)
 
 PyObject* GetCurveNames(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "getCurveNames";
-    MvAnim* anim = ParseAnim(args, method, true);
+    const MvPythonMethodCall call("getCurveNames");
+    MvAnim* anim = call.ParsedAnim(args, true);
     if (!anim)
         return nullptr;
-    return List(anim->GetNumAnimCurves(), method,
+    return List(anim->GetNumAnimCurves(), call.Name(),
                 [&](uint32_t i) { return Text(anim->GetAnimCurve(i).GetNameAsString()); });
 }
 
 PyObject* IsCurveOwnedByAnalysis(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "isCurveOwnedByAnalysis";
+    const MvPythonMethodCall call("isCurveOwnedByAnalysis");
     const char *group = nullptr, *name = nullptr, *curve = nullptr;
-    if (!PyArg_ParseTuple(args, "sss", &group, &name, &curve))
+    if (!call.Parse(args, "sss", &group, &name, &curve))
         return nullptr;
-    MvAnim* anim = Anim(method, group, name);
-    MvAnimEditorOnlyData* data = anim ? EditorData(*anim, method) : nullptr;
+    MvAnim* anim = call.Anim(group, name);
+    MvAnimEditorOnlyData* data = anim ? EditorData(*anim, call.Name()) : nullptr;
     if (!data)
         return nullptr;
     return PyBool_FromLong(data->IsCurveOwnedByAnalysis(MvName(curve)));
@@ -116,17 +100,16 @@ PyObject* IsCurveOwnedByAnalysis(PyObject*, PyObject* args)
 // ((time, value, slope in, slope out), ...)
 PyObject* GetKeys(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "getKeys";
+    const MvPythonMethodCall call("getKeys");
     const char *group = nullptr, *name = nullptr, *curveName = nullptr;
-    if (!PyArg_ParseTuple(args, "sss", &group, &name, &curveName))
+    if (!call.Parse(args, "sss", &group, &name, &curveName))
         return nullptr;
-    MvAnim* anim = Anim(method, group, name);
+    MvAnim* anim = call.Anim(group, name);
     if (!anim)
         return nullptr;
     const int32_t index = anim->FindAnimCurve(MvName(curveName));
     if (index < 0)
-        return Raise(method, "curve does not exist!");
+        return call.Raise("curve does not exist!");
     const MvAnimCurve& curve = anim->GetAnimCurve(static_cast<uint32_t>(index));
     return Tuple(curve.GetNumKeys(), [&](uint32_t k) {
         const MvAnimKey& key = curve.GetKey(k);
@@ -145,8 +128,8 @@ PyObject* RangeTuple(const MvRange& range)
 // range, probability, payload, flags, id, weight in the group).
 PyObject* GetEventTemplate(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    MvAnim* anim = ParseAnim(args, "getEventTemplate");
+    const MvPythonMethodCall call("getEventTemplate");
+    MvAnim* anim = call.ParsedAnim(args);
     if (!anim)
         return nullptr;
     const MvEventTemplate& eventTemplate = anim->GetEventTemplate();
@@ -167,8 +150,8 @@ PyObject* GetEventTemplate(PyObject*, PyObject* args)
 
 PyObject* GetEventTake(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    MvAnim* anim = ParseAnim(args, "getEventTake");
+    const MvPythonMethodCall call("getEventTake");
+    MvAnim* anim = call.ParsedAnim(args);
     if (!anim)
         return nullptr;
     const MvEventList& take = anim->GetEventTake();
@@ -190,10 +173,9 @@ PyObject* GetEventTake(PyObject*, PyObject* args)
 
 PyObject* GetAnimationProperties(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "getAnimationProperties";
-    MvAnim* anim = ParseAnim(args, method, true);
-    MvAnimEditorOnlyData* data = anim ? EditorData(*anim, method) : nullptr;
+    const MvPythonMethodCall call("getAnimationProperties");
+    MvAnim* anim = call.ParsedAnim(args, true);
+    MvAnimEditorOnlyData* data = anim ? EditorData(*anim, call.Name()) : nullptr;
     if (!data)
         return nullptr;
     const MvWString text = data->GetAnalysisText();
@@ -206,10 +188,9 @@ PyObject* GetAnimationProperties(PyObject*, PyObject* args)
 
 PyObject* HasAnimationBeenEdited(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "hasAnimationBeenEdited";
-    MvAnim* anim = ParseAnim(args, method);
-    if (!anim || !EditorData(*anim, method))
+    const MvPythonMethodCall call("hasAnimationBeenEdited");
+    MvAnim* anim = call.ParsedAnim(args);
+    if (!anim || !EditorData(*anim, call.Name()))
         return nullptr;
     return PyBool_FromLong(MvContentChecks::ComputeAnimationHash(*anim));
 }
@@ -217,8 +198,8 @@ PyObject* HasAnimationBeenEdited(PyObject*, PyObject* args)
 template <bool (*Compute)(const MvAnim&, MvString*, MvString*)>
 PyObject* HasChanged(PyObject* args, const char* method)
 {
-    MvPythonLock lock;
-    MvAnim* anim = ParseAnim(args, method);
+    const MvPythonMethodCall call(method);
+    MvAnim* anim = call.ParsedAnim(args);
     if (!anim || !EditorData(*anim, method))
         return nullptr;
     return PyBool_FromLong(Compute(*anim, nullptr, nullptr));
@@ -237,8 +218,8 @@ PyObject* HasAnimationTextChanged(PyObject*, PyObject* args)
 template <void (*Mark)(MvAnim&)>
 PyObject* MarkUnchanged(PyObject* args, const char* method)
 {
-    MvPythonLock lock;
-    MvAnim* anim = ParseAnim(args, method);
+    const MvPythonMethodCall call(method);
+    MvAnim* anim = call.ParsedAnim(args);
     if (!anim || !EditorData(*anim, method))
         return nullptr;
     Mark(*anim);
@@ -265,8 +246,8 @@ PyObject* PhonemeTuple(const MvPhonWordList& list, uint32_t index)
 
 PyObject* GetPhonemeList(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    MvAnim* anim = ParseAnim(args, "getPhonemeList");
+    const MvPythonMethodCall call("getPhonemeList");
+    MvAnim* anim = call.ParsedAnim(args);
     if (!anim)
         return nullptr;
     const MvPhonWordList& list = anim->GetPhonWordList();
@@ -276,8 +257,8 @@ PyObject* GetPhonemeList(PyObject*, PyObject* args)
 // (text, start, end, first phoneme index, last phoneme index)
 PyObject* GetWordList(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    MvAnim* anim = ParseAnim(args, "getWordList");
+    const MvPythonMethodCall call("getWordList");
+    MvAnim* anim = call.ParsedAnim(args);
     if (!anim)
         return nullptr;
     const MvPhonWordList& list = anim->GetPhonWordList();
@@ -291,18 +272,17 @@ PyObject* GetWordList(PyObject*, PyObject* args)
 
 PyObject* GetPhonemesInWord(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "getPhonemesInWord";
+    const MvPythonMethodCall call("getPhonemesInWord");
     const char *group = nullptr, *name = nullptr;
     int word = 0;
-    if (!PyArg_ParseTuple(args, "ssi", &group, &name, &word))
+    if (!call.Parse(args, "ssi", &group, &name, &word))
         return nullptr;
-    MvAnim* anim = Anim(method, group, name);
+    MvAnim* anim = call.Anim(group, name);
     if (!anim)
         return nullptr;
     const MvPhonWordList& list = anim->GetPhonWordList();
     if (word < 0 || static_cast<uint32_t>(word) >= list.GetNumWords())
-        return Raise(method, "word index out of range!");
+        return call.Raise("word index out of range!");
     const uint32_t first = list.GetWordFirstPhoneme(word);
     const uint32_t last = list.GetWordLastPhoneme(word);
     return Tuple(last >= first ? last - first + 1 : 0, [&](uint32_t i) { return PhonemeTuple(list, first + i); });

@@ -4,6 +4,7 @@
 #include "python/MvPythonDictionary.h"
 
 #include "python/MvPythonLock.h"
+#include "python/MvPythonMethodCall.h"
 #include "python/MvPythonMethodTables.h"
 #include "python/MvPythonResults.h"
 #include "runtime/animation/MvAnim.h"
@@ -246,71 +247,67 @@ namespace {
 
 PyObject* GetActorPythonDictionary(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    const char* method = "getActorPythonDictionary";
-    if (!Actor(method))
+    const MvPythonMethodCall call("getActorPythonDictionary");
+    if (!call.Actor())
         return nullptr;
     MvArray<uint8_t> bytes;
     if (!MvSessionProxy::GetActorPythonDictionary(bytes))
-        return Raise(method, "could not get Python dictionary!");
+        return call.Raise("could not get Python dictionary!");
     if (bytes.Length() == 0)
         Py_RETURN_NONE;
-    return MvPythonUnpickleDictionary(bytes, method);
+    return MvPythonUnpickleDictionary(bytes, call.Name());
 }
 
 PyObject* SetActorPythonDictionary(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "setActorPythonDictionary";
+    const MvPythonMethodCall call("setActorPythonDictionary");
     PyObject* object = nullptr;
-    if (!PyArg_ParseTuple(args, "O", &object))
+    if (!call.Parse(args, "O", &object))
         return nullptr;
-    if (!Actor(method))
+    if (!call.Actor())
         return nullptr;
     MvArray<uint8_t> bytes;
-    if (!MvPythonPickleDictionary(object, bytes, method))
+    if (!MvPythonPickleDictionary(object, bytes, call.Name()))
         return nullptr;
     if (!MvSessionProxy::SetActorPythonDictionary(bytes))
-        return Raise(method, "could not set Python dictionary!");
+        return call.Raise("could not set Python dictionary!");
     Py_RETURN_TRUE;
 }
 
 PyObject* GetAnimPythonDictionary(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "getAnimPythonDictionary";
+    const MvPythonMethodCall call("getAnimPythonDictionary");
     const char *group = nullptr, *name = nullptr;
-    if (!PyArg_ParseTuple(args, "ss", &group, &name))
+    if (!call.Parse(args, "ss", &group, &name))
         return nullptr;
-    MvAnim* anim = Anim(method, group, name);
+    MvAnim* anim = call.Anim(group, name);
     if (!anim)
         return nullptr;
     MvArray<uint8_t> bytes;
     const MvAnimEditorOnlyData* data = anim->GetEditorOnlyData();
     if (!data || !data->GetPythonDictionary(bytes))
-        return Raise(method, "could not get Python dictionary!");
+        return call.Raise("could not get Python dictionary!");
     if (bytes.Length() == 0)
         Py_RETURN_NONE;
-    return MvPythonUnpickleDictionary(bytes, method);
+    return MvPythonUnpickleDictionary(bytes, call.Name());
 }
 
 PyObject* SetAnimPythonDictionary(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "setAnimPythonDictionary";
+    const MvPythonMethodCall call("setAnimPythonDictionary");
     const char *group = nullptr, *name = nullptr;
     PyObject* object = nullptr;
-    if (!PyArg_ParseTuple(args, "ssO", &group, &name, &object))
+    if (!call.Parse(args, "ssO", &group, &name, &object))
         return nullptr;
-    MvAnim* anim = Anim(method, group, name);
+    MvAnim* anim = call.Anim(group, name);
     if (!anim)
         return nullptr;
     MvArray<uint8_t> bytes;
-    if (!MvPythonPickleDictionary(object, bytes, method))
+    if (!MvPythonPickleDictionary(object, bytes, call.Name()))
         return nullptr;
     MvAnimEditorOnlyData* data = anim->GetEditorOnlyData();
     if (!data || !data->SetPythonDictionary(bytes))
-        return Raise(method, "could not set Python dictionary!");
+        return call.Raise("could not set Python dictionary!");
     MvSessionProxy::SetActorModified(true);
     Py_RETURN_TRUE;
 }

@@ -11,6 +11,7 @@
 #include "python/MvPythonMethodTables.h"
 
 #include "python/MvPythonLock.h"
+#include "python/MvPythonMethodCall.h"
 #include "python/MvPythonResults.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvActorInstance.h"
@@ -111,22 +112,13 @@ PyObject* GetPhonemeMap(PyObject*, PyObject*)
     });
 }
 
-MvCompiledFaceGraph* CompiledGraph(const char* method)
-{
-    MvCompiledFaceGraph* graph = nullptr;
-    if (!MvSessionProxy::GetCompiledFaceGraph(graph) || !graph)
-        Raise(method, "no actor loaded!");
-    return graph;
-}
-
 PyObject* GetFaceGraphNodeNames(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    const char* method = "getFaceGraphNodeNames";
-    MvCompiledFaceGraph* graph = CompiledGraph(method);
+    const MvPythonMethodCall call("getFaceGraphNodeNames");
+    MvCompiledFaceGraph* graph = call.Graph();
     if (!graph)
         return nullptr;
-    return List(graph->GetNumNodes(), method, [&](uint32_t i) { return Text(graph->names[i].GetAsString()); });
+    return List(graph->GetNumNodes(), call.Name(), [&](uint32_t i) { return Text(graph->names[i].GetAsString()); });
 }
 
 PyObject* LinkTuple(const MvCompiledFaceGraph& graph, const MvCompiledFaceGraphLink& link)
@@ -171,17 +163,16 @@ MvString PropertyValueText(const MvFaceGraphNodeUserProperty& property)
 
 PyObject* GetFaceGraphNodeProperties(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "getFaceGraphNodeProperties";
+    const MvPythonMethodCall call("getFaceGraphNodeProperties");
     const char* name = nullptr;
-    if (!PyArg_ParseTuple(args, "s", &name))
+    if (!call.Parse(args, "s", &name))
         return nullptr;
-    MvCompiledFaceGraph* graph = CompiledGraph(method);
+    MvCompiledFaceGraph* graph = call.Graph();
     if (!graph)
         return nullptr;
     const int32_t index = graph->FindNodeIndex(name);
     if (index < 0)
-        return Raise(method, "no actor loaded!");
+        return call.Raise("no actor loaded!");
     const MvCompiledFaceGraphNode& node = graph->nodes[static_cast<uint32_t>(index)];
     PyObject* inputs = Tuple(node.links.Length(), [&](uint32_t i) { return LinkTuple(*graph, node.links[i]); });
     static const MvArray<MvFaceGraphNodeUserProperty> kNone;
@@ -202,16 +193,15 @@ PyObject* GetFaceGraphNodeProperties(PyObject*, PyObject* args)
 
 PyObject* GetFaceGraphNodeSliderValue(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "getFaceGraphNodeSliderValue";
+    const MvPythonMethodCall call("getFaceGraphNodeSliderValue");
     const char* name = nullptr;
-    if (!PyArg_ParseTuple(args, "s", &name))
+    if (!call.Parse(args, "s", &name))
         return nullptr;
-    MvCompiledFaceGraph* graph = CompiledGraph(method);
+    MvCompiledFaceGraph* graph = call.Graph();
     if (!graph)
         return nullptr;
     if (graph->FindNodeIndex(name) < 0)
-        return Raise(method, "the specified node does not exist!");
+        return call.Raise("the specified node does not exist!");
     float value = 0.0f;
     MvActorInstance* instance = nullptr;
     if (MvSessionProxy::GetActorInstance(instance) && instance)
@@ -239,22 +229,20 @@ const MvBonePoseNode* ParsedBonePoseNode(PyObject* args, const char* method)
 
 PyObject* GetBonePoseBoneNames(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "getBonePoseBoneNames";
-    const MvBonePoseNode* pose = ParsedBonePoseNode(args, method);
+    const MvPythonMethodCall call("getBonePoseBoneNames");
+    const MvBonePoseNode* pose = ParsedBonePoseNode(args, call.Name());
     if (!pose)
         return nullptr;
-    return List(pose->GetNumBones(), method, [&](uint32_t i) { return Text(pose->GetBone(i).GetNameAsString()); });
+    return List(pose->GetNumBones(), call.Name(), [&](uint32_t i) { return Text(pose->GetBone(i).GetNameAsString()); });
 }
 
 PyObject* GetBoneNames(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    const char* method = "getBoneNames";
-    MvActor* actor = Actor(method);
+    const MvPythonMethodCall call("getBoneNames");
+    MvActor* actor = call.Actor();
     if (!actor)
         return nullptr;
-    return List(actor->GetNumRefBones(), method, [&](uint32_t i) { return Text(actor->GetRefBone(i).GetNameAsString()); });
+    return List(actor->GetNumRefBones(), call.Name(), [&](uint32_t i) { return Text(actor->GetRefBone(i).GetNameAsString()); });
 }
 
 // Asks the views for the render asset's skeleton; false without a session.
@@ -269,33 +257,31 @@ bool QuerySkeleton(MvSkeleton& skeleton, bool forceBindPose)
 
 PyObject* GetSkeletonRootBoneNames(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    const char* method = "getSkeletonRootBoneNames";
-    if (!Actor(method))
+    const MvPythonMethodCall call("getSkeletonRootBoneNames");
+    if (!call.Actor())
         return nullptr;
     MvSkeleton skeleton;
     if (!QuerySkeleton(skeleton, false))
-        return Raise(method, "could not get skeleton!");
+        return call.Raise("could not get skeleton!");
     MvArray<MvName> roots;
     for (uint32_t i = 0; i < skeleton.GetNumBones(); ++i)
     {
         const MvSkeletonBone* bone = skeleton.GetBone(i);
         if (!bone)
-            return Raise(method, "could not get joint!");
+            return call.Raise("could not get joint!");
         if (!bone->GetParent())
             roots.PushBack(bone->GetName());
     }
-    return List(roots.Length(), method, [&](uint32_t i) { return Text(roots[i].GetAsString()); });
+    return List(roots.Length(), call.Name(), [&](uint32_t i) { return Text(roots[i].GetAsString()); });
 }
 
 PyObject* GetCameraNames(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    const char* method = "getCameraNames";
-    if (!Actor(method))
+    const MvPythonMethodCall call("getCameraNames");
+    if (!call.Actor())
         return nullptr;
     const MvCameraManager& cameras = MvCameraManager::Get();
-    return List(cameras.GetNumCameras(), method, [&](uint32_t i) {
+    return List(cameras.GetNumCameras(), call.Name(), [&](uint32_t i) {
         const MvCamera* camera = cameras.GetCamera(i);
         return Text(camera ? camera->GetNameAsString() : MvString());
     });
@@ -334,9 +320,8 @@ PyObject* SkeletonTuple(const char* method, bool forceBindPose)
 
 PyObject* GetBonePoseFrame(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "getBonePoseFrame";
-    const MvBonePoseNode* pose = ParsedBonePoseNode(args, method);
+    const MvPythonMethodCall call("getBonePoseFrame");
+    const MvBonePoseNode* pose = ParsedBonePoseNode(args, call.Name());
     if (!pose)
         return nullptr;
     return Tuple(pose->GetNumBones(), [&](uint32_t i) {
@@ -346,8 +331,8 @@ PyObject* GetBonePoseFrame(PyObject*, PyObject* args)
 
 PyObject* GetRestPose(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    MvActor* actor = Actor("getRestPose");
+    const MvPythonMethodCall call("getRestPose");
+    MvActor* actor = call.Actor();
     if (!actor)
         return nullptr;
     return Tuple(actor->GetNumRefBones(), [&](uint32_t i) {
@@ -371,8 +356,8 @@ PyObject* GetSkeletonFrame(PyObject*, PyObject*)
 // evaluated it.
 PyObject* GetFaceGraphFrame(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    MvCompiledFaceGraph* graph = CompiledGraph("getFaceGraphFrame");
+    const MvPythonMethodCall call("getFaceGraphFrame");
+    MvCompiledFaceGraph* graph = call.Graph();
     if (!graph)
         return nullptr;
     return Tuple(graph->GetNumNodes(), [&](uint32_t i) {
@@ -386,8 +371,8 @@ PyObject* GetFaceGraphFrame(PyObject*, PyObject*)
 // of every bone pose node with a value other than 0.
 PyObject* GetBoneFrame(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    MvCompiledFaceGraph* graph = CompiledGraph("getBoneFrame");
+    const MvPythonMethodCall call("getBoneFrame");
+    MvCompiledFaceGraph* graph = call.Graph();
     if (!graph)
         return nullptr;
     MvArray<uint32_t> poses;

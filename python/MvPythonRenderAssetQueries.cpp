@@ -10,6 +10,7 @@
 #include "python/MvPythonMethodTables.h"
 
 #include "python/MvPythonLock.h"
+#include "python/MvPythonMethodCall.h"
 #include "python/MvPythonResults.h"
 #include "runtime/animation/MvPreviewAnimationSettings.h"
 #include "runtime/animation/MvRange.h"
@@ -45,27 +46,25 @@ MvStudioSession* SessionWithActor(const char* method)
 
 PyObject* GetRenderAssetName(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    const char* method = "getRenderAssetName";
+    const MvPythonMethodCall call("getRenderAssetName");
     MvString name;
-    if (!Actor(method))
+    if (!call.Actor())
         return nullptr;
     if (!MvSessionProxy::GetRenderAssetName(name))
-        return Raise(method, "no actor loaded!");
+        return call.Raise("no actor loaded!");
     return Text(name);
 }
 
 PyObject* SetRenderAssetName(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "setRenderAssetName";
+    const MvPythonMethodCall call("setRenderAssetName");
     const char* name = nullptr;
-    if (!PyArg_ParseTuple(args, "s", &name))
+    if (!call.Parse(args, "s", &name))
         return nullptr;
-    if (!Actor(method))
+    if (!call.Actor())
         return nullptr;
     if (!MvSessionProxy::SetRenderAssetName(MvString(name)))
-        return Raise(method, "failed to set render asset name!");
+        return call.Raise("failed to set render asset name!");
     Py_RETURN_NONE;
 }
 
@@ -93,14 +92,13 @@ PyObject* RenderAssetHasSkeletalAnimationTree(PyObject*, PyObject*)
 
 PyObject* GetRenderAssetAnimationInfo(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    const char* method = "getRenderAssetAnimationInfo";
-    MvStudioSession* session = SessionWithActor(method);
+    const MvPythonMethodCall call("getRenderAssetAnimationInfo");
+    MvStudioSession* session = SessionWithActor(call.Name());
     if (!session)
         return nullptr;
     MvArray<MvRenderAssetAnimationInfo> info;
     session->OnGetRenderAssetAnimationInfo(nullptr, info);
-    return List(info.Length(), method, [&](uint32_t i) {
+    return List(info.Length(), call.Name(), [&](uint32_t i) {
         return Py_BuildValue("(Nf)", Text(info[i].name), static_cast<double>(info[i].length));
     });
 }

@@ -8,6 +8,7 @@
 #include "python/MvPythonMethodTables.h"
 
 #include "python/MvPythonLock.h"
+#include "python/MvPythonMethodCall.h"
 #include "python/MvPythonResults.h"
 #include "runtime/animation/MvAnim.h"
 #include "session/MvAnimController.h"
@@ -56,26 +57,24 @@ PyObject* GetSelectedAnimation(PyObject*, PyObject*)
 
 PyObject* GetSelectedCurves(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    const char* method = "getSelectedCurves";
+    const MvPythonMethodCall call("getSelectedCurves");
     MvArray<MvName> names;
     if (!MvSessionProxy::GetSelectedAnimCurves(names))
-        return Raise(method, "no actor loaded!");
-    return NameList(names, method);
+        return call.Raise("no actor loaded!");
+    return NameList(names, call.Name());
 }
 
 PyObject* GetSelectedKeys(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const char* method = "getSelectedKeys";
+    const MvPythonMethodCall call("getSelectedKeys");
     const char* name = nullptr;
-    if (!PyArg_ParseTuple(args, "s", &name))
+    if (!call.Parse(args, "s", &name))
         return nullptr;
     const int32_t curve = MvSessionProxy::GetAnimCurveIndex(MvName(name));
     MvArray<int32_t> curves, keys;
     if (curve < 0 || !MvSessionProxy::IsValidAnimCurveIndex(static_cast<uint32_t>(curve)) ||
         !MvSessionProxy::GetSelectedKeys(curves, keys))
-        return Raise(method, "curve does not exist or no actor loaded!");
+        return call.Raise("curve does not exist or no actor loaded!");
     MvArray<int32_t> selected;
     for (uint32_t i = 0; i < curves.Length() && i < keys.Length(); ++i)
         if (curves[i] == curve)
@@ -119,12 +118,11 @@ PyObject* GetSelectedFaceGraphNodeGroup(PyObject*, PyObject*)
 
 PyObject* GetSelectedFaceGraphNodes(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    const char* method = "getSelectedFaceGraphNodes";
+    const MvPythonMethodCall call("getSelectedFaceGraphNodes");
     MvArray<MvName> names;
     if (!MvSessionProxy::GetSelectedFaceGraphNodes(names))
-        return Raise(method, "no actor loaded!");
-    return NameList(names, method);
+        return call.Raise("no actor loaded!");
+    return NameList(names, call.Name());
 }
 
 PyObject* GetSelectedFaceGraphNodeLink(PyObject*, PyObject*)
