@@ -46,7 +46,8 @@ wxArrayString WideList(const std::vector<std::string>& list)
 
 MvPromptToolkit* MvGetWindowedPromptToolkit()
 {
-    if (!wxTheApp || wxGetDisplayInfo().type == wxDisplayNone)
+    // A console application of the toolkit has no windows to show.
+    if (!wxTheApp || !wxTheApp->IsGUI() || wxGetDisplayInfo().type == wxDisplayNone)
         return nullptr;
     static MvWxPromptToolkit toolkit;  // holds no state
     return &toolkit;

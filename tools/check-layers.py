@@ -26,6 +26,7 @@ LAYERS = [
     ["commands"],
     ["python"],
     ["app", "launcher"],
+    ["ui/controls"],
     ["ui"],
 ]
 UNCHECKED = ["bench", "tools", "build"]

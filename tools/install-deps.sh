@@ -27,6 +27,8 @@ packages=(
   # GUI toolkit (clipboard data objects, message boxes and prompts) and a
   # display for its tests
   libwxgtk3.2-dev xvfb xauth
+  # the free face the painting tests pin
+  fonts-dejavu-core
   # answers dialogs in the windowed prompt tests
   xdotool
 )

@@ -1,0 +1,135 @@
+// The choice lists and display helpers: encoding lists with "Autodetect"
+// first, the analysis actors with the one to select first, colour text,
+// and the list controls' sort callbacks.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/MvChoiceLists.h"
+#include "app/MvColourText.h"
+#include "app/MvListSortCallbacks.h"
+#include "console/testing/MvScopedConsoleEngine.h"
+#include "runtime/core/MvName.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace
+{
+
+TEST(ChoiceLists, EncodingsStartWithAutodetectAndTheDetectedListKeepsOnlyKnownOnes)
+{
+    std::vector<std::string> names;
+    std::string defaultName;
+    MvGetTextEncodingNames(names, defaultName, "UTF-8");
+    ASSERT_GT(names.size(), 1u);
+    EXPECT_EQ(names.front(), "Autodetect");
+    EXPECT_EQ(defaultName, "UTF-8");
+    const std::string known = names[1];
+
+    std::vector<std::string> detected;
+    MvGetDetectedTextEncodingNames({"no-such-encoding", known}, detected, defaultName, "no-such-hint");
+    EXPECT_EQ(detected, (std::vector<std::string>{"Autodetect", known}));
+    EXPECT_EQ(defaultName, "Autodetect") << "a hint that was not detected";
+    MvGetDetectedTextEncodingNames({known}, detected, defaultName, known);
+    EXPECT_EQ(defaultName, known);
+}
+
+class AnalysisActors : public ::testing::Test
+{
+protected:
+    AnalysisActors()
+    {
+        std::filesystem::create_directories(temp.Path() + "actors/.hidden");
+        std::ofstream(temp.Path() + "actors/Alpha.movara") << "x";
+        std::ofstream(temp.Path() + "actors/.hidden/Beta.movara") << "x";
+        std::ofstream(temp.Path() + "actors/notes.txt") << "x";
+    }
+    std::vector<std::string> Names(const std::string& toSelect, std::string& selected)
+    {
+        std::vector<std::string> names;
+        MvGetAnalysisActorNames({temp.Path() + "actors/"}, toSelect, names, selected);
+        return names;
+    }
+
+    MvTesting::MvScopedConsoleEngine engine;
+    MvTesting::MvPrivateTempDir temp;
+};
+
+TEST_F(AnalysisActors, TheActorToSelectComesFirst)
+{
+    std::string selected;
+    std::vector<std::string> names = Names("beta", selected);
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], "Beta") << "found ignoring case, kept in its own spelling";
+    EXPECT_EQ(selected, "Beta");
+    EXPECT_EQ(names[2], "<Events Only>");
+    EXPECT_EQ(names[3], "<None>");
+
+    names = Names("<None>", selected);
+    EXPECT_EQ(names.front(), "<None>");
+    EXPECT_EQ(names.back(), "<Events Only>");
+    EXPECT_EQ(selected, "<None>");
+    EXPECT_TRUE(engine.view.messages.empty());
+}
+
+TEST_F(AnalysisActors, NoActorFileKeepsTheTwoEntriesAndSaysTheInstallationLacksThem)
+{
+    std::string selected;
+    std::vector<std::string> names;
+    MvGetAnalysisActorNames({temp.Path() + "empty/"}, "Default", names, selected);
+    EXPECT_EQ(names, (std::vector<std::string>{"<Events Only>", "<None>"}));
+    EXPECT_EQ(selected, "<Events Only>");
+    ASSERT_EQ(engine.view.messages.size(), 1u);
+    EXPECT_NE(engine.view.messages[0].text.find("Could not find any built-in analysis actors"), std::string::npos);
+}
+
+struct ColourTextCase
+{
+    const char* text;
+    unsigned char r, g, b;
+};
+
+class ColourText : public ::testing::TestWithParam<ColourTextCase>
+{
+};
+
+TEST_P(ColourText, ReadsThreeNumbersOrGivesBlack)
+{
+    const ColourTextCase c = GetParam();
+    const wxColour colour = MvColourFromString(c.text);
+    EXPECT_EQ(colour.Red(), c.r);
+    EXPECT_EQ(colour.Green(), c.g);
+    EXPECT_EQ(colour.Blue(), c.b);
+    EXPECT_EQ(colour.Alpha(), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ColourText,
+                         ::testing::Values(ColourTextCase{"10 20 30", 10, 20, 30},
+                                           ColourTextCase{"  10   20 30 ", 10, 20, 30},
+                                           ColourTextCase{"1 2", 0, 0, 0}, ColourTextCase{"1 2 3 4", 0, 0, 0},
+                                           ColourTextCase{"300 0 0", 44, 0, 0},
+                                           ColourTextCase{"a b c", 0, 0, 0},
+                                           ColourTextCase{"12px 7 9", 12, 7, 9}, ColourTextCase{"", 0, 0, 0}));
+
+TEST(ColourText, WritesThreeNumbers) { EXPECT_EQ(MvColourToString(wxColour(1, 22, 255)), "1 22 255"); }
+
+TEST(ListSorting, LowerCasedAscendingForOneAndDescendingOtherwise)
+{
+    MvTesting::MvScopedConsoleEngine engine;  // the name table
+    const MvName apple("apple");
+    const MvName banana("Banana");
+    const auto a = reinterpret_cast<wxIntPtr>(&apple);
+    const auto b = reinterpret_cast<wxIntPtr>(&banana);
+    EXPECT_LT(MvCompareNamesForSort(a, b, 1), 0);
+    EXPECT_GT(MvCompareNamesForSort(a, b, 0), 0);
+    EXPECT_EQ(MvCompareNamesForSort(a, 0, 1), 0);
+
+    const MvString upper("ZED");
+    const MvString lower("zed");
+    EXPECT_EQ(MvCompareStringsForSort(reinterpret_cast<wxIntPtr>(&upper), reinterpret_cast<wxIntPtr>(&lower), 1), 0);
+}
+
+}  // namespace

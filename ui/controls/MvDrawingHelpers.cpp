@@ -1,0 +1,154 @@
+#include "ui/controls/MvDrawingHelpers.h"
+
+#include <wx/dcmemory.h>
+
+#include "ui/controls/MvControlNumerics.h"
+#include "ui/controls/MvUiPalette.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace
+{
+
+// Restores the DC's pen and brush when it goes.
+class PenAndBrushKeeper
+{
+public:
+    explicit PenAndBrushKeeper(wxDC& dc) : m_dc(dc), m_pen(dc.GetPen()), m_brush(dc.GetBrush()) {}
+    ~PenAndBrushKeeper()
+    {
+        m_dc.SetPen(m_pen);
+        m_dc.SetBrush(m_brush);
+    }
+    PenAndBrushKeeper(const PenAndBrushKeeper&) = delete;
+    PenAndBrushKeeper& operator=(const PenAndBrushKeeper&) = delete;
+
+private:
+    wxDC& m_dc;
+    wxPen m_pen;
+    wxBrush m_brush;
+};
+
+void DrawShadowLine(wxDC& dc, const wxPoint& from, const wxPoint& to)
+{
+    dc.SetPen(wxPen(MvPaletteColour(MvPaletteEntry::UIToolbarShadowColour)));
+    dc.DrawLine(from, to);
+}
+
+void FillWithoutPen(wxDC& dc, const wxRect& rect, const wxColour& colour)
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawRectangle(rect);
+}
+
+}  // namespace
+
+void MvFillRectangle(wxDC& dc, const wxRect& rect, const wxColour& colour)
+{
+    PenAndBrushKeeper keep(dc);
+    FillWithoutPen(dc, rect, colour);
+}
+
+void MvDrawCurrentTimeLine(wxDC& dc, const wxRect& rect, int x)
+{
+    const wxPen pen = dc.GetPen();
+    dc.SetPen(wxPen(MvPaletteColour(MvPaletteEntry::CurrentTime), 1, wxPENSTYLE_DOT));
+    dc.DrawLine(x, rect.GetTop(), x, rect.GetBottom());
+    dc.SetPen(pen);
+}
+
+void MvSavePixelColumn(wxDC& dc, const wxRect& rect, int x, MvSavedColumn& saved)
+{
+    saved.x = x;
+    saved.y = rect.GetTop();
+    wxMemoryDC column(saved.bitmap);
+    column.Blit(0, 0, 1, rect.GetHeight(), &dc, x, rect.GetTop());
+    column.SelectObject(wxNullBitmap);
+}
+
+void MvRestorePixelColumn(wxDC& dc, const MvSavedColumn& saved)
+{
+    wxMemoryDC column(const_cast<wxBitmap&>(saved.bitmap));
+    dc.Blit(saved.x, saved.y, 1, saved.bitmap.GetHeight(), &column, 0, 0);
+    column.SelectObject(wxNullBitmap);
+}
+
+void MvDrawGradientEdges(wxDC& dc, const wxRect& rect, const wxColour& startColour, const wxColour& middleColour,
+                         const wxColour& endColour, int startSize, int endSize, int orientation)
+{
+    if (endSize == -1)
+        endSize = startSize;
+    PenAndBrushKeeper keep(dc);
+    FillWithoutPen(dc, rect, middleColour);
+    if (orientation == wxVERTICAL)
+    {
+        dc.GradientFillLinear(wxRect(rect.GetLeft(), rect.GetTop(), rect.GetWidth(), startSize), startColour,
+                              middleColour, wxDOWN);
+        dc.GradientFillLinear(wxRect(rect.GetLeft(), rect.GetBottom() - endSize, rect.GetWidth(), endSize + 1),
+                              middleColour, endColour, wxDOWN);
+    }
+    else if (orientation == wxHORIZONTAL)
+    {
+        dc.GradientFillLinear(wxRect(rect.GetLeft(), rect.GetTop(), startSize, rect.GetHeight()), startColour,
+                              middleColour, wxRIGHT);
+        dc.GradientFillLinear(wxRect(rect.GetRight() - endSize, rect.GetTop(), endSize + 1, rect.GetHeight()),
+                              middleColour, endColour, wxRIGHT);
+    }
+}
+
+void MvFillToolbarFace(wxDC& dc, const wxRect& rect)
+{
+    const wxColour& face = MvPaletteColour(MvPaletteEntry::UIToolbarFaceColour);
+    dc.GradientFillLinear(rect, face, face, wxUP);
+}
+
+void MvDrawToolbarStrip(wxDC& dc, const wxRect& rect)
+{
+    const wxColour& face = MvPaletteColour(MvPaletteEntry::UIToolbarFaceColour);
+    dc.GradientFillLinear(rect, face, face, wxDOWN);
+    const wxPen pen = dc.GetPen();
+    DrawShadowLine(dc, rect.GetBottomLeft(), rect.GetBottomRight());
+    dc.SetPen(pen);
+}
+
+void MvDrawToolbarBackground(wxDC& dc, const wxRect& rect)
+{
+    PenAndBrushKeeper keep(dc);
+    FillWithoutPen(dc, rect, MvPaletteColour(MvPaletteEntry::UIToolbarFaceColour));
+    DrawShadowLine(dc, rect.GetBottomLeft(), rect.GetBottomRight());
+}
+
+void MvDrawSideToolbarBackground(wxDC& dc, const wxRect& rect)
+{
+    PenAndBrushKeeper keep(dc);
+    FillWithoutPen(dc, rect, MvPaletteColour(MvPaletteEntry::UIToolbarFaceColour));
+    DrawShadowLine(dc, rect.GetTopRight(), rect.GetBottomRight());
+}
+
+double MvBlendColourChannel(double foreground, double background, double alpha)
+{
+    return MvControls::MvClamp(0.0, background + (foreground - background) * alpha, 255.0);
+}
+
+wxColour MvStepColour(const wxColour& colour, int step)
+{
+    if (step == 100)
+        return colour;
+    step = MvControls::MvClamp(0, step, 200);
+    double alpha = (step - 100) / 100.0;
+    double background = 0.0;
+    if (step <= 100)
+        alpha = 1.0 + alpha;
+    else
+    {
+        background = 255.0;
+        alpha = 1.0 - alpha;
+    }
+    auto channel = [&](unsigned char value) {
+        return static_cast<unsigned char>(static_cast<int>(MvBlendColourChannel(value, background, alpha)));
+    };
+    return wxColour(channel(colour.Red()), channel(colour.Green()), channel(colour.Blue()), 255);
+}
+
+MV_NAMESPACE_END

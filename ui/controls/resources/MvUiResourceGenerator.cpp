@@ -1,0 +1,216 @@
+// mv_ui_resources: writes the studio's own theme image and button icons
+// into the program folder at build time (Themes/default.png and
+// res/icons/<name>.ico with <name>_disabled.ico). Nothing here is taken
+// from another product: the glyphs are drawn from a few simple shapes.
+//
+// usage: mv_ui_resources <program folder>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+namespace
+{
+
+struct Rgb
+{
+    unsigned char r, g, b;
+};
+
+struct Swatch
+{
+    int x, y;
+    Rgb colour;
+};
+
+// The 25 sample points of the theme image with the built-in palette.
+constexpr Swatch kSwatches[] = {
+    {100, 100, {30, 30, 30}},    {200, 100, {56, 56, 56}},    {300, 100, {91, 91, 91}},
+    {100, 250, {120, 120, 120}}, {200, 250, {133, 133, 133}}, {300, 250, {160, 160, 160}},
+    {100, 450, {190, 190, 190}}, {200, 450, {210, 210, 210}}, {300, 450, {240, 240, 240}},
+    {500, 100, {21, 23, 25}},    {600, 100, {65, 71, 76}},    {700, 100, {87, 95, 102}},
+    {800, 100, {142, 155, 165}}, {900, 100, {197, 215, 229}}, {500, 250, {25, 25, 25}},
+    {600, 250, {76, 76, 76}},    {700, 250, {102, 102, 102}}, {800, 250, {165, 165, 165}},
+    {900, 250, {229, 229, 229}}, {500, 450, {14, 15, 25}},    {600, 450, {42, 47, 76}},
+    {700, 450, {85, 94, 153}},   {800, 450, {114, 126, 204}}, {900, 450, {142, 157, 255}},
+    {100, 600, {255, 126, 0}},
+};
+
+bool MakeFolder(const std::string& path)
+{
+    return mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+// A swatch sheet: each sample point sits in the middle of a square of its
+// colour on the workspace grey.
+bool WriteTheme(const std::string& path)
+{
+    wxImage image(1000, 700);
+    image.SetRGB(wxRect(0, 0, 1000, 700), 30, 30, 30);
+    for (const Swatch& swatch : kSwatches)
+        image.SetRGB(wxRect(swatch.x - 40, swatch.y - 40, 81, 81), swatch.colour.r, swatch.colour.g,
+                     swatch.colour.b);
+    return image.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
+}
+
+// A glyph is a coverage test over the unit square (x right, y down).
+using Glyph = std::function<bool(double x, double y)>;
+
+bool InTriangle(double x, double y, double ax, double ay, double bx, double by, double cx, double cy)
+{
+    auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        return (px - rx) * (qy - ry) - (qx - rx) * (py - ry);
+    };
+    const double d1 = side(x, y, ax, ay, bx, by);
+    const double d2 = side(x, y, bx, by, cx, cy);
+    const double d3 = side(x, y, cx, cy, ax, ay);
+    const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+    const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(negative && positive);
+}
+
+bool InBox(double x, double y, double left, double top, double right, double bottom)
+{
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+bool InRing(double x, double y, double cx, double cy, double outer, double inner)
+{
+    const double d = std::hypot(x - cx, y - cy);
+    return d <= outer && d >= inner;
+}
+
+struct Icon
+{
+    const char* name;
+    Glyph glyph;
+};
+
+const Icon kIcons[] = {
+    {"play", [](double x, double y) { return InTriangle(x, y, 0.25, 0.15, 0.85, 0.5, 0.25, 0.85); }},
+    {"stop", [](double x, double y) { return InBox(x, y, 0.22, 0.22, 0.78, 0.78); }},
+    {"rewind",
+     [](double x, double y) {
+         return InBox(x, y, 0.12, 0.18, 0.22, 0.82) || InTriangle(x, y, 0.88, 0.18, 0.25, 0.5, 0.88, 0.82);
+     }},
+    {"fastforward",
+     [](double x, double y) {
+         return InTriangle(x, y, 0.1, 0.18, 0.5, 0.5, 0.1, 0.82) || InTriangle(x, y, 0.5, 0.18, 0.9, 0.5, 0.5, 0.82);
+     }},
+    {"previous", [](double x, double y) { return InTriangle(x, y, 0.75, 0.15, 0.25, 0.5, 0.75, 0.85); }},
+    {"next", [](double x, double y) { return InTriangle(x, y, 0.25, 0.15, 0.75, 0.5, 0.25, 0.85); }},
+    {"back",
+     [](double x, double y) {
+         return InTriangle(x, y, 0.1, 0.5, 0.45, 0.18, 0.45, 0.82) || InBox(x, y, 0.45, 0.4, 0.88, 0.6);
+     }},
+    {"loop",
+     [](double x, double y) {
+         return InRing(x, y, 0.5, 0.5, 0.38, 0.26) && !InTriangle(x, y, 0.5, 0.5, 1.0, 0.0, 1.0, 0.5);
+     }},
+    {"check",
+     [](double x, double y) {
+         return (std::fabs((y - 0.55) - (x - 0.4)) < 0.09 && x >= 0.15 && x <= 0.42) ||
+                (std::fabs((y - 0.62) + (x - 0.42) * 1.3) < 0.1 && x >= 0.38 && x <= 0.85);
+     }},
+    {"help",
+     [](double x, double y) {
+         return (InRing(x, y, 0.5, 0.35, 0.22, 0.1) && !(y > 0.35 && x < 0.5)) || InBox(x, y, 0.44, 0.5, 0.56, 0.65) ||
+                InBox(x, y, 0.44, 0.74, 0.56, 0.86);
+     }},
+    {"comment",
+     [](double x, double y) {
+         return InBox(x, y, 0.12, 0.18, 0.88, 0.65) || InTriangle(x, y, 0.25, 0.6, 0.45, 0.6, 0.25, 0.85);
+     }},
+    {"magnet",
+     [](double x, double y) {
+         return (InRing(x, y, 0.5, 0.45, 0.35, 0.16) && y <= 0.45) || InBox(x, y, 0.15, 0.45, 0.34, 0.85) ||
+                InBox(x, y, 0.66, 0.45, 0.85, 0.85);
+     }},
+    {"link",
+     [](double x, double y) { return InRing(x, y, 0.36, 0.5, 0.22, 0.12) || InRing(x, y, 0.64, 0.5, 0.22, 0.12); }},
+    {"addcurve",
+     [](double x, double y) {
+         return std::fabs(y - (0.5 + 0.3 * std::sin(x * 6.283))) < 0.07 || InBox(x, y, 0.7, 0.05, 0.78, 0.35) ||
+                InBox(x, y, 0.59, 0.16, 0.89, 0.24);
+     }},
+    {"folder_add",
+     [](double x, double y) {
+         return InBox(x, y, 0.1, 0.3, 0.75, 0.8) || InBox(x, y, 0.1, 0.22, 0.4, 0.3) ||
+                InBox(x, y, 0.78, 0.1, 0.86, 0.4) || InBox(x, y, 0.67, 0.21, 0.97, 0.29);
+     }},
+    {"folder_delete",
+     [](double x, double y) {
+         return InBox(x, y, 0.1, 0.3, 0.75, 0.8) || InBox(x, y, 0.1, 0.22, 0.4, 0.3) ||
+                InBox(x, y, 0.67, 0.21, 0.97, 0.29);
+     }},
+    {"folder_go",
+     [](double x, double y) {
+         return InBox(x, y, 0.1, 0.3, 0.75, 0.8) || InBox(x, y, 0.1, 0.22, 0.4, 0.3) ||
+                InTriangle(x, y, 0.7, 0.1, 0.97, 0.25, 0.7, 0.4);
+     }},
+};
+
+// Four samples a pixel smooth the glyph's edge into alpha.
+wxImage DrawIcon(const Glyph& glyph, int size, Rgb colour)
+{
+    wxImage image(size, size);
+    image.InitAlpha();
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px)
+        {
+            int covered = 0;
+            for (int s = 0; s < 4; ++s)
+                covered += glyph((px + 0.25 + 0.5 * (s % 2)) / size, (py + 0.25 + 0.5 * (s / 2)) / size) ? 1 : 0;
+            image.SetRGB(px, py, colour.r, colour.g, colour.b);
+            image.SetAlpha(px, py, static_cast<unsigned char>(covered * 255 / 4));
+        }
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: mv_ui_resources <program folder>\n");
+        return 2;
+    }
+    wxInitializer toolkit;
+    wxLog::EnableLogging(false);
+    wxInitAllImageHandlers();
+    const std::string program = argv[1];
+    const std::string themes = program + "/Themes";
+    const std::string icons = program + "/res/icons";
+    if (!MakeFolder(themes) || !MakeFolder(program + "/res") || !MakeFolder(icons))
+    {
+        std::fprintf(stderr, "mv_ui_resources: cannot make the resource folders in %s\n", program.c_str());
+        return 1;
+    }
+    if (!WriteTheme(themes + "/default.png"))
+    {
+        std::fprintf(stderr, "mv_ui_resources: cannot write the theme image\n");
+        return 1;
+    }
+    const Rgb enabled{220, 220, 220};
+    const Rgb disabled{110, 110, 110};
+    for (const Icon& icon : kIcons)
+    {
+        const std::string base = icons + "/" + icon.name;
+        if (!DrawIcon(icon.glyph, 32, enabled).SaveFile(wxString::FromUTF8((base + ".ico").c_str()), wxBITMAP_TYPE_ICO) ||
+            !DrawIcon(icon.glyph, 32, disabled)
+                 .SaveFile(wxString::FromUTF8((base + "_disabled.ico").c_str()), wxBITMAP_TYPE_ICO))
+        {
+            std::fprintf(stderr, "mv_ui_resources: cannot write the icon %s\n", icon.name);
+            return 1;
+        }
+    }
+    return 0;
+}
