@@ -3,6 +3,8 @@
 
 #include "app/MvStudioApp.h"
 
+#include "runtime/core/MvFileNamePart.h"
+
 MV_NAMESPACE_BEGIN
 
 MvPluginLog* MvStudioApp::CreatePluginLog(const std::string& name, bool timestamps)
@@ -11,7 +13,9 @@ MvPluginLog* MvStudioApp::CreatePluginLog(const std::string& name, bool timestam
     for (const AppState::PluginLogEntry& entry : state.pluginLogs)
         if (entry.log->GetName() == name)
             return entry.log.get();
-    const std::string path = GetLogsDirectory() + GetSessionFileName(name + "-log.txt");
+    // The plug-in's name is one part of the file name: it stays in Logs.
+    const std::string part = MvFileNamePart(MvString(name.c_str())).GetData();
+    const std::string path = GetLogsDirectory() + GetSessionFileName(part + "-log.txt");
     state.pluginLogs.push_back({++state.lastPluginLogId, std::make_unique<MvPluginLog>(name, path, timestamps)});
     return state.pluginLogs.back().log.get();
 }

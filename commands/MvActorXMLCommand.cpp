@@ -89,8 +89,9 @@ MvCommandResult MvActorXMLCommand::Execute(const MvCommandArgList& args)
     }
     StudioDataProvider provider;
     ConsoleWarningEcho echo;
-    if (!actor || !MvXmlActor::Export(*actor, path.GetData(), &reporter, &provider))
-        return Fail(MvString("ERROR: could not export actor to XML!"));
+    int systemError = 0;
+    if (!actor || !MvXmlActor::Export(*actor, path.GetData(), &reporter, &provider, &systemError))
+        return Fail(WithSaveReason(MvString("ERROR: could not export actor to XML!"), systemError));
     MvVM::PrintInfo(MvString("MvActorXML command complete: Exported actor to ") + path + ".", false);
     return MvCommandResult::Success;
 }

@@ -4,10 +4,12 @@
 
 #include <memory>
 
+#include "commands/MvCommandHelpers.h"
 #include "console/MvConsoleLog.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
+#include "runtime/core/MvLoadSave.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -128,9 +130,12 @@ bool MvTransferBonePoses(const MvString& sourcePath, const MvString& destination
     MvConsoleMsg("compiling destination face graph...");
     destinationActor->CompileFaceGraph();
     MvConsoleMsg("saving destination actor file %s...", destination);
-    if (MvSaveActorToFile(*destinationActor, destination, 0, nullptr) != MV_ERROR_SUCCESS)
+    int systemError = 0;
+    if (MvSaveToFile(*destinationActor, destination, MABO_LittleEndian, nullptr, 0.01f, &systemError) !=
+        MV_ERROR_SUCCESS)
     {
-        MvConsoleError("failed to save destination actor %s", destination);
+        const MvString line = MvString("failed to save destination actor ") + destination;
+        MvConsoleError("%s", MvCommandHelpers::WithSaveReason(line, systemError).GetData());
         return false;
     }
     return true;

@@ -1,11 +1,13 @@
 #include "commands/MvCollapseFaceGraphCommand.h"
 
+#include "commands/MvCommandHelpers.h"
 #include "commands/MvFilePathParts.h"
 #include "console/MvConsoleLog.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvFaceGraphBaker.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/core/MvHashTable.h"
+#include "runtime/core/MvLoadSave.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -193,9 +195,12 @@ MvCommandResult MvCollapseFaceGraphCommand::Execute(const MvCommandArgList& args
     MvString output;
     if (!args.GetString(MvString("-output"), output))
         output = MvPathWithoutExtension(path) + "-FG_Collapsed.movara";
-    if (MvSaveActorToFile(destination, output.GetData()) != MV_ERROR_SUCCESS)
+    int systemError = 0;
+    if (MvSaveToFile(destination, output.GetData(), MABO_LittleEndian, nullptr, 0.01f, &systemError) !=
+        MV_ERROR_SUCCESS)
     {
-        MvConsoleError("ERROR: failed to save actor to %s!", output.GetData());
+        const MvString line = MvString("ERROR: failed to save actor to ") + output + "!";
+        MvConsoleError("%s", MvCommandHelpers::WithSaveReason(line, systemError).GetData());
         return MvCommandResult::Failure;
     }
     MvConsoleMsg("Face Graph collapse complete: %s saved to %s", path.GetData(), output.GetData());

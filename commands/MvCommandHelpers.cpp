@@ -1,5 +1,7 @@
 #include "commands/MvCommandHelpers.h"
 
+#include <cstring>
+
 #include "console/MvVM.h"
 
 MV_NAMESPACE_BEGIN
@@ -21,6 +23,13 @@ MvCommandResult Fail(const MvString& text)
 void Warn(const MvString& text)
 {
     MvVM::PrintWarning(text, true);
+}
+
+MvString WithSaveReason(const MvString& line, int systemError)
+{
+    if (systemError == 0)
+        return line;
+    return line + " (" + std::strerror(systemError) + ")";
 }
 
 bool GetRequiredString(const MvCommandArgList& args, const char* name, MvString& value)

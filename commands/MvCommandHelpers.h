@@ -15,6 +15,9 @@ MvCommandArgDesc Arg(const char* shortName, const char* longName, MvCommandArgTy
 // Prints the text as an error with the status line and answers Failure.
 MvCommandResult Fail(const MvString& text);
 void Warn(const MvString& text);
+// A failed save's line followed by the system's reason in parentheses when
+// there is one (MvSaveToFile's systemError): "<line> (<reason>)".
+MvString WithSaveReason(const MvString& line, int systemError);
 // A string argument that was given and is not empty.
 bool GetRequiredString(const MvCommandArgList& args, const char* name, MvString& value);
 

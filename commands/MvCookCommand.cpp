@@ -1,10 +1,12 @@
 #include "commands/MvCookCommand.h"
 
+#include "commands/MvCommandHelpers.h"
 #include "commands/MvFilePathParts.h"
 #include "console/MvConsoleLog.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnimSet.h"
 #include "runtime/core/MvArchive.h"
+#include "runtime/core/MvLoadSave.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -100,13 +102,14 @@ MvCommandResult MvCookCommand::Execute(const MvCommandArgList& args)
     output += "-Cooked_";
     output += platformText;
     output += kind == CookedKind::AnimSet ? ".animset" : ".movara";
-    if (kind == CookedKind::AnimSet)
+    int systemError = 0;
+    MvObject& cooked = kind == CookedKind::AnimSet ? static_cast<MvObject&>(set) : static_cast<MvObject&>(actor);
+    if (MvSaveToFile(cooked, output.GetData(), platform->byteOrder, nullptr, 0.01f, &systemError) != MV_ERROR_SUCCESS)
     {
-        if (MvSaveAnimSetToFile(set, output.GetData(), platform->byteOrder) != MV_ERROR_SUCCESS)
-            return Error("ERROR: failed to save animset!");
+        const MvString line(kind == CookedKind::AnimSet ? "ERROR: failed to save animset!"
+                                                        : "ERROR: failed to save actor!");
+        return Error(MvCommandHelpers::WithSaveReason(line, systemError).GetData());
     }
-    else if (MvSaveActorToFile(actor, output.GetData(), platform->byteOrder) != MV_ERROR_SUCCESS)
-        return Error("ERROR: failed to save actor!");
     MvConsoleMsg("Cook complete: %s cooked to %s", path.GetData(), output.GetData());
     return MvCommandResult::Success;
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/core/MvFileNamePart.h"
 #include "session/MvSessionProxy.h"
 
 MV_NAMESPACE_BEGIN
@@ -56,7 +57,8 @@ bool MvExportLTFCommand::ExportAll(const MvString& folder, const MvArray<MvStrin
     MvString prefix(folder);
     if (prefix.IsEmpty() || (prefix[prefix.Length() - 1] != '/' && prefix[prefix.Length() - 1] != '\\'))
         prefix += "/";
-    prefix += actor->GetNameAsCstr();
+    // Names are parts of the file name: none can lead out of the folder.
+    prefix += MvFileNamePart(actor->GetName().GetAsString());
     for (uint32_t g = 0; g < actor->GetNumAnimGroups(); ++g)
     {
         MvAnimGroup& group = actor->GetAnimGroup(g);
@@ -67,9 +69,9 @@ bool MvExportLTFCommand::ExportAll(const MvString& folder, const MvArray<MvStrin
             MvSessionProxy::SetSelectedAnim(name);
             MvString path = prefix;
             path += "_";
-            path += group.GetNameAsCstr();
+            path += MvFileNamePart(group.GetName().GetAsString());
             path += "_";
-            path += name.GetAsCstr();
+            path += MvFileNamePart(name.GetAsString());
             path += ".ltf";
             if (!ExportAnim(group.GetName().GetAsString(), name.GetAsString(), extraTracks, path))
                 return false;

@@ -10,6 +10,7 @@
 #include "console/MvVM.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/core/MvFileNamePart.h"
 #include "session/MvCommandLineValue.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
@@ -220,7 +221,8 @@ bool MvPublishActor()
         folder += "/";
     MvString actorName;
     MvSessionProxy::GetActorName(actorName);
-    const MvString fileName = folder + actorName + ".movara_ingame";
+    // The name is one part of the file name: it cannot lead out of the folder.
+    const MvString fileName = folder + MvFileNamePart(actorName) + ".movara_ingame";
 
     MvString line("publish -end");
     if (GetBool("po_enable_compression"))

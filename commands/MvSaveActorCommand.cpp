@@ -1,5 +1,6 @@
 #include "commands/MvSaveActorCommand.h"
 
+#include "commands/MvFilePathParts.h"
 #include "session/MvSessionProxy.h"
 
 MV_NAMESPACE_BEGIN
@@ -24,7 +25,13 @@ MvCommandResult MvSaveActorCommand::Execute(const MvCommandArgList& args)
 {
     MvString path;
     if (args.GetString(MvString("-file"), path))
+    {
+        // Another extension would put an archive where a script, a sound or
+        // a set of the same name was.
+        if (!MvPathHasExtension(path, "movara"))
+            return Fail(MvString("Cannot save the actor to ") + path + ": an actor file must end in .movara!");
         return MvSessionProxy::SaveActor(path) ? MvCommandResult::Success : MvCommandResult::Failure;
+    }
     if (args.GetString(MvString("-publish"), path))
         return MvSessionProxy::SavePublishedActor(path) ? MvCommandResult::Success : MvCommandResult::Failure;
     return Fail(MvString("-file was not specified!"));

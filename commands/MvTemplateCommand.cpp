@@ -428,10 +428,11 @@ bool MvTemplateCommand::Export(const MvString& path, bool preserveBones)
     MvColourMap::GetEntries(colours);
     actorTemplate.SetColourMapEntries(colours);
 
-    const MV_ERROR saved = MvSaveToFile(actorTemplate, path.GetData());
+    int systemError = 0;
+    const MV_ERROR saved = MvSaveToFile(actorTemplate, path.GetData(), MABO_LittleEndian, nullptr, 0.01f, &systemError);
     if (saved != MV_ERROR_SUCCESS)
     {
-        MvVM::PrintError(MvString("Failed to write template file: ") + MvGetErrorString(saved), true);
+        MvVM::PrintError(MvString("Failed to write template file: ") + MvGetSaveErrorString(saved, systemError), true);
         return false;
     }
     return true;

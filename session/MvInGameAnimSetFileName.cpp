@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "runtime/core/MvFileNamePart.h"
+
 MV_NAMESPACE_BEGIN
 
 MvString MvMakeInGameAnimSetFileName(const MvString& actorPath, const MvString& group)
@@ -15,7 +17,7 @@ MvString MvMakeInGameAnimSetFileName(const MvString& actorPath, const MvString& 
         base.erase(dot);
     const size_t underscore = base.rfind('_');
     const std::string platform = underscore == std::string::npos ? base : base.substr(underscore + 1);
-    const std::string name = folder + group.GetData() + "_" + platform + ".animset_ingame";
+    const std::string name = folder + MvFileNamePart(group).GetData() + "_" + platform + ".animset_ingame";
     return MvString(name.c_str());
 }
 

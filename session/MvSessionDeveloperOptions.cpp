@@ -85,39 +85,42 @@ void BakeCurrentAnimation(MvDeveloperCommand& command)
 }
 
 // Saves the selected animation's audio from the studio's audio cache; the
-// format follows the extension.
-void SaveAudioFile(const MvString& path)
+// format follows the extension. False only when the save itself failed.
+bool SaveAudioFile(const MvString& path)
 {
     MvString group;
     MvString animName;
     if (!MvSessionProxy::GetSelectedAnimGroup(group) || !MvSessionProxy::GetSelectedAnim(animName))
     {
         MvVM::PrintError(MvString("no valid session!"), true);
-        return;
+        return true;
     }
     MvAnim* anim = nullptr;
     if (!MvSessionProxy::GetAnim(group, animName, anim) || !anim)
     {
         MvVM::PrintError(MvString("no anim!"), true);
-        return;
+        return true;
     }
     const MvAnimEditorOnlyData* data = anim->GetEditorOnlyData();
     if (!data)
     {
         MvVM::PrintError(MvString("no anim editor-only data!"), true);
-        return;
+        return true;
     }
     const MvAudio* audio = MvStudioAudioCache::Get()->GetAudio(data->GetAudioId());
     if (!audio)
     {
         MvVM::PrintError(MvString("no audio to save!"), true);
-        return;
+        return true;
     }
     MvAudioFile file(audio);
-    if (file.Save(path))
-        MvVM::PrintInfo(MvString("saved audio file!"), false);
-    else
+    if (!file.Save(path))
+    {
         MvVM::PrintError(MvString("failed to save audio file!"), true);
+        return false;
+    }
+    MvVM::PrintInfo(MvString("saved audio file!"), false);
+    return true;
 }
 
 void OpenPizzaAddress()
@@ -160,7 +163,11 @@ MvDeveloperOptionResult MvRunSessionDeveloperOption(const MvString& longName, co
     else if (longName == "-dumpanims")
         MvDumpAnims();
     else if (longName == "-saveaudiofile" && args.GetString(longName, text))
-        SaveAudioFile(text);
+    {
+        // A failed save is a failed command, like the two early returns.
+        if (!SaveAudioFile(text))
+            return MvDeveloperOptionResult::Failure;
+    }
     else if (longName == "-consistency")
         MvDeveloperCheckConsistency();
     else if (longName == "-pizza")

@@ -155,8 +155,13 @@ MvString MvStudioAudioCache::ResolveAudioPath(const MvString& relativePath, cons
             *foundBy = AFB_AbsolutePath;
         return found;
     }
+    // The absolute path shown is one the user can look for: the stored one,
+    // or where the relative one was looked for, made absolute either way.
+    const MvString tried =
+        absolutePath.Length() > 0 ? absolutePath : FirstCandidate(relativePath, absolutePath, ClientSpecRoot());
+    const MvString shown = tried.Length() > 0 ? FullPath(ForwardSlashes(tried)) : tried;
     MvConsoleWarn("Could not find audio: relative path = \"%s\", absolute path = \"%s\"", relativePath.GetData(),
-                  absolutePath.GetData());
+                  shown.GetData());
     return MvString();
 }
 

@@ -1,7 +1,5 @@
 #include "session/MvStudioSession.h"
 
-#include <cstring>
-
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvContentChecks.h"
@@ -672,7 +670,7 @@ bool MvStudioSession::SaveActor(const MvString& path)
         MvString text("Failed to save ");
         text += path;
         text += "! (";
-        text += systemError != 0 ? std::strerror(systemError) : MvGetErrorString(result);
+        text += MvGetSaveErrorString(result, systemError);
         text += ")";
         Print(CL_Error, text);
         return false;

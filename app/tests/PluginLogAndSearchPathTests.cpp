@@ -71,6 +71,23 @@ TEST_F(AppFolders, PluginLogsAreOnePerNameAndWriteTheirRunFile)
     EXPECT_TRUE(MvStudioApp::DestroyPluginLog(stamped));
 }
 
+TEST_F(AppFolders, APluginLogsNameNeverLeadsOutOfTheLogsFolder)
+{
+    for (const char* name : {"../../escaped", "..\\up", "a/b", ".."})
+    {
+        SCOPED_TRACE(name);
+        MvPluginLog* log = MvStudioApp::CreatePluginLog(name, false);
+        ASSERT_NE(log, nullptr);
+        log->Log("line");
+        const std::filesystem::path path = std::filesystem::path(log->GetPath()).lexically_normal();
+        // "Logs/" with its separator: the folder is the part before it.
+        EXPECT_EQ(path.parent_path(),
+                  std::filesystem::path(MvStudioApp::GetLogsDirectory() + "x").lexically_normal().parent_path());
+        EXPECT_EQ(ReadAll(log->GetPath()), "line\n");
+        EXPECT_TRUE(MvStudioApp::DestroyPluginLog(log));
+    }
+}
+
 TEST_F(AppFolders, OgreSearchPathsListProgramThenUserTreesThenTheClientspec)
 {
     std::filesystem::create_directories(program.Path() + "Ogre/Resources/Meshes/.hidden");

@@ -176,6 +176,40 @@ TEST_F(ActorFileCommands, ReadOnlyPublishDestinationWritesNothing)
     EXPECT_TRUE(MvVM::CanUndo());
 }
 
+TEST_F(ActorFileCommands, SaveActorWritesOnlyActorFilesAndNeverOverAReadOnlyOne)
+{
+    MakeActor();
+    const std::string locked = temp.File("locked.movara");
+    std::ofstream(locked) << "old";
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    const auto refused = [](const std::string& path) {
+        return "Cannot save the actor to " + path + ": an actor file must end in .movara!";
+    };
+    struct Case
+    {
+        std::string path;
+        std::string line;
+    } cases[] = {
+        {temp.File("hook.mvl"), refused(temp.File("hook.mvl"))},
+        {temp.File("voice.wav"), refused(temp.File("voice.wav"))},
+        {temp.File("hero.movara.bak"), refused(temp.File("hero.movara.bak"))},
+        {locked, "Failed to save " + locked + "! (Permission denied)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        if (c.path != locked)
+            std::ofstream(c.path) << "old";
+        ASSERT_EQ(Run("renameactor -name \"Edited\""), MvCommandResult::Success);
+        EXPECT_EQ(Run("saveactor -file \"" + c.path + "\""), MvCommandResult::Failure);
+        EXPECT_TRUE(Printed(c.line));
+        EXPECT_EQ(ReadFile(c.path), "old");
+        EXPECT_TRUE(MvVM::CanUndo()) << "a refused save keeps the history";
+    }
+    // The extension's letter case does not matter.
+    EXPECT_EQ(Run("saveactor -file \"" + temp.File("Upper.MOVARA") + "\""), MvCommandResult::Success);
+}
+
 TEST_F(ActorFileCommands, CloseWithoutAnActorSucceeds)
 {
     ASSERT_EQ(Run("closeactor"), MvCommandResult::Success);

@@ -30,9 +30,10 @@ bool Import(MvActor& actor, const char* path, ProgressReporterInterface* reporte
 
 // True when the file was written; the target is replaced only then. Without
 // a provider, nodes sit at (0, 0) and the editor-only actor attributes are
-// empty.
+// empty. systemError, when given, receives the system's error number of a
+// failed write (0 when there is none).
 bool Export(MvActor& actor, const char* path, ProgressReporterInterface* reporter,
-            EditorDataProviderInterface* provider);
+            EditorDataProviderInterface* provider, int* systemError = nullptr);
 
 }  // namespace MvXmlActor
 MV_NAMESPACE_END

@@ -74,6 +74,7 @@ public:
         Flush();
         return m_ok && m_file.Commit();
     }
+    int GetSystemError() const { return m_file.GetSystemError(); }
 
 protected:
     void Write(const char* data, size_t size) override
@@ -543,8 +544,10 @@ private:
 }  // namespace
 
 bool Export(MvActor& actor, const char* path, ProgressReporterInterface* reporterGiven,
-            EditorDataProviderInterface* provider)
+            EditorDataProviderInterface* provider, int* systemError)
 {
+    if (systemError)
+        *systemError = 0;
     NullProgressReporter nullReporter;
     ProgressReporterInterface& reporter = reporterGiven ? *reporterGiven : nullReporter;
     MV_LOG(Logging::Info) << "Exporting actor to XML...";
@@ -562,6 +565,8 @@ bool Export(MvActor& actor, const char* path, ProgressReporterInterface* reporte
         Writer(printer, actor, reporter, provider).WriteActor();
         reporter.SetOverallProgress(0.95f);
         written = printer.Commit();
+        if (!written && systemError)
+            *systemError = printer.GetSystemError();
     }
     if (!written)
     {

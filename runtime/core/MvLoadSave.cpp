@@ -138,6 +138,11 @@ MV_ERROR MvSaveToFile(MvObject& object, const char* path, int byteOrder, MvProgr
     return result;
 }
 
+const char* MvGetSaveErrorString(MV_ERROR result, int systemError)
+{
+    return systemError != 0 ? std::strerror(systemError) : MvGetErrorString(result);
+}
+
 MV_ERROR MvSaveToMemory(MvObject& object, void*& data, uint32_t& size, int byteOrder, MvProgressCallback progress,
                         float step)
 {

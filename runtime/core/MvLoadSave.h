@@ -61,6 +61,9 @@ MV_ERROR MvLoadFromMemory(T& object, const void* data, uint32_t size, MvProgress
 // failed for another reason.
 MV_ERROR MvSaveToFile(MvObject& object, const char* path, int byteOrder = MABO_LittleEndian,
                       MvProgressCallback progress = nullptr, float step = 0.01f, int* systemError = nullptr);
+// The text that names why a save failed: the system's reason when there is
+// one (a full disk, a read-only file), else the code's text.
+const char* MvGetSaveErrorString(MV_ERROR result, int systemError);
 // On success the caller owns data and frees it with MvFree(data, size); on
 // failure data is null and size 0.
 MV_ERROR MvSaveToMemory(MvObject& object, void*& data, uint32_t& size, int byteOrder = MABO_LittleEndian,

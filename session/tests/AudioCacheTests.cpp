@@ -216,6 +216,34 @@ TEST_F(AudioCacheTest, RelativePathsResolveAgainstTheClientSpecRoot)
     EXPECT_EQ(foundBy, AFB_AbsolutePath);
 }
 
+// The warning names an absolute path the user can look for, also when the
+// animation stores only a relative one or a relative "absolute" one.
+TEST_F(AudioCacheTest, MissingAudioIsReportedWithARealAbsolutePath)
+{
+    const std::string root = temp.File("root");
+    ASSERT_TRUE(MvVM::RegisterConsoleVariable(MvString("g_clientspecroot"), MvString(root.c_str()), 0));
+    const std::string cwd = std::filesystem::current_path().string();
+    struct Case
+    {
+        const char* relative;
+        std::string absolute;
+        std::string shown;
+    } cases[] = {
+        {"voice/gone.wav", "", root + "/voice/gone.wav"},
+        {"voice\\gone.wav", "", root + "/voice/gone.wav"},
+        {"voice/gone.wav", temp.File("elsewhere/gone.wav"), temp.File("elsewhere/gone.wav")},
+        {"", "lines/../gone.wav", cwd + "/gone.wav"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.relative + std::string(" | ") + c.absolute);
+        EXPECT_TRUE(Cache().ResolveAudioPath(MvString(c.relative), MvString(c.absolute.c_str()), nullptr).IsEmpty());
+        EXPECT_TRUE(HasLine(std::string("Could not find audio: relative path = \"") + c.relative +
+                            "\", absolute path = \"" + c.shown + "\""));
+    }
+}
+
 class RecordingPreloadHook : public MvStudioAudioPreloadHook
 {
 public:

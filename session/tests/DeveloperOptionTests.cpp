@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "SessionTesting.h"
 #include "runtime/actor/MvActorInstance.h"
@@ -283,8 +287,18 @@ TEST_F(DeveloperCommandTest, SaveAudioFileWritesTheCachedAudioOrSaysWhatIsMissin
     ASSERT_TRUE(reread.Load());
     EXPECT_EQ(reread.GetNumFrames(), frames);
 
-    ASSERT_TRUE(Run("developer -saveaudiofile \"/nonexistent-folder/x.wav\""));
-    EXPECT_TRUE(Printed("failed to save audio file!"));
+    // A failed save fails the command; a read-only file keeps its bytes.
+    const std::string locked = TempPath("locked.wav");
+    { std::ofstream(locked) << "old"; }
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    for (const std::string& target : {std::string("/nonexistent-folder/x.wav"), locked})
+    {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(Run("developer -saveaudiofile \"" + target + "\""));
+        EXPECT_TRUE(Printed("failed to save audio file!"));
+    }
+    std::ifstream in(locked);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
 TEST_F(DeveloperCommandTest, PizzaOpensOnlyWebAddressesAndOnlyOnADisplay)

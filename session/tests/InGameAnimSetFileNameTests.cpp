@@ -22,6 +22,10 @@ TEST(InGameAnimSetFileName, GroupAndPlatformBesideTheActor)
         {"/out/hero.movara", "Mouth", "/out/Mouth_hero.animset_ingame"},
         {"/my_builds/hero.movara", "Brows", "/my_builds/Brows_hero.animset_ingame"},
         {"hero_PS3.movara", "Mouth", "Mouth_PS3.animset_ingame"},
+        // A group name never leads out of the actor's folder.
+        {"/out/hero_PC.movara", "../../etc/x", "/out/.._.._etc_x_PC.animset_ingame"},
+        {"/out/hero_PC.movara", "Lines\\Act1", "/out/Lines_Act1_PC.animset_ingame"},
+        {"/out/hero_PC.movara", "..", "/out/___PC.animset_ingame"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(MvMakeInGameAnimSetFileName(MvString(c.actor), MvString(c.group)).GetData(), c.expected)
