@@ -27,7 +27,7 @@ bool LoadIcon(const std::string& path, int size, wxIcon& icon)
 
 }  // namespace
 
-std::string MvGetIconFolder() { return MvStudioApp::GetAppDirectory() + "res/icons/"; }
+std::string MvGetIconFolder() { return MvStudioApp::GetIconsDirectory(); }
 
 bool MvLoadIconPair(const std::string& iconFolder, const std::string& name, int size, wxIcon& enabled,
                     wxIcon& disabled)
