@@ -59,6 +59,16 @@ TEST_F(ProgramRun, PythonLanguageFilesOfTheUserFolderTokenizeAnAnalysis)
     EXPECT_NE(pirate.output.find("analysed True"), std::string::npos) << pirate.output;
     EXPECT_NE(pirate.output.find("words ['Welcome', 'back', 'to', 'studio']"), std::string::npos) << pirate.output;
 
+    // A script registers as the language files do.
+    const RunResult registered =
+        Run({Script("register.py", "import MvAnalysis\n"
+                                   "print('tokenizer', MvAnalysis.registerLanguageTokenizer('Klingon', lambda t: t.split()))\n"
+                                   "print('pronouncer', MvAnalysis.registerLanguagePronouncer('Klingon', 'sampa', None))\n"
+                                   "print('unregistered', MvAnalysis.unregisterLanguage('Klingon'))\n")});
+    EXPECT_EQ(registered.status, 0) << registered.output;
+    EXPECT_NE(registered.output.find("tokenizer True\npronouncer True\nunregistered True"), std::string::npos)
+        << registered.output;
+
     // The same clip in the native language keeps every word.
     const RunResult native = Run({script("USEnglish")});
     EXPECT_EQ(native.status, 0) << native.output;
