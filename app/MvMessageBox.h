@@ -2,39 +2,17 @@
 // The studio's message box and modal prompts as free functions over the
 // process's toolkit (the windowed one once a toolkit application and a
 // display exist, else none) with the torn-off panes' stay-on-top state
-// suspended while they are open. What is shown, logged and answered is
-// MvPrompts's.
+// suspended while they are open. What is shown, logged and answered is the
+// message-box contract's (console/MvMessageBoxStyle.h), applied by MvPrompts.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "console/MvMessageBoxStyle.h"
 #include "runtime/core/MvNamespace.h"
 
 MV_NAMESPACE_BEGIN
-
-// The toolkit's style bits and answers the studio uses.
-enum MvMessageBoxStyle : int32_t
-{
-    MBS_Centre = 0x1,
-    MBS_Yes = 0x2,
-    MBS_OK = 0x4,
-    MBS_No = 0x8,
-    MBS_Cancel = 0x10,
-    MBS_IconExclamation = 0x100,
-    MBS_IconError = 0x200,
-    MBS_IconQuestion = 0x400,
-    MBS_IconInformation = 0x800
-};
-
-enum MvMessageBoxResult : int32_t
-{
-    MBR_Yes = 2,
-    MBR_OK = 4,
-    MBR_No = 8,
-    MBR_Cancel = 16,
-    MBR_NotShown = 5100  // the toolkit's OK id
-};
 
 // The toolkit's file-dialog flags.
 enum MvFileSelectorFlags : int32_t

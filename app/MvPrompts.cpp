@@ -1,39 +1,12 @@
 #include "app/MvPrompts.h"
 
 #include "analysis/audio/MvAudioFileFormats.h"
+#include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
 
 MV_NAMESPACE_BEGIN
-
-namespace {
-
-bool IsQuestion(int32_t style)
-{
-    return (style & MBS_Yes) != 0 && (style & MBS_No) != 0;
-}
-
-void PrintUnshown(const std::string& message, int32_t style)
-{
-    const MvString text(message.data(), static_cast<uint32_t>(message.size()));
-    if (style & MBS_IconExclamation)
-        MvVM::PrintWarning(text, true);
-    else if (style & MBS_IconError)
-        MvVM::PrintError(text, true);
-    else
-        MvVM::PrintInfo(text, false);
-}
-
-std::vector<std::string> ToStrings(const MvArray<MvString>& list)
-{
-    std::vector<std::string> out;
-    for (uint32_t i = 0; i < list.Length(); ++i)
-        out.emplace_back(list[i].GetData(), list[i].Length());
-    return out;
-}
-
-}  // namespace
 
 bool MvIsNobodyToAnswer()
 {
@@ -46,17 +19,9 @@ bool MvIsNobodyToAnswer()
 int32_t MvPrompts::MessageBox(const std::string& message, const std::string& caption, int32_t style, int x, int y)
 {
     MvStayOnTopSuspended suspended(m_stayOnTop);
-    if (!IsQuestion(style) && (MvIsNobodyToAnswer() || !m_toolkit))
-    {
-        PrintUnshown(message, style);
-        return MBR_NotShown;
-    }
-    if (!m_toolkit)
-    {
-        // A question with no window system to ask it in.
-        PrintUnshown(message, style);
-        return (style & MBS_Cancel) ? MBR_Cancel : MBR_No;
-    }
+    // Without a toolkit there is no window system to show anything in.
+    if (!MvIsMessageBoxShown(style, m_toolkit != nullptr, MvIsNobodyToAnswer()))
+        return MvAnswerUnshownMessageBox(MvToMvString(message), style);
     return m_toolkit->MessageBox(message, caption, style, x, y);
 }
 
@@ -125,8 +90,8 @@ void MvPrompts::Bell()
 
 std::string MvPrompts::SelectAudioFile()
 {
-    const std::string filter = MvAudioFileFilter(ToStrings(MvAudioFileGetSupportedExtensions()),
-                                                 ToStrings(MvAudioFileGetSupportedFormatNames()));
+    const std::string filter = MvAudioFileFilter(MvToStdStrings(MvAudioFileGetSupportedExtensions()),
+                                                 MvToStdStrings(MvAudioFileGetSupportedFormatNames()));
     MvStayOnTopSuspended suspended(m_stayOnTop);
     if (!m_toolkit)
         return std::string();

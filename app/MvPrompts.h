@@ -2,12 +2,11 @@
 // The studio's message boxes and modal prompts over a toolkit. Every box and
 // prompt suspends the torn-off panes' stay-on-top state while it is open. A
 // box nobody can answer (command-line mode, a batch analysis, g_unattended
-// on) is not shown: its text goes to the console by icon (exclamation: a
-// warning, error icon: an error, both also on the status line; otherwise
-// information) and MBR_NotShown is returned. Yes/No questions and prompts
-// are always shown. Without a toolkit (no window system) nothing can be
-// shown: boxes take the unattended road, a question is answered No (Cancel
-// when it offers one), prompts answer as cancelled.
+// on) follows the message-box contract (console/MvMessageBoxStyle.h): not
+// shown unless it is a Yes/No question, logged by icon, the default answer.
+// Prompts are always shown. Without a toolkit (no window system) nothing
+// can be shown: boxes, questions too, take the contract's unshown road;
+// prompts answer as cancelled.
 
 #include <cstdint>
 #include <string>

@@ -6,33 +6,11 @@
 
 #include <cstdint>
 
+#include "console/MvMessageBoxStyle.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvString.h"
 
 MV_NAMESPACE_BEGIN
-
-// The message-box style bits and answers of the GUI toolkit.
-enum MvPythonBoxStyle : int32_t
-{
-    PBS_Centre = 0x1,
-    PBS_Yes = 0x2,
-    PBS_OK = 0x4,
-    PBS_No = 0x8,
-    PBS_Cancel = 0x10,
-    PBS_IconExclamation = 0x100,
-    PBS_IconError = 0x200,
-    PBS_IconQuestion = 0x400,
-    PBS_IconInformation = 0x800
-};
-
-enum MvPythonBoxAnswer : int32_t
-{
-    PBA_Yes = 2,
-    PBA_OK = 4,
-    PBA_No = 8,
-    PBA_Cancel = 16,
-    PBA_NotShown = 5100  // the toolkit's OK id
-};
 
 class MvPythonHost
 {

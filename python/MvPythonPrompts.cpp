@@ -112,19 +112,19 @@ PyObject* DisplayMessageBox(PyObject*, PyObject* args)
     {
         if (interactive)
             MvVM::PrintInfo(text, false);
-        Host().ShowMessageBox(text, MvString("Information"), PBS_OK | PBS_Centre | PBS_IconInformation);
+        Host().ShowMessageBox(text, MvString("Information"), MBS_OK | MBS_Centre | MBS_IconInformation);
     }
     else if (kind == "warning")
     {
         if (interactive)
             MvVM::PrintWarning(text, true);
-        Host().ShowMessageBox(text, MvString("Warning"), PBS_OK | PBS_Centre | PBS_IconExclamation);
+        Host().ShowMessageBox(text, MvString("Warning"), MBS_OK | MBS_Centre | MBS_IconExclamation);
     }
     else if (kind == "error")
     {
         if (interactive)
             MvVM::PrintError(text, true);
-        Host().ShowMessageBox(text, MvString("Error"), PBS_OK | PBS_Centre | PBS_IconError);
+        Host().ShowMessageBox(text, MvString("Error"), MBS_OK | MBS_Centre | MBS_IconError);
     }
     else
         MvConsoleError("Unknown message type [%s] in displayMessageBox(\"%s\", \"%s\")!", type, message, type);
@@ -141,10 +141,10 @@ PyObject* AskQuestion(PyObject* args, const char* method, int32_t style)
         return nullptr;
     switch (Host().ShowMessageBox(MvString(message), MvString("Response Required"), style))
     {
-    case PBA_Yes: return Text("yes");
-    case PBA_No: return Text("no");
-    case PBA_Cancel:
-        if (style & PBS_Cancel)
+    case MBR_Yes: return Text("yes");
+    case MBR_No: return Text("no");
+    case MBR_Cancel:
+        if (style & MBS_Cancel)
             return Text("cancel");
         break;
     default: break;
@@ -155,12 +155,12 @@ PyObject* AskQuestion(PyObject* args, const char* method, int32_t style)
 
 PyObject* DisplayYesNoBox(PyObject*, PyObject* args)
 {
-    return AskQuestion(args, "displayYesNoBox", PBS_Yes | PBS_No | PBS_IconQuestion);
+    return AskQuestion(args, "displayYesNoBox", MBS_Yes | MBS_No | MBS_IconQuestion);
 }
 
 PyObject* DisplayYesNoCancelBox(PyObject*, PyObject* args)
 {
-    return AskQuestion(args, "displayYesNoCancelBox", PBS_Yes | PBS_No | PBS_Cancel | PBS_IconQuestion);
+    return AskQuestion(args, "displayYesNoCancelBox", MBS_Yes | MBS_No | MBS_Cancel | MBS_IconQuestion);
 }
 
 // ---- prompts ----

@@ -18,7 +18,7 @@ void MvSessionHost::PrintStatusError(const MvString& text)
 MvMessageBoxAnswer MvSessionHost::ShowMessageBox(const MvString&, const MvString&, MvMessageBoxButtons buttons,
                                                  MvMessageBoxIcon)
 {
-    return buttons == MBB_OK ? MBA_OK : buttons == MBB_YesNo ? MBA_No : MBA_Cancel;
+    return buttons == MBB_OK ? MBA_OK : static_cast<MvMessageBoxAnswer>(MvUnshownMessageBoxAnswer(buttons));
 }
 
 MV_NAMESPACE_END
@@ -28,13 +28,14 @@ MV_NAMESPACE_BEGIN
 MvMessageBoxAnswer MvMessageBox(MvSessionHost& host, const MvString& text, const MvString& caption,
                                 MvMessageBoxButtons buttons, MvMessageBoxIcon icon)
 {
-    if (host.HasMainWindow() && !host.IsUnattended() && !host.IsBatchAnalysisRunning())
+    const int32_t style = static_cast<int32_t>(buttons) | static_cast<int32_t>(icon);
+    const bool nobodyToAnswer = host.IsUnattended() || host.IsBatchAnalysisRunning();
+    if (MvIsMessageBoxShown(style, host.HasMainWindow(), nobodyToAnswer))
         return host.ShowMessageBox(text, caption, buttons, icon);
-    const MvSessionLevel level = icon == MBI_Exclamation ? CL_Warning : icon == MBI_Error ? CL_Error : CL_Info;
-    host.Print(level, text);
-    if (buttons == MBB_OK)
-        return MBA_OK;
-    const MvMessageBoxAnswer answer = buttons == MBB_YesNoCancel ? MBA_Cancel : MBA_No;
+    host.Print(MvMessageBoxLogLevel(style), text);
+    const auto answer = static_cast<MvMessageBoxAnswer>(MvUnshownMessageBoxAnswer(style));
+    if (!MvIsQuestionStyle(style))
+        return answer;
     MvString line("Question \"");
     line += caption;
     line += "\" answered ";

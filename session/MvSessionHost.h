@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "console/MvConsoleLog.h"
+#include "console/MvMessageBoxStyle.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvString.h"
 #include "session/MvStudioAnalysisConfig.h"
@@ -20,28 +21,32 @@ inline constexpr MvSessionLevel CL_Info = MvConsoleLevel::Info;
 inline constexpr MvSessionLevel CL_Warning = MvConsoleLevel::Warning;
 inline constexpr MvSessionLevel CL_Error = MvConsoleLevel::Error;
 
+// The session names a box's buttons, icon and answer; the values are the
+// message-box contract's style bits and answer codes, so a box passes to
+// the program's toolkit unchanged.
 enum MvMessageBoxButtons : int32_t
 {
-    MBB_OK,
-    MBB_YesNo,
-    MBB_YesNoCancel
+    MBB_OK = MBS_OK,
+    MBB_YesNo = MBS_YesNo,
+    MBB_YesNoCancel = MBS_YesNo | MBS_Cancel
 };
 
 enum MvMessageBoxIcon : int32_t
 {
-    MBI_None,
-    MBI_Information,
-    MBI_Exclamation,
-    MBI_Error,
-    MBI_Question
+    MBI_None = 0,
+    MBI_Information = MBS_IconInformation,
+    MBI_Exclamation = MBS_IconExclamation,
+    MBI_Error = MBS_IconError,
+    MBI_Question = MBS_IconQuestion
 };
 
 enum MvMessageBoxAnswer : int32_t
 {
-    MBA_OK,
-    MBA_Yes,
-    MBA_No,
-    MBA_Cancel
+    MBA_OK = MBR_OK,
+    MBA_Yes = MBR_Yes,
+    MBA_No = MBR_No,
+    MBA_Cancel = MBR_Cancel,
+    MBA_NotShown = MBR_NotShown
 };
 
 // The hook scripts that run beside an actor file.

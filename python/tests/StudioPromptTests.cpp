@@ -56,7 +56,7 @@ TEST_F(StudioPrompts, MessageBoxesReachTheConsoleOnce)
 TEST_F(StudioPrompts, QuestionsAndPromptsReturnWhatTheUserAnswered)
 {
     host.commandLineMode = false;
-    host.answers = {PBA_Yes, PBA_No, PBA_Cancel, PBA_Cancel, PBA_NotShown};
+    host.answers = {MBR_Yes, MBR_No, MBR_Cancel, MBR_Cancel, MBR_NotShown};
     ExpectRows({
         {"MvStudio.displayYesNoBox('sure?')", "'yes'"},
         {"MvStudio.displayYesNoCancelBox('sure?')", "'no'"},

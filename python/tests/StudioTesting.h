@@ -55,10 +55,10 @@ public:
         boxes.push_back(std::string(caption.GetData()) + "|" + message.GetData() + "|" + std::to_string(style));
         Mien::MvConsoleVariable* unattended = Mien::MvVM::FindConsoleVariable(Mien::MvString("g_unattended"));
         const bool nobody = IsNonInteractive() || (unattended && unattended->GetSwitch());
-        if (nobody && !((style & Mien::PBS_Yes) && (style & Mien::PBS_No)))
+        if (nobody && !((style & Mien::MBS_Yes) && (style & Mien::MBS_No)))
             return Mien::MvPythonHost::ShowMessageBox(message, caption, style);
         if (answers.empty())
-            return Mien::PBA_NotShown;
+            return Mien::MBR_NotShown;
         const int32_t answer = answers.front();
         answers.pop_front();
         return answer;
