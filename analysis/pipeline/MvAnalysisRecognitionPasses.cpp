@@ -52,13 +52,34 @@ void AddConfidence(const MvRecognitionResult& result, MvAnim& animation)
         data->SetUtteranceConfidence(data->GetUtteranceConfidence() + confidence);
 }
 
-void DeliverConfidence(MvAnim& animation)
+void DeliverConfidence(MvAnim& animation, const char* label = "Utterance confidence score: ")
 {
     if (!animation.GetEditorOnlyData())
         return;
-    MvString text("Utterance confidence score: ");
+    MvString text(label);
     text.AppendInt(animation.GetEditorOnlyData()->GetUtteranceConfidence());
     MvAnalysisDeliver(text, MALL_Information);
+}
+
+// A transcript the speech does not fit: aligned with a low confidence, or
+// not aligned at all (the pass then ran without it).
+void WarnOfMismatch(const MvWString& text, bool textUsed, const MvRecognitionResult& pass)
+{
+    if (text.IsEmpty() || pass.status != MV_ANALYSIS_CORE_NOERROR)
+        return;
+    if (!textUsed)
+    {
+        MvAnalysisDeliver("The transcript may not match the audio: it could not be aligned, and the phonemes were "
+                          "recognised without it.",
+                          MALL_Warning);
+        return;
+    }
+    if (pass.utteranceConfidence < 0 || pass.utteranceConfidence >= kMvTranscriptMismatchConfidence)
+        return;
+    MvString message("The transcript may not match the audio (confidence ");
+    message.AppendInt(pass.utteranceConfidence);
+    message += ")";
+    MvAnalysisDeliver(message, MALL_Warning);
 }
 
 }  // namespace
@@ -198,7 +219,11 @@ MvAnalysisError MvAnalysisRecognizeOnePass(MvRecognizer& recognizer, const MvAna
     if (MvAnimEditorOnlyData* data = animation.GetEditorOnlyData())
         data->SetUtteranceConfidence(0);
     AddConfidence(pass, animation);
-    DeliverConfidence(animation);
+    WarnOfMismatch(text, textUsed, pass);
+    // A pass that dropped the transcript scores the recognised phonemes,
+    // not the transcript.
+    DeliverConfidence(animation, textUsed || text.IsEmpty() ? "Utterance confidence score: "
+                                                            : "Utterance confidence score without the transcript: ");
     return MAE_NoError;
 }
 

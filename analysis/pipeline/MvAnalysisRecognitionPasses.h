@@ -21,6 +21,10 @@ class MvRecognizer;
 struct MvRecognitionResult;
 
 inline constexpr int32_t kMvPlaceholderPhoneme = PHONEME_EH;
+// Below this utterance confidence an alignment's transcript is reported as
+// possibly not the speech's: right transcripts score 79 and above, wrong
+// ones 68 and below.
+inline constexpr int32_t kMvTranscriptMismatchConfidence = 74;
 
 // One pass with its retry without text and without speech detection;
 // MAE_NoError, or MAE_InternalError for audio longer than a pass allows.

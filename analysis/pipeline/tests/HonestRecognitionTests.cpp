@@ -46,6 +46,10 @@ TEST_F(HonestRecognitionTest, TranscriptThatDoesNotMatchTheSpeechIsRetriedWithou
     EXPECT_TRUE(log.Contains("First analysis attempt failed. Retrying. Discarding text. Disabling speech detection.", 2))
         << log.Dump();
     EXPECT_FALSE(log.Contains("Used text: she sells", 4));
+    EXPECT_TRUE(log.Contains("The transcript may not match the audio: it could not be aligned, and the phonemes were "
+                             "recognised without it.",
+                             2))
+        << log.Dump();
     // The retry's phonemes, not one silence over the whole audio.
     const MvPhonWordList& list = animation.GetPhonWordList();
     EXPECT_EQ(list.GetNumWords(), 0u);

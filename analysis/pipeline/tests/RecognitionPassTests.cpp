@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "analysis/pipeline/MvAnalysisRecognitionPasses.h"
@@ -169,4 +170,48 @@ TEST_F(RecognitionPassTest, RecognisedLabelsOfACustomLanguageBecomeTheTranscript
     EXPECT_TRUE(list.GetWordText(1) == MvWString(u"bim"));
     EXPECT_FLOAT_EQ(list.GetWordStart(1), static_cast<float>(10 * kFrame + 1.5));
     EXPECT_FLOAT_EQ(list.GetWordEnd(1), static_cast<float>(30 * kFrame + 1.5));
+}
+
+// A transcript the speech does not fit is reported, by the alignment's
+// confidence or by its refusal; a pass without the transcript does not
+// pass its own score off as the transcript's.
+TEST_F(RecognitionPassTest, ATranscriptThatMayNotMatchIsReported)
+{
+    struct Case
+    {
+        std::vector<int32_t> statuses;  // the passes in order
+        int32_t confidence;
+        const char16_t* text;
+        const char* warning;  // null: none
+        const char* score;
+    };
+    const Case cases[] = {
+        {{MV_ANALYSIS_CORE_NOERROR}, 73, u"my", "The transcript may not match the audio (confidence 73)",
+         "Utterance confidence score: 73"},
+        {{MV_ANALYSIS_CORE_NOERROR}, 74, u"my", nullptr, "Utterance confidence score: 74"},
+        {{MV_ANALYSIS_CORE_NOERROR}, 40, u"", nullptr, "Utterance confidence score: 40"},
+        {{MV_ANALYSIS_CORE_ANALYSIS_FAILED, MV_ANALYSIS_CORE_NOERROR}, 90, u"my",
+         "The transcript may not match the audio: it could not be aligned, and the phonemes were recognised without "
+         "it.",
+         "Utterance confidence score without the transcript: 90"},
+    };
+    for (const Case& c : cases)
+    {
+        MvTesting::MvAnalysisLogCapture log;
+        MvFakeRecognizer fake;
+        for (int32_t status : c.statuses)
+            fake.results.push_back(MvFakeRecognizer::Result(status, {{0, 0, 100, -1}}, c.confidence));
+        MvAnim anim;
+        anim.CreateEditorOnlyData();
+        ASSERT_EQ(MvAnalysisRecognizeOnePass(fake, audio, MvWString(c.text), context, anim), MAE_NoError);
+        int warnings = 0;
+        for (const std::string& text : log.TextsAtLevel(2))
+            warnings += text.rfind("The transcript may not match the audio", 0) == 0;
+        EXPECT_EQ(warnings, c.warning ? 1 : 0) << c.confidence << "\n" << log.Dump();
+        if (c.warning)
+        {
+            EXPECT_TRUE(log.Contains(c.warning, 2)) << c.warning << "\n" << log.Dump();
+        }
+        EXPECT_TRUE(log.Contains(c.score, 4)) << c.score << "\n" << log.Dump();
+    }
 }
