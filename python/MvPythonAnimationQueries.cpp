@@ -9,7 +9,6 @@
 #include "python/MvPythonMethodTables.h"
 
 #include "analysis/audio/MvAudio.h"
-#include "python/MvPythonLock.h"
 #include "python/MvPythonMethodCall.h"
 #include "python/MvPythonResults.h"
 #include "runtime/actor/MvActor.h"
@@ -290,13 +289,13 @@ PyObject* GetPhonemesInWord(PyObject*, PyObject* args)
 
 PyObject* GetAudio(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
+    const MvPythonMethodCall call("getAudio");
     MvStudioSession* session = MvSessionProxy::GetSession();
     MvAnim* anim = session && session->GetActor() ? session->GetSelectedAnim() : nullptr;
     const MvAnimEditorOnlyData* data = anim ? anim->GetEditorOnlyData() : nullptr;
     const MvAudio* audio = data ? MvStudioAudioCache::Get()->GetAudio(data->GetAudioId()) : nullptr;
     if (!audio)
-        return Raise("getAudio", "no animation selected, animation contains no audio, or no actor loaded!");
+        return call.Raise("no animation selected, animation contains no audio, or no actor loaded!");
     const double* samples = audio->GetSamples();
     PyObject* values = Tuple(audio->GetNumSamples(), [&](uint32_t i) { return PyFloat_FromDouble(samples[i]); });
     if (!values)

@@ -3,7 +3,6 @@
 
 #include "python/MvPythonDictionary.h"
 
-#include "python/MvPythonLock.h"
 #include "python/MvPythonMethodCall.h"
 #include "python/MvPythonMethodTables.h"
 #include "python/MvPythonResults.h"

@@ -65,14 +65,14 @@ PyObject* GetPhonemeRegistry(PyObject*, PyObject*)
 }
 
 // The record of a parsed phoneme id, or null with the range error raised.
-const MvPhonemeInfo* PhonemeRecord(PyObject* args, const char* method)
+const MvPhonemeInfo* PhonemeRecord(PyObject* args, const MvPythonMethodCall& call)
 {
     int id = 0;
-    if (!PyArg_ParseTuple(args, "i", &id))
+    if (!call.Parse(args, "i", &id))
         return nullptr;
     if (id < 0 || id >= kNumPhonemes)
     {
-        Raise(method, "phoneme id out of range!");
+        call.Raise("phoneme id out of range!");
         return nullptr;
     }
     return &MvGetPhonemeInfoRecord(static_cast<MvPhoneme>(id));
@@ -80,31 +80,31 @@ const MvPhonemeInfo* PhonemeRecord(PyObject* args, const char* method)
 
 PyObject* GetPhonemeClass(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const MvPhonemeInfo* info = PhonemeRecord(args, "getPhonemeClass");
+    const MvPythonMethodCall call("getPhonemeClass");
+    const MvPhonemeInfo* info = PhonemeRecord(args, call);
     return info ? WideText(MvGetPhonemeClassInfo(info->phonemeClass).name) : nullptr;
 }
 
 PyObject* GetPhonemeSampleWords(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const MvPhonemeInfo* info = PhonemeRecord(args, "getPhonemeSampleWords");
+    const MvPythonMethodCall call("getPhonemeSampleWords");
+    const MvPhonemeInfo* info = PhonemeRecord(args, call);
     return info ? WideText(info->sampleWords) : nullptr;
 }
 
 PyObject* GetPhonemeClassification(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
-    const MvPhonemeInfo* info = PhonemeRecord(args, "getPhonemeClassification");
+    const MvPythonMethodCall call("getPhonemeClassification");
+    const MvPhonemeInfo* info = PhonemeRecord(args, call);
     return info ? WideText(info->classification) : nullptr;
 }
 
 PyObject* GetPhonemeMap(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
+    const MvPythonMethodCall call("getPhonemeMap");
     MvPhonemeMap map;
     if (!MvSessionProxy::GetCurrentActor() || !MvSessionProxy::GetPhonemeMap(map))
-        return Raise("getPhonemeMap", "no actor loaded or actor has no valid phoneme map!");
+        return call.Raise("no actor loaded or actor has no valid phoneme map!");
     return Tuple(map.GetNumMappingEntries(), [&](uint32_t i) {
         const MvPhonemeMappingEntry& entry = map.GetMappingEntry(i);
         return Py_BuildValue("(iNf)", entry.phoneme, Text(entry.target.GetAsString()),
@@ -210,18 +210,18 @@ PyObject* GetFaceGraphNodeSliderValue(PyObject*, PyObject* args)
 }
 
 // The bone pose node the arguments name, or null with the error raised.
-const MvBonePoseNode* ParsedBonePoseNode(PyObject* args, const char* method)
+const MvBonePoseNode* ParsedBonePoseNode(PyObject* args, const MvPythonMethodCall& call)
 {
     const char* name = nullptr;
-    if (!PyArg_ParseTuple(args, "s", &name))
+    if (!call.Parse(args, "s", &name))
         return nullptr;
-    MvActor* actor = Actor(method);
+    MvActor* actor = call.Actor();
     if (!actor)
         return nullptr;
     const MvFaceGraphNode* node = actor->GetFaceGraph().FindNode(MvName(name));
     if (!node || !node->IsKindOf(MvBonePoseNode::StaticClass()))
     {
-        Raise(method, "node doesn't exist or isn't a bone pose node!");
+        call.Raise("node doesn't exist or isn't a bone pose node!");
         return nullptr;
     }
     return static_cast<const MvBonePoseNode*>(node);
@@ -230,7 +230,7 @@ const MvBonePoseNode* ParsedBonePoseNode(PyObject* args, const char* method)
 PyObject* GetBonePoseBoneNames(PyObject*, PyObject* args)
 {
     const MvPythonMethodCall call("getBonePoseBoneNames");
-    const MvBonePoseNode* pose = ParsedBonePoseNode(args, call.Name());
+    const MvBonePoseNode* pose = ParsedBonePoseNode(args, call);
     if (!pose)
         return nullptr;
     return List(pose->GetNumBones(), call.Name(), [&](uint32_t i) { return Text(pose->GetBone(i).GetNameAsString()); });
@@ -301,16 +301,16 @@ PyObject* BoneTuple(const MvName& name, const MvTransform& transform)
                          static_cast<double>(s.x), static_cast<double>(s.y), static_cast<double>(s.z));
 }
 
-PyObject* SkeletonTuple(const char* method, bool forceBindPose)
+PyObject* SkeletonTuple(const MvPythonMethodCall& call, bool forceBindPose)
 {
-    if (!Actor(method))
+    if (!call.Actor())
         return nullptr;
     MvSkeleton skeleton;
     if (!QuerySkeleton(skeleton, forceBindPose))
-        return Raise(method, "could not get skeleton!");
+        return call.Raise("could not get skeleton!");
     for (uint32_t i = 0; i < skeleton.GetNumBones(); ++i)
         if (!skeleton.GetBone(i))
-            return Raise(method, "could not get joint!");
+            return call.Raise("could not get joint!");
     return Tuple(skeleton.GetNumBones(), [&](uint32_t i) {
         const MvSkeletonBone* bone = skeleton.GetBone(i);
         return Py_BuildValue("(NN)", BoneTuple(bone->GetName(), bone->GetTransform()),
@@ -321,7 +321,7 @@ PyObject* SkeletonTuple(const char* method, bool forceBindPose)
 PyObject* GetBonePoseFrame(PyObject*, PyObject* args)
 {
     const MvPythonMethodCall call("getBonePoseFrame");
-    const MvBonePoseNode* pose = ParsedBonePoseNode(args, call.Name());
+    const MvBonePoseNode* pose = ParsedBonePoseNode(args, call);
     if (!pose)
         return nullptr;
     return Tuple(pose->GetNumBones(), [&](uint32_t i) {
@@ -342,14 +342,14 @@ PyObject* GetRestPose(PyObject*, PyObject*)
 
 PyObject* GetBindPose(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    return SkeletonTuple("getBindPose", true);
+    const MvPythonMethodCall call("getBindPose");
+    return SkeletonTuple(call, true);
 }
 
 PyObject* GetSkeletonFrame(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    return SkeletonTuple("getSkeletonFrame", false);
+    const MvPythonMethodCall call("getSkeletonFrame");
+    return SkeletonTuple(call, false);
 }
 
 // (node name, value) of every compiled node as the preview instance last

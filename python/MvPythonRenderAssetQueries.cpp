@@ -9,7 +9,6 @@
 
 #include "python/MvPythonMethodTables.h"
 
-#include "python/MvPythonLock.h"
 #include "python/MvPythonMethodCall.h"
 #include "python/MvPythonResults.h"
 #include "runtime/animation/MvPreviewAnimationSettings.h"
@@ -37,9 +36,9 @@ const char* BlendModeText(int32_t mode)
 }
 
 // The session after the no-actor test; null with the error set.
-MvStudioSession* SessionWithActor(const char* method)
+MvStudioSession* SessionWithActor(const MvPythonMethodCall& call)
 {
-    if (!Actor(method))
+    if (!call.Actor())
         return nullptr;
     return MvSessionProxy::GetSession();
 }
@@ -70,8 +69,8 @@ PyObject* SetRenderAssetName(PyObject*, PyObject* args)
 
 PyObject* IsRenderAssetValid(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    MvStudioSession* session = SessionWithActor("isRenderAssetValid");
+    const MvPythonMethodCall call("isRenderAssetValid");
+    MvStudioSession* session = SessionWithActor(call);
     if (!session)
         return nullptr;
     bool valid = false;
@@ -81,8 +80,8 @@ PyObject* IsRenderAssetValid(PyObject*, PyObject*)
 
 PyObject* RenderAssetHasSkeletalAnimationTree(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    MvStudioSession* session = SessionWithActor("renderAssetHasSkeletalAnimationTree");
+    const MvPythonMethodCall call("renderAssetHasSkeletalAnimationTree");
+    MvStudioSession* session = SessionWithActor(call);
     if (!session)
         return nullptr;
     bool has = false;
@@ -93,7 +92,7 @@ PyObject* RenderAssetHasSkeletalAnimationTree(PyObject*, PyObject*)
 PyObject* GetRenderAssetAnimationInfo(PyObject*, PyObject*)
 {
     const MvPythonMethodCall call("getRenderAssetAnimationInfo");
-    MvStudioSession* session = SessionWithActor(call.Name());
+    MvStudioSession* session = SessionWithActor(call);
     if (!session)
         return nullptr;
     MvArray<MvRenderAssetAnimationInfo> info;
@@ -105,8 +104,8 @@ PyObject* GetRenderAssetAnimationInfo(PyObject*, PyObject*)
 
 PyObject* GetPreviewAnimationSettings(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    MvStudioSession* session = SessionWithActor("getPreviewAnimationSettings");
+    const MvPythonMethodCall call("getPreviewAnimationSettings");
+    MvStudioSession* session = SessionWithActor(call);
     if (!session)
         return nullptr;
     MvPreviewAnimationSettings settings;
@@ -127,31 +126,31 @@ PyObject* MvPythonSkeletalAnimationEntryTuple(const MvAnimationTreeEntry& entry)
 }
 
 template <typename Query>
-PyObject* TreeEntries(const char* method, Query query)
+PyObject* TreeEntries(const MvPythonMethodCall& call, Query query)
 {
-    MvStudioSession* session = SessionWithActor(method);
+    MvStudioSession* session = SessionWithActor(call);
     if (!session)
         return nullptr;
     MvArray<MvAnimationTreeEntry> entries;
     query(*session, entries);
-    return List(entries.Length(), method, [&](uint32_t i) { return MvPythonSkeletalAnimationEntryTuple(entries[i]); });
+    return List(entries.Length(), call.Name(), [&](uint32_t i) { return MvPythonSkeletalAnimationEntryTuple(entries[i]); });
 }
 
 PyObject* GetSkeletalAnimationTreeAnims(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
-    return TreeEntries("getSkeletalAnimationTreeAnims", [](MvStudioSession& session, MvArray<MvAnimationTreeEntry>& out) {
+    const MvPythonMethodCall call("getSkeletalAnimationTreeAnims");
+    return TreeEntries(call, [](MvStudioSession& session, MvArray<MvAnimationTreeEntry>& out) {
         session.OnGetSkeletalAnimationTreeAnims(nullptr, out);
     });
 }
 
 PyObject* GetSkeletalAnimationTreeAnimsContainingTime(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
+    const MvPythonMethodCall call("getSkeletalAnimationTreeAnimsContainingTime");
     float time = 0.0f;
-    if (!PyArg_ParseTuple(args, "f", &time))
+    if (!call.Parse(args, "f", &time))
         return nullptr;
-    return TreeEntries("getSkeletalAnimationTreeAnimsContainingTime",
+    return TreeEntries(call,
                        [&](MvStudioSession& session, MvArray<MvAnimationTreeEntry>& out) {
                            session.OnGetSkeletalAnimationTreeAnimsContainingTime(nullptr, time, out);
                        });
@@ -159,12 +158,12 @@ PyObject* GetSkeletalAnimationTreeAnimsContainingTime(PyObject*, PyObject* args)
 
 PyObject* GetSkeletalAnimationTreeAnimsInTimeRange(PyObject*, PyObject* args)
 {
-    MvPythonLock lock;
+    const MvPythonMethodCall call("getSkeletalAnimationTreeAnimsInTimeRange");
     float start = 0.0f, end = 0.0f;
-    if (!PyArg_ParseTuple(args, "ff", &start, &end))
+    if (!call.Parse(args, "ff", &start, &end))
         return nullptr;
     const MvRange range = end < start ? MvRange(end, start) : MvRange(start, end);
-    return TreeEntries("getSkeletalAnimationTreeAnimsInTimeRange",
+    return TreeEntries(call,
                        [&](MvStudioSession& session, MvArray<MvAnimationTreeEntry>& out) {
                            session.OnGetSkeletalAnimationTreeAnimsInTimeRange(nullptr, range, out);
                        });

@@ -2,7 +2,8 @@
 // What the MvStudio methods share in building their answers: texts as
 // Python str, errors as "<method>: <reason>", lists of names with the
 // methods' own failure texts, and the look-up of the loaded actor and of an
-// animation that most queries open with. Include after Python.h.
+// animation (the query methods reach them through MvPythonMethodCall).
+// Include after Python.h.
 
 #include <cstdint>
 

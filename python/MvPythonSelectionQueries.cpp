@@ -29,29 +29,29 @@ PyObject* NameList(const MvArray<MvName>& names, const char* method)
 
 PyObject* GetActorPath(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
+    const MvPythonMethodCall call("getActorPath");
     MvString path;
     if (!MvSessionProxy::GetActorPath(path))
-        return Raise("getActorPath", "no actor loaded!");
+        return call.Raise("no actor loaded!");
     return Text(path);
 }
 
 PyObject* GetActorName(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
+    const MvPythonMethodCall call("getActorName");
     MvString name;
     if (!MvSessionProxy::GetActorName(name))
-        return Raise("getActorName", "no actor loaded!");
+        return call.Raise("no actor loaded!");
     return Text(name);
 }
 
 PyObject* GetSelectedAnimation(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
+    const MvPythonMethodCall call("getSelectedAnim");
     MvString group, anim;
     // The message has named the method this way since scripts first met it.
     if (!MvSessionProxy::GetSelectedAnimGroup(group) || !MvSessionProxy::GetSelectedAnim(anim))
-        return Raise("getSelectedAnim", "no actor loaded!");
+        return call.Raise("no actor loaded!");
     return Py_BuildValue("(NN)", Text(group), Text(anim));
 }
 
@@ -109,10 +109,10 @@ PyObject* UnlockSelectedKeyTangents(PyObject*, PyObject*)
 
 PyObject* GetSelectedFaceGraphNodeGroup(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
+    const MvPythonMethodCall call("getSelectedFaceGraphNodeGroup");
     MvString group;
     if (!MvSessionProxy::GetSelectedFaceGraphNodeGroup(group))
-        return Raise("getSelectedFaceGraphNodeGroup", "no actor loaded!");
+        return call.Raise("no actor loaded!");
     return Text(group);
 }
 
@@ -127,10 +127,10 @@ PyObject* GetSelectedFaceGraphNodes(PyObject*, PyObject*)
 
 PyObject* GetSelectedFaceGraphNodeLink(PyObject*, PyObject*)
 {
-    MvPythonLock lock;
+    const MvPythonMethodCall call("getSelectedFaceGraphNodeLink");
     MvString first, second;
     if (!MvSessionProxy::GetSelectedFaceGraphNodeLink(first, second))
-        return Raise("getSelectedFaceGraphNodeLink", "no actor loaded!");
+        return call.Raise("no actor loaded!");
     return Py_BuildValue("(NN)", Text(first), Text(second));
 }
 
