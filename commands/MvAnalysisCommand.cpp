@@ -137,14 +137,14 @@ MvCommandResult MvAnalysisCommand::Execute(const MvCommandArgList& args)
     if (hasAudio)
     {
         const MvWString text = FlagArg(args, "-notext") ? MvWString() : MvWString(kMvUseTxtFile);
-        return MvSessionProxy::AnalyzeFile(audio, text, ReadFileOptions(args)) ? MvCommandResult::Success
-                                                                                : MvCommandResult::Failure;
+        const MvAnalyzeOutcome outcome = MvSessionProxy::AnalyzeFile(audio, text, ReadFileOptions(args));
+        return outcome ? MvCommandResult::Success : MvCommandResult::Failure;
     }
     // The folder batch derives every group and name itself.
     if (args.HasArg(MvString("-group")) || args.HasArg(MvString("-anim")))
         Warn(MvString("-group and -anim are used only with -audio; ignored for -directory."));
-    return MvSessionProxy::AnalyzeDirectory(folder, ReadDirectoryOptions(args)) ? MvCommandResult::Success
-                                                                                 : MvCommandResult::Failure;
+    const MvBatchAnalysisSummary summary = MvSessionProxy::AnalyzeDirectory(folder, ReadDirectoryOptions(args));
+    return summary ? MvCommandResult::Success : MvCommandResult::Failure;
 }
 
 MV_NAMESPACE_END

@@ -375,20 +375,20 @@ bool QueryLanguageInfo(MvArray<MvLanguageInfo>& languages)
     return true;
 }
 
-bool AnalyzeFile(const MvString& audioPath, const MvWString& text, const MvCreateAnimOptions& options)
+MvAnalyzeOutcome AnalyzeFile(const MvString& audioPath, const MvWString& text, const MvCreateAnimOptions& options)
 {
     if (!g_session)
-        return false;
-    const bool result = g_session->AnalyzeFile(audioPath, text, options);
+        return MvAnalyzeOutcome::Failure(MvString("no session"));
+    MvAnalyzeOutcome result = g_session->AnalyzeFile(audioPath, text, options);
     ActorInternalDataChanged(ADCF_Animations);
     return result;
 }
 
-bool AnalyzeDirectory(const MvString& folder, const MvAnalyzeDirectoryOptions& options)
+MvBatchAnalysisSummary AnalyzeDirectory(const MvString& folder, const MvAnalyzeDirectoryOptions& options)
 {
     if (!g_session)
-        return false;
-    const bool result = g_session->AnalyzeDirectory(folder, options);
+        return MvBatchAnalysisSummary();
+    MvBatchAnalysisSummary result = g_session->AnalyzeDirectory(folder, options);
     ActorInternalDataChanged(ADCF_Animations);
     return result;
 }

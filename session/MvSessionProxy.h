@@ -11,6 +11,8 @@
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvString.h"
 #include "session/MvActorDataChangedFlag.h"
+#include "session/MvAnalyzeOutcome.h"
+#include "session/MvBatchAnalysisSummary.h"
 #include "session/MvCreateAnimOptions.h"
 #include "session/MvLanguageInfo.h"
 
@@ -89,8 +91,8 @@ bool QueryLanguageInfo(MvArray<MvLanguageInfo>& languages);
 // The session's analysis of one audio file (outside any batch) or of a
 // folder, then ActorInternalDataChanged with the Animations bit; false
 // without a session.
-bool AnalyzeFile(const MvString& audioPath, const MvWString& text, const MvCreateAnimOptions& options);
-bool AnalyzeDirectory(const MvString& folder, const MvAnalyzeDirectoryOptions& options);
+MvAnalyzeOutcome AnalyzeFile(const MvString& audioPath, const MvWString& text, const MvCreateAnimOptions& options);
+MvBatchAnalysisSummary AnalyzeDirectory(const MvString& folder, const MvAnalyzeDirectoryOptions& options);
 
 // The selected animation's phoneme and word list (set by the session when
 // the selection changes; never freed here).

@@ -8,14 +8,17 @@
 // except the sender.
 
 #include <cstdint>
+#include <functional>
 
 #include "runtime/animation/MvAnimCurve.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvObject.h"
 #include "runtime/core/MvString.h"
+#include "session/MvAnalyzeOutcome.h"
 #include "session/MvAnimController.h"
 #include "session/MvAudioRepairEntry.h"
+#include "session/MvBatchAnalysisSummary.h"
 #include "session/MvCreateAnimOptions.h"
 #include "session/MvFaceGraphNodePositionList.h"
 #include "session/MvSessionEditorState.h"
@@ -32,7 +35,10 @@ class MvAnimEditorOnlyData;
 class MvAnimSet;
 class MvCommandExecutor;
 class MvPhonemeMap;
+class MvStudioAnalysisConfig;
 class MvStudioAnalysisConfigCache;
+struct MvAnalysisNames;
+struct MvAnalysisTranscript;
 
 class MvStudioSession : public MvObject, public MvSessionNotifications
 {
@@ -111,15 +117,17 @@ public:
     // Replaces the stored place of the named node or appends one.
     void SetNodePosition(const MvFaceGraphNodePosition& position) { m_nodePositions.Set(position); }
 
-    // Analyses one audio file into an animation (true also for the skips);
-    // a batch passes its configuration cache and number (-1: a single
-    // request, which reports skips in a box).
-    bool AnalyzeFile(const MvString& audioPath, const MvWString& text, const MvCreateAnimOptions& options,
-                     MvStudioAnalysisConfigCache* configCache = nullptr, int32_t batchNumber = -1);
-    // AnalyzeFile over every supported audio file of the folder, one batch.
-    bool AnalyzeDirectory(const MvString& folder, const MvAnalyzeDirectoryOptions& options);
+    // Analyses one audio file into an animation: done, skipped or failed,
+    // each with its reason. A batch passes its configuration cache and
+    // number (-1: a single request, which reports skips in a box).
+    MvAnalyzeOutcome AnalyzeFile(const MvString& audioPath, const MvWString& text, const MvCreateAnimOptions& options,
+                                 MvStudioAnalysisConfigCache* configCache = nullptr, int32_t batchNumber = -1);
+    // AnalyzeFile over every supported audio file of the folder, one batch,
+    // with its progress and summary on the console.
+    MvBatchAnalysisSummary AnalyzeDirectory(const MvString& folder, const MvAnalyzeDirectoryOptions& options);
+    const MvAnalyzeOutcome& GetLastAnalyzeOutcome() const { return m_lastAnalyzeOutcome; }
     // The last AnalyzeFile's result text ("success", "up-to-date", ...).
-    const MvString& GetLastAnalyzeResult() const { return m_lastAnalyzeResult; }
+    const MvString& GetLastAnalyzeResult() const { return m_lastAnalyzeOutcome.text; }
     int32_t GetBatchNumber() const { return m_batchNumber; }
 
     // The in-game export behind the publish command: a working copy of the
@@ -164,6 +172,26 @@ private:
     // Analyses one dropped audio file into the selected group; false when
     // the drop ends here (declined overwrite, unsupported language or actor).
     bool AnalyzeDroppedAudio(const MvString& path);
+    // The steps of AnalyzeFile and AnalyzeDirectory that use the session's
+    // host, actor or notifications.
+    MvAnalyzeOutcome AnalyzeFileSteps(const MvString& audioPath, const MvWString& text,
+                                      const MvCreateAnimOptions& options, MvStudioAnalysisConfigCache* configCache,
+                                      int32_t batchNumber);
+    MvStudioAnalysisConfig DeriveAnalysisConfig(const MvString& audioPath, MvStudioAnalysisConfigCache* batchCache);
+    MvAnalysisTranscript ReadAnalysisTranscript(const MvString& audioPath, const MvWString& text,
+                                                const MvCreateAnimOptions& options);
+    // The audio id, or -1 with the reason in problem.
+    int32_t LoadAnalysisAudio(MvAnim& anim, const MvAnalysisNames& names, MvString& problem);
+    void StoreAnalysisRequest(MvAnim& anim, const MvAnalysisTranscript& transcript,
+                              const MvStudioAnalysisConfig& config, const MvCreateAnimOptions& options);
+    // The analysis proper: whoever answers CreateAnim.
+    MvCreateAnimResult RunAnalysis(const MvName& group, MvAnim& anim);
+    void CommitAnalysedAnimation(const MvString& audioPath);
+    MvBatchAnalysisSummary AnalyzeDirectorySteps(const MvString& folder, const MvAnalyzeDirectoryOptions& options,
+                                                 const std::function<double()>& elapsed);
+    static MvArray<MvString> ListBatchFiles(const MvString& folder, bool recurse);
+    void ReportBatchFile(const MvCreateAnimOptions& fileOptions, int32_t index, int32_t count);
+    void PrintFailureReason(const MvAnalyzeOutcome& outcome);
     void ReleaseAudioOf(const MvName& group, const MvName& name, const MvAnim* selected);
     void LoadAudioOf(MvAnim& anim, MvAnimEditorOnlyData& editorData);
     // The controller shows exactly the selected curves.
@@ -189,7 +217,7 @@ private:
     MvArray<MvAnimCurve> m_copiedCurves;
     MvAnimController m_animController;
     int32_t m_batchNumber = 0;
-    MvString m_lastAnalyzeResult;
+    MvAnalyzeOutcome m_lastAnalyzeOutcome;
     // One animation set mounted when the in-game export began.
     struct InGameSetRecord
     {

@@ -17,6 +17,7 @@
 #include "runtime/animation/MvAnimGroup.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/sdk/MvSDK.h"
+#include "session/testing/MvToneWav.h"
 
 using namespace KelbruEnt::Mien;
 namespace fs = std::filesystem;
@@ -194,6 +195,51 @@ TEST_F(AnalysisProgramRun, ALanguageThatCannotRunAndATranscriptWithPercentSigns)
                               "model is installed for French)"),
               std::string::npos)
         << run.output;
+}
+
+// A batch shows its progress and its summary on the console, not only in
+// the log; a folder or audio it cannot take is a failure that says why.
+TEST_F(AnalysisProgramRun, BatchProgressSummaryAndTheFailuresThatSayWhy)
+{
+    Speak("batch/hello.wav", "Hello there");
+    Speak("batch/sub/bye.wav", "Goodbye now");
+    const std::string tooLong = Speak("long.wav", "This line is longer than half a second");
+    std::string low = MvTesting::ToneWav(300, 1.0);
+    const uint32_t rate = 8000;
+    const uint32_t byteRate = 16000;
+    low.replace(24, 4, reinterpret_cast<const char*>(&rate), 4);
+    low.replace(28, 4, reinterpret_cast<const char*>(&byteRate), 4);
+    folder.Write("batch/sub/phone.wav", low);
+    const std::string batch = folder.Path() + "batch";
+    const std::string script = Script("batch.mvl",
+                                      "newactor -name \"Batch\";\n"
+                                      "analyze -directory \"" + batch + "\" -recurse -ignoreerrors;\n"
+                                      "set -name \"g_maxaudioduration\" -value \"0.5\";\n"
+                                      "analyze -audio \"" + tooLong + "\";\n");
+    RunResult run = Run({script});
+    EXPECT_EQ(run.status, 255) << run.output;
+    for (const char* line : {"Processing animation \"hello\" in group \"batch\" [1/3]",
+                             "Processing animation \"bye\" in group \"batch\\sub\" [2/3]",
+                             "Processing animation \"phone\" in group \"batch\\sub\" [3/3]",
+                             "Batch analysis: 2 analysed, 0 skipped, 1 failed (sub/phone.wav), 3 files in ",
+                             "Reason: the audio's sample rate is 8000 Hz; the analysis takes 16000 Hz or more",
+                             "AnalyzeFile: [END] -> failure (the audio is 2.",
+                             " seconds long, longer than g_maxaudioduration (0.5 seconds))"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    // The per-file details stay in the log.
+    EXPECT_EQ(run.output.find("Loaded audio file: " + batch + "/sub/bye.wav"), std::string::npos) << run.output;
+    EXPECT_NE(StudioLog().find("Loaded audio file: " + batch + "/sub/bye.wav"), std::string::npos);
+
+    for (const std::string& target : {folder.Path() + "missing", batch + "/hello.wav"})
+    {
+        const std::string missing =
+            Script("missing.mvl", "newactor -name \"None\";\nanalyze -directory \"" + target + "\";\n");
+        run = Run({missing});
+        EXPECT_EQ(run.status, 255) << run.output;
+        EXPECT_NE(run.output.find("Could not analyze directory " + target + ": it "), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Completed batch analysis."), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("AnalyzeDirectory: [END] -> failure"), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace

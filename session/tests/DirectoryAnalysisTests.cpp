@@ -200,6 +200,36 @@ TEST_F(DirectoryAnalysisTest, FailureIntoANewGroupSelectsTheSelectedAnimationAga
     EXPECT_EQ(session->GetSelectedAnim()->GetName(), MvName("line"));
 }
 
+// What a batch user reads: a line per file, one summary line at the end
+// from the files' outcomes, and a folder that cannot be read is a failure.
+TEST_F(DirectoryAnalysisTest, ABatchReportsEachFileAndEndsWithItsSummary)
+{
+    dir.Write("audio/english/bad.wav", ToneWav(400));
+    dir.Write("audio/english/bad.txt", "bad line");
+    MvAnalyzeDirectoryOptions options = Recursive();
+    options.ignoreErrors = true;
+    options.skipIfMissingText = true;
+    const MvBatchAnalysisSummary summary = session->AnalyzeDirectory(MvString(root.c_str()), options);
+    EXPECT_TRUE(summary);
+    EXPECT_EQ(summary.files, 3u);
+    EXPECT_EQ(summary.analysed, 1u);  // hello; bye has no transcript
+    EXPECT_EQ(summary.skipped, 1u);
+    EXPECT_EQ(summary.failed, 1u);
+    ASSERT_EQ(summary.failedFiles.Length(), 1u);
+    EXPECT_EQ(summary.failedFiles[0], MvString("bad.wav"));
+    EXPECT_TRUE(host.HasLine("Processing animation \"bad\" in group \"english\" [1/3]", CL_Info));
+    EXPECT_TRUE(host.HasLine("Processing animation \"bye\" in group \"english\\sub\" [3/3]", CL_Info));
+    EXPECT_TRUE(host.HasLine("Batch analysis: 1 analysed, 1 skipped, 1 failed (bad.wav), 3 files in ", CL_Info));
+    EXPECT_EQ(session->GetLastAnalyzeOutcome().kind, MvAnalyzeOutcome::Skipped);
+
+    for (const std::string& folder : {root + "/missing", root + "/hello.wav"})
+    {
+        EXPECT_FALSE(session->AnalyzeDirectory(MvString(folder.c_str()), options)) << folder;
+        EXPECT_TRUE(host.HasLine("Could not analyze directory " + folder + ": ", CL_Error)) << folder;
+    }
+    EXPECT_TRUE(host.HasLine("AnalyzeDirectory: [END] -> failure"));
+}
+
 TEST_F(DirectoryAnalysisTest, FailureWithoutExistingRemovesTheAddedGroupAndIgnoreErrorsGoesOn)
 {
     dir.Write("audio/english/bad.wav", ToneWav(400));

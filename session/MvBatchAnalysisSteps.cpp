@@ -1,0 +1,108 @@
+#include "session/MvBatchAnalysisSteps.h"
+
+#include <dirent.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+std::string ToStd(const MvString& text) { return std::string(text.GetData(), text.Length()); }
+MvString FromStd(const std::string& text) { return MvString(text.c_str()); }
+
+std::string AbsoluteFolder(const MvString& folder)
+{
+    std::error_code error;
+    std::string absolute = std::filesystem::absolute(ToStd(folder), error).lexically_normal().string();
+    while (!absolute.empty() && (absolute.back() == ' ' || absolute.back() == '/'))
+        absolute.pop_back();
+    return absolute;
+}
+
+// Group names keep '\' between folders on every platform, so actors
+// analysed elsewhere find their animations again.
+std::string ToGroupSeparators(std::string text)
+{
+    for (char& c : text)
+        if (c == '/')
+            c = '\\';
+    return text;
+}
+
+}  // namespace
+
+MvString MvCheckAnalysisFolder(const MvString& folder)
+{
+    const std::string path = ToStd(folder);
+    std::error_code error;
+    if (path.empty())
+        return MvString("no folder was named");
+    if (!std::filesystem::exists(path, error))
+        return MvString("it does not exist");
+    if (!std::filesystem::is_directory(path, error))
+        return MvString("it is not a folder");
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir)
+        return MvString("it cannot be read (") + std::strerror(errno) + ")";
+    ::closedir(dir);
+    return MvString();
+}
+
+MvString MvBatchBaseFolder(const MvString& folder)
+{
+    const std::string absolute = AbsoluteFolder(folder);
+    const size_t slash = absolute.rfind('/');
+    return slash == std::string::npos ? MvString() : FromStd(absolute.substr(0, slash));
+}
+
+MvCreateAnimOptions MvBatchFileOptions(const MvAnalyzeDirectoryOptions& options, const MvString& file,
+                                       const MvString& baseFolder)
+{
+    const std::string path = ToStd(file);
+    const std::string base = ToStd(baseFolder);
+    MvCreateAnimOptions fileOptions;
+    fileOptions.group = options.group;
+    if (options.group.Length() == 0)
+    {
+        if (base.empty())
+        {
+            fileOptions.group = MvString("ROOT_DIR");
+        }
+        else
+        {
+            std::string relative = path.compare(0, base.size(), base) == 0 ? path.substr(base.size()) : path;
+            const size_t last = relative.rfind('/');
+            relative = last == std::string::npos ? std::string() : relative.substr(0, last);
+            const size_t first = relative.find('/');
+            relative = first == std::string::npos ? relative : relative.substr(first + 1);
+            fileOptions.group = FromStd(ToGroupSeparators(relative));
+        }
+    }
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (name.rfind('.') != std::string::npos)
+        name.erase(name.rfind('.'));
+    fileOptions.name = FromStd(name);
+    fileOptions.language = options.language;
+    fileOptions.analysisActor = options.analysisActor;
+    fileOptions.textEncodingHint = options.textEncodingHint;
+    fileOptions.overwriteEdits = options.overwriteEdits;
+    fileOptions.modifiedSourceFilesOnly = options.modifiedSourceFilesOnly;
+    fileOptions.skipIfMissingText = options.skipIfMissingText;
+    fileOptions.keepUserCurves = options.keepUserCurves;
+    return fileOptions;
+}
+
+MvString MvBatchFileName(const MvString& file, const MvString& folder)
+{
+    const std::string path = ToStd(file);
+    const std::string absolute = AbsoluteFolder(folder) + "/";
+    if (path.size() > absolute.size() && path.compare(0, absolute.size(), absolute) == 0)
+        return FromStd(path.substr(absolute.size()));
+    return file;
+}
+
+MV_NAMESPACE_END

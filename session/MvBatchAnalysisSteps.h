@@ -1,0 +1,29 @@
+#pragma once
+// The steps of a directory analysis over plain values: whether the folder
+// can be read, the parent folder derived groups start below, and the
+// request for each listed file.
+
+#include "runtime/core/MvString.h"
+#include "session/MvCreateAnimOptions.h"
+
+MV_NAMESPACE_BEGIN
+
+// Why the folder cannot be analysed ("it does not exist"); empty when it
+// can be listed.
+MvString MvCheckAnalysisFolder(const MvString& folder);
+
+// The parent of the analysed folder, made absolute: derived groups start
+// with the analysed folder's own name. Empty for a folder at the root.
+MvString MvBatchBaseFolder(const MvString& folder);
+
+// The request for one listed file: the batch's settings, the file's base
+// name, and, when the batch names no group, the file's folder relative to
+// the base ("ROOT_DIR" without a base), with '\' between folders.
+MvCreateAnimOptions MvBatchFileOptions(const MvAnalyzeDirectoryOptions& options, const MvString& file,
+                                       const MvString& base);
+
+// The file as a batch names it to the user: relative to the analysed
+// folder when inside it.
+MvString MvBatchFileName(const MvString& file, const MvString& folder);
+
+MV_NAMESPACE_END

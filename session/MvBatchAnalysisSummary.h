@@ -1,0 +1,34 @@
+#pragma once
+// What one directory analysis came to: how many files were analysed,
+// skipped and failed, which failed, and how long it took; the one line the
+// batch ends with on the console.
+
+#include <cstdint>
+
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvString.h"
+#include "session/MvAnalyzeOutcome.h"
+
+MV_NAMESPACE_BEGIN
+
+struct MvBatchAnalysisSummary
+{
+    // The batch ran to its end (or was cancelled) without a failure that
+    // stopped it; the folder could be read.
+    bool succeeded = false;
+    uint32_t files = 0;
+    uint32_t analysed = 0;
+    uint32_t skipped = 0;
+    uint32_t failed = 0;
+    // As named to the user: relative to the analysed folder.
+    MvArray<MvString> failedFiles;
+    double seconds = 0.0;
+
+    void Count(const MvAnalyzeOutcome& outcome, const MvString& file);
+    // "Batch analysis: 18 analysed, 1 skipped, 1 failed (sub/bad.wav), 20
+    // files in 12.3 seconds."; files never reached are named as a count.
+    MvString GetLine() const;
+    explicit operator bool() const { return succeeded; }
+};
+
+MV_NAMESPACE_END
