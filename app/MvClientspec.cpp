@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/MvFileUtilities.h"
+
 MV_NAMESPACE_BEGIN
 
 namespace {
@@ -39,19 +41,13 @@ enum class ParseState
     Value
 };
 
-// False when the file cannot be opened or read (a folder of that name).
+// A clientspec is a few lines; anything far larger is not one.
+constexpr uint32_t kMaxClientspecBytes = 1u << 20;
+
+// False when the file is no regular file, cannot be read or is too large.
 bool ReadWholeFile(const std::string& path, std::string& text)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    char buffer[65536];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
+    return MvReadRegularFile(path, kMaxClientspecBytes, text);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "app/MvDocumentsFolder.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
+
+#include "app/MvFileUtilities.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -27,7 +29,10 @@ std::string MvFindDocumentsFolder()
     const std::string home = HomeFolder();
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string configFolder = config && *config ? config : home + "/.config";
-    std::ifstream dirs(configFolder + "/user-dirs.dirs");
+    // Through the regular-file check: a FIFO there must not hang the start.
+    std::string text;
+    MvReadRegularFile(configFolder + "/user-dirs.dirs", 1u << 20, text);
+    std::istringstream dirs(text);
     std::string line;
     while (std::getline(dirs, line))
     {

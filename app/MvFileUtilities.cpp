@@ -1,12 +1,15 @@
 #include "app/MvFileUtilities.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "app/MvStudioApp.h"
+#include "runtime/core/MvFile.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -39,11 +42,38 @@ std::string TrimBlanks(const std::string& text)
 
 bool MvFileExists(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    // Through the regular-file check: a FIFO or device never blocks here.
+    return MvFile::Exists(path.c_str());
+}
+
+bool MvReadRegularFile(const std::string& path, size_t maxBytes, std::string& text)
+{
+    text.clear();
+    const int fd = MvFile::OpenRegularForReading(path.c_str());
+    if (fd < 0)
         return false;
-    std::fclose(file);
-    return true;
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) <= maxBytes;
+    char buffer[65536];
+    // Bounded also when the file grows while it is read.
+    while (ok && text.size() <= maxBytes)
+    {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+        {
+            ok = got == 0;
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (text.size() > maxBytes)
+        ok = false;
+    if (!ok)
+        text.clear();
+    return ok;
 }
 
 bool MvIsFileReadOnly(const std::string& path)

@@ -11,8 +11,11 @@
 
 MV_NAMESPACE_BEGIN
 
-// The file can be opened for reading.
+// The path is a regular file that can be opened for reading.
 bool MvFileExists(const std::string& path);
+// Reads a whole regular file of at most maxBytes; false (nothing logged)
+// for a FIFO, device or folder, an unreadable file or a longer one.
+bool MvReadRegularFile(const std::string& path, size_t maxBytes, std::string& text);
 // The file exists and may not be written.
 bool MvIsFileReadOnly(const std::string& path);
 // The path is at least as long as the extension argument and the parts

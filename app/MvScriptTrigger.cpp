@@ -3,10 +3,29 @@
 #include "app/MvFileUtilities.h"
 #include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
+#include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
+#include "runtime/core/MvFile.h"
+#include "runtime/core/MvFileTrust.h"
 #include "session/MvCommandLineValue.h"
 
 MV_NAMESPACE_BEGIN
+
+namespace {
+
+// A hook beside an actor may come with a folder someone else can write to:
+// it runs only when it is the user's (or root's) and no one else can change it.
+bool IsRunnableActorHook(const std::string& path)
+{
+    const MvFileTrust trust = MvCheckFileTrust(path.c_str());
+    if (trust == MvFileTrust::Trusted)
+        return true;
+    if (trust != MvFileTrust::Missing)
+        MvConsoleWarn("Ignoring hook script %s: %s.", path.c_str(), MvFileTrustReason(trust));
+    return false;
+}
+
+}  // namespace
 
 std::vector<std::string> MvFindHookScripts(int trigger, const std::string& actorPath, const std::string& programFolder)
 {
@@ -24,13 +43,15 @@ std::vector<std::string> MvFindHookScripts(int trigger, const std::string& actor
         const std::string base = dot == std::string::npos ? actorPath : actorPath.substr(0, dot);
         actorHook = base + kActorSuffixes[trigger];
         folderHook = programFolder + kFolderFiles[trigger];
-        if (trigger == STC_PostLoadActor && !MvFileExists(actorHook))
+        // Looked at without opening: a FIFO there must not hang the load.
+        if (trigger == STC_PostLoadActor && MvCheckFileTrust(actorHook.c_str()) == MvFileTrust::Missing)
             actorHook = base + ".mvl";
     }
     std::vector<std::string> scripts;
-    if (!folderHook.empty() && MvFileExists(folderHook))
+    if (!folderHook.empty() && MvFile::IsRegularFile(folderHook.c_str()))
         scripts.push_back(folderHook);
-    if (!actorHook.empty() && MvFileExists(actorHook))
+    if (trigger == STC_Startup ? MvFile::IsRegularFile(actorHook.c_str())
+                               : !actorHook.empty() && IsRunnableActorHook(actorHook))
         scripts.push_back(actorHook);
     return scripts;
 }

@@ -2,10 +2,17 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <fstream>
 
+#include "app/MvFileUtilities.h"
+
 MV_NAMESPACE_BEGIN
+
+namespace {
+
+constexpr size_t kMaxThemeFileBytes = 64 * 1024;
+
+}  // namespace
 
 MvThemeFileResult MvReadThemeFile(const std::string& userFolder, std::string& name)
 {
@@ -19,17 +26,9 @@ MvThemeFileResult MvReadThemeFile(const std::string& userFolder, std::string& na
         name = "default";
         return created ? MvThemeFileResult::Created : MvThemeFileResult::Uncreatable;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return MvThemeFileResult::Unreadable;
+    // One theme name on one line: a FIFO, device or huge file is no theme file.
     std::string text;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
+    if (!MvReadRegularFile(path, kMaxThemeFileBytes, text))
         return MvThemeFileResult::Unreadable;
     const size_t lineEnd = text.find('\n');
     if (lineEnd != std::string::npos)

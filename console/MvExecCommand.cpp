@@ -1,5 +1,8 @@
 #include "console/MvExecCommand.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -50,15 +53,16 @@ enum class ScriptText
 
 ScriptText ReadScript(const MvString& path, MvString& text)
 {
-    std::FILE* file = std::fopen(path.GetData(), "rb");
-    if (!file)
+    // Through the regular-file check: a FIFO or device never blocks here.
+    const int descriptor = MvFile::OpenRegularForReading(path.GetData());
+    if (descriptor < 0)
         return ScriptText::Unreadable;
-    const bool empty = std::fgetc(file) == EOF;
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
+    struct stat info;
+    const bool measured = ::fstat(descriptor, &info) == 0;
+    ::close(descriptor);
+    if (!measured)
         return ScriptText::Unreadable;
-    if (empty)
+    if (info.st_size == 0)
     {
         text = MvString();
         return ScriptText::Read;

@@ -1,8 +1,5 @@
 #include "session/MvStudioAnalysisConfig.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 #include <unicode/unistr.h>
@@ -10,6 +7,7 @@
 #include "analysis/text/MvTextDecoding.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
+#include "runtime/core/MvFileTrust.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -86,14 +84,13 @@ bool IsSwitchValue(const std::string& lowered) { return lowered == "true" || low
 
 MvStudioAnalysisConfig* MvStudioAnalysisConfig::ParseFile(const MvString& path, const MvStudioAnalysisConfigNames& names)
 {
-    struct stat info;
-    if (::stat(path.GetData(), &info) != 0 || !S_ISREG(info.st_mode))
+    // A file in a shared folder above the audio may be anyone's.
+    const MvFileTrust trust = MvCheckFileTrust(path.GetData());
+    if (trust == MvFileTrust::Missing || trust == MvFileTrust::NotRegular)
         return nullptr;
-    // A file in a shared folder above the audio may be anyone's: only the
-    // user's own files and root's are trusted.
-    if (info.st_uid != ::geteuid() && info.st_uid != 0)
+    if (trust != MvFileTrust::Trusted)
     {
-        MvConsoleWarn("Ignoring analysis config file %s: it is owned by another user.", path.GetData());
+        MvConsoleWarn("Ignoring analysis config file %s: %s.", path.GetData(), MvFileTrustReason(trust));
         return nullptr;
     }
 

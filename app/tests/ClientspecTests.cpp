@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -125,6 +126,24 @@ TEST_F(ClientspecLoad, UnopenableFileIsKept)
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_TRUE(std::filesystem::is_directory(User() + "movara.clientspec"));
+}
+
+TEST_F(ClientspecLoad, FifoOrOversizedFileIsKeptWithoutBlocking)
+{
+    const std::string path = User() + "movara.clientspec";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    MvClientFolderSettings settings = Load();
+    EXPECT_TRUE(settings.defaultFileCreated);
+    EXPECT_EQ(settings.root, ProgramFolder());
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    std::filesystem::remove(path);
+
+    const std::string huge = "root = /depot\n" + std::string(2u << 20, '#') + "\n";
+    folder.Write("movara.clientspec", huge);
+    MvClientFolders fresh;
+    settings = MvLoadClientFolderSettings(fresh, "", ProgramFolder(), User());
+    EXPECT_EQ(settings.root, ProgramFolder());
+    EXPECT_EQ(std::filesystem::file_size(path), huge.size());
 }
 
 TEST_F(ClientspecLoad, ExtraRootsAndTemplatesAreDiscardedWithTheirFlags)

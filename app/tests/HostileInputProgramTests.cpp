@@ -3,9 +3,12 @@
 // and the files it leaves.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
+#include "app/MvThemeFile.h"
 #include "app/tests/MvProgramRun.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
@@ -58,6 +61,61 @@ TEST_F(HostileInputProgram, GroupsAddedAfterAnEventKeepItsAnimationForTheNextSav
         EXPECT_FLOAT_EQ(a->GetEventTake().GetEvent(0).GetStartTime(), 0.25f);
     }
     MvSDKShutdown();
+}
+
+// FIFOs beside the actor would block the loads and saves; a hook others
+// may write, or another user's, would run with this user's rights.
+TEST_F(HostileInputProgram, UnsafeHooksBesideAnActorAreIgnoredAndFifosNeverBlock)
+{
+    const std::string actor = Work() + "u.movara";
+    const RunResult made =
+        Run({Script("make.mvl", "newactor -name \"U\";\nsaveactor -file \"" + actor + "\";\n")});
+    ASSERT_EQ(made.status, 0) << made.output;
+    const std::string preLoad = Work() + "u_PreLoad.mvl";
+    const std::string preSave = Work() + "u_PreSave.mvl";
+    ASSERT_EQ(::mkfifo(preLoad.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(preSave.c_str(), 0600), 0);
+    const std::string postLoad = Script("u_PostLoad.mvl", "print -message \"writable hook ran\";\n");
+    ASSERT_EQ(::chmod(postLoad.c_str(), 0666), 0);
+    const std::string postSave = Script("u_PostSave.mvl", "print -message \"planted hook ran\";\n");
+    ASSERT_EQ(::chmod(postSave.c_str(), 0644), 0);
+    const bool root = ::geteuid() == 0;
+    if (root)
+    {
+        ASSERT_EQ(::chown(postSave.c_str(), 54321, 54321), 0);
+    }
+
+    const RunResult run = Run({Script("hooks.mvl", "loadactor -file \"" + actor + "\";\nsaveactor -file \"" + actor +
+                                                       "\";\nprint -message \"script ran to its end\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("script ran to its end"), std::string::npos) << run.output;
+    for (const std::string& line : {"Ignoring hook script " + preLoad + ": it is not a regular file.",
+                                    "Ignoring hook script " + postLoad + ": it is writable by other users.",
+                                    "Ignoring hook script " + preSave + ": it is not a regular file."})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    EXPECT_EQ(run.output.find("writable hook ran"), std::string::npos) << run.output;
+    if (root)
+    {
+        EXPECT_NE(run.output.find("Ignoring hook script " + postSave + ": it is owned by another user."),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("planted hook ran"), std::string::npos) << run.output;
+    }
+    EXPECT_TRUE(fs::is_fifo(preLoad));
+    EXPECT_TRUE(fs::is_fifo(preSave));
+}
+
+// The settings files read at start-up are FIFOs: the start goes on.
+TEST_F(HostileInputProgram, FifoClientspecAndThemeFileDoNotBlockTheStart)
+{
+    fs::create_directories(User());
+    ASSERT_EQ(::mkfifo((User() + "movara.clientspec").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((User() + kMvThemeFileName).c_str(), 0600), 0);
+    const RunResult run = Run({Script("ok.mvl", "print -message \"script ran to its end\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("script ran to its end"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::is_fifo(User() + "movara.clientspec"));
+    EXPECT_TRUE(fs::is_fifo(User() + kMvThemeFileName));
 }
 
 }  // namespace

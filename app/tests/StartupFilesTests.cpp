@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -147,6 +149,82 @@ TEST(ScriptHooks, FolderHookFirstAndTheLoadFallback)
     EXPECT_EQ(MvFindHookScripts(STC_PostLoadActor, actor, program), List{actorPost});
     EXPECT_EQ(MvFindHookScripts(STC_PreSaveActor, actor, program), List{});
     EXPECT_EQ(MvFindHookScripts(7, actor, program), List{});
+}
+
+TEST(ThemeFile, FifoIsUnreadableWithoutBlocking)
+{
+    MvTempFolder folder;
+    const std::string path = folder.Path() + kMvThemeFileName;
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    std::string name = "x";
+    EXPECT_EQ(MvReadThemeFile(folder.Path(), name), MvThemeFileResult::Unreadable);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+}
+
+TEST(FileUtilities, RegularFilesAreReadUpToTheirBound)
+{
+    MvTempFolder folder;
+    const std::string fifo = folder.Path() + "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string small = folder.Write("small.txt", "abc");
+    std::string text = "stale";
+    EXPECT_TRUE(MvReadRegularFile(small, 3, text));
+    EXPECT_EQ(text, "abc");
+    EXPECT_FALSE(MvReadRegularFile(small, 2, text));
+    EXPECT_EQ(text, "");
+    for (const std::string& path : {fifo, folder.Path(), folder.Path() + "missing", std::string("/dev/zero")})
+    {
+        EXPECT_FALSE(MvReadRegularFile(path, 100, text)) << path;
+        EXPECT_FALSE(MvFileExists(path)) << path;
+    }
+}
+
+// Hooks beside an actor are skipped, with a warning, when they are no
+// regular file, belong to another user or others may write them; a FIFO
+// there never blocks the look-up.
+TEST(ScriptHooks, PlantedOrUnsafeActorHooksAreIgnoredWithAWarning)
+{
+    MvTesting::MvScopedConsoleEngine engine;
+    MvTempFolder folder;
+    const std::string program = folder.Path() + "program/";
+    std::filesystem::create_directories(program);
+    const std::string base = folder.Path() + "actors/Face";
+    const std::string actor = base + ".movara";
+    folder.Write("actors/Face.movara", "");
+    using List = std::vector<std::string>;
+
+    const std::string pre = base + "_PreLoad.mvl";
+    ASSERT_EQ(::mkfifo(pre.c_str(), 0600), 0);
+    EXPECT_EQ(MvFindHookScripts(STC_PreLoadActor, actor, program), List{});
+    const std::string post = folder.Write("actors/Face_PostLoad.mvl", "");
+    folder.Write("actors/Face.mvl", "");
+    ASSERT_EQ(::chmod(post.c_str(), 0664), 0);
+    // A present but unsafe _PostLoad is ignored, not replaced by Face.mvl.
+    EXPECT_EQ(MvFindHookScripts(STC_PostLoadActor, actor, program), List{});
+    const std::string save = folder.Write("actors/Face_PreSave.mvl", "");
+    ASSERT_EQ(::chmod(save.c_str(), 0646), 0);
+    EXPECT_EQ(MvFindHookScripts(STC_PreSaveActor, actor, program), List{});
+    ASSERT_EQ(::chmod(save.c_str(), 0644), 0);
+    EXPECT_EQ(MvFindHookScripts(STC_PreSaveActor, actor, program), List{save});
+
+    auto output = [&engine] {
+        std::string all;
+        for (const std::string& text : engine.view.Texts())
+            all += text + "\n";
+        return all;
+    };
+    EXPECT_NE(output().find("Ignoring hook script " + pre + ": it is not a regular file."), std::string::npos) << output();
+    EXPECT_NE(output().find("Ignoring hook script " + post + ": it is writable by other users."), std::string::npos);
+    EXPECT_NE(output().find("Ignoring hook script " + save + ": it is writable by other users."), std::string::npos);
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "handing a file to another user needs root";
+    const std::string planted = folder.Write("actors/Face_PostSave.mvl", "");
+    ASSERT_EQ(::chmod(planted.c_str(), 0644), 0);
+    ASSERT_EQ(::chown(planted.c_str(), 54321, 54321), 0);
+    EXPECT_EQ(MvFindHookScripts(STC_PostSaveActor, actor, program), List{});
+    EXPECT_NE(output().find("Ignoring hook script " + planted + ": it is owned by another user."),
+              std::string::npos);
 }
 
 TEST(ScriptHooks, PathsTheCommandLineCannotCarryAreRefused)

@@ -188,6 +188,12 @@ bool MvFile::Exists(const char* path)
     return true;
 }
 
+bool MvFile::IsRegularFile(const char* path)
+{
+    struct stat info;
+    return path && ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 void* MvFile::ReadWholeFile(const char* path, uint32_t& length)
 {
     length = 0;

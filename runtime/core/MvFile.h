@@ -57,6 +57,9 @@ public:
     // True when the path opens for reading in text mode; logs nothing.
     static bool Exists(const char* path);
     static bool Exists(const MvString& path) { return Exists(path.GetData()); }
+    // True when the path names a regular file (links followed), found
+    // without opening it. Logs nothing.
+    static bool IsRegularFile(const char* path);
 
     // A blocking, close-on-exec descriptor for reading the path when it is a
     // regular file, else -1 (at once, also for a FIFO or a device); for

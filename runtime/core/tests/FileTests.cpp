@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runtime/core/MvFileTrust.h"
 #include "runtime/core/MvMemory.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 
@@ -187,10 +188,51 @@ TEST_F(FileTest, OnlyRegularFilesOpenAndNothingBlocks)
         EXPECT_EQ(length, 0u);
         log.capture.Clear();
         EXPECT_FALSE(MvFile::Exists(path.c_str()));
+        EXPECT_FALSE(MvFile::IsRegularFile(path.c_str()));
         EXPECT_TRUE(log.capture.lines.empty()) << "Exists is a quiet query";
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));  // not replaced by a file
     EXPECT_TRUE(MvFile::Exists(WriteFile("plain.txt", "").c_str()));
+    EXPECT_TRUE(MvFile::IsRegularFile(PathOf("plain.txt").c_str()));
+    EXPECT_FALSE(MvFile::IsRegularFile(PathOf("missing").c_str()));
+}
+
+TEST_F(FileTest, FilesOfOthersOrWritableByOthersAreNotTrusted)
+{
+    const std::string fifo = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string own = WriteFile("own.mvl", "");
+    const struct
+    {
+        std::string path;
+        mode_t mode;
+        MvFileTrust trust;
+    } cases[] = {
+        {own, 0600, MvFileTrust::Trusted},
+        {own, 0644, MvFileTrust::Trusted},
+        {own, 0664, MvFileTrust::WritableByOthers},
+        {own, 0646, MvFileTrust::WritableByOthers},
+        {fifo, 0600, MvFileTrust::NotRegular},
+        {PathOf("missing.mvl"), 0600, MvFileTrust::Missing},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.mode));
+        if (c.trust != MvFileTrust::Missing)
+        {
+            ASSERT_EQ(::chmod(c.path.c_str(), c.mode), 0);
+        }
+        EXPECT_EQ(MvCheckFileTrust(c.path.c_str()), c.trust);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_STREQ(MvFileTrustReason(MvFileTrust::OtherOwner), "it is owned by another user");
+    EXPECT_STREQ(MvFileTrustReason(MvFileTrust::WritableByOthers), "it is writable by other users");
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "handing a file to another user needs root";
+    const std::string planted = WriteFile("planted.mvl", "");
+    ASSERT_EQ(::chmod(planted.c_str(), 0644), 0);
+    ASSERT_EQ(::chown(planted.c_str(), 54321, 54321), 0);
+    EXPECT_EQ(MvCheckFileTrust(planted.c_str()), MvFileTrust::OtherOwner);
 }
 
 TEST_F(FileTest, ReadWholeFileReturnsAnAllocatorBlock)

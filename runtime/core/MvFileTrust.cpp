@@ -1,0 +1,35 @@
+#include "runtime/core/MvFileTrust.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+MV_NAMESPACE_BEGIN
+
+MvFileTrust MvCheckFileTrust(const char* path)
+{
+    struct stat info;
+    if (!path || ::stat(path, &info) != 0)
+        return MvFileTrust::Missing;
+    if (!S_ISREG(info.st_mode))
+        return MvFileTrust::NotRegular;
+    if (info.st_uid != ::geteuid() && info.st_uid != 0)
+        return MvFileTrust::OtherOwner;
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return MvFileTrust::WritableByOthers;
+    return MvFileTrust::Trusted;
+}
+
+const char* MvFileTrustReason(MvFileTrust trust)
+{
+    switch (trust)
+    {
+        case MvFileTrust::Trusted: return "";
+        case MvFileTrust::Missing: return "it does not exist";
+        case MvFileTrust::NotRegular: return "it is not a regular file";
+        case MvFileTrust::OtherOwner: return "it is owned by another user";
+        case MvFileTrust::WritableByOthers: return "it is writable by other users";
+    }
+    return "";
+}
+
+MV_NAMESPACE_END
