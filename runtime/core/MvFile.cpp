@@ -31,10 +31,11 @@ int OpenRegularDescriptor(const char* path, int flags)
     if (fd < 0)
         return -1;
 
+    // The status flags are known (the access mode and creation flags are
+    // not status flags): one call clears O_NONBLOCK.
     struct stat info;
-    const int status = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
-        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::fcntl(fd, F_SETFL, flags & ~(O_ACCMODE | O_CREAT | O_TRUNC)) != 0)
     {
         ::close(fd);
         return -1;
