@@ -132,7 +132,7 @@ TEST_F(ClientspecLoad, FifoOrOversizedFileIsKeptWithoutBlocking)
 {
     const std::string path = User() + "movara.clientspec";
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    MvClientFolderSettings settings = Load();
+    MvClientspecSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_TRUE(std::filesystem::is_fifo(path));
@@ -140,8 +140,8 @@ TEST_F(ClientspecLoad, FifoOrOversizedFileIsKeptWithoutBlocking)
 
     const std::string huge = "root = /depot\n" + std::string(2u << 20, '#') + "\n";
     folder.Write("movara.clientspec", huge);
-    MvClientFolders fresh;
-    settings = MvLoadClientFolderSettings(fresh, "", ProgramFolder(), User());
+    MvClientspec fresh;
+    settings = MvLoadClientspecSettings(fresh, "", ProgramFolder(), User());
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_EQ(std::filesystem::file_size(path), huge.size());
 }
