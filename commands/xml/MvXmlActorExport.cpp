@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <tinyxml2.h>
@@ -77,9 +78,20 @@ public:
     int GetSystemError() const { return m_file.GetSystemError(); }
 
 protected:
+    // A carriage return in a name or a text goes out as a character
+    // reference: a parser reads a bare one as a line feed. The printer's
+    // own line ends are line feeds.
     void Write(const char* data, size_t size) override
     {
-        m_block.append(data, size);
+        for (const char* end = data + size; data < end;)
+        {
+            const char* cr = static_cast<const char*>(std::memchr(data, '\r', static_cast<size_t>(end - data)));
+            const char* stop = cr ? cr : end;
+            m_block.append(data, static_cast<size_t>(stop - data));
+            if (cr)
+                m_block.append("&#13;");
+            data = cr ? cr + 1 : end;
+        }
         if (m_block.size() >= kBlockBytes)
             Flush();
     }
@@ -374,6 +386,7 @@ private:
         }
         if (data)
             PreviewSettings(data->GetPreviewAnimationSettings());
+        WarnOfBrokenChain(anim);
         Phonemes(anim.GetPhonWordList());
         Template(anim.GetEventTemplate());
         Take(anim.GetEventTake());
@@ -394,6 +407,25 @@ private:
         m_printer.PushAttribute("loop", settings.GetLoop() ? 1 : 0);
         m_printer.PushAttribute("blend_mode", settings.GetBlendMode());
         m_printer.CloseElement();
+    }
+
+    // The format holds one unbroken chain of phonemes. A list that is not
+    // one (built entry by entry, say) is written as it is, and said, since
+    // reading the file back closes it.
+    static void WarnOfBrokenChain(const MvAnim& anim)
+    {
+        const MvPhonWordList& list = anim.GetPhonWordList();
+        for (uint32_t i = 0; i < list.GetNumPhonemes(); ++i)
+        {
+            const int32_t k = static_cast<int32_t>(i);
+            if (list.GetPhonemeEndTime(k) > list.GetPhonemeStartTime(k) &&
+                (k == 0 || list.GetPhonemeStartTime(k) == list.GetPhonemeEndTime(k - 1)))
+                continue;
+            MV_LOG(Logging::Warning) << "The phonemes of animation \"" << LogText(anim.GetNameAsCstr()).Get()
+                                     << "\" are not one unbroken chain at " << list.GetPhonemeStartTime(k)
+                                     << " s: reading the file back closes the chain there.";
+            return;
+        }
     }
 
     void Phonemes(const MvPhonWordList& list)

@@ -399,6 +399,54 @@ TEST_F(XmlActorRoundTrip, MappingEntriesWithoutATargetAreReportedAndNeverWritten
     EXPECT_EQ(ExportText(again), first);
 }
 
+TEST_F(XmlActorRoundTrip, AListWithAGapIsReportedOnExportAndClosedByTheNextImport)
+{
+    MvActor actor;
+    MvAnim anim;
+    anim.SetName("talk");
+    anim.GetPhonWordList().AppendPhoneme(PHONEME_AA, 0.0f, 0.1f);
+    anim.GetPhonWordList().AppendPhoneme(PHONEME_B, 0.2f, 0.3f);
+    actor.AddAnim("Default", anim);
+    log.Clear();
+    const std::string first = ExportText(actor);
+    EXPECT_TRUE(Logged("The phonemes of animation \"talk\" are not one unbroken chain at 0.200000 s: reading the file "
+                       "back closes the chain there.",
+                       Logging::Warning))
+        << LogDump();
+    MvActor closed;
+    ASSERT_TRUE(ImportText(closed, first));
+    EXPECT_EQ(Describe(closed.GetAnim(MvName("Default"), MvName("talk"))->GetPhonWordList()), "AA 0-0.2 B 0.2-0.3 |");
+    log.Clear();
+    const std::string second = ExportText(closed);
+    for (const auto& line : log.lines)
+        EXPECT_GT(line.level, 3) << line.text;
+    MvActor again;
+    ASSERT_TRUE(ImportText(again, second));
+    EXPECT_EQ(ExportText(again), second);
+}
+
+TEST_F(XmlActorRoundTrip, CarriageReturnsInNamesAndTextsReadBackAsWritten)
+{
+    MvActor actor;
+    MvAnim anim;
+    anim.SetName("talk");
+    anim.SetAudioPath(MvString("take\r1.wav"));
+    anim.CreateEditorOnlyData();
+    anim.GetEditorOnlyData()->SetAnalysisText(MvWString(u"one\rtwo\r\nthree"));
+    anim.GetPhonWordList().AppendPhoneme(PHONEME_AA, 0.0f, 0.1f);
+    anim.GetPhonWordList().GroupPhonemes(MvWString(u"a\rb"), 0, 0);
+    actor.AddAnim("Default", anim);
+    const std::string first = ExportText(actor);
+    MvActor copy;
+    ASSERT_TRUE(ImportText(copy, first));
+    const MvAnim* talk = copy.GetAnim(MvName("Default"), MvName("talk"));
+    ASSERT_NE(talk, nullptr);
+    EXPECT_STREQ(talk->GetAudioPath().GetData(), "take\r1.wav");
+    EXPECT_EQ(std::u16string(talk->GetEditorOnlyData()->GetAnalysisText().GetData()), u"one\rtwo\r\nthree");
+    EXPECT_EQ(std::u16string(talk->GetPhonWordList().GetWordText(0).GetData()), u"a\rb");
+    EXPECT_EQ(ExportText(copy), first);
+}
+
 TEST_F(XmlActorRoundTrip, MutatedDocumentsNeverCrashAndKeepLinesShort)
 {
     MvActor source;
