@@ -33,11 +33,20 @@
 #endif
 
 #ifdef MV_PYTHON_LEAK_CHECKED
-// The interpreter keeps some of its own allocations past Py_FinalizeEx;
-// they are the system library's, not ours.
+// Python 3.11 never frees what readying its own types allocates (the
+// dictionaries and caches of static and extension types). Only those
+// allocations are suppressed, by the frame that makes them: a leak that a
+// script or our code causes is still reported. libpython has no frame
+// pointers, so the frame is seen only by the slow unwinder; twelve frames
+// reach it (it lies within seven) at a third of the cost of the default
+// thirty. ASAN_OPTIONS=malloc_context_size=30 gives a leak its whole stack.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libpython3.11.so\n";
+    return "leak:PyType_Ready\n";
+}
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0:malloc_context_size=12";
 }
 #endif
 
