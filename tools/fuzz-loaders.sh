@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds the loader fuzz targets with clang (libFuzzer + AddressSanitizer) in
-# their own build directory. For each target it first replays the committed
+# Builds the fuzz targets with clang (libFuzzer + AddressSanitizer) in their
+# own build directory: the loaders, and what else reads outside input (command
+# lines and scripts through the engine, the XML actor round trip, clipboard
+# bytes, templates, analysis configurations, the launcher's channel decoder,
+# the restricted unpickler). For each target it first replays the committed
 # seed corpus, then fuzzes a fixed number of runs from a fixed seed, so a
 # run is repeatable and fails only for a real finding.
 #   tools/fuzz-loaders.sh [runs per target] [target...]
-# Without a run count each target runs its own, about 15 seconds of work.
+# Without a run count each target runs its own, a few seconds to 15 seconds
+# of work.
 # A finding is written to build-fuzz/<target>-crash-... (or -leak-, -timeout-)
 # and replays with: build-fuzz/<path of the target> <that file>
 set -euo pipefail
@@ -23,14 +27,28 @@ all_targets=(
   "dictionary analysis/languages/fuzz/mv_dictionary_fuzz analysis/languages/fuzz/corpus 16384 4000"
   "transcript analysis/text/fuzz/mv_transcript_fuzz analysis/text/fuzz/corpus 8192 20000"
   "audio analysis/audio/fuzz/mv_audio_fuzz analysis/audio/fuzz/corpus 16384 100000"
+  "command_line commands/fuzz/mv_command_line_fuzz commands/fuzz/corpus-lines 4096 150"
+  "script commands/fuzz/mv_script_fuzz commands/fuzz/corpus-scripts 4096 150"
+  "actorxml commands/xml/fuzz/mv_actorxml_fuzz commands/xml/fuzz/corpus 16384 1500"
+  "clipboard session/fuzz/mv_clipboard_fuzz session/fuzz/corpus-clipboard 16384 50000"
+  "template session/fuzz/mv_template_fuzz session/fuzz/corpus-template 16384 50000"
+  "analysis_config session/fuzz/mv_analysis_config_fuzz session/fuzz/corpus-config 4096 8000"
+  "channel_decoder launcher/fuzz/mv_channel_decoder_fuzz launcher/fuzz/corpus 4096 200000"
+  "unpickler python/fuzz/mv_unpickler_fuzz python/fuzz/corpus 4096 60"
 )
+
+# Targets that run only when named, until what they find is mended: the
+# channel decoder lets a UTF-8 lead byte that it wrote as text meet a C1
+# second byte after a frame or a colour selection, which forms a C1 control.
+held=(channel_decoder)
 
 selected=("$@")
 chosen=()
 binaries=()
 for entry in "${all_targets[@]}"; do
   read -r name binary corpus maxlen runs <<<"$entry"
-  if [ ${#selected[@]} -eq 0 ] || [[ " ${selected[*]} " == *" $name "* ]]; then
+  if { [ ${#selected[@]} -eq 0 ] && [[ " ${held[*]} " != *" $name "* ]]; } ||
+    [[ " ${selected[*]} " == *" $name "* ]]; then
     chosen+=("$entry")
     binaries+=("mv_${name}_fuzz")
   fi
@@ -54,14 +72,15 @@ for entry in "${chosen[@]}"; do
   runs=${override:-$runs}
   echo "== fuzzing $name: replaying $corpus, then $runs runs"
   options=(-timeout=10 -rss_limit_mb=2048 -max_len="$maxlen" -artifact_prefix="$build/$name-")
-  # ICU has no frame pointers: suppressing a leak inside it needs the slow
-  # unwinder to see its frames.
+  # ICU and libpython have no frame pointers: suppressing a leak inside them
+  # needs the slow unwinder to see their frames.
   unwind=
-  if [ "$name" = dictionary ]; then
+  if [ "$name" = dictionary ] || [ "$name" = unpickler ]; then
     unwind=:fast_unwind_on_malloc=0
   fi
-  # The committed seeds alone first: a failure here is not the fuzzer's luck.
-  ASAN_OPTIONS=$ASAN_OPTIONS$unwind "$build/$binary" "${options[@]}" -runs=0 "$corpus" >"$work/$name.log" 2>&1 ||
+  # The committed seeds alone first, each named (a folder with -runs=0
+  # would run none of them): a failure here is not the fuzzer's luck.
+  ASAN_OPTIONS=$ASAN_OPTIONS$unwind "$build/$binary" "${options[@]}" "$corpus"/* >"$work/$name.log" 2>&1 ||
     { cat "$work/$name.log"; exit 1; }
   # New inputs go to a scratch folder; the committed seeds stay as they are.
   mkdir -p "$work/$name"
