@@ -4,35 +4,23 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
-enum class EntryKind
-{
-    Switch,
-    Option
-};
-
 struct Entry
 {
     const char* shortName;
     const char* longName;
-    EntryKind kind;
     const char* description;
+    // One of the two: the switch's flag or the option's value.
+    bool MvCommandLineOptions::*flag;
+    MvCommandLineValue MvCommandLineOptions::*value;
 };
 
-// The parser's own entries first, then the studio's table.
-constexpr Entry kEntries[] = {
-    {"h", "help", EntryKind::Switch, "show this help message"},
-    {"v", "verbose", EntryKind::Switch, "generate verbose log messages"},
-    {"exec", "exec", EntryKind::Option, "Executes a script in command line mode."},
-    {"guiexec", "guiexec", EntryKind::Option, "Executes a script in the GUI on startup."},
-    {"clientspec", "clientspec", EntryKind::Option,
-     "Specify the clientspec file to load. Must be a .clientspec file in the same directory as the default "
-     "movara.clientspec file."},
-    {"ogre_rendersystem", "ogre_rendersystem", EntryKind::Option,
-     "Sets the rendering subsystem Ogre will use (direct3d, opengl, etc)."},
-    {"nosplash", "nosplash", EntryKind::Switch, "Disables the splash screen on application startup."},
-    {"noautoexec", "noautoexec", EntryKind::Switch, "Disables automatic execution of autoexec.mvl."},
-    {"safe", "safe", EntryKind::Switch, "Starts Movara Studio in safe mode."},
-};
+#define MV_SWITCH_ROW(shortName, longName, field, description) \
+    {shortName, longName, description, &MvCommandLineOptions::field, nullptr},
+#define MV_OPTION_ROW(shortName, longName, field, description) \
+    {shortName, longName, description, nullptr, &MvCommandLineOptions::field},
+constexpr Entry kEntries[] = {MV_COMMAND_LINE_ENTRIES(MV_SWITCH_ROW, MV_OPTION_ROW)};
+#undef MV_SWITCH_ROW
+#undef MV_OPTION_ROW
 
 const Entry* FindEntry(const std::string& name)
 {
@@ -40,28 +28,6 @@ const Entry* FindEntry(const std::string& name)
         if (name == entry.shortName || name == entry.longName)
             return &entry;
     return nullptr;
-}
-
-void Store(MvCommandLineOptions& options, const std::string& name, const std::string& value)
-{
-    if (name == "help" || name == "h")
-        options.help = true;
-    else if (name == "verbose" || name == "v")
-        options.verbose = true;
-    else if (name == "exec")
-        options.hasExec = true, options.exec = value;
-    else if (name == "guiexec")
-        options.hasGuiexec = true, options.guiexec = value;
-    else if (name == "clientspec")
-        options.hasClientspec = true, options.clientspec = value;
-    else if (name == "ogre_rendersystem")
-        options.hasRenderSystem = true, options.renderSystem = value;
-    else if (name == "nosplash")
-        options.noSplash = true;
-    else if (name == "noautoexec")
-        options.noAutoexec = true;
-    else if (name == "safe")
-        options.safe = true;
 }
 
 std::string LowerExtension(const std::string& path)
@@ -80,7 +46,7 @@ std::string LowerExtension(const std::string& path)
 void SelectCommandLineMode(const MvCommandLineOptions& options, MvCommandLineState& state, const std::string& script)
 {
     state.execScript = script;
-    if (!options.hasRenderSystem)
+    if (!options.renderSystem.given)
         state.renderSystem = "null";
     state.commandLineMode = true;
     state.batchMode = true;
@@ -126,14 +92,14 @@ bool MvParseCommandLine(const std::vector<std::string>& args, MvCommandLineOptio
             error = "Unknown option '" + name + "'";
             return false;
         }
-        if (entry->kind == EntryKind::Switch)
+        if (entry->flag)
         {
             if (hasValue)
             {
                 error = "Unexpected value for the switch '" + name + "'";
                 return false;
             }
-            Store(options, entry->longName, value);
+            options.*entry->flag = true;
             continue;
         }
         if (!hasValue)
@@ -145,7 +111,9 @@ bool MvParseCommandLine(const std::vector<std::string>& args, MvCommandLineOptio
             }
             value = args[++i];
         }
-        Store(options, entry->longName, value);
+        MvCommandLineValue& option = options.*entry->value;
+        option.given = true;
+        option.text = value;
     }
     return true;
 }
@@ -159,7 +127,7 @@ std::string MvCommandLineUsage()
         if (std::string(entry.shortName) != entry.longName)
             usage += std::string("-") + entry.shortName + ", ";
         usage += std::string("--") + entry.longName;
-        if (entry.kind == EntryKind::Option)
+        if (entry.value)
             usage += " <str>";
         usage += "  ";
         usage += entry.description;
@@ -176,16 +144,16 @@ MvStartKind MvApplyCommandLineRules(const MvCommandLineOptions& options, MvComma
         message = MvCommandLineUsage();
         return MvStartKind::Failed;
     }
-    if (options.hasRenderSystem)
-        state.renderSystem = options.renderSystem;
+    if (options.renderSystem.given)
+        state.renderSystem = options.renderSystem.text;
     if (options.noSplash)
         state.splashEnabled = false;
     if (options.noAutoexec)
         state.autoexecEnabled = false;
     if (options.safe)
         state.safeMode = true;
-    if (options.hasClientspec)
-        state.clientspecOption = options.clientspec;
+    if (options.clientspec.given)
+        state.clientspecOption = options.clientspec.text;
 
     if (options.hasParameter)
     {
@@ -203,16 +171,16 @@ MvStartKind MvApplyCommandLineRules(const MvCommandLineOptions& options, MvComma
         message = kMvWrongExtensionText;
         return MvStartKind::Failed;
     }
-    if (options.hasGuiexec)
+    if (options.guiexec.given)
     {
-        state.guiexecScript = options.guiexec;
+        state.guiexecScript = options.guiexec.text;
         state.commandLineMode = false;
         state.batchMode = false;
         return MvStartKind::Gui;
     }
-    if (options.hasExec)
+    if (options.exec.given)
     {
-        SelectCommandLineMode(options, state, options.exec);
+        SelectCommandLineMode(options, state, options.exec.text);
         return MvStartKind::CommandLine;
     }
     return MvStartKind::Gui;

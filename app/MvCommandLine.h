@@ -13,23 +13,40 @@
 
 MV_NAMESPACE_BEGIN
 
+// Every entry of the command line, declared here once: switch or option,
+// short and long name, the field of MvCommandLineOptions that holds it, and
+// its usage text. The parser's own entries come first, then the studio's
+// table in its order.
+#define MV_COMMAND_LINE_ENTRIES(SWITCH, OPTION)                                                              \
+    SWITCH("h", "help", help, "show this help message")                                                      \
+    SWITCH("v", "verbose", verbose, "generate verbose log messages")                                         \
+    OPTION("exec", "exec", exec, "Executes a script in command line mode.")                                  \
+    OPTION("guiexec", "guiexec", guiexec, "Executes a script in the GUI on startup.")                        \
+    OPTION("clientspec", "clientspec", clientspec,                                                           \
+           "Specify the clientspec file to load. Must be a .clientspec file in the same directory as the "   \
+           "default movara.clientspec file.")                                                                \
+    OPTION("ogre_rendersystem", "ogre_rendersystem", renderSystem,                                           \
+           "Sets the rendering subsystem Ogre will use (direct3d, opengl, etc).")                            \
+    SWITCH("nosplash", "nosplash", noSplash, "Disables the splash screen on application startup.")           \
+    SWITCH("noautoexec", "noautoexec", noAutoexec, "Disables automatic execution of autoexec.mvl.")          \
+    SWITCH("safe", "safe", safe, "Starts Movara Studio in safe mode.")
+
+// An option's value, and whether the option was given at all.
+struct MvCommandLineValue
+{
+    bool given = false;
+    std::string text;
+};
+
 struct MvCommandLineOptions
 {
     bool hasParameter = false;
     std::string parameter;
-    bool hasExec = false;
-    std::string exec;
-    bool hasGuiexec = false;
-    std::string guiexec;
-    bool hasClientspec = false;
-    std::string clientspec;
-    bool hasRenderSystem = false;
-    std::string renderSystem;
-    bool noSplash = false;
-    bool noAutoexec = false;
-    bool safe = false;
-    bool help = false;
-    bool verbose = false;
+#define MV_COMMAND_LINE_SWITCH_FIELD(shortName, longName, field, description) bool field = false;
+#define MV_COMMAND_LINE_OPTION_FIELD(shortName, longName, field, description) MvCommandLineValue field;
+    MV_COMMAND_LINE_ENTRIES(MV_COMMAND_LINE_SWITCH_FIELD, MV_COMMAND_LINE_OPTION_FIELD)
+#undef MV_COMMAND_LINE_SWITCH_FIELD
+#undef MV_COMMAND_LINE_OPTION_FIELD
 };
 
 // What the rules write; the defaults are the state before they run.

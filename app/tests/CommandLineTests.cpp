@@ -76,4 +76,43 @@ TEST(CommandLineRules, SwitchesAndMessages)
     EXPECT_NE(message.find("--noautoexec"), std::string::npos);
 }
 
+TEST(CommandLineParser, EveryEntryReachesItsOwnFieldAndTheUsage)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        bool (*holds)(const MvCommandLineOptions&);
+    } cases[] = {
+        {{"-h"}, [](const MvCommandLineOptions& o) { return o.help; }},
+        {{"--help"}, [](const MvCommandLineOptions& o) { return o.help; }},
+        {{"-v"}, [](const MvCommandLineOptions& o) { return o.verbose; }},
+        {{"-nosplash"}, [](const MvCommandLineOptions& o) { return o.noSplash; }},
+        {{"-noautoexec"}, [](const MvCommandLineOptions& o) { return o.noAutoexec; }},
+        {{"-safe"}, [](const MvCommandLineOptions& o) { return o.safe; }},
+        {{"-exec", "x"}, [](const MvCommandLineOptions& o) { return o.exec.given && o.exec.text == "x"; }},
+        {{"-guiexec=x"}, [](const MvCommandLineOptions& o) { return o.guiexec.given && o.guiexec.text == "x"; }},
+        {{"--clientspec", "x"},
+         [](const MvCommandLineOptions& o) { return o.clientspec.given && o.clientspec.text == "x"; }},
+        {{"-ogre_rendersystem", ""},
+         [](const MvCommandLineOptions& o) { return o.renderSystem.given && o.renderSystem.text.empty(); }},
+    };
+    for (const auto& c : cases)
+    {
+        MvCommandLineOptions options;
+        std::string error;
+        ASSERT_TRUE(MvParseCommandLine(c.args, options, error)) << c.args[0] << ": " << error;
+        EXPECT_TRUE(c.holds(options)) << c.args[0];
+        // No other entry is touched.
+        int set = options.help + options.verbose + options.noSplash + options.noAutoexec + options.safe +
+                  options.exec.given + options.guiexec.given + options.clientspec.given + options.renderSystem.given;
+        EXPECT_EQ(set, 1) << c.args[0];
+    }
+    const std::string usage = MvCommandLineUsage();
+    for (const char* entry : {"-h, --help", "-v, --verbose", "--exec <str>", "--guiexec <str>", "--clientspec <str>",
+                              "--ogre_rendersystem <str>", "--nosplash  ", "--noautoexec  ", "--safe  "})
+        EXPECT_NE(usage.find(entry), std::string::npos) << entry;
+    EXPECT_LT(usage.find("--verbose"), usage.find("--exec"));
+    EXPECT_LT(usage.find("--ogre_rendersystem"), usage.find("--nosplash"));
+}
+
 }  // namespace
