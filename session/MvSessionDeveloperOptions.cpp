@@ -1,5 +1,7 @@
 #include "session/MvSessionDeveloperOptions.h"
 
+#include <cstring>
+
 #include "analysis/audio/MvAudioFile.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
@@ -114,9 +116,13 @@ bool SaveAudioFile(const MvString& path)
         return true;
     }
     MvAudioFile file(audio);
-    if (!file.Save(path))
+    int systemError = 0;
+    if (!file.Save(path, &systemError))
     {
-        MvVM::PrintError(MvString("failed to save audio file!"), true);
+        MvString line("failed to save audio file!");
+        if (systemError != 0)
+            line += MvString(" (") + std::strerror(systemError) + ")";
+        MvVM::PrintError(line, true);
         return false;
     }
     MvVM::PrintInfo(MvString("saved audio file!"), false);

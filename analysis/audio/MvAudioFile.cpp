@@ -356,8 +356,10 @@ bool MvAudioFile::Load()
     return true;
 }
 
-bool MvAudioFile::Save(const MvString& path)
+bool MvAudioFile::Save(const MvString& path, int* systemError)
 {
+    if (systemError)
+        *systemError = 0;
     if (!m_data || m_bitsPerSample != 16)
         return false;
 
@@ -381,6 +383,17 @@ bool MvAudioFile::Save(const MvString& path)
         return false;
 
     MvAtomicFileWriter writer;
+    // The first failure's reason, whichever step below it stops.
+    struct Reason
+    {
+        const MvAtomicFileWriter& writer;
+        int* error;
+        ~Reason()
+        {
+            if (error && writer.GetFailure() != MvFileWriteFailure::None)
+                *error = writer.GetSystemError();
+        }
+    } reason{writer, systemError};
     if (!writer.Open(path.GetData()))
         return false;
     SF_VIRTUAL_IO io = {WriterLength, WriterSeek, WriterRead, WriterWrite, WriterTell};

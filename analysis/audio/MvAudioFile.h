@@ -54,8 +54,9 @@ public:
     bool Load();
     // Writes 16-bit data as RAW (16000 Hz mono only), WAV or AIFF, chosen by
     // the extension of path. The previous file is replaced only by a
-    // complete new one (MvAtomicFileWriter).
-    bool Save(const MvString& path);
+    // complete new one (MvAtomicFileWriter). systemError, when given,
+    // receives the system's error number of a failed write (0 for none).
+    bool Save(const MvString& path, int* systemError = nullptr);
 
     // Bytes of data the members describe; 0 when they describe none or more
     // than 32 bits can count.

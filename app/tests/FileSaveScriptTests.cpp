@@ -170,7 +170,8 @@ TEST_F(FileSaveScripts, ReadOnlyFilesAreNeverReplacedOnAnySaveRoad)
          {"destination actor file @hero.movara is read only!"}, 255, nullptr},
         {"developer -saveaudiofile", "", {"hi-copy.wav"},
          load + selectLine + "developer -saveaudiofile \"@hi-copy.wav\";\n",
-         {"failed to save audio file!", "Command Failed:  developer -saveaudiofile \"@hi-copy.wav\";"}, 255,
+         {"failed to save audio file! (Permission denied)", "Command Failed:  developer -saveaudiofile \"@hi-copy.wav\";"},
+         255,
          nullptr},
     };
 
@@ -251,6 +252,10 @@ TEST_F(FileSaveScripts, AFullDiskIsNamedOnTheConsoleAndThePreviousFileIsKept)
          {"ERROR: could not export actor to XML! (No space left on device)"}},
         {"template -export", load + "template -export -file \"@small/face.mvt\";\n",
          {"Failed to write template file: No space left on device"}},
+        {"developer -saveaudiofile",
+         load + "select -type \"animgroup\" -names \"work\";\nselect -type \"anim\" -names \"hi\";\n"
+                "developer -saveaudiofile \"@small/hi.wav\";\n",
+         {"failed to save audio file! (No space left on device)"}},
     };
     for (const Case& c : cases)
     {

@@ -291,11 +291,12 @@ TEST_F(DeveloperCommandTest, SaveAudioFileWritesTheCachedAudioOrSaysWhatIsMissin
     const std::string locked = TempPath("locked.wav");
     { std::ofstream(locked) << "old"; }
     ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
-    for (const std::string& target : {std::string("/nonexistent-folder/x.wav"), locked})
+    for (const auto& [target, reason] : {std::pair{std::string("/nonexistent-folder/x.wav"), "No such file or directory"},
+                                         std::pair{locked, "Permission denied"}})
     {
         SCOPED_TRACE(target);
         EXPECT_FALSE(Run("developer -saveaudiofile \"" + target + "\""));
-        EXPECT_TRUE(Printed("failed to save audio file!"));
+        EXPECT_TRUE(Printed(std::string("failed to save audio file! (") + reason + ")"));
     }
     std::ifstream in(locked);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
