@@ -6,6 +6,7 @@
 #include "app/MvAnalysisActorNames.h"
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
+#include "app/MvStudioOptions.h"
 #include "session/MvSessionProxy.h"
 
 MV_NAMESPACE_BEGIN
@@ -34,7 +35,7 @@ void PlaceFirstIf(bool first, const std::string& name, std::vector<std::string>&
 
 }  // namespace
 
-void MvGetTextEncodingNames(std::vector<std::string>& names, std::string& defaultName, const std::string& hint)
+void MvGetTextEncodingNames(std::vector<std::string>& names, std::string& defaultName)
 {
     names.clear();
     names.emplace_back(kMvAutodetectEncoding);
@@ -42,15 +43,15 @@ void MvGetTextEncodingNames(std::vector<std::string>& names, std::string& defaul
     MvAnalysisGetSupportedTextEncodings(encodings);
     for (uint32_t i = 0; i < encodings.Length(); ++i)
         names.emplace_back(encodings[i].GetData());
-    defaultName = hint;
+    defaultName = MvStudioOptions::GetDefaultTextEncodingHint();
 }
 
 void MvGetDetectedTextEncodingNames(const std::vector<std::string>& candidates, std::vector<std::string>& names,
-                                    std::string& defaultName, const std::string& hint)
+                                    std::string& defaultName)
 {
     std::vector<std::string> known;
-    std::string ignored;
-    MvGetTextEncodingNames(known, ignored, hint);
+    std::string hint;
+    MvGetTextEncodingNames(known, hint);
     names.clear();
     names.emplace_back(kMvAutodetectEncoding);
     for (const std::string& candidate : candidates)

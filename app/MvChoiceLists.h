@@ -15,13 +15,14 @@ constexpr const char* kMvEventsOnlyActor = "<Events Only>";
 constexpr const char* kMvNoAnalysisActor = "<None>";
 
 // "Autodetect", then every encoding the transcript loader knows; the
-// default is the hint (the option "/General/DefaultTextEncodingHint").
-void MvGetTextEncodingNames(std::vector<std::string>& names, std::string& defaultName, const std::string& hint);
+// default is the option "/General/DefaultTextEncodingHint".
+void MvGetTextEncodingNames(std::vector<std::string>& names, std::string& defaultName);
 
 // "Autodetect", then the detected candidates the loader knows, in the
-// detector's order; the default is the hint when listed, else "Autodetect".
+// detector's order; the default is the option when listed, else
+// "Autodetect".
 void MvGetDetectedTextEncodingNames(const std::vector<std::string>& candidates, std::vector<std::string>& names,
-                                    std::string& defaultName, const std::string& hint);
+                                    std::string& defaultName);
 
 // The actor files of the analysis-actor folders (and below) by name, the
 // session's analysis actor first (ignoring case), then "<Events Only>"

@@ -10,6 +10,7 @@
 #include "app/MvChoiceLists.h"
 #include "app/MvColourText.h"
 #include "app/MvListSortCallbacks.h"
+#include "app/MvStudioOptions.h"
 #include "console/testing/MvScopedConsoleEngine.h"
 #include "runtime/core/MvName.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
@@ -23,18 +24,22 @@ TEST(ChoiceLists, EncodingsStartWithAutodetectAndTheDetectedListKeepsOnlyKnownOn
 {
     std::vector<std::string> names;
     std::string defaultName;
-    MvGetTextEncodingNames(names, defaultName, "UTF-8");
+    MvStudioOptions::SetDefaultTextEncodingHint("UTF-8");
+    MvGetTextEncodingNames(names, defaultName);
     ASSERT_GT(names.size(), 1u);
     EXPECT_EQ(names.front(), "Autodetect");
     EXPECT_EQ(defaultName, "UTF-8");
     const std::string known = names[1];
 
     std::vector<std::string> detected;
-    MvGetDetectedTextEncodingNames({"no-such-encoding", known}, detected, defaultName, "no-such-hint");
+    MvStudioOptions::SetDefaultTextEncodingHint("no-such-hint");
+    MvGetDetectedTextEncodingNames({"no-such-encoding", known}, detected, defaultName);
     EXPECT_EQ(detected, (std::vector<std::string>{"Autodetect", known}));
     EXPECT_EQ(defaultName, "Autodetect") << "a hint that was not detected";
-    MvGetDetectedTextEncodingNames({known}, detected, defaultName, known);
+    MvStudioOptions::SetDefaultTextEncodingHint(known);
+    MvGetDetectedTextEncodingNames({known}, detected, defaultName);
     EXPECT_EQ(defaultName, known);
+    MvStudioOptions::SetDefaultTextEncodingHint("Autodetect");
 }
 
 class AnalysisActors : public ::testing::Test

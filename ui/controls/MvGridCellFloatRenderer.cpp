@@ -3,12 +3,19 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
+#include "app/MvStudioOptions.h"
 #include "ui/controls/MvControlNumerics.h"
 
 MV_NAMESPACE_BEGIN
 
-MvGridCellFloatRenderer::MvGridCellFloatRenderer(int width, int precision, const MvGridValueColours& colours)
-    : wxGridCellFloatRenderer(width, precision), m_width(width), m_precision(precision), m_colours(colours)
+MvGridValueColours MvGridValueColours::FromOptions()
+{
+    return MvGridValueColours{MvStudioOptions::GetMinValueColour(), MvStudioOptions::GetZeroValueColour(),
+                              MvStudioOptions::GetMaxValueColour(), MvStudioOptions::GetOverlayColour()};
+}
+
+MvGridCellFloatRenderer::MvGridCellFloatRenderer(int width, int precision)
+    : wxGridCellFloatRenderer(width, precision), m_width(width), m_precision(precision)
 {
 }
 
@@ -32,15 +39,16 @@ wxColour MvGridCellFloatRenderer::ValueFill(double value, bool isSelected, const
 void MvGridCellFloatRenderer::Draw(wxGrid& grid, wxGridCellAttr& attributes, wxDC& dc, const wxRect& rect, int row,
                                    int column, bool isSelected)
 {
+    const MvGridValueColours colours = MvGridValueColours::FromOptions();
     dc.SetBackgroundMode(wxSOLID);
     wxColour fill = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     if (grid.IsEnabled())
     {
         const wxString text = grid.GetCellValue(row, column);
         fill = ValueFill(MvControls::MvAtof(std::string(text.mb_str())), isSelected, grid.GetSelectionBackground(),
-                         m_colours);
+                         colours);
     }
-    attributes.SetTextColour(m_colours.overlay);
+    attributes.SetTextColour(colours.overlay);
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(fill));
     dc.DrawRectangle(rect);
@@ -56,7 +64,7 @@ void MvGridCellFloatRenderer::Draw(wxGrid& grid, wxGridCellAttr& attributes, wxD
 
 wxGridCellRenderer* MvGridCellFloatRenderer::Clone() const
 {
-    return new MvGridCellFloatRenderer(m_width, m_precision, m_colours);
+    return new MvGridCellFloatRenderer(m_width, m_precision);
 }
 
 MV_NAMESPACE_END

@@ -1,7 +1,7 @@
 #pragma once
 // A grid cell that shows a value between -1 and 1 as a colour between the
-// minimum-, zero- and maximum-value colours, with the number right-aligned
-// in the overlay colour.
+// options' minimum-, zero- and maximum-value colours, with the number
+// right-aligned in the overlay colour.
 
 #include <wx/grid.h>
 
@@ -9,20 +9,21 @@
 
 MV_NAMESPACE_BEGIN
 
-// The value colours of the studio's options (their defaults until the
-// options are read).
+// The value colours of the studio's options.
 struct MvGridValueColours
 {
-    wxColour minimum{118, 65, 111};
-    wxColour zero{27, 27, 27};
-    wxColour maximum{111, 153, 204};
-    wxColour overlay{220, 220, 220};
+    wxColour minimum;
+    wxColour zero;
+    wxColour maximum;
+    wxColour overlay;
+
+    static MvGridValueColours FromOptions();
 };
 
 class MvGridCellFloatRenderer : public wxGridCellFloatRenderer
 {
 public:
-    MvGridCellFloatRenderer(int width, int precision, const MvGridValueColours& colours = MvGridValueColours());
+    MvGridCellFloatRenderer(int width, int precision);
 
     void Draw(wxGrid& grid, wxGridCellAttr& attributes, wxDC& dc, const wxRect& rect, int row, int column,
               bool isSelected) override;
@@ -36,7 +37,6 @@ public:
 private:
     int m_width;
     int m_precision;
-    MvGridValueColours m_colours;
 };
 
 MV_NAMESPACE_END

@@ -59,7 +59,7 @@ TEST_P(GridValueFill, ColoursTheValueBetweenMinimumZeroAndMaximum)
 {
     const FillCase c = GetParam();
     const wxColour fill =
-        MvGridCellFloatRenderer::ValueFill(c.value, c.selected, wxColour(1, 2, 3), MvGridValueColours());
+        MvGridCellFloatRenderer::ValueFill(c.value, c.selected, wxColour(1, 2, 3), MvGridValueColours::FromOptions());
     EXPECT_EQ(fill.Red(), c.r);
     EXPECT_EQ(fill.Green(), c.g);
     EXPECT_EQ(fill.Blue(), c.b);

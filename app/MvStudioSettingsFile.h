@@ -1,0 +1,32 @@
+#pragma once
+// The options' part of the settings file: the keys in their save order and
+// their load order with the older analysis-language key, the cache clamp
+// and safe mode's untouched layout. The file itself is read through the
+// regular-file check and written all at once; no global file is read.
+
+#include <memory>
+#include <string>
+
+#include <wx/fileconf.h>
+
+#include "app/MvStudioOptions.h"
+
+MV_NAMESPACE_BEGIN
+
+constexpr const char* kMvSettingsFileName = "MvStudioConfig.ini";
+
+// The file's configuration; empty when the file is missing, unreadable or
+// no regular file.
+std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path);
+// Writes the configuration over the file all at once; false with the
+// system's reason in error.
+bool MvWriteSettingsFile(wxFileConfig& config, const std::string& path, std::string& error);
+
+// Everything deleted first, then the options and the four console
+// variables in their save order.
+void MvWriteStudioOptions(wxConfigBase& config);
+// The options and console variables; the window layout only outside safe
+// mode.
+void MvReadStudioOptions(wxConfigBase& config, bool safeMode);
+
+MV_NAMESPACE_END

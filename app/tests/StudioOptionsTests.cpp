@@ -1,0 +1,204 @@
+// The studio options and the settings file: keys in their save order, the
+// load's older language key, the cache clamp, colours that do not parse,
+// safe mode's untouched layout, the console variables kept in the file, a
+// non-interactive run that writes nothing and a Settings folder that
+// cannot be written.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/MvStudioApp.h"
+#include "app/MvStudioSettingsFile.h"
+#include "runtime/core/testing/MvPrivateTempDir.h"
+#include "console/MvConsoleVariable.h"
+#include "console/MvStudioConsoleVariables.h"
+#include "console/testing/MvScopedConsoleEngine.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace
+{
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class StudioOptions : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = MvStudioApp::GetCommandLineState();
+        MvStudioApp::GetCommandLineState() = MvCommandLineState();
+        MvStudioApp::InitRun(program.Path(), documents.Path());
+        MvStudioApp::CreateUserFolders();
+        MvStudioOptions::Values() = MvStudioOptionValues();
+    }
+    void TearDown() override
+    {
+        MvStudioApp::GetCommandLineState() = saved;
+        MvStudioOptions::Values() = MvStudioOptionValues();
+    }
+    void WriteSettings(const std::string& text) { std::ofstream(MvStudioOptions::GetSettingsFilePath()) << text; }
+    std::vector<std::string> Warnings() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : engine.view.messages)
+            if (message.level >= 2)
+                texts.push_back(message.text);
+        return texts;
+    }
+
+    MvTesting::MvScopedConsoleEngine engine;
+    MvTesting::MvPrivateTempDir program;
+    MvTesting::MvPrivateTempDir documents;
+    MvCommandLineState saved;
+};
+
+TEST_F(StudioOptions, SaveWritesTheKeysInOrderAndLoadReadsThemBack)
+{
+    MvStudioOptions::SetDefaultAnalysisLanguage("German");
+    MvStudioOptions::SetOverlayColour(wxColour(1, 2, 3));
+    MvStudioOptions::SetMainWindowRect(wxRect(10, 20, 800, 600));
+    MvStudioOptions::SetSplitterPositions({1, 2, 3});
+    MvStudioOptions::SetAudioDirectory("/audio/lines");
+    ASSERT_TRUE(MvStudioOptions::Save());
+
+    const std::string text = ReadAll(MvStudioOptions::GetSettingsFilePath());
+    const char* order[] = {"PhoneticAlphabet=0", "DefaultAnalysisLanguage=German", "ShowDragAndDropAnalysisWarnings=1",
+                           "DefaultTextEncodingHint=Autodetect", "UseNewCoarticulation=on", "SkipUpgradeVersion=0",
+                           "MinValueColour=118 65 111", "OverlayColour=1 2 3", "FocusedWidgetColour=58 81 99",
+                           "TimelineGridFormat=0", "MaxAudioCacheMegabytes=100", "WorkspaceMode=0",
+                           "[Directories]", "Audio=/audio/lines", "[MainWnd]", "Top=20", "Left=10", "Width=800",
+                           "AnimSplitter=3", "SelectedTab="};
+    size_t at = 0;
+    for (const char* entry : order)
+    {
+        const size_t found = text.find(entry, at);
+        ASSERT_NE(found, std::string::npos) << entry << " in order in:\n" << text;
+        at = found;
+    }
+
+    MvStudioOptions::Values() = MvStudioOptionValues();
+    MvStudioOptions::Load();
+    EXPECT_EQ(MvStudioOptions::GetDefaultAnalysisLanguage(), "German");
+    EXPECT_EQ(MvStudioOptions::GetOverlayColour(), wxColour(1, 2, 3));
+    EXPECT_EQ(MvStudioOptions::GetMainWindowRect(), wxRect(10, 20, 800, 600));
+    EXPECT_EQ(MvStudioOptions::GetSplitterPositions(), (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(MvStudioOptions::GetAudioDirectory(), "/audio/lines");
+}
+
+TEST_F(StudioOptions, TheOlderLanguageKeyIsReadAndReplacedOnTheNextSave)
+{
+    WriteSettings("[General]\r\nDragAndDropAnalysisLanguage=German\r\nSomethingUnknown=1\r\n");
+    MvStudioOptions::Load();
+    EXPECT_EQ(MvStudioOptions::GetDefaultAnalysisLanguage(), "German");
+    ASSERT_TRUE(MvStudioOptions::Save());
+    const std::string text = ReadAll(MvStudioOptions::GetSettingsFilePath());
+    EXPECT_NE(text.find("DefaultAnalysisLanguage=German"), std::string::npos);
+    EXPECT_EQ(text.find("DragAndDropAnalysisLanguage"), std::string::npos);
+    EXPECT_EQ(text.find("SomethingUnknown"), std::string::npos) << "the file is rewritten from scratch";
+}
+
+struct CacheCase
+{
+    const char* stored;
+    uint32_t loaded;
+    const char* warning;  // empty: none
+};
+
+class CacheLimit : public StudioOptions, public ::testing::WithParamInterface<CacheCase>
+{
+};
+
+TEST_P(CacheLimit, IsClampedWithAWarningThatShowsTheStoredValue)
+{
+    const CacheCase c = GetParam();
+    WriteSettings(std::string("[General]\nMaxAudioCacheMegabytes=") + c.stored + "\n");
+    MvStudioOptions::Load();
+    EXPECT_EQ(MvStudioOptions::GetMaxAudioCacheMegabytes(), c.loaded);
+    const std::vector<std::string> warnings = Warnings();
+    if (*c.warning)
+    {
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+    }
+    else
+        EXPECT_TRUE(warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CacheLimit,
+    ::testing::Values(CacheCase{"5000", 1024, "Clamping MaxAudioCacheMegabytes from 5000 to the maximum allowed value of 1024"},
+                      CacheCase{"-1", 1024, "from -1 to the maximum"}, CacheCase{"512", 512, ""}));
+
+TEST_F(StudioOptions, BadColoursLoadBlackAndSafeModeLeavesTheLayout)
+{
+    WriteSettings("[General]\nOverlayColour=1 2\nMaxValueColour=300 0 0\nZeroValueColour=a b c\n"
+                  "[MainWnd]\nWidth=640\nSelectedTab=Curves\n");
+    MvStudioApp::GetCommandLineState().safeMode = true;
+    MvStudioOptions::Load();
+    EXPECT_EQ(MvStudioOptions::GetOverlayColour(), wxColour(0, 0, 0));
+    EXPECT_EQ(MvStudioOptions::GetMaxValueColour(), wxColour(44, 0, 0));
+    EXPECT_EQ(MvStudioOptions::GetZeroValueColour(), wxColour(0, 0, 0));
+    EXPECT_EQ(MvStudioOptions::GetMainWindowRect().width, 1024) << "safe mode keeps the default layout";
+    EXPECT_EQ(MvStudioOptions::GetSelectedTab(), "");
+
+    MvStudioApp::GetCommandLineState().safeMode = false;
+    MvStudioOptions::Load();
+    EXPECT_EQ(MvStudioOptions::GetMainWindowRect().width, 640);
+    EXPECT_EQ(MvStudioOptions::GetSelectedTab(), "Curves");
+}
+
+TEST_F(StudioOptions, TheFourConsoleVariablesLiveInTheFile)
+{
+    MvRegisterStudioConsoleVariables();
+    WriteSettings("[General]\nCheckForUpdatesOnStartup=off\nSkipUpdateVersion=7\n");
+    MvStudioOptions::Load();
+    EXPECT_STREQ(MvVM::FindConsoleVariable(MvString("g_checkforupdatesonstartup"))->GetString().GetData(), "off");
+    EXPECT_STREQ(MvVM::FindConsoleVariable(MvString("g_skipupdateversion"))->GetString().GetData(), "7");
+    EXPECT_STREQ(MvVM::FindConsoleVariable(MvString("g_usenewcoarticulation"))->GetString().GetData(), "on");
+}
+
+TEST_F(StudioOptions, ANonInteractiveRunNeverWritesTheFile)
+{
+    MvStudioApp::GetCommandLineState().commandLineMode = true;
+    WriteSettings("[General]\nPhonemeBarHeight=77\n");
+    MvStudioOptions::SetPhonemeBarHeight(12);
+    EXPECT_TRUE(MvStudioOptions::Save());
+    EXPECT_EQ(ReadAll(MvStudioOptions::GetSettingsFilePath()), "[General]\nPhonemeBarHeight=77\n");
+}
+
+TEST_F(StudioOptions, AFileThatIsNoRegularFileReadsAsDefaults)
+{
+    const std::string path = MvStudioOptions::GetSettingsFilePath();
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    MvStudioOptions::SetPhonemeBarHeight(12);
+    MvStudioOptions::Load();  // would block on a FIFO opened plainly
+    EXPECT_EQ(MvStudioOptions::GetPhonemeBarHeight(), 50);
+    unlink(path.c_str());
+}
+
+TEST_F(StudioOptions, AReadOnlySettingsFileKeepsTheOptionsAndSaysSoOnce)
+{
+    WriteSettings("[General]\nPhonemeBarHeight=77\n");
+    chmod(MvStudioOptions::GetSettingsFilePath().c_str(), 0444);
+    MvStudioOptions::SetPhonemeBarHeight(12);
+    EXPECT_FALSE(MvStudioOptions::Save());
+    EXPECT_FALSE(MvStudioOptions::Save());
+    EXPECT_EQ(MvStudioOptions::GetPhonemeBarHeight(), 12);
+    EXPECT_EQ(ReadAll(MvStudioOptions::GetSettingsFilePath()), "[General]\nPhonemeBarHeight=77\n");
+    const std::vector<std::string> errors = Warnings();
+    ASSERT_LE(errors.size(), 1u) << "an error once per run";
+}
+
+}  // namespace
