@@ -14,9 +14,11 @@
 #include "app/MvStudioConsoleHooks.h"
 #include "app/MvStudioVMHooks.h"
 #include "app/MvStudioPython.h"
+#include "analysis/audio/MvAudioLib.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleLog.h"
+#include "console/MvStudioAudioConsoleOutputRedirector.h"
 #include "console/MvVM.h"
 #include "python/MvPython.h"
 #include "python/MvPythonVMHooks.h"
@@ -85,6 +87,8 @@ bool MvCommandLineMode::Init()
         m_widgets->Create(m_session, m_host);
         m_widgetsCreated = true;
     }
+    // The audio library's messages (a file refused, and why) reach the console.
+    MvAudioLibStartup(nullptr, new MvStudioAudioConsoleOutputRedirector());
     MvConsoleMsg("Movara Studio initialized properly.");
     MvStudioApp::RunStartupActions();
     return true;
@@ -132,6 +136,7 @@ void MvCommandLineMode::Shutdown()
     MvStudioAnimPlayer::Shutdown();
     MvTimeManager::Shutdown();
     MvStudioAudioCache::Destroy();
+    MvAudioLibShutdown();
     MvStopStudioPython();
     MvVM::Shutdown();
     MvVM::DestroyEngine();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -102,6 +103,39 @@ uint32_t DataSize(int64_t frames, int64_t channels, int bits)
 // the file really yields.
 constexpr sf_count_t kFramesPerPiece = 64 * 1024;
 
+// What decoding may take: the samples as read plus the mono copy in double
+// precision that analysis makes of them. A longer file is refused, however
+// few seconds it holds (a high rate with many channels grows fast).
+constexpr uint64_t kMaxDecodedMegabytes = 1024;
+constexpr uint64_t kMaxDecodedBytes = kMaxDecodedMegabytes << 20;
+
+// The most frames of this layout that stay within kMaxDecodedBytes.
+sf_count_t MaxDecodedFrames(const SampleLayout& layout, int channels)
+{
+    const uint64_t perFrame =
+        static_cast<uint64_t>(channels) * static_cast<uint64_t>(ContainerBytes(layout.bits)) + sizeof(double);
+    return static_cast<sf_count_t>(kMaxDecodedBytes / perFrame);
+}
+
+// The smallest frame count a file of this many bytes holds when its
+// samples are stored at their own width or narrower: uncompressed data
+// never takes fewer bytes, and a codec's output is longer still.
+sf_count_t LeastFramesInFile(const SampleLayout& layout, int channels, uint64_t fileBytes)
+{
+    const uint64_t onDisk = static_cast<uint64_t>(channels) * static_cast<uint64_t>((layout.bits + 7) / 8);
+    return static_cast<sf_count_t>(fileBytes / onDisk);
+}
+
+void ReportTooLargeToDecode(sf_count_t maxFrames, int channels)
+{
+    char text[256];
+    std::snprintf(text, sizeof(text),
+                  "MvAudioFile::Load(): The audio is too large to decode: more than %lld frames of %d channels take "
+                  "over %llu MB! Use a shorter file, fewer channels or a lower sample rate.",
+                  static_cast<long long>(maxFrames), channels, static_cast<unsigned long long>(kMaxDecodedMegabytes));
+    MvAudioLibError(MvString(text));
+}
+
 // An audio file opened for reading: only a regular file is handed to
 // libsndfile (a FIFO or a device would block it for ever).
 class SoundFileReader
@@ -194,6 +228,16 @@ uint8_t* ReadAllFrames(SNDFILE* file, const SampleLayout& layout, int channels, 
         read += got;
     }
     return data;
+}
+
+// Whether one more frame follows, read into a scratch frame.
+bool HasMoreFrames(SNDFILE* file, const SampleLayout& layout, int channels)
+{
+    const size_t frameBytes = static_cast<size_t>(channels) * static_cast<size_t>(ContainerBytes(layout.bits));
+    uint8_t* scratch = new (std::nothrow) uint8_t[frameBytes];
+    const bool more = !scratch || ReadFrames(file, layout, scratch, 1) > 0;
+    delete[] scratch;
+    return more;
 }
 
 // libsndfile writes through the atomic writer, so a save replaces the
@@ -324,14 +368,30 @@ bool MvAudioFile::Load()
         return false;
     }
 
+    // A header that claims more than the bound is refused at once when the
+    // file is large enough to hold that much; otherwise (a lying header, a
+    // codec) the read stops at the bound and looks whether more follows.
+    const sf_count_t maxFrames = MaxDecodedFrames(layout, info.channels);
+    const uint64_t fileBytes = reader.GetFileBytes();
+    if (info.frames > maxFrames && LeastFramesInFile(layout, info.channels, fileBytes) > maxFrames)
+    {
+        ReportTooLargeToDecode(maxFrames, info.channels);
+        return false;
+    }
     uint8_t* data = nullptr;
     sf_count_t read = 0;
     if (size > 0)
     {
-        data = ReadAllFrames(file, layout, info.channels, info.frames, reader.GetFileBytes(), read);
+        data = ReadAllFrames(file, layout, info.channels, std::min(info.frames, maxFrames), fileBytes, read);
         if (!data)
         {
             MvAudioLibError(MvString("MvAudioFile::Load(): Not enough memory for the audio data!"));
+            return false;
+        }
+        if (info.frames > maxFrames && read == maxFrames && HasMoreFrames(file, layout, info.channels))
+        {
+            delete[] data;
+            ReportTooLargeToDecode(maxFrames, info.channels);
             return false;
         }
     }

@@ -118,4 +118,39 @@ TEST_F(HostileInputProgram, FifoClientspecAndThemeFileDoNotBlockTheStart)
     EXPECT_TRUE(fs::is_fifo(User() + kMvThemeFileName));
 }
 
+// Few seconds of many float channels at 192 kHz: what decoding would take
+// is refused with its reason, before the samples are read.
+TEST_F(HostileInputProgram, AudioThatDecodesPastTheBoundFailsTheAnalysisWithItsReason)
+{
+    const uint32_t dataBytes = 1536u << 20;
+    std::string header = "RIFF";
+    auto le = [&header](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            header += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    le(36 + dataBytes, 4);
+    header += "WAVEfmt ";
+    le(16, 4);
+    le(3, 2);  // IEEE float
+    le(8, 2);
+    le(192000, 4);
+    le(192000 * 32, 4);
+    le(32, 2);
+    le(32, 2);
+    header += "data";
+    le(dataBytes, 4);
+    // The samples are a hole: the file takes no room on disk.
+    const std::string audio = Script("wide.wav", header);
+    fs::resize_file(audio, header.size() + dataBytes);
+
+    const RunResult run = Run({Script("wide.mvl", "newactor -name \"W\";\nanalyze -audio \"" + audio +
+                                                       "\" -text \"hello there\";\n")});
+    EXPECT_EQ(run.status, 255) << run.output;
+    EXPECT_NE(run.output.find("MvAudioFile::Load(): The audio is too large to decode: more than 26843545 frames of 8 "
+                              "channels take over 1024 MB! Use a shorter file, fewer channels or a lower sample rate."),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("AnalyzeFile: [END] -> failure"), std::string::npos) << run.output;
+}
+
 }  // namespace

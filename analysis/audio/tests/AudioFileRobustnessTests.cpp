@@ -137,6 +137,62 @@ TEST_F(AudioFileRobustnessTest, AHeaderClaimingMoreThanTheFileHoldsIsBoundedAndR
     EXPECT_NEAR(samples[2 * 200000] / 2147483648.0, 0.9 * std::sin(6.283185307179586 * 50.0 * 200000 / 16000), 1e-5);
 }
 
+namespace {
+
+// A float WAV header for `dataBytes` of 192 kHz audio in `channels`
+// channels, the data left as a hole: the file takes no space on disk.
+void WriteSparseFloatWav(const std::string& path, int channels, uint32_t dataBytes)
+{
+    auto le = [](std::string& out, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    std::string header = "RIFF";
+    le(header, 36 + dataBytes, 4);
+    header += "WAVEfmt ";
+    le(header, 16, 4);
+    le(header, 3, 2);  // IEEE float
+    le(header, static_cast<uint32_t>(channels), 2);
+    le(header, 192000, 4);
+    le(header, 192000u * 4u * static_cast<uint32_t>(channels), 4);
+    le(header, 4u * static_cast<uint32_t>(channels), 2);
+    le(header, 32, 2);
+    header += "data";
+    le(header, dataBytes, 4);
+    WriteBytes(path, header);
+    fs::resize_file(path, header.size() + dataBytes);
+}
+
+}  // namespace
+
+// Few seconds but many channels at a high rate: what decoding would take is
+// bounded, not only the duration, and the file is refused before reading.
+TEST_F(AudioFileRobustnessTest, AudioThatDecodesPastTheBoundIsRefusedBeforeItIsRead)
+{
+    const char kTooLarge[] = "MvAudioFile::Load(): The audio is too large to decode: more than 26843545 frames of 8 "
+                             "channels take over 1024 MB! Use a shorter file, fewer channels or a lower sample rate.";
+    // 1.5 GB: 50 million frames of 8 float channels, 262 seconds.
+    const std::string path = Path("wide.wav");
+    WriteSparseFloatWav(path, 8, 1536u << 20);
+    EXPECT_EQ(RunBounded([&] {
+                  const long before = PeakKilobytes();
+                  MvAudioFile file{MvString(path.c_str())};
+                  const bool loaded = file.Load();
+                  const long grown = PeakKilobytes() - before;
+                  return (loaded ? 1 : 0) | (grown > 64 * 1024 ? 2 : 0) | (HasMessage("error", kTooLarge) ? 0 : 4);
+              }),
+              "");
+    EXPECT_GT(MvAudioFileGetDuration(MvString(path.c_str())), 260.0);
+
+    // The same layout within the bound still loads.
+    const std::string small = Path("small.wav");
+    WriteSparseFloatWav(small, 8, 32u * 192000u);
+    MvAudioFile file{MvString(small.c_str())};
+    ASSERT_TRUE(file.Load());
+    EXPECT_EQ(file.GetNumFrames(), 192000);
+    EXPECT_EQ(file.GetNumChannels(), 8);
+}
+
 TEST_F(AudioFileRobustnessTest, FifosAndDevicesAreRefusedWithoutBlocking)
 {
     const std::string fifo = Path("speech.wav");
