@@ -1,0 +1,49 @@
+#include "ui/controls/MvScrolledLayout.h"
+
+#include <cmath>
+
+MV_NAMESPACE_BEGIN
+
+MvScrolledBarsLayout MvLayoutScrolledBars(const wxRect& client, const wxSize& virtualSize)
+{
+    const int t = kMvScrollBarThickness;
+    const wxSize s = client.GetSize();
+    const wxSize& v = virtualSize;
+    MvScrolledBarsLayout layout;
+    layout.vertical = s.y < v.y || (s.x < v.x && s.y - t < v.y);
+    layout.horizontal = s.x < v.x || (s.y < v.y && s.x - t < v.x);
+    layout.verticalBar =
+        wxRect(client.GetRight() - (t - 1), client.y, t, layout.horizontal ? client.height - (t - 1) : client.height);
+    layout.horizontalBar = wxRect(client.x, client.GetBottom() - (t - 1),
+                                  layout.vertical ? client.width - (t - 1) : client.width + 1, t);
+    layout.corner = layout.vertical && layout.horizontal;
+    layout.cornerRect = wxRect(layout.verticalBar.x + 1, layout.verticalBar.GetBottom() + 1, t, t);
+    return layout;
+}
+
+bool MvVisibleUnits(int32_t position, int32_t lineSize, int32_t visible, int32_t& first, int32_t& last)
+{
+    if (lineSize <= 0)
+        return false;
+    first = static_cast<int32_t>(std::round(float(position) / float(lineSize)));
+    last = first + static_cast<int32_t>(static_cast<uint32_t>(visible < 0 ? 0 : visible) / static_cast<uint32_t>(lineSize)) - 1;
+    return true;
+}
+
+int32_t MvPageStep(int32_t visible, int32_t lineSize)
+{
+    if (lineSize <= 0)
+        return 0;
+    return static_cast<int32_t>(static_cast<uint32_t>(visible < 0 ? 0 : visible) / static_cast<uint32_t>(lineSize)) * lineSize;
+}
+
+int32_t MvEnsureVisibleStep(int32_t first, int32_t last, int32_t unit, int32_t lineSize)
+{
+    if (unit < first)
+        return -(first - unit) * lineSize;
+    if (unit > last)
+        return (unit - last) * lineSize;
+    return 0;
+}
+
+MV_NAMESPACE_END
