@@ -1,0 +1,105 @@
+// The windowed progress display (under xvfb-run): the studio disabled while
+// it runs and enabled again at 100 %, rows shown only with a name, Cancel
+// polled, a close refused, and a picture of the task display.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvScreenshot.h"
+#include "ui/mainwin/MvProgressDialog.h"
+#include "ui/mainwin/MvProgressWindow.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace
+{
+
+class ProgressWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!MvStartGuiToolkit())
+            GTEST_SKIP() << "no display";
+        studio = new wxFrame(nullptr, wxID_ANY, "studio");
+        studio->Show();
+    }
+    void TearDown() override
+    {
+        if (studio)
+            studio->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+    wxFrame* studio = nullptr;
+};
+
+TEST_F(ProgressWindow, TheStudioIsDisabledUntilTheDisplayReachesTheEnd)
+{
+    MvProgressDialog dialog("Loading actor...", studio, false, 0);
+    ASSERT_NE(dialog.GetWindow(), nullptr);
+    EXPECT_FALSE(studio->IsEnabled());
+    dialog.Update(0.999f);
+    EXPECT_EQ(dialog.GetWindow()->GetRowValue(MvProgressWindow::Row::Overall), 99);
+    EXPECT_TRUE(dialog.GetWindow()->IsShown());
+    dialog.Update(1.0f);
+    EXPECT_EQ(dialog.GetWindow()->GetRowValue(MvProgressWindow::Row::Overall), 100);
+    EXPECT_FALSE(dialog.GetWindow()->IsShown());
+    EXPECT_TRUE(studio->IsEnabled());
+}
+
+TEST_F(ProgressWindow, RowsShowOnlyWithANameCancelIsPolledAndCloseRefused)
+{
+    {
+        MvProgressDialog dialog("Publishing", studio, true, 2);
+        MvProgressWindow* window = dialog.GetWindow();
+        EXPECT_FALSE(window->IsRowShown(MvProgressWindow::Row::Task));
+        dialog.SetTaskName("Baking events");
+        EXPECT_TRUE(window->IsRowShown(MvProgressWindow::Row::Task));
+        EXPECT_FALSE(window->IsRowShown(MvProgressWindow::Row::Subtask));
+        dialog.SetTaskName("");
+        EXPECT_FALSE(window->IsRowShown(MvProgressWindow::Row::Task));
+
+        wxCommandEvent cancel(wxEVT_BUTTON, MvProgressWindow::kCancelId);
+        window->GetEventHandler()->ProcessEvent(cancel);
+        EXPECT_TRUE(dialog.WasCancelled());
+        EXPECT_TRUE(window->IsShown()) << "the owner decides when to stop";
+        EXPECT_FALSE(window->Close());
+        EXPECT_TRUE(window->IsShown());
+    }
+    EXPECT_TRUE(studio->IsEnabled()) << "a display destroyed before the end enables the studio again";
+}
+
+TEST_F(ProgressWindow, TheTaskDisplayMatchesItsPicture)
+{
+    MvProgressDialog dialog("Publishing Hero", studio, false, 2);
+    dialog.SetTaskName("Compressing animations");
+    dialog.SetSubtaskName("Hero/Greeting");
+    dialog.Update(0.45f);
+    dialog.SetTaskProgress(0.375f);
+    dialog.SetSubtaskProgress(0.8f);
+    MvProgressWindow* window = dialog.GetWindow();
+    // Let the toolkit lay out and paint the rows that just appeared.
+    for (int i = 0; i < 20; ++i)
+    {
+        window->Refresh();
+        window->Update();
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxSize size = window->GetClientSize();
+    const wxImage picture = MvRenderToImage(size.x, size.y, [&](wxDC& dc) {
+        // The window's own pixels, as the toolkit painted them.
+        wxClientDC source(window);
+        dc.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    });
+    const MvScreenshotResult result =
+        MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, "task-progress", MV_FAILURE_FOLDER, {40, 0.05});
+    EXPECT_TRUE(result.matches) << result.message;
+}
+
+}  // namespace
