@@ -3,6 +3,7 @@
 #include "analysis/records/MvAnalysisMessages.h"
 #include "analysis/records/MvAnalysisSpeechDetection.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
+#include "analysis/recognition/MvSpeechEngineFolder.h"
 #include "analysis/text/MvEmoticonProcessor.h"
 #include "analysis/text/MvTextEncodings.h"
 #include "analysis/text/MvUnicodeStringConversion.h"
@@ -41,6 +42,13 @@ MvAnalysisError Finish(int32_t result)
     {
         MvAnalysisDeliver("Startup failed: An important parameter was NULL.", MALL_Error);
         return MAE_NullParameter;
+    }
+    // The engine's folder is the one cause outside the data that has a reason to name.
+    const std::string& folderFailure = MvSpeechEngineFolderFailure();
+    if (!folderFailure.empty())
+    {
+        MvAnalysisDeliver(MvString(("Startup failed: " + folderFailure + ".").c_str()), MALL_Error);
+        return MAE_AnalysisDataNotFound;
     }
     MvAnalysisDeliver("Startup failed: A generic startup error occurred.", MALL_Error);
     return MAE_AnalysisDataNotFound;

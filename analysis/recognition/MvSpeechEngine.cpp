@@ -550,7 +550,11 @@ int32_t MvSpeechEngineSetDataFiles(MvSpeechEngineContext* context, const MvAnaly
     for (uint32_t i = 0; i < kMvAnalysisFonixMaxDataFiles && table[i].name; ++i)
         if (table[i].size < 0 || !MvSpeechEngineWriteFile(table[i].name, table[i].data, static_cast<uint32_t>(table[i].size)))
         {
-            SetError(context, "The speech model files could not be written to the private folder.");
+            const std::string& failure = MvSpeechEngineFolderFailure();
+            const std::string text = failure.empty() ? "The speech model files could not be written to the private folder."
+                                                     : "The speech model files could not be written to the private folder. " +
+                                                           failure + ".";
+            SetError(context, text.c_str());
             return MSER_Error;
         }
     static const char kPhones[] = "sil SIL\n";

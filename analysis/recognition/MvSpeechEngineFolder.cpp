@@ -19,6 +19,7 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 std::string* g_folder = nullptr;
+std::string g_folderFailure;
 
 // What the signal handler removes: every path made below the folder, in
 // the order made, then the folder. Fixed storage, filled outside the
@@ -172,7 +173,12 @@ const std::string& MvSpeechEngineFolder()
     std::string pattern = TemporaryFolder() + "/" + kMvSpeechEngineFolderPrefix +
                           std::to_string(static_cast<long>(::getpid())) + "-XXXXXX";
     if (pattern.size() >= PATH_MAX || !::mkdtemp(pattern.data()))
+    {
+        const char* reason = pattern.size() >= PATH_MAX ? std::strerror(ENAMETOOLONG) : std::strerror(errno);
+        g_folderFailure = "The temporary folder " + TemporaryFolder() + " cannot be used (" + reason + ")";
         return empty;
+    }
+    g_folderFailure.clear();
     static bool registered = false;
     if (!registered)
     {
@@ -186,6 +192,8 @@ const std::string& MvSpeechEngineFolder()
     g_folder = new std::string(pattern);
     return *g_folder;
 }
+
+const std::string& MvSpeechEngineFolderFailure() { return g_folderFailure; }
 
 std::string MvSpeechEnginePath(const char* name)
 {

@@ -19,6 +19,9 @@ inline constexpr const char* kMvSpeechEngineFolderPrefix = "movara-analysis-";
 
 // The folder, created on first use; empty when it cannot be created.
 const std::string& MvSpeechEngineFolder();
+// Why the last try to create the folder failed, as "The temporary folder
+// <path> cannot be used (<system reason>)"; empty once it exists.
+const std::string& MvSpeechEngineFolderFailure();
 // Writes a file below the folder (creating sub-folders, mode 0600) unless a
 // file of that name and size is already there. False on any failure.
 bool MvSpeechEngineWriteFile(const char* name, const void* data, uint32_t size);

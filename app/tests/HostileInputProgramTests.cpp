@@ -153,4 +153,22 @@ TEST_F(HostileInputProgram, AudioThatDecodesPastTheBoundFailsTheAnalysisWithItsR
     EXPECT_NE(run.output.find("AnalyzeFile: [END] -> failure"), std::string::npos) << run.output;
 }
 
+// Without its temporary folder the analysis cannot start: it says why,
+// once, and never that it started.
+TEST_F(HostileInputProgram, AMissingTemporaryFolderFailsTheAnalysisStartOnceWithItsReason)
+{
+    const std::string missing = Work() + "no such folder";
+    const RunResult run = Run({Script("ok.mvl", "print -message \"script ran to its end\";\n")},
+                              "movara-studio-console", std::string(), {"TMPDIR=" + missing});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("script ran to its end"), std::string::npos) << run.output;
+    const std::string reason =
+        "MvAnalysis [ERROR]: Startup failed: The temporary folder " + missing + " cannot be used (No such file or directory).";
+    const size_t at = run.output.find(reason);
+    EXPECT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Startup failed", at + reason.size()), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("A generic startup error occurred."), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("MvAnalysis started up successfully."), std::string::npos) << run.output;
+}
+
 }  // namespace

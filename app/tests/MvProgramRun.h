@@ -49,12 +49,15 @@ protected:
     std::string User() const { return Home() + "Documents/" + MvGetProductName() + "/"; }
     std::string Logs() const { return User() + "Logs/"; }
 
+    // extraEnvironment: more "NAME=value" entries for the run.
     RunResult Run(const std::vector<std::string>& args, const char* program = "movara-studio-console",
-                  const std::string& workingFolder = std::string())
+                  const std::string& workingFolder = std::string(),
+                  const std::vector<std::string>& extraEnvironment = {})
     {
         const std::string path = Program() + program;
         const std::string outputPath = folder.Path() + "output.txt";
         std::vector<std::string> env{"HOME=" + Home(), "PATH=/usr/bin:/bin", "MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0"};
+        env.insert(env.end(), extraEnvironment.begin(), extraEnvironment.end());
         std::vector<char*> envp;
         for (std::string& entry : env)
             envp.push_back(entry.data());

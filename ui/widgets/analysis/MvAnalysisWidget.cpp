@@ -145,7 +145,7 @@ void MvAnalysisWidget::Startup()
     MvConsoleMsg("Starting up MvAnalysis...");
     MvAnalysisSetLogCallback(&MvAnalysisWidget::LogCallback);
     // A missing archive shows later as error 7 of every analysis.
-    MvAnalysisStartup(m_paths.analysisDataPath);
+    const bool started = MvAnalysisStartup(m_paths.analysisDataPath) == MAE_NoError;
     MvArray<MvString> dictionaries;
     for (const MvString& folder : m_paths.languageDirectories)
         CollectDictionaries(folder, dictionaries);
@@ -181,7 +181,9 @@ void MvAnalysisWidget::Startup()
     MvConsoleMsg("%d supported text encoding%s:", static_cast<int>(encodings.Length()), Plural(encodings.Length()));
     for (const MvString& encoding : encodings)
         MvConsoleMsg("%s", encoding.GetData());
-    MvConsoleMsg("MvAnalysis started up successfully.");
+    // The library has given its reason: no claim of success after it.
+    if (started)
+        MvConsoleMsg("MvAnalysis started up successfully.");
 }
 
 void MvAnalysisWidget::LogCallback(const char16_t* text, int32_t level)
