@@ -9,7 +9,9 @@ MvPluginLog::MvPluginLog(const std::string& name, const std::string& path, bool 
 {
 }
 
-void MvPluginLog::Log(const std::string& text)
+void MvPluginLog::Log(const std::string& text) { WriteLine(FormatLine(text)); }
+
+std::string MvPluginLog::FormatLine(const std::string& text) const
 {
     std::string line;
     if (m_timestamps)
@@ -23,6 +25,11 @@ void MvPluginLog::Log(const std::string& text)
     }
     line += text;
     line += "\n";
+    return line;
+}
+
+void MvPluginLog::WriteLine(const std::string& line)
+{
     m_file << line;
     m_file.flush();
 }

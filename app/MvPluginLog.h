@@ -24,6 +24,11 @@ public:
     const std::string& GetName() const { return m_name; }
     const std::string& GetPath() const { return m_path; }
 
+protected:
+    // What Log writes for the text, and the writing itself (flushed).
+    std::string FormatLine(const std::string& text) const;
+    void WriteLine(const std::string& line);
+
 private:
     std::string m_name;
     std::string m_path;

@@ -157,6 +157,9 @@ public:
     // Plug-in logs of command-line mode: one per name, in the Logs folder as
     // the run's "<name>-log.txt". Holders keep the id, which is never reused.
     static MvPluginLog* CreatePluginLog(const std::string& name, bool timestamps);
+    // The file of a plug-in's log: separators, dot-only names and control
+    // characters of the name become '_', so it stays in the Logs folder.
+    static std::string GetPluginLogPath(const std::string& name);
     static bool DestroyPluginLog(MvPluginLog* log);
     static uint64_t GetPluginLogId(const MvPluginLog* log);
     // Null once the log is destroyed.

@@ -13,11 +13,19 @@ MvPluginLog* MvStudioApp::CreatePluginLog(const std::string& name, bool timestam
     for (const AppState::PluginLogEntry& entry : state.pluginLogs)
         if (entry.log->GetName() == name)
             return entry.log.get();
-    // The plug-in's name is one part of the file name: it stays in Logs.
-    const std::string part = MvFileNamePart(MvString(name.c_str())).GetData();
-    const std::string path = GetLogsDirectory() + GetSessionFileName(part + "-log.txt");
-    state.pluginLogs.push_back({++state.lastPluginLogId, std::make_unique<MvPluginLog>(name, path, timestamps)});
+    state.pluginLogs.push_back(
+        {++state.lastPluginLogId, std::make_unique<MvPluginLog>(name, GetPluginLogPath(name), timestamps)});
     return state.pluginLogs.back().log.get();
+}
+
+std::string MvStudioApp::GetPluginLogPath(const std::string& name)
+{
+    // The plug-in's name is one part of the file name: it stays in Logs.
+    std::string part = MvFileNamePart(MvString(name.c_str())).GetData();
+    for (char& c : part)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '_';
+    return GetLogsDirectory() + GetSessionFileName(part + "-log.txt");
 }
 
 bool MvStudioApp::DestroyPluginLog(MvPluginLog* log)

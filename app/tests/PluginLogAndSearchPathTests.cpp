@@ -73,7 +73,7 @@ TEST_F(AppFolders, PluginLogsAreOnePerNameAndWriteTheirRunFile)
 
 TEST_F(AppFolders, APluginLogsNameNeverLeadsOutOfTheLogsFolder)
 {
-    for (const char* name : {"../../escaped", "..\\up", "a/b", ".."})
+    for (const char* name : {"../../escaped", "..\\up", "a/b", "..", "line\nbreak/../\x1b[2J", "\t.."})
     {
         SCOPED_TRACE(name);
         MvPluginLog* log = MvStudioApp::CreatePluginLog(name, false);
@@ -84,6 +84,9 @@ TEST_F(AppFolders, APluginLogsNameNeverLeadsOutOfTheLogsFolder)
         EXPECT_EQ(path.parent_path(),
                   std::filesystem::path(MvStudioApp::GetLogsDirectory() + "x").lexically_normal().parent_path());
         EXPECT_EQ(ReadAll(log->GetPath()), "line\n");
+        // No control character reaches the file name.
+        const std::string file = path.filename().string();
+        EXPECT_EQ(std::count_if(file.begin(), file.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }), 0);
         EXPECT_TRUE(MvStudioApp::DestroyPluginLog(log));
     }
 }

@@ -1,0 +1,37 @@
+#include "ui/controls/MvScrolledTextState.h"
+
+#include <wx/datetime.h>
+
+MV_NAMESPACE_BEGIN
+
+wxString MvScrolledTextState::ClearNotice(const wxString& logFileName)
+{
+    return "Cleared... please see the " + logFileName +
+           " log file for the full log. Double click the text in this log view to automatically open the log "
+           "file.\n";
+}
+
+bool MvScrolledTextState::BeginAppend()
+{
+    const bool clear = m_appendCount == kMaxAppends;
+    if (clear)
+        m_appendCount = 1;
+    ++m_appendCount;
+    return clear;
+}
+
+int32_t MvScrolledTextState::ScrollTo(int32_t thumbPosition)
+{
+    const int32_t lines = m_syncing ? 0 : thumbPosition - m_lastThumb;
+    m_lastThumb = thumbPosition;
+    return lines;
+}
+
+wxString MvLogLine(const wxString& text, bool timestamps, const wxDateTime& now)
+{
+    if (!timestamps)
+        return text + "\n";
+    return now.FormatISOTime() + ": " + text + "\n";
+}
+
+MV_NAMESPACE_END
