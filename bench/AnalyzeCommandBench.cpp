@@ -32,7 +32,9 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/core/MvUtf8.h"
+#include "session/MvBatchAnalysisSteps.h"
 #include "session/MvSessionProxy.h"
+#include "session/MvStudioAnalysisConfigCache.h"
 #include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
 #include "ui/widgets/analysis/MvAnalysisWidget.h"
@@ -170,6 +172,67 @@ void BM_RatioAnalyzeDirectoryToSingleFiles(benchmark::State& state)
     state.counters["audio_seconds"] = audioSeconds;
 }
 BENCHMARK(BM_RatioAnalyzeDirectoryToSingleFiles)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A batch with its per-file progress lines and its summary against the same
+// files analysed one after the other as the batch does (its configuration
+// cache and batch number): 20 one-second speech clips, real analysis.
+void BM_RatioBatchReportToItsFiles(benchmark::State& state)
+{
+    const int clips = EnvNumber("MV_BENCH_REPORT_CLIPS", 20);
+    MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-report-bench");
+    if (bench.Path().empty() || !std::filesystem::exists(DataFile()))
+    {
+        state.SkipWithError("no folder for the clips or no analysis data archive");
+        return;
+    }
+    const std::string folder = bench.Path() + "/Lines";
+    std::filesystem::create_directories(folder);
+    static const char* const kLines[] = {"hello there", "good morning", "thank you", "see you soon", "right away"};
+    MvArray<MvString> paths;
+    for (int i = 0; i < clips; ++i)
+    {
+        const std::string text = kLines[i % 5];
+        const std::string base = folder + "/line" + std::to_string(i);
+        std::vector<int16_t> samples = MvTesting::MvSynthesizeSpeech(text).samples;
+        samples.resize(16000, 0);  // one second
+        WriteWav(base + ".wav", samples);
+        std::ofstream(base + ".txt") << text;
+        paths.PushBack(MvString((base + ".wav").c_str()));
+    }
+    MvWidgetMediator mediator;
+    Studio studio(&mediator);
+    MvAnalysisWidgetPaths widgetPaths;
+    widgetPaths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    MvAnalysisWidget widget(&mediator, widgetPaths);
+    widget.SetAnimController(&studio.Session().GetAnimController());
+    MvStudioSession& session = studio.Session();
+    MvAnalyzeDirectoryOptions options;
+    options.analysisActor = "<None>";
+    const MvString base = MvBatchBaseFolder(MvString(folder.c_str()));
+    // Once first, so both sides find the audio in the cache.
+    session.NewActor();
+    bool ok = static_cast<bool>(session.AnalyzeDirectory(MvString(folder.c_str()), options));
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            session.NewActor();
+            ok = static_cast<bool>(session.AnalyzeDirectory(MvString(folder.c_str()), options)) && ok;
+        },
+        [&] {
+            session.NewActor();
+            MvStudioAnalysisConfigCache cache{MvStudioAnalysisConfigNames()};
+            for (const MvString& path : paths)
+                ok = static_cast<bool>(session.AnalyzeFile(path, MvWString(kMvUseTxtFile),
+                                                           MvBatchFileOptions(options, path, base), &cache,
+                                                           session.GetBatchNumber())) &&
+                     ok;
+        });
+    widget.OnAppShutdown(nullptr);
+    if (!ok)
+        state.SkipWithError("an analysis failed");
+    state.counters["clips"] = clips;
+}
+BENCHMARK(BM_RatioBatchReportToItsFiles)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Folders of n one-second files.
 std::string MakeFolder(const std::string& base, const char* name, int files)

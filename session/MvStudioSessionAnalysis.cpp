@@ -391,7 +391,7 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
         const MvCreateAnimOptions fileOptions = MvBatchFileOptions(options, files[i], base);
         ReportBatchFile(fileOptions, i, count);
         const MvAnalyzeOutcome outcome = AnalyzeFile(files[i], text, fileOptions, &cache, m_batchNumber);
-        summary.Count(outcome, MvBatchFileName(files[i], folder));
+        summary.Count(outcome, outcome.IsFailed() ? MvBatchFileName(files[i], folder) : MvString());
         if (outcome.IsFailed())
         {
             m_host->SetBatchMode(false);

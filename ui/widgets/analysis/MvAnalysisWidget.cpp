@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -375,102 +376,103 @@ void MvAnalysisWidget::PreprocessAnalysisText(const MvAnim& anim, MvWString& tex
 
 void MvAnalysisWidget::OnCreateAnim(MvNotificationSender, const MvName&, MvAnim* anim, MvCreateAnimResult& result)
 {
+    result = CreateAnim(anim);
+}
+
+MvCreateAnimResult MvAnalysisWidget::CreateAnim(MvAnim* anim)
+{
     Logging::MvLogSuppressor quiet;
     m_currentAnim = anim;
     if (!m_actor || !anim)
     {
         MvConsoleWarn("MvAnalysisWidget::OnCreateAnim - animation or actor pointer is NULL!");
-        result.succeeded = false;
-        result.message = "Invalid animation or actor pointer during animation creation";
-        return;
+        return {false, MvString("Invalid animation or actor pointer during animation creation")};
     }
     ApplySpeechDetectionSetting();
     if (!anim->GetEditorOnlyData())
-    {
-        result.succeeded = false;
-        result.message = "The animation did not contain a valid editor only data object";
-        return;
-    }
+        return {false, MvString("The animation did not contain a valid editor only data object")};
     MvAnalysisAudio audio(nullptr, 0, 16000, 16, 1);
-    int16_t* buffer = nullptr;
+    int16_t* samples = nullptr;
     MvWString text;
     MvAnalysisOptions options;
     MvAnim scratch;
     scratch.SetName(anim->GetName());
     scratch.CreateEditorOnlyData();
-    PrepareAnalysisInput(*anim, audio, buffer, text, options);
+    PrepareAnalysisInput(*anim, audio, samples, text, options);
+    const std::unique_ptr<int16_t[]> buffer(samples);
     PreprocessAnalysisText(*anim, text, true);
     ReportAudioLimits(audio, text);
 
     const MvAnalysisError code = MvAnalysisAnalyze(audio, text, options, scratch);
     if (code != MAE_NoError)
-    {
-        result.succeeded = false;
-        const char* box = nullptr;
-        const char* shortText = nullptr;
-        switch (code)
-        {
-        case MAE_UnsupportedBitsPerSample:
-            box = "Invalid Audio: audio must be 16 bits per sample.";
-            shortText = "audio was not 16-bit";
-            break;
-        case MAE_UnsupportedSampleRate:
-            box = "Invalid Audio: audio sample rate must be 16000.";
-            shortText = "audio sample rate was not 16kHz";
-            break;
-        case MAE_InvalidChannelCount:
-            box = "Invalid Audio: audio must be mono.";
-            shortText = "audio was not mono";
-            break;
-        case MAE_AnalysisDataNotFound:
-            box = "The analysis data could not be found. Please reinstall Movara Studio.";
-            shortText = "could not locate analysis data files -- reinstall Movara Studio";
-            break;
-        default: break;
-        }
-        if (box)
-        {
-            MvMessageBox(m_host ? *m_host : HeadlessHost(), MvString(box), MvString("Analysis Error"), MBB_OK,
-                         MBI_Error);
-            result.message = shortText;
-        }
-        else
-        {
-            result.message = FailureReason(code, audio, options);
-        }
-        MvConsoleError("MvAnalysisWidget: failed to create animation!");
-        MvVM::SetStatusError(MvString("Animation creation failed!"));
-        delete[] buffer;
-        return;
-    }
+        return ReportAnalysisFailure(code, audio, options);
+    TakeAnalysedResults(*anim, scratch);
+    MvVM::SetStatusInfo(MvString("Animation created successfully."));
+    return {true, MvString()};
+}
 
-    MvAnimEditorOnlyData* editor = anim->GetEditorOnlyData();
+MvCreateAnimResult MvAnalysisWidget::ReportAnalysisFailure(MvAnalysisError code, const MvAnalysisAudio& audio,
+                                                           const MvAnalysisOptions& options)
+{
+    const char* box = nullptr;
+    const char* shortText = nullptr;
+    switch (code)
+    {
+    case MAE_UnsupportedBitsPerSample:
+        box = "Invalid Audio: audio must be 16 bits per sample.";
+        shortText = "audio was not 16-bit";
+        break;
+    case MAE_UnsupportedSampleRate:
+        box = "Invalid Audio: audio sample rate must be 16000.";
+        shortText = "audio sample rate was not 16kHz";
+        break;
+    case MAE_InvalidChannelCount:
+        box = "Invalid Audio: audio must be mono.";
+        shortText = "audio was not mono";
+        break;
+    case MAE_AnalysisDataNotFound:
+        box = "The analysis data could not be found. Please reinstall Movara Studio.";
+        shortText = "could not locate analysis data files -- reinstall Movara Studio";
+        break;
+    default: break;
+    }
+    MvCreateAnimResult result{false, FailureReason(code, audio, options)};
+    if (box)
+    {
+        MvMessageBox(m_host ? *m_host : HeadlessHost(), MvString(box), MvString("Analysis Error"), MBB_OK, MBI_Error);
+        result.message = shortText;
+    }
+    MvConsoleError("MvAnalysisWidget: failed to create animation!");
+    MvVM::SetStatusError(MvString("Animation creation failed!"));
+    return result;
+}
+
+void MvAnalysisWidget::TakeAnalysedResults(MvAnim& anim, const MvAnim& scratch)
+{
+    MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData();
     for (uint32_t i = 0; i < scratch.GetNumAnimCurves(); ++i)
     {
         const MvAnimCurve& curve = scratch.GetAnimCurve(i);
-        anim->AddAnimCurve(curve);
+        anim.AddAnimCurve(curve);
         editor->SetCurveOwnedByAnalysis(curve.GetName(), true);
     }
-    anim->SetEventTemplate(scratch.GetEventTemplate());
-    anim->FindBounds();
+    anim.SetEventTemplate(scratch.GetEventTemplate());
+    anim.FindBounds();
     MvEventList take;
     int32_t nextEventId = 0;
-    anim->GetEventTemplate().CreateTake(m_actor, take, nextEventId, -1, 0.0f, 1.0f, 1.0f, anim->GetStartTime(),
-                                        anim->GetEndTime(), -1);
+    anim.GetEventTemplate().CreateTake(m_actor, take, nextEventId, -1, 0.0f, 1.0f, 1.0f, anim.GetStartTime(),
+                                       anim.GetEndTime(), -1);
     take.Link(m_actor);
-    anim->SetEventTake(take);
-    anim->GetPhonWordList() = scratch.GetPhonWordList();
+    anim.SetEventTake(take);
+    anim.GetPhonWordList() = scratch.GetPhonWordList();
     if (const MvAnimEditorOnlyData* analysed = scratch.GetEditorOnlyData())
     {
         editor->SetAnalysisEventTake(analysed->GetAnalysisEventTake());
         editor->SetAnalysisEventTemplate(analysed->GetAnalysisEventTemplate());
         editor->SetUtteranceConfidence(analysed->GetUtteranceConfidence());
     }
-    anim->FindBounds();
+    anim.FindBounds();
     MvSessionProxy::ActorInternalDataChanged(ADCF_Curves | ADCF_Template | ADCF_Take | ADCF_AnimationBounds);
-    MvVM::SetStatusInfo(MvString("Animation created successfully."));
-    result.succeeded = true;
-    delete[] buffer;
 }
 
 void MvAnalysisWidget::ClampPhonemesToRange(MvPhonWordList& list, float length)

@@ -9,6 +9,7 @@
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvString.h"
+#include "analysis/records/MvAnalysisError.h"
 #include "ui/widgets/framework/MvWidget.h"
 
 MV_NAMESPACE_BEGIN
@@ -81,6 +82,10 @@ public:
     // How often an analysis actor file was read (the cache's effect).
     uint32_t GetAnalysisActorLoadCount() const { return m_actorLoads; }
 
+    // The analysis of a new animation from its audio and text, as the
+    // create-animation notification answers it.
+    MvCreateAnimResult CreateAnim(MvAnim* anim);
+
     static void ApplySpeechDetectionSetting();
     // Drops phonemes wholly outside [0, length], then makes the rest span it.
     static void ClampPhonemesToRange(MvPhonWordList& list, float length);
@@ -89,6 +94,12 @@ private:
     void PrepareAnalysisInput(MvAnim& anim, MvAnalysisAudio& audio, int16_t*& buffer, MvWString& text,
                               MvAnalysisOptions& options);
     void FillAnalysisOptions(MvAnim& anim, MvAnalysisOptions& options);
+    // The failure's box, console and status lines; its reason for the session.
+    MvCreateAnimResult ReportAnalysisFailure(MvAnalysisError code, const MvAnalysisAudio& audio,
+                                             const MvAnalysisOptions& options);
+    // The scratch animation's curves, events, phonemes and analysis data
+    // into the new animation.
+    void TakeAnalysedResults(MvAnim& anim, const MvAnim& scratch);
     // The host's analysis text preprocessor (the Python signal); its
     // success is reported only when asked.
     void PreprocessAnalysisText(const MvAnim& anim, MvWString& text, bool reportSuccess);

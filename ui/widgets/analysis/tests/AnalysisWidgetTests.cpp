@@ -300,10 +300,13 @@ TEST_F(AnalysisWidgetTest, AFailedAnalysisAlwaysGivesItsReason)
     EXPECT_TRUE(HasLine("MvAnalysis [ERROR]: The analysis language French cannot run: no acoustic model is installed "
                         "for French."));
 
+    // The same answer as a value, without the notification.
     MvAnim silent = NewAnim(folder.File("none.wav"), "<None>");
-    widget->OnCreateAnim(nullptr, MvName("Default"), &silent, result);
-    EXPECT_FALSE(result.succeeded);
-    EXPECT_EQ(result.message, MvString("no audio was loaded for the animation"));
+    const MvCreateAnimResult answer = widget->CreateAnim(&silent);
+    EXPECT_FALSE(answer.succeeded);
+    EXPECT_EQ(answer.message, MvString("no audio was loaded for the animation"));
+    EXPECT_EQ(widget->CreateAnim(nullptr).message,
+              MvString("Invalid animation or actor pointer during animation creation"));
 }
 
 TEST_F(AnalysisWidgetTest, ReanalysedRangeReplacesItsPhonemesAndRefusalsKeepTheStoredAnalysis)
