@@ -4,8 +4,8 @@
 // fresh engine and session, so that a finding replays alone.
 //
 // Inputs are refused that could reach outside the scratch folder or the
-// fuzzing process: a path separator, "..", or a command that ends the
-// process, eats memory, or starts an analysis. The check runs on the bytes
+// fuzzing process: a path separator, "..", "~", or a command that ends the
+// process, eats memory, starts an analysis or is a developer command. The check runs on the bytes
 // with NULs dropped and letters lowered, so that a UTF-16 or UTF-32 script
 // cannot spell the words past it.
 
