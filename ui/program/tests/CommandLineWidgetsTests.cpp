@@ -16,6 +16,7 @@
 #include "runtime/sdk/MvSDK.h"
 #include "session/MvActorDataChangedFlag.h"
 #include "session/MvSessionProxy.h"
+#include "session/testing/MvSessionSingletons.h"
 #include "ui/program/MvStudioCommandLineWidgets.h"
 #include "ui/widgets/framework/MvWidgetMessageTranslator.h"
 
@@ -39,6 +40,8 @@ protected:
     }
     void TearDown() override
     {
+        // The session layer's process-wide objects outlive one run.
+        MvShutdownSessionSingletons();
         MvSDKShutdown();
         MvStudioApp::GetCommandLineState() = saved;
     }
