@@ -4,7 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimGroup.h"
+#include "runtime/animation/MvChildEvent.h"
+#include "runtime/animation/MvEventList.h"
+#include "runtime/core/MvMemory.h"
 #include "runtime/core/MvUtf8.h"
 #include "session/MvStudioAudioCache.h"
 #include "session/tests/SessionAnalysisTesting.h"
@@ -198,6 +203,37 @@ TEST_F(DirectoryAnalysisTest, FailureIntoANewGroupSelectsTheSelectedAnimationAga
     EXPECT_EQ(session->GetSelectedAnim(), Find("keep", "line"));
     ASSERT_NE(session->GetSelectedAnim(), nullptr);
     EXPECT_EQ(session->GetSelectedAnim()->GetName(), MvName("line"));
+}
+
+// The group a failed analysis adds and removes again moves no animation
+// that a take links: the link stays good and the next save reads it.
+TEST_F(DirectoryAnalysisTest, FailureIntoANewGroupKeepsTheTakesLinkedAnimations)
+{
+    MvActor* actor = session->GetActor();
+    MvAnim a;
+    a.SetName("A");
+    MvAnim b;
+    b.SetName("B");
+    actor->AddAnim("keep", a);
+    actor->AddAnim("keep", b);
+    MvAnim* linking = Find("keep", "A");
+    linking->GetEventTemplate().AddEvent(MvChildEvent(MvName("keep"), MvName("B")));
+    MvEventList take;
+    int32_t next = 0;
+    ASSERT_EQ(linking->GetEventTemplate().CreateTake(actor, take, next, -1, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, -1),
+              MV_ERROR_SUCCESS);
+    linking->SetEventTake(take);
+    linking->LinkEvents(actor);
+    ASSERT_EQ(linking->GetEventTake().GetNumEvents(), 1u);
+
+    EXPECT_FALSE(session->AnalyzeFile(MvString((root + "/gone.wav").c_str()), MvWString(), MvCreateAnimOptions()));
+    EXPECT_EQ(actor->FindAnimGroupByName("english"), nullptr);
+    ASSERT_EQ(Find("keep", "A"), linking);
+    EXPECT_EQ(linking->GetEventTake().GetEvent(0).GetAnim(), Find("keep", "B"));
+    void* data = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(MvSaveActorToMemory(*actor, data, size), MV_ERROR_SUCCESS);
+    MvFree(data, size);
 }
 
 // What a batch user reads: a line per file, one summary line at the end
