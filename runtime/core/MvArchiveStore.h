@@ -101,9 +101,10 @@ public:
     // place (MvAtomicFileWriter::Commit). False (and the target untouched)
     // when any step fails or a write has failed before.
     bool Commit();
-    // The system's error number of a failed write (MvAtomicFileWriter), 0
-    // without one.
-    int GetWriteError() const { return m_writer.GetSystemError(); }
+    // Where the system's error number of a failed write goes once it is
+    // known (MvAtomicFileWriter::GetSystemError): the archive that owns the
+    // store may dispose of it before its caller can ask.
+    void SetWriteErrorSink(int* sink) { m_errorSink = sink; }
 
     const MvString& GetPath() const { return m_path; }
 
@@ -113,6 +114,7 @@ protected:
     // Hands the buffered bytes to the writer.
     void FlushWriteBuffer();
     void ReleaseWriteBuffer();
+    void NoteWriteError();
 
     MvString m_path;
     MvFile m_file;
@@ -124,6 +126,7 @@ protected:
     // reach the writer in large blocks.
     uint8_t* m_writeBuffer;
     MvArchiveWriteWindow m_writeWindow;
+    int* m_errorSink = nullptr;
 };
 
 class MvArchiveStoreFileFast : public MvArchiveStoreFile

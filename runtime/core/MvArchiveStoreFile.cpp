@@ -58,6 +58,7 @@ bool MvArchiveStoreFile::OpenWrite()
     DiscardTemporary();
     if (!m_writer.Open(m_path.GetData()))
     {
+        NoteWriteError();
         LogOpenFailure(m_path);
         return false;
     }
@@ -83,8 +84,15 @@ void MvArchiveStoreFile::ReleaseWriteBuffer()
     m_writeWindow = {};
 }
 
+void MvArchiveStoreFile::NoteWriteError()
+{
+    if (m_errorSink && m_writer.GetFailure() != MvFileWriteFailure::None)
+        *m_errorSink = m_writer.GetSystemError();
+}
+
 void MvArchiveStoreFile::DiscardTemporary()
 {
+    NoteWriteError();
     ReleaseWriteBuffer();
     m_writer.Discard();
 }
@@ -95,7 +103,9 @@ bool MvArchiveStoreFile::Commit()
         return false;
     FlushWriteBuffer();
     ReleaseWriteBuffer();
-    return m_writer.Commit();
+    const bool committed = m_writer.Commit();
+    NoteWriteError();
+    return committed;
 }
 
 bool MvArchiveStoreFile::Close()

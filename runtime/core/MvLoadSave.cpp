@@ -128,13 +128,17 @@ MV_ERROR MvSaveToFile(MvObject& object, const char* path, int byteOrder, MvProgr
     MV_LOG(Logging::Detail) << "Saving " << object.GetClassDesc()->GetName().GetAsCstr() << " object to file "
                             << (path ? path : "") << "...";
     LoggedOperation operation;
+    int error = 0;
     MvArchiveStoreFile* store = MvArchiveStoreFile::Create(path);
-    // The archive owns the store: its reason is read while both live.
-    MvArchive writing(store, MAM_Write, byteOrder);
-    const MV_ERROR result =
-        WritePasses(object, writing, byteOrder, progress, step, [store](MvArchive&) { return store->Commit(); });
+    store->SetWriteErrorSink(&error);
+    MV_ERROR result;
+    {
+        // The archive owns the store and may dispose of it on any failure.
+        MvArchive writing(store, MAM_Write, byteOrder);
+        result = WritePasses(object, writing, byteOrder, progress, step, [store](MvArchive&) { return store->Commit(); });
+    }
     if (systemError)
-        *systemError = result == MV_ERROR_SUCCESS ? 0 : store->GetWriteError();
+        *systemError = result == MV_ERROR_SUCCESS ? 0 : error;
     return result;
 }
 
