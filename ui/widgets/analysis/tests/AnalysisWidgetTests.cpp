@@ -16,6 +16,8 @@
 #include "analysis/pipeline/testing/MvGestureAnalysisActor.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
+#include "console/MvStudioConsoleVariables.h"
+#include "console/MvVM.h"
 #include "console/testing/MvScopedConsoleEngine.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvEventSystem.h"
@@ -29,6 +31,7 @@
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "runtime/sdk/MvRuntimeClasses.h"
 #include "runtime/animation/MvAnimGroup.h"
+#include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
 #include "ui/widgets/analysis/MvAnalysisWidget.h"
@@ -191,6 +194,56 @@ TEST_F(AnalysisWidgetTest, LibraryMessagesCarryTheirLevelWordAndTheirTextLiteral
     ASSERT_TRUE(MvVM::RegisterConsoleVariable(MvString("a_devtrace"), MvString("1"), 0));
     MvAnalysisWidget::LogCallback(u"trace", 32);
     EXPECT_EQ(Texts(), std::vector<std::string>{"MvAnalysis [devtrace]: trace"});
+}
+
+// The studio's own console-variable rows with the callbacks the program
+// attaches: a_audiomin and a_audiomax set through the engine change the
+// library's limits, and a value the library refuses comes back.
+TEST_F(AnalysisWidgetTest, TheStudiosAudioLimitRowsReachTheLibraryOnceTheCallbacksAreAttached)
+{
+    MvRegisterSessionClasses();
+    MvRegisterStudioConsoleVariables();
+    MvStudioSession session;
+    session.SetForwarder(widget);
+    session.SetCommandExecutor(nullptr);
+    MvSessionProxy::SetSession(&session);
+    MvConsoleVariable* minimum = MvVM::FindConsoleVariable(MvString("a_audiomin"));
+    MvConsoleVariable* maximum = MvVM::FindConsoleVariable(MvString("a_audiomax"));
+    ASSERT_NE(minimum, nullptr);
+    ASSERT_NE(maximum, nullptr);
+    auto library = [](const char* name) {
+        float value = 0.0f;
+        MvAnalysisGetParameter(MvString(name), &value);
+        return value;
+    };
+    minimum->SetString(MvString("2.0"));
+    EXPECT_FLOAT_EQ(library("audioMin"), 0.5f) << "no callback yet";
+
+    MvAnalysisWidget::AttachConsoleVariableCallbacks();
+    const struct
+    {
+        const char* variable;
+        const char* value;
+        float audioMin;
+        float audioMax;
+    } steps[] = {
+        {"a_audiomin", "2.0", 2.0f, 90.0f},
+        {"a_audiomax", "300", 2.0f, 300.0f},
+        {"a_audiomin", "400", 0.0f, 300.0f},  // refused: not below the maximum
+        {"a_audiomin", "0.5", 0.5f, 300.0f},
+        {"a_audiomax", "90.0", 0.5f, 90.0f},
+    };
+    for (const auto& step : steps)
+    {
+        MvVM::FindConsoleVariable(MvString(step.variable))->SetString(MvString(step.value));
+        EXPECT_FLOAT_EQ(library("audioMin"), step.audioMin) << step.variable << " " << step.value;
+        EXPECT_FLOAT_EQ(library("audioMax"), step.audioMax) << step.variable << " " << step.value;
+        EXPECT_FLOAT_EQ(minimum->GetFloat(), step.audioMin) << step.variable << " " << step.value;
+        EXPECT_FLOAT_EQ(maximum->GetFloat(), step.audioMax) << step.variable << " " << step.value;
+    }
+    MvAnalysisWidget::DetachConsoleVariableCallbacks();
+    EXPECT_TRUE(minimum->GetOnChange().IsEmpty());
+    MvSessionProxy::SetSession(nullptr);
 }
 
 TEST_F(AnalysisWidgetTest, SpeechDetectionFollowsTheVariableInAnyCase)
