@@ -36,6 +36,8 @@ MvScreenshotResult MvCompareScreenshot(const wxImage& picture, const std::string
                                        const MvScreenshotTolerance& tolerance)
 {
     const std::string referencePath = referenceFolder + "/" + name + ".png";
+    if (const char* pictures = std::getenv("MV_PICTURE_FOLDER"); pictures && *pictures)
+        SaveImage(picture, std::string(pictures) + "/" + name + ".png");
     if (const char* update = std::getenv("MV_UPDATE_SCREENSHOTS"); update && std::string(update) == "1")
     {
         if (!SaveImage(picture, referencePath))

@@ -4,7 +4,8 @@
 // channel is off by more than the tolerance; the check fails when more
 // than the allowed share of pixels differ. On failure the picture and a
 // difference image are kept beside the build; MV_UPDATE_SCREENSHOTS=1
-// writes the references instead.
+// writes the references instead, and MV_PICTURE_FOLDER keeps every picture
+// there as well (the README's pictures).
 
 #include <functional>
 #include <string>
