@@ -209,6 +209,8 @@ void MvPopupMenu::PlaceAt(const wxPoint& screenPoint)
     if (submenu)
         parentRect = GetParent()->GetScreenRect();
     const MvPopupPlace place = MvPlacePopup(input, submenu ? &parentRect : nullptr);
+    // The toolkit keeps a window at its minimum size: the fitted size is it.
+    SetMinSize(place.size);
     SetSize(place.position.x, place.position.y, place.size.x, place.size.y, wxSIZE_AUTO);
     const MvPopupRows rows = MvFitPopupRows(GetSize().y, static_cast<int>(m_menu->GetItems().Length()));
     m_rows = rows.rows;
