@@ -187,6 +187,9 @@ TEST_F(AnalysisProgramRun, ALanguageThatCannotRunAndATranscriptWithPercentSigns)
         << run.output;
     EXPECT_NE(run.output.find("MvAnalysis [info]: Original text: 100% %s %d\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("%%"), std::string::npos) << run.output;
+    const std::string log = StudioLog();
+    EXPECT_NE(log.find("MvAnalysis [info]: Original text: 100% %s %d"), std::string::npos) << log;
+    EXPECT_EQ(log.find("%%"), std::string::npos);
     EXPECT_NE(run.output.find("MvAnalysis [ERROR]: The analysis language French cannot run: no acoustic model is "
                               "installed for French."),
               std::string::npos)
