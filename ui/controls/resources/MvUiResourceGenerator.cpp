@@ -124,6 +124,16 @@ const Icon kIcons[] = {
          return (InRing(x, y, 0.5, 0.35, 0.22, 0.1) && !(y > 0.35 && x < 0.5)) || InBox(x, y, 0.44, 0.5, 0.56, 0.65) ||
                 InBox(x, y, 0.44, 0.74, 0.56, 0.86);
      }},
+    {"question",
+     [](double x, double y) {
+         return (InRing(x, y, 0.5, 0.32, 0.25, 0.12) && !(y > 0.32 && x < 0.5)) || InBox(x, y, 0.43, 0.5, 0.57, 0.66) ||
+                InBox(x, y, 0.43, 0.75, 0.57, 0.9);
+     }},
+    {"tick-small",
+     [](double x, double y) {
+         return (std::fabs((y - 0.55) - (x - 0.35)) < 0.14 && x >= 0.05 && x <= 0.42) ||
+                (std::fabs((y - 0.62) + (x - 0.42) * 1.3) < 0.15 && x >= 0.36 && x <= 0.95);
+     }},
     {"comment",
      [](double x, double y) {
          return InBox(x, y, 0.12, 0.18, 0.88, 0.65) || InTriangle(x, y, 0.25, 0.6, 0.45, 0.6, 0.25, 0.85);
