@@ -63,7 +63,12 @@ void MvArchive::Close()
 MV_ERROR MvArchive::FailOpen(MV_ERROR code)
 {
     SetError(code);
+    // The store stays until the archive goes (the destructor disposes it),
+    // so the caller can still ask it why it did not open.
+    MvArchiveStore* store = m_store;
+    m_store = nullptr;
     Close();
+    m_store = store;
     return code;
 }
 

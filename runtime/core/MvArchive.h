@@ -65,7 +65,8 @@ public:
     MvArchive& operator=(const MvArchive&) = delete;
 
     // Creates the tables, then reads the header and tables (loading) or
-    // writes the header (saving). A failure closes the archive.
+    // writes the header (saving). A failure closes the archive but keeps
+    // its store (GetStore) until the archive is destroyed.
     MV_ERROR Open();
     // Frees texts and tables, detaches lazy loaders and destroys the store.
     void Close();
