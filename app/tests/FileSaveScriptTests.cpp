@@ -297,6 +297,30 @@ TEST_F(FileSaveScripts, NamesNeverLeadOutOfTheFolderTheyAreJoinedTo)
     MvSDKShutdown();
 }
 
+TEST_F(FileSaveScripts, APluginLogsNameNeverLeadsOutOfTheLogsFolder)
+{
+    const RunResult run = Run({Script("plugin.py", "import MvStudio\n"
+                                                   "log = MvStudio.createPluginLog('../../escaped', False)\n"
+                                                   "MvStudio.writeToPluginLog(log, 'from the plug-in')\n"
+                                                   "MvStudio.destroyPluginLog(log)\n")});
+    EXPECT_EQ(run.status, 0) << AfterStartup(run.output);
+    std::string found;
+    for (const std::string& name : LogNames())
+        if (name.find("escaped-log.txt") != std::string::npos)
+            found = name;
+    EXPECT_NE(found.find(".._.._escaped-log.txt"), std::string::npos) << found;
+    if (!found.empty())
+    {
+        EXPECT_EQ(MvTempFolder::Read(Logs() + found), "from the plug-in\n");
+    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path()))
+    {
+        if (entry.path().filename().string().find("escaped") == std::string::npos)
+            continue;
+        EXPECT_EQ(entry.path().parent_path().string() + "/", Logs()) << entry.path();
+    }
+}
+
 TEST_F(FileSaveScripts, SaveActorRefusesAFileOfAnotherKindAndAudioSavesReportTheirFailure)
 {
     const std::string hook = folder.Write("work/hero_PostLoad.mvl", "print -message \"hook ran\";\n");
