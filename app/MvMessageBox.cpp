@@ -6,14 +6,28 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
+MvPromptToolkit*& ScopedToolkit()
+{
+    static MvPromptToolkit* toolkit = nullptr;
+    return toolkit;
+}
+
 MvPrompts StudioPrompts()
 {
     // The torn-off panes hand in their suspension once they exist.
     static MvStayOnTopSuspension noPanes;
-    return MvPrompts(MvGetWindowedPromptToolkit(), noPanes);
+    MvPromptToolkit* scoped = ScopedToolkit();
+    return MvPrompts(scoped ? scoped : MvGetWindowedPromptToolkit(), noPanes);
 }
 
 }  // namespace
+
+MvScopedPromptToolkit::MvScopedPromptToolkit(MvPromptToolkit* toolkit) : m_previous(ScopedToolkit())
+{
+    ScopedToolkit() = toolkit;
+}
+
+MvScopedPromptToolkit::~MvScopedPromptToolkit() { ScopedToolkit() = m_previous; }
 
 int32_t MvMessageBox(const std::string& message, const std::string& caption, int32_t style, int x, int y)
 {

@@ -28,6 +28,21 @@ class MvPromptToolkit;
 // The windowed toolkit when a toolkit application and a display exist.
 MvPromptToolkit* MvGetWindowedPromptToolkit();
 
+// For its lifetime the studio's boxes and prompts go to the given toolkit
+// (tests answer them from a script, so no test ever waits on a modal
+// window); they nest.
+class MvScopedPromptToolkit
+{
+public:
+    explicit MvScopedPromptToolkit(MvPromptToolkit* toolkit);
+    ~MvScopedPromptToolkit();
+    MvScopedPromptToolkit(const MvScopedPromptToolkit&) = delete;
+    MvScopedPromptToolkit& operator=(const MvScopedPromptToolkit&) = delete;
+
+private:
+    MvPromptToolkit* m_previous;
+};
+
 // x, y of -1: the toolkit's placement. Boxes and prompts have no parent
 // window yet: they open over whatever window is active.
 int32_t MvMessageBox(const std::string& message, const std::string& caption, int32_t style, int x = -1, int y = -1);

@@ -3,6 +3,7 @@
 #include "analysis/audio/MvAudioFileFormats.h"
 #include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
+#include "app/MvStudioOptions.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
 
@@ -95,7 +96,7 @@ std::string MvPrompts::SelectAudioFile()
     MvStayOnTopSuspended suspended(m_stayOnTop);
     if (!m_toolkit)
         return std::string();
-    return m_toolkit->FileDialog("Select an audio file", MvStudioApp::GetAudioDirectory(), filter);
+    return m_toolkit->FileDialog("Select an audio file", MvStudioOptions::GetAudioDirectory(), filter);
 }
 
 std::string MvPrompts::SelectAudioFolder()
@@ -103,7 +104,7 @@ std::string MvPrompts::SelectAudioFolder()
     MvStayOnTopSuspended suspended(m_stayOnTop);
     if (!m_toolkit)
         return std::string();
-    return m_toolkit->DirDialog("Choose a folder", MvStudioApp::GetAudioDirectory(), kMvAudioFolderDialogStyle);
+    return m_toolkit->DirDialog("Choose a folder", MvStudioOptions::GetAudioDirectory(), kMvAudioFolderDialogStyle);
 }
 
 std::string MvAudioFileFilter(const std::vector<std::string>& extensions, const std::vector<std::string>& names)
@@ -121,7 +122,8 @@ std::string MvAudioFileFilter(const std::vector<std::string>& extensions, const 
         const std::string name = i < names.size() ? names[i] : extensions[i];
         filter += name + " (*." + extensions[i] + ")|*." + extensions[i] + "|";
     }
-    return filter + "All Files (*.*)|*.*";
+    // GTK matches "*.*" only against names with a dot.
+    return filter + "All Files (*.*)|*";
 }
 
 MV_NAMESPACE_END

@@ -97,15 +97,6 @@ public:
     {
         return State().clientspecSettings.analysisLanguageDirectories;
     }
-    // The user's last audio, XML import and animation-set folders (kept for
-    // this run: the options file that would keep them across runs is not
-    // built yet).
-    static const std::string& GetAudioDirectory() { return State().audioDirectory; }
-    static void SetAudioDirectory(const std::string& folder) { State().audioDirectory = folder; }
-    static const std::string& GetImportDirectory() { return State().importDirectory; }
-    static void SetImportDirectory(const std::string& folder) { State().importDirectory = folder; }
-    static const std::string& GetAnimsetDirectory() { return State().animsetDirectory; }
-    static void SetAnimsetDirectory(const std::string& folder) { State().animsetDirectory = folder; }
     static bool IsBatchMode() { return State().commandLine.batchMode; }
     static const std::string& GetTemplatesDirectory() { return State().clientspecSettings.templatesDirectory; }
     static const std::string& GetClientSpecRoot() { return State().clientspecSettings.root; }
@@ -182,9 +173,6 @@ private:
         MvClientspecSettings clientspecSettings;
         MvLogSDKToFile* runtimeLogSink = nullptr;
         MvCommandLineWidgets* widgets = nullptr;
-        std::string audioDirectory;
-        std::string importDirectory;
-        std::string animsetDirectory;
         std::vector<std::string> ogreSearchPaths;
         struct PluginLogEntry
         {

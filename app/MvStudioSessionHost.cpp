@@ -7,6 +7,7 @@
 #include "app/MvScriptTrigger.h"
 #include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
+#include "app/MvStudioOptions.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
@@ -82,17 +83,17 @@ MvSessionHost::PreloadTextAnswer MvStudioSessionHost::PreprocessAnalysisText(MvW
 
 void MvStudioSessionHost::SetLastAudioFolder(const MvString& folder)
 {
-    MvStudioApp::SetAudioDirectory(MvToStdString(folder));
+    MvStudioOptions::SetAudioDirectory(MvToStdString(folder));
 }
 
 void MvStudioSessionHost::SetLastImportFolder(const MvString& folder)
 {
-    MvStudioApp::SetImportDirectory(MvToStdString(folder));
+    MvStudioOptions::SetImportDirectory(MvToStdString(folder));
 }
 
 void MvStudioSessionHost::SetLastAnimSetFolder(const MvString& folder)
 {
-    MvStudioApp::SetAnimsetDirectory(MvToStdString(folder));
+    MvStudioOptions::SetAnimsetDirectory(MvToStdString(folder));
 }
 
 MvStudioAnalysisConfigNames MvStudioSessionHost::GetAnalysisConfigNames() const

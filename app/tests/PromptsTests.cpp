@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/MvMessageBox.h"
 #include "app/MvPrompts.h"
+#include "app/testing/MvScriptedPromptToolkit.h"
 #include "app/MvStudioApp.h"
+#include "app/MvStudioOptions.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
 #include "console/testing/MvScopedConsoleEngine.h"
@@ -17,65 +20,6 @@
 using namespace KelbruEnt::Mien;
 
 namespace {
-
-// Answers from a script and records every call.
-class ScriptedToolkit : public MvPromptToolkit
-{
-public:
-    int32_t MessageBox(const std::string& message, const std::string& caption, int32_t style, int x, int y) override
-    {
-        calls.push_back("box " + caption + "|" + message + "|" + std::to_string(style) + "|" + std::to_string(x) + "," +
-                        std::to_string(y));
-        return answer;
-    }
-    std::string GetText(const std::string& message, const std::string&, const std::string&, int, int, bool,
-                        bool password) override
-    {
-        calls.push_back(std::string(password ? "password " : "text ") + message);
-        return text;
-    }
-    std::string DirSelector(const std::string& message, const std::string&, int32_t, int, int) override
-    {
-        calls.push_back("dir " + message);
-        return text;
-    }
-    std::string FileSelector(const std::string& message, const std::string&, const std::string&, const std::string&,
-                             const std::string&, int32_t flags, int, int) override
-    {
-        calls.push_back("file " + message + "|" + std::to_string(flags));
-        return text;
-    }
-    std::string GetSingleChoice(const std::string& message, const std::string&,
-                                const std::vector<std::string>&) override
-    {
-        calls.push_back("single " + message);
-        return text;
-    }
-    int GetMultipleChoices(std::vector<int>& selections, const std::string& message, const std::string&,
-                           const std::vector<std::string>&) override
-    {
-        calls.push_back("multiple " + message);
-        selections = ticked;
-        return multipleResult;
-    }
-    std::string FileDialog(const std::string& title, const std::string& folder, const std::string& wildcard) override
-    {
-        calls.push_back("filedialog " + title + "|" + folder + "|" + wildcard);
-        return text;
-    }
-    std::string DirDialog(const std::string& title, const std::string& folder, int32_t style) override
-    {
-        calls.push_back("dirdialog " + title + "|" + folder + "|" + std::to_string(style));
-        return text;
-    }
-    void Bell() override { calls.push_back("bell"); }
-
-    int32_t answer = MBR_Yes;
-    std::string text = "typed";
-    std::vector<int> ticked;
-    int multipleResult = 0;
-    std::vector<std::string> calls;
-};
 
 class CountingSuspension : public MvStayOnTopSuspension
 {
@@ -117,7 +61,7 @@ protected:
     }
 
     MvTesting::MvScopedConsoleEngine engine;
-    ScriptedToolkit toolkit;
+    MvTesting::MvScriptedPromptToolkit toolkit;
     CountingSuspension suspension;
 };
 
@@ -239,7 +183,7 @@ TEST_F(PromptsTest, PromptsOpenEvenWhenNobodyAnswersBoxes)
     EXPECT_EQ(prompts.DirSelector("folder?", "/tmp"), "typed");
     EXPECT_EQ(prompts.FileSelector("file?", "", "", "", "*.*", 0x6), "typed");
     EXPECT_EQ(prompts.GetSingleChoice("one?", "c", {"a", "b"}), "typed");
-    MvStudioApp::SetAudioDirectory("/audio/");
+    MvStudioOptions::SetAudioDirectory("/audio/");
     EXPECT_EQ(prompts.SelectAudioFolder(), "typed");
     EXPECT_EQ(toolkit.calls, (std::vector<std::string>{"text name?", "password secret?", "dir folder?", "file file?|6",
                                                         "single one?",
@@ -247,7 +191,7 @@ TEST_F(PromptsTest, PromptsOpenEvenWhenNobodyAnswersBoxes)
     EXPECT_TRUE(engine.view.messages.empty());
     EXPECT_EQ(suspension.suspended, 6);
     EXPECT_EQ(suspension.restored, 6);
-    MvStudioApp::SetAudioDirectory("");
+    MvStudioOptions::SetAudioDirectory("");
 }
 
 TEST_F(PromptsTest, MultipleChoicesInTheDialogsOrderAndNothingWhenCancelled)
@@ -269,13 +213,13 @@ TEST_F(PromptsTest, MultipleChoicesInTheDialogsOrderAndNothingWhenCancelled)
 
 TEST_F(PromptsTest, TheAudioFilePickerStartsInTheAudioFolderWithEveryFormat)
 {
-    MvStudioApp::SetAudioDirectory("/audio/");
+    MvStudioOptions::SetAudioDirectory("/audio/");
     MvPrompts prompts(&toolkit, suspension);
     EXPECT_EQ(prompts.SelectAudioFile(), "typed");
     ASSERT_EQ(toolkit.calls.size(), 1u);
     EXPECT_EQ(toolkit.calls[0].rfind("filedialog Select an audio file|/audio/|", 0), 0u) << toolkit.calls[0];
-    EXPECT_NE(toolkit.calls[0].find("|All Files (*.*)|*.*"), std::string::npos) << toolkit.calls[0];
-    MvStudioApp::SetAudioDirectory("");
+    EXPECT_NE(toolkit.calls[0].find("|All Files (*.*)|*"), std::string::npos) << toolkit.calls[0];
+    MvStudioOptions::SetAudioDirectory("");
 }
 
 TEST(AudioFileFilter, ListsTheTypesTogetherOnlyWhenThereAreSeveral)
@@ -287,15 +231,36 @@ TEST(AudioFileFilter, ListsTheTypesTogetherOnlyWhenThereAreSeveral)
         std::string filter;
     };
     const Case cases[] = {
-        {{}, {}, "All Files (*.*)|*.*"},
-        {{"wav"}, {"Wave"}, "Wave (*.wav)|*.wav|All Files (*.*)|*.*"},
+        {{}, {}, "All Files (*.*)|*"},
+        {{"wav"}, {"Wave"}, "Wave (*.wav)|*.wav|All Files (*.*)|*"},
         {{"wav", "aiff", "flac"},
          {"Wave", "AIFF", "FLAC"},
          "All Supported Audio Files (*.wav;*.aiff;*.flac)|*.wav;*.aiff;*.flac|Wave (*.wav)|*.wav|AIFF (*.aiff)|*.aiff|"
-         "FLAC (*.flac)|*.flac|All Files (*.*)|*.*"},
+         "FLAC (*.flac)|*.flac|All Files (*.*)|*"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MvAudioFileFilter(c.extensions, c.names), c.filter);
+}
+
+}  // namespace
+
+namespace {
+
+// Views' tests hand the studio's boxes a scripted toolkit: the box is
+// answered from the script, never shown, and the previous toolkit comes back.
+TEST_F(PromptsTest, AScopedToolkitAnswersTheStudiosBoxes)
+{
+    toolkit.answer = MBR_No;
+    {
+        MvScopedPromptToolkit scoped(&toolkit);
+        EXPECT_EQ(MvMessageBox("Replace the actor?", "Question", MBS_YesNo), MBR_No);
+        EXPECT_EQ(MvGetTextFromUser("Name", "Rename", "old"), "typed");
+    }
+    ASSERT_EQ(toolkit.calls.size(), 2u);
+    EXPECT_EQ(toolkit.calls[0].rfind("box Question|Replace the actor?", 0), 0u);
+    // Without a display and with the scope gone, a box is logged again.
+    EXPECT_EQ(MvMessageBox("Done.", "Note", MBS_OK), MBR_NotShown);
+    EXPECT_EQ(toolkit.calls.size(), 2u);
 }
 
 }  // namespace

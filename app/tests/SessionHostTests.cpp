@@ -13,6 +13,7 @@
 
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
 #include "app/MvStudioApp.h"
+#include "app/MvStudioOptions.h"
 #include "app/MvAnalysisActorNames.h"
 #include "app/MvStudioAudioPreload.h"
 #include "app/MvStudioSessionHost.h"
@@ -77,7 +78,7 @@ TEST_F(SessionHostTest, ConsoleVariablesAndFoldersReachTheSession)
     EXPECT_TRUE(host.IsUnattended());
     EXPECT_EQ(host.GetDefaultAnalysisActor(), MvString("Default"));
     host.SetLastAudioFolder(MvString("/voice/act1"));
-    EXPECT_EQ(MvStudioApp::GetAudioDirectory(), "/voice/act1");
+    EXPECT_EQ(MvStudioOptions::GetAudioDirectory(), "/voice/act1");
 
     // Without an interpreter nobody listens: path and text stay.
     MvString path("/voice/line.txt");
@@ -103,14 +104,14 @@ TEST_F(SessionHostTest, LastFoldersOfImportAnimationSetAndAudioAreKeptApart)
     };
     for (const Row& row : rows)
         (host.*row.set)(MvString(row.folder));
-    EXPECT_EQ(MvStudioApp::GetImportDirectory(), "/rigs/xml");
-    EXPECT_EQ(MvStudioApp::GetAnimsetDirectory(), "/sets/mouth");
-    EXPECT_EQ(MvStudioApp::GetAudioDirectory(), "/voice/act2");
+    EXPECT_EQ(MvStudioOptions::GetImportDirectory(), "/rigs/xml");
+    EXPECT_EQ(MvStudioOptions::GetAnimsetDirectory(), "/sets/mouth");
+    EXPECT_EQ(MvStudioOptions::GetAudioDirectory(), "/voice/act2");
 
     // A later import replaces only its own folder; the root stays whole.
     host.SetLastImportFolder(MvString("/"));
-    EXPECT_EQ(MvStudioApp::GetImportDirectory(), "/");
-    EXPECT_EQ(MvStudioApp::GetAnimsetDirectory(), "/sets/mouth");
+    EXPECT_EQ(MvStudioOptions::GetImportDirectory(), "/");
+    EXPECT_EQ(MvStudioOptions::GetAnimsetDirectory(), "/sets/mouth");
 }
 
 TEST(AnalysisActorNames, ActorFilesBelowEveryFolderHiddenOnesIncludedLinksNotFollowed)
