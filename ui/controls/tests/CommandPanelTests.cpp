@@ -33,8 +33,8 @@ protected:
     }
     void TearDown() override
     {
-        if (frame)
-            frame->Destroy();
+        // Now, not at idle time: what it holds goes before the fixture's engine.
+        delete frame;
         wxTheApp->ProcessPendingEvents();
     }
     void Type(const wxString& text)

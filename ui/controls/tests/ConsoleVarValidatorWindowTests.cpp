@@ -32,8 +32,8 @@ protected:
     }
     void TearDown() override
     {
-        if (dialog)
-            dialog->Destroy();
+        // Now, not at idle time: what it holds goes before the fixture's engine.
+        delete dialog;
         wxTheApp->ProcessPendingEvents();
     }
     void Register(const char* name, const char* value, int32_t flags = 0)
