@@ -240,8 +240,16 @@ void MvChoice::OpenList()
     // Kept at its own height: a taller minimum would leave the rows below
     // the popup's edge.
     list->SetMinSize(wxSize(width, listHeight));
+    std::vector<int> widths;
+    widths.reserve(m_state.GetCount());
     for (const wxString& text : m_state.GetItems())
-        list->AddItem(text);
+    {
+        auto found = m_measured.find(text);
+        if (found == m_measured.end())
+            found = m_measured.emplace(text, list->MeasureText(text)).first;
+        widths.push_back(found->second);
+    }
+    list->AddItems(m_state.GetItems(), widths);
     if (m_state.HasValidSelection())
         list->Select(m_state.GetSelection(), true, MvChoiceDropdownState::kScrollIntoView);
     m_popup->SetDropdown(list);

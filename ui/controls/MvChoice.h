@@ -8,6 +8,8 @@
 // left- and a right-aligned part.
 
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include <wx/ctrlsub.h>
 
@@ -84,6 +86,9 @@ private:
     wxSize m_bestSize;
     std::unique_ptr<MvColourFaderRedux> m_fader;
     MvChoicePopupTransientWindow* m_popup = nullptr;
+    // Item widths measured at earlier openings: a long list opens without
+    // measuring every text again.
+    std::unordered_map<wxString, int> m_measured;
 
     wxDECLARE_DYNAMIC_CLASS(MvChoice);
 };

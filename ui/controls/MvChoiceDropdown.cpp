@@ -37,6 +37,27 @@ void MvChoiceDropdown::AddItem(const wxString& text)
     Refresh(false);
 }
 
+int MvChoiceDropdown::MeasureText(const wxString& text) const
+{
+    int width = 0;
+    int height = 0;
+    const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    GetTextExtent(text, &width, &height, nullptr, nullptr, &font);
+    return width;
+}
+
+void MvChoiceDropdown::AddItems(const std::vector<wxString>& texts, const std::vector<int>& widths)
+{
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        const int width = i < widths.size() ? widths[i] : MeasureText(texts[i]);
+        m_state.AddItem(texts[i]);
+        m_widest = std::max(m_widest, static_cast<unsigned>(std::max(width, 0)));
+    }
+    SetVirtualSize(static_cast<int>(m_widest), m_state.GetCount() * kMvChoiceRowHeight);
+    Refresh(false);
+}
+
 void MvChoiceDropdown::Clear()
 {
     m_state.Clear();

@@ -5,6 +5,8 @@
 // Painting touches only the rows in view, so a long list opens as fast as
 // a short one.
 
+#include <vector>
+
 #include <wx/event.h>
 
 #include "ui/controls/MvChoiceState.h"
@@ -22,6 +24,11 @@ public:
                      const wxString& name = wxASCII_STR(wxPanelNameStr));
 
     void AddItem(const wxString& text);
+    // Every text in order as AddItem would, with its width already
+    // measured, the virtual size set once.
+    void AddItems(const std::vector<wxString>& texts, const std::vector<int>& widths);
+    // A text's width as AddItem measures it.
+    int MeasureText(const wxString& text) const;
     void Clear();
     int GetCount() const { return m_state.GetCount(); }
     wxString GetItem(int index) const { return m_state.GetItem(index); }
