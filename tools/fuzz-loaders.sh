@@ -66,6 +66,8 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
 cmake --build "$build" -j "$(nproc)" --target "${binaries[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# The targets' scratch folders go with the work folder, also after a finding.
+export TMPDIR=$work
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan-fuzz-suppressions.txt
 for entry in "${chosen[@]}"; do
   read -r name binary corpus maxlen runs <<<"$entry"
