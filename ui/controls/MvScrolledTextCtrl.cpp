@@ -1,0 +1,100 @@
+#include "ui/controls/MvScrolledTextCtrl.h"
+
+#include <wx/filename.h>
+#include <wx/mimetype.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+MV_NAMESPACE_BEGIN
+
+wxIMPLEMENT_DYNAMIC_CLASS(MvScrolledTextCtrl, wxWindow);
+
+wxBEGIN_EVENT_TABLE(MvScrolledTextCtrl, wxWindow)
+    EVT_SIZE(MvScrolledTextCtrl::OnSize)
+    EVT_SCROLL(MvScrolledTextCtrl::OnScroll)
+    EVT_MOUSEWHEEL(MvScrolledTextCtrl::OnMouseWheel)
+    EVT_LEFT_DCLICK(MvScrolledTextCtrl::OnDoubleClick)
+wxEND_EVENT_TABLE()
+
+MvScrolledTextCtrl::MvScrolledTextCtrl(wxWindow* parent, const wxString& logFileName, wxWindowID id)
+    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, 0, wxPanelNameStr), m_logFileName(logFileName)
+{
+    m_text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                            wxTE_RICH2 | wxTE_MULTILINE | wxTE_READONLY | wxTE_NO_VSCROLL);
+    m_text->SetWindowStyle(m_text->GetWindowStyle() | wxBORDER_NONE);
+    // The text forwards its wheel and double clicks here.
+    m_text->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) { OnMouseWheel(event); });
+    m_text->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) { OnDoubleClick(event); });
+    m_scrollBar = new MvScrollBar(this, wxID_ANY, wxDefaultPosition, wxSize(16, -1), wxSB_VERTICAL);
+    const int visible = VisibleLines();
+    m_scrollBar->SetScrollbar(0, visible, 1, visible, m_scrollBar->GetLineSize());
+    wxBoxSizer* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(m_text, 1, wxEXPAND);
+    sizer->Add(m_scrollBar, 0, wxEXPAND);
+    SetSizer(sizer);
+    SetAutoLayout(true);
+    Layout();
+}
+
+int MvScrolledTextCtrl::VisibleLines() const
+{
+    const int lineHeight = m_text->GetCharHeight();
+    return lineHeight > 0 ? m_text->GetClientSize().y / lineHeight : 0;
+}
+
+void MvScrolledTextCtrl::SetBar(int position)
+{
+    const int visible = VisibleLines();
+    m_scrollBar->SetScrollbar(position, visible, m_text->GetNumberOfLines(), visible, m_scrollBar->GetLineSize());
+}
+
+void MvScrolledTextCtrl::AppendText(const wxString& text)
+{
+    if (m_state.BeginAppend())
+    {
+        m_text->Clear();
+        m_text->AppendText(MvScrolledTextState::ClearNotice(m_logFileName));
+    }
+    m_text->AppendText(text);
+    long column = 0, line = 0;
+    m_text->PositionToXY(m_text->GetInsertionPoint(), &column, &line);
+    SetBar(static_cast<int>(line));
+    m_state.SetLastThumbPosition(m_scrollBar->GetThumbPosition());
+}
+
+void MvScrolledTextCtrl::OnScroll(wxScrollEvent&)
+{
+    const int lines = m_state.ScrollTo(m_scrollBar->GetThumbPosition());
+    if (lines != 0)
+        m_text->ScrollLines(lines);
+}
+
+void MvScrolledTextCtrl::OnSize(wxSizeEvent&)
+{
+    Layout();
+    long column = 0, line = 0;
+    m_text->PositionToXY(m_text->GetInsertionPoint(), &column, &line);
+    m_state.SetSyncing(true);
+    SetBar(0);
+    m_state.SetSyncing(false);
+    SetBar(static_cast<int>(line));
+    m_state.SetLastThumbPosition(m_scrollBar->GetThumbPosition());
+}
+
+void MvScrolledTextCtrl::OnMouseWheel(wxMouseEvent& event)
+{
+    wxMouseEvent forwarded(event);
+    forwarded.SetEventObject(m_scrollBar);
+    m_scrollBar->GetEventHandler()->ProcessEvent(forwarded);
+}
+
+void MvScrolledTextCtrl::OnDoubleClick(wxMouseEvent&) { OpenLogFile(); }
+
+bool MvScrolledTextCtrl::OpenLogFile() const
+{
+    if (m_logFileName.empty() || !wxFileName::FileExists(m_logFileName))
+        return false;
+    return wxLaunchDefaultApplication(m_logFileName);
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,51 @@
+#pragma once
+// A read-only rich text beside the studio's own scroll bar: appended text
+// follows the insertion point, the bar scrolls the text by lines, the
+// wheel goes to the bar, and after 2500 appended pieces the text clears
+// itself with a notice naming the log file that holds everything, which a
+// double click opens with the desktop's default application.
+
+#include <wx/textctrl.h>
+#include <wx/window.h>
+
+#include "ui/controls/MvScrollBar.h"
+#include "ui/controls/MvScrolledTextState.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvScrolledTextCtrl : public wxWindow
+{
+public:
+    MvScrolledTextCtrl() = default;
+    MvScrolledTextCtrl(wxWindow* parent, const wxString& logFileName, wxWindowID id = wxID_ANY);
+
+    virtual void AppendText(const wxString& text);
+    // The log file with the desktop's default application: the path goes
+    // to the toolkit as one argument, never through a shell. False when
+    // the file is gone or cannot be opened.
+    bool OpenLogFile() const;
+
+    wxTextCtrl* GetTextCtrl() const { return m_text; }
+    MvScrollBar* GetScrollBar() const { return m_scrollBar; }
+    const MvScrolledTextState& GetState() const { return m_state; }
+    const wxString& GetLogFileName() const { return m_logFileName; }
+
+private:
+    // Lines the text control shows at once.
+    int VisibleLines() const;
+    void SetBar(int position);
+    void OnSize(wxSizeEvent& event);
+    void OnScroll(wxScrollEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
+
+    wxTextCtrl* m_text = nullptr;
+    MvScrollBar* m_scrollBar = nullptr;
+    MvScrolledTextState m_state;
+    wxString m_logFileName;
+
+    wxDECLARE_DYNAMIC_CLASS(MvScrolledTextCtrl);
+    wxDECLARE_EVENT_TABLE();
+};
+
+MV_NAMESPACE_END
