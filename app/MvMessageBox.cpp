@@ -14,10 +14,9 @@ MvPromptToolkit*& ScopedToolkit()
 
 MvPrompts StudioPrompts()
 {
-    // The torn-off panes hand in their suspension once they exist.
-    static MvStayOnTopSuspension noPanes;
+    // The torn-off panes install their suspension once they exist.
     MvPromptToolkit* scoped = ScopedToolkit();
-    return MvPrompts(scoped ? scoped : MvGetWindowedPromptToolkit(), noPanes);
+    return MvPrompts(scoped ? scoped : MvGetWindowedPromptToolkit(), MvGetStayOnTopSuspension());
 }
 
 }  // namespace

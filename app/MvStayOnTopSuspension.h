@@ -1,7 +1,7 @@
 #pragma once
 // The torn-off panes float above the main window; while a modal box or
 // prompt is open they give up their stay-on-top state so that they never
-// cover it. The panes live above this layer and hand in their own
+// cover it. The panes live above this layer and install their own
 // suspension; until they do, nothing is suspended.
 
 #include "runtime/core/MvNamespace.h"
@@ -15,6 +15,26 @@ public:
     virtual void Suspend() {}
     virtual void Restore() {}
 };
+
+// The suspension the prompts and boxes use: the panes install theirs when
+// the first pane exists; until then one that does nothing.
+inline MvStayOnTopSuspension*& MvInstalledStayOnTopSuspension()
+{
+    static MvStayOnTopSuspension* installed = nullptr;
+    return installed;
+}
+
+inline MvStayOnTopSuspension& MvGetStayOnTopSuspension()
+{
+    static MvStayOnTopSuspension none;
+    MvStayOnTopSuspension* installed = MvInstalledStayOnTopSuspension();
+    return installed ? *installed : none;
+}
+
+inline void MvInstallStayOnTopSuspension(MvStayOnTopSuspension* suspension)
+{
+    MvInstalledStayOnTopSuspension() = suspension;
+}
 
 // Suspends for its own lifetime: exactly one restore per suspend, also when
 // the prompt throws.

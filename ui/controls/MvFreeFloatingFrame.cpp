@@ -1,0 +1,144 @@
+#include "ui/controls/MvFreeFloatingFrame.h"
+
+#include <iterator>
+
+#include <wx/accel.h>
+
+#include "ui/controls/MvTearoffWindow.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace
+{
+
+const wxAcceleratorEntry kShortcuts[] = {
+    {wxACCEL_NORMAL, WXK_F10, MvFreeFloatingFrame::kCloseFrame},
+    {wxACCEL_ALT, WXK_RETURN, MvFreeFloatingFrame::kToggleFullScreen},
+    {wxACCEL_NORMAL, WXK_F11, MvFreeFloatingFrame::kToggleFullScreen},
+    {wxACCEL_ALT | wxACCEL_SHIFT, WXK_RETURN, MvFreeFloatingFrame::kToggleFullScreen},
+    {wxACCEL_CTRL, 'N', MvFreeFloatingFrame::kNewActor},
+    {wxACCEL_CTRL, 'O', MvFreeFloatingFrame::kOpenActor},
+    {wxACCEL_CTRL, 'S', MvFreeFloatingFrame::kSave},
+    {wxACCEL_CTRL, 'Z', MvFreeFloatingFrame::kUndo},
+    {wxACCEL_CTRL, 'Y', MvFreeFloatingFrame::kRedo},
+    {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', MvFreeFloatingFrame::kRedo},
+    {wxACCEL_NORMAL, WXK_F12, MvFreeFloatingFrame::kToggleStayOnTop},
+};
+
+}  // namespace
+
+const wxAcceleratorEntry* MvFreeFloatingFrame::GetShortcuts(int& count)
+{
+    count = static_cast<int>(std::size(kShortcuts));
+    return kShortcuts;
+}
+
+MvFreeFloatingFrame::MvFreeFloatingFrame(MvTearoffWindow* tearoff, wxWindow* parent, wxWindowID id,
+                                         const wxString& title, const wxPoint& position, const wxSize& size,
+                                         long style, const wxString& name)
+    : wxFrame(parent, id, title, position, size, style, name),
+      m_tearoff(tearoff),
+      // The pane's own flag: a frame that is not on top does not claim to be,
+      // so the first F12 puts it on top and the settings keep what shows.
+      m_stayOnTop(tearoff ? tearoff->IsStayOnTop() : true)
+{
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(kShortcuts)), kShortcuts));
+    Bind(wxEVT_CLOSE_WINDOW, &MvFreeFloatingFrame::OnClose, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        OnSizeOrMove();
+        event.Skip();
+    });
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        OnSizeOrMove();
+        event.Skip();
+    });
+    Bind(wxEVT_MENU, &MvFreeFloatingFrame::OnCommand, this, kToggleFullScreen, kToggleStayOnTop);
+}
+
+MvFreeFloatingFrame::~MvFreeFloatingFrame()
+{
+    if (m_tearoff && m_tearoff->GetFrame() == this)
+        m_tearoff->ForgetFrame();
+}
+
+void MvFreeFloatingFrame::StoreState()
+{
+    if (!m_tearoff)
+        return;
+    if (!IsIconized() && !IsMaximized())
+    {
+        m_tearoff->m_position = GetPosition();
+        m_tearoff->m_size = GetSize();
+    }
+    m_tearoff->m_minimized = IsIconized();
+    m_tearoff->m_maximized = IsMaximized();
+    m_tearoff->m_stayOnTop = m_stayOnTop;
+}
+
+void MvFreeFloatingFrame::SetStayOnTop(bool stayOnTop)
+{
+    m_stayOnTop = stayOnTop;
+    long style = GetWindowStyleFlag();
+    style = stayOnTop ? (style | wxSTAY_ON_TOP) : (style & ~static_cast<long>(wxSTAY_ON_TOP));
+    SetWindowStyleFlag(style);
+    Refresh();
+}
+
+void MvFreeFloatingFrame::OnSizeOrMove()
+{
+    if (m_closing)
+        return;
+    StoreState();
+    Layout();
+    Refresh();
+    Update();
+}
+
+void MvFreeFloatingFrame::OnClose(wxCloseEvent& event)
+{
+    m_closing = true;
+    Hide();
+    if (m_tearoff)
+    {
+        // The frame's state is stored before the window leaves it.
+        m_closing = false;
+        StoreState();
+        m_closing = true;
+        MvTearoffWindow* tearoff = m_tearoff;
+        m_tearoff = nullptr;
+        tearoff->DockBack();
+        tearoff->ForgetFrame();
+    }
+    Destroy();
+    event.Skip();
+}
+
+void MvFreeFloatingFrame::OnCommand(wxCommandEvent& event)
+{
+    switch (event.GetId())
+    {
+    case kCloseFrame:
+        Close();
+        return;
+    case kToggleFullScreen:
+        m_fullScreen = !m_fullScreen;
+        if (m_fullScreen)
+            ShowFullScreen(true, wxFULLSCREEN_NOSTATUSBAR | wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION);
+        else
+            ShowFullScreen(false, wxFULLSCREEN_ALL);
+        return;
+    case kToggleStayOnTop:
+        SetStayOnTop(!m_stayOnTop);
+        return;
+    default:
+        // The main window's own commands: it binds the same ids.
+        if (wxWindow* parent = GetParent())
+        {
+            wxCommandEvent command(wxEVT_MENU, event.GetId());
+            command.SetEventObject(this);
+            parent->GetEventHandler()->ProcessEvent(command);
+        }
+    }
+}
+
+MV_NAMESPACE_END
