@@ -1,5 +1,7 @@
 #include "app/MvCommandLineMode.h"
 
+#include "app/MvStudioProgress.h"
+
 #include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -86,6 +88,11 @@ bool MvCommandLineMode::Init()
     {
         m_widgets->Create(m_session, m_host);
         m_widgetsCreated = true;
+        if (MvStudioProgress* progress = m_widgets->GetProgress())
+        {
+            m_host.SetProgressDisplays(progress);
+            m_launcherPipe.SetProgressLineEraser(MvFunctor<void>(progress, &MvStudioProgress::ClearConsoleLine));
+        }
     }
     // The audio library's messages (a file refused, and why) reach the console.
     MvAudioLibStartup(nullptr, new MvStudioAudioConsoleOutputRedirector());
@@ -130,6 +137,8 @@ void MvCommandLineMode::Shutdown()
     m_session.OnAppShutdown(nullptr);
     if (m_widgetsCreated)
     {
+        m_host.SetProgressDisplays(nullptr);
+        m_launcherPipe.SetProgressLineEraser(MvFunctor<void>());
         m_widgets->Destroy(m_session);
         m_widgetsCreated = false;
     }

@@ -9,6 +9,7 @@
 MV_NAMESPACE_BEGIN
 
 class MvSessionHost;
+class MvStudioProgress;
 class MvStudioSession;
 
 class MvCommandLineWidgets
@@ -20,6 +21,8 @@ public:
     virtual void Create(MvStudioSession& session, MvSessionHost& host) = 0;
     // Deletes them; the session has already broadcast the shut-down.
     virtual void Destroy(MvStudioSession& session) = 0;
+    // The progress displays, once created; none by default.
+    virtual MvStudioProgress* GetProgress() { return nullptr; }
 };
 
 MV_NAMESPACE_END

@@ -38,6 +38,11 @@ void MvStudioSessionHost::SetBatchMode(bool on)
 
 void MvStudioSessionHost::OpenProgress(const MvString& title)
 {
+    if (m_progress)
+    {
+        m_progress->Open(title.GetData());
+        return;
+    }
     m_progressTitle = title;
     m_progressTenth = -1;
     MvConsoleMsg("%s", title.GetData());
@@ -47,6 +52,11 @@ void MvStudioSessionHost::SetProgressMessage(const MvString& text) { MvConsoleMs
 
 void MvStudioSessionHost::SetProgress(float fraction)
 {
+    if (m_progress)
+    {
+        m_progress->Update(fraction);
+        return;
+    }
     // One line per tenth: a batch of thousands of files stays readable.
     const int32_t tenth = static_cast<int32_t>(std::clamp(fraction, 0.0f, 1.0f) * 10.0f);
     if (tenth == m_progressTenth)
@@ -55,7 +65,24 @@ void MvStudioSessionHost::SetProgress(float fraction)
     MvConsoleMsg("%s %d%%", m_progressTitle.GetData(), static_cast<int>(tenth * 10));
 }
 
-void MvStudioSessionHost::CloseProgress() { m_progressTenth = -1; }
+void MvStudioSessionHost::CloseProgress()
+{
+    m_progressTenth = -1;
+    if (m_progress)
+        m_progress->Close();
+}
+
+void MvStudioSessionHost::CreateTaskProgress(const MvString& title, int32_t levels)
+{
+    if (m_progress)
+        m_progress->CreateTask(title.GetData(), levels);
+}
+
+void MvStudioSessionHost::DestroyTaskProgress()
+{
+    if (m_progress)
+        m_progress->DestroyTask();
+}
 
 MvSessionHost::PreloadTextAnswer MvStudioSessionHost::PreloadText(const MvString& path, const MvString& language,
                                                                   MvString& replaced)

@@ -1,6 +1,7 @@
 #pragma once
 // The session's host in the program.
 
+#include "app/MvStudioProgress.h"
 #include "session/MvSessionHost.h"
 
 MV_NAMESPACE_BEGIN
@@ -8,8 +9,8 @@ MV_NAMESPACE_BEGIN
 // The session's host without a main window: the headless defaults, with
 // the application's hook scripts, console variables, Python signals and
 // folders. A batch analysis sets the application's batch mode and, in
-// command-line mode, mutes the console view; its progress dialog becomes
-// console lines.
+// command-line mode, mutes the console view. Progress goes to the program's
+// progress displays, or without them to plain console lines.
 class MvStudioSessionHost : public MvSessionHost
 {
 public:
@@ -21,6 +22,9 @@ public:
     void SetProgressMessage(const MvString& text) override;
     void SetProgress(float fraction) override;
     void CloseProgress() override;
+    void CreateTaskProgress(const MvString& title, int32_t levels) override;
+    void DestroyTaskProgress() override;
+    void SetProgressDisplays(MvStudioProgress* progress) { m_progress = progress; }
     PreloadTextAnswer PreloadText(const MvString& path, const MvString& language, MvString& replaced) override;
     PreloadTextAnswer PreprocessAnalysisText(MvWString& text, const MvString& language) override;
     void SetLastAudioFolder(const MvString& folder) override;
@@ -40,6 +44,7 @@ public:
 
 private:
     bool m_batchAnalysis = false;
+    MvStudioProgress* m_progress = nullptr;
     // The last tenth of the progress printed, -1 before the first.
     int32_t m_progressTenth = -1;
     MvString m_progressTitle;

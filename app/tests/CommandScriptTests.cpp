@@ -167,7 +167,7 @@ TEST_F(CommandScripts, MainPathsWriteTheirFilesAndSucceed)
              "event -add -eventgroup \"G\" -eventanim \"B\" -start 1.0 -payload \"hello\";\n"
              "event -bake -ids \"0|1\";\nundo;\nredo;\nsaveactor -file \"@event.movara\";\n",
          {"Some events contained custom payloads. They were not baked by this command.",
-          "Baking events to curves... 100%", "event -bake -ids \"0|1\";", "undo event -bake -ids \"0|1\";", "redo event -bake -ids \"0|1\";"},
+          "event -bake -ids \"0|1\";", "undo event -bake -ids \"0|1\";", "redo event -bake -ids \"0|1\";"},
          {"event.movara"}, {}, 0,
          [](const std::string& work) {
              MvActor actor;

@@ -393,3 +393,32 @@ TEST_F(ProgramRun, ThePythonVersionLineFollowsTheLicenseeVersion)
 }
 
 }  // namespace
+
+namespace MvTesting {
+
+// Long operations of a script run show the progress display's console
+// lines: the title in cyan, the transient line, the completion line. The
+// pp_* variables drive the task display of a script's own work.
+TEST_F(ProgramRun, ProgressOfAScriptRunIsShownAsConsoleLines)
+{
+    const std::string actor = folder.Path() + "hero.movara";
+    const RunResult run = Run({Script("progress.mvl",
+                                      "newactor -name \"Hero\";\n"
+                                      "animgroup -create -group \"G\";\n"
+                                      "anim -add -group \"G\" -name \"A\";\n"
+                                      "saveactor -file \"" + actor + "\";\n"
+                                      "publish -go;\n"
+                                      "set -name \"pp_task_name\" -value \"Nobody shows this\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const size_t title = run.output.find("Publishing actor...\n");
+    ASSERT_NE(title, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Publishing actor... 100% complete\n", title), std::string::npos) << run.output;
+    // Without a task display the variable changes only itself: the text is
+    // only in the echoed line.
+    const size_t shown = run.output.find("Nobody shows this");
+    ASSERT_NE(shown, std::string::npos);
+    EXPECT_EQ(run.output.find("Nobody shows this", shown + 1), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("movara_ingame"), std::string::npos) << "the publish ran to its end";
+}
+
+}  // namespace MvTesting

@@ -99,21 +99,35 @@ void MvOnTaskProgressChanged(MvConsoleVariable& variable) { MvSetTaskDialogTaskP
 void MvOnSubtaskNameChanged(MvConsoleVariable& variable) { MvSetTaskDialogSubtaskName(Text(variable)); }
 void MvOnSubtaskProgressChanged(MvConsoleVariable& variable) { MvSetTaskDialogSubtaskProgress(Fraction(variable)); }
 
+namespace
+{
+
+struct Attachment
+{
+    const char* name;
+    void (*callback)(MvConsoleVariable&);
+};
+
+constexpr Attachment kProgressVariables[] = {
+    {"pp_overall_progress", &MvOnOverallProgressChanged}, {"pp_task_name", &MvOnTaskNameChanged},
+    {"pp_task_progress", &MvOnTaskProgressChanged},       {"pp_subtask_name", &MvOnSubtaskNameChanged},
+    {"pp_subtask_progress", &MvOnSubtaskProgressChanged},
+};
+
+}  // namespace
+
 void MvAttachProgressVariableCallbacks()
 {
-    struct Attachment
-    {
-        const char* name;
-        void (*callback)(MvConsoleVariable&);
-    };
-    const Attachment attachments[] = {
-        {"pp_overall_progress", &MvOnOverallProgressChanged}, {"pp_task_name", &MvOnTaskNameChanged},
-        {"pp_task_progress", &MvOnTaskProgressChanged},       {"pp_subtask_name", &MvOnSubtaskNameChanged},
-        {"pp_subtask_progress", &MvOnSubtaskProgressChanged},
-    };
-    for (const Attachment& attachment : attachments)
+    for (const Attachment& attachment : kProgressVariables)
         if (MvConsoleVariable* variable = MvVM::FindConsoleVariable(MvString(attachment.name)))
             variable->SetOnChange(MvConsoleVariableOnChange(attachment.callback));
+}
+
+void MvDetachProgressVariableCallbacks()
+{
+    for (const Attachment& attachment : kProgressVariables)
+        if (MvConsoleVariable* variable = MvVM::FindConsoleVariable(MvString(attachment.name)))
+            variable->SetOnChange(MvConsoleVariableOnChange());
 }
 
 MvStudioAudioProgressDisplay::~MvStudioAudioProgressDisplay() { End(); }

@@ -36,8 +36,9 @@ void MvOnTaskNameChanged(MvConsoleVariable& variable);
 void MvOnTaskProgressChanged(MvConsoleVariable& variable);
 void MvOnSubtaskNameChanged(MvConsoleVariable& variable);
 void MvOnSubtaskProgressChanged(MvConsoleVariable& variable);
-// Puts the five callbacks on the registered variables.
+// Puts the five callbacks on the registered variables, and takes them off.
 void MvAttachProgressVariableCallbacks();
+void MvDetachProgressVariableCallbacks();
 
 // The studio's audio progress: a display over the main window, none in
 // command-line mode (audio work prints no progress lines there).

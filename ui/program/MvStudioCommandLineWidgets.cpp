@@ -1,5 +1,7 @@
 #include "ui/program/MvStudioCommandLineWidgets.h"
 
+#include "ui/mainwin/MvProgressDialogs.h"
+
 #include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
 #include "commands/MvAnalysisCommand.h"
@@ -34,10 +36,16 @@ void MvStudioCommandLineWidgets::Create(MvStudioSession& session, MvSessionHost&
     MvAnalysisWidget::AttachConsoleVariableCallbacks();
     // After the Python languages: the help names theirs too.
     MvAnalysisCommand::RefreshSyntax();
+    // The launcher's channel is connected by now.
+    MvProgressDialog::SetConsoleMode(true);
+    m_progress = std::make_unique<MvStudioProgressDisplays>();
+    MvAttachProgressVariableCallbacks();
 }
 
 void MvStudioCommandLineWidgets::Destroy(MvStudioSession& session)
 {
+    MvDetachProgressVariableCallbacks();
+    m_progress.reset();
     MvAnalysisWidget::DetachConsoleVariableCallbacks();
     MvPythonAnalysisLanguage::Shutdown();
     m_analysis.reset();
