@@ -46,8 +46,10 @@ wxArrayString WideList(const std::vector<std::string>& list)
 
 MvPromptToolkit* MvGetWindowedPromptToolkit()
 {
-    // A console application of the toolkit has no windows to show.
-    if (!wxTheApp || !wxTheApp->IsGUI() || wxGetDisplayInfo().type == wxDisplayNone)
+    // A console application of the toolkit has no windows to show (asked
+    // as the console base class: wxTheApp would cast it to a GUI one).
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    if (!app || !app->IsGUI() || wxGetDisplayInfo().type == wxDisplayNone)
         return nullptr;
     static MvWxPromptToolkit toolkit;  // holds no state
     return &toolkit;
