@@ -489,6 +489,11 @@ void StoreHashesAndLink(MvActor& actor)
         for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
         {
             MvAnim* anim = it.GetValue();
+            // Linked and bounded first: the hash is of the animation as the
+            // import leaves it, so that one read as unedited is unedited
+            // when it is written again.
+            anim->LinkEvents(&actor);
+            anim->FindBounds();
             if (MvAnimEditorOnlyData* data = anim->GetEditorOnlyData())
             {
                 MvString stored;
@@ -497,8 +502,6 @@ void StoreHashesAndLink(MvActor& actor)
                 if (stored.IsEmpty())
                     data->SetOriginalBytesHash(current);
             }
-            anim->LinkEvents(&actor);
-            anim->FindBounds();
         }
     }
 }

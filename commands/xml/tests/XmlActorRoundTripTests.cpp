@@ -447,6 +447,33 @@ TEST_F(XmlActorRoundTrip, CarriageReturnsInNamesAndTextsReadBackAsWritten)
     EXPECT_EQ(ExportText(copy), first);
 }
 
+TEST_F(XmlActorRoundTrip, AnAnimationReadAsUneditedIsWrittenAsUnedited)
+{
+    // The take's event links to "nod" only after the animations are read.
+    const std::string xml = MvTesting::Doc(
+        "<animation_groups><animation_group name=\"Default\">"
+        "<animation name=\"nod\" has_been_edited=\"0\"><event_take/>"
+        "<curves><curve name=\"A\" num_keys=\"2\">0 0 0 0 1.5 1 0 0</curve></curves></animation>"
+        "<animation name=\"talk\" has_been_edited=\"0\"><events><event_group><event group=\"Default\" anim=\"nod\" "
+        "id=\"0\"/></event_group></events><event_take><event group=\"Default\" anim=\"nod\" id=\"0\" "
+        "template_parent_id=\"0\" start_time=\"0.25\" duration_scale=\"1\" magnitude_scale=\"1\" blendin_time=\"0\" "
+        "blendout_time=\"0\"/></event_take></animation></animation_group></animation_groups>");
+    MvActor actor;
+    ASSERT_TRUE(ImportText(actor, xml)) << LogDump();
+    for (const char* name : {"nod", "talk"})
+    {
+        SCOPED_TRACE(name);
+        MvAnim* anim = actor.GetAnim(MvName("Default"), MvName(name));
+        ASSERT_NE(anim, nullptr);
+        EXPECT_FALSE(MvContentChecks::ComputeAnimationHash(*anim)) << "counts as edited right after the import";
+    }
+    const std::string first = ExportText(actor);
+    EXPECT_EQ(first.find("has_been_edited=\"1\""), std::string::npos) << first;
+    MvActor again;
+    ASSERT_TRUE(ImportText(again, first));
+    EXPECT_EQ(ExportText(again), first);
+}
+
 TEST_F(XmlActorRoundTrip, MutatedDocumentsNeverCrashAndKeepLinesShort)
 {
     MvActor source;
