@@ -1,5 +1,7 @@
 #include "ui/controls/MvScrolledTextCtrl.h"
 
+#include <algorithm>
+
 #include <wx/filename.h>
 #include <wx/mimetype.h>
 #include <wx/sizer.h>
@@ -64,8 +66,18 @@ void MvScrolledTextCtrl::AppendText(const wxString& text)
 
 void MvScrolledTextCtrl::OnScroll(wxScrollEvent&)
 {
-    const int lines = m_state.ScrollTo(m_scrollBar->GetThumbPosition());
-    if (lines != 0)
+    const int position = m_scrollBar->GetThumbPosition();
+    const int lines = m_state.ScrollTo(position);
+    if (lines == 0)
+        return;
+    // The toolkit scrolls text in steps of its own, not lines: the text's
+    // own vertical range is in pixels, so the bar's line goes to the top
+    // by its share of that range.
+    const int lineCount = std::max(1, m_text->GetNumberOfLines());
+    const int range = m_text->GetScrollRange(wxVERTICAL);
+    if (range > 0)
+        m_text->SetScrollPos(wxVERTICAL, static_cast<int>(static_cast<long long>(position) * range / lineCount));
+    else
         m_text->ScrollLines(lines);
 }
 

@@ -11,6 +11,7 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/utils.h>
 
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "ui/controls/MvLogView.h"
@@ -92,6 +93,36 @@ TEST_F(LogViewWindow, TheBarFollowsTheAppendedText)
     // The bar moved by hand: the view knows where the text now is.
     bar->SetThumbPosition(0);
     EXPECT_EQ(view.GetState().GetLastThumbPosition(), 0);
+}
+
+TEST_F(LogViewWindow, TheBarPutsItsLineAtTheTopOfTheText)
+{
+    MvLogView* view = new MvLogView(frame, "/logs/run-log.txt", false);
+    frame->SetClientSize(400, 200);
+    frame->Layout();
+    const auto settle = [] {
+        for (int i = 0; i < 10; ++i)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+    };
+    settle();
+    for (int i = 0; i < 100; ++i)
+        view->AppendText(wxString::Format("line %d", i));
+    settle();
+    const auto topLine = [&] {
+        long column = 0, row = -1;
+        view->GetTextCtrl()->HitTest(wxPoint(3, 3), &column, &row);
+        return row;
+    };
+    EXPECT_EQ(topLine(), view->GetScrollBar()->GetThumbPosition());
+    for (const int line : {10, 40, 39, 60, 0})
+    {
+        view->GetScrollBar()->SetThumbPosition(line);
+        settle();
+        EXPECT_EQ(topLine(), line);
+    }
 }
 
 TEST_F(LogViewWindow, APluginLogViewShowsItsFilesEarlierLinesThenWritesNewOnes)
