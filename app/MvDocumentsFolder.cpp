@@ -9,13 +9,6 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
-std::string WithSlash(std::string folder)
-{
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
 std::string HomeFolder()
 {
     const char* home = std::getenv("HOME");
@@ -45,10 +38,10 @@ std::string MvFindDocumentsFolder()
         if (value.compare(0, 5, "$HOME") == 0)
             value = home + value.substr(5);
         // xdg-user-dir answers the home folder for an unset entry.
-        if (!value.empty() && value[0] == '/' && WithSlash(value) != WithSlash(home))
-            return WithSlash(value);
+        if (!value.empty() && value[0] == '/' && MvWithTrailingSlash(value) != MvWithTrailingSlash(home))
+            return MvWithTrailingSlash(value);
     }
-    return WithSlash(home) + "Documents/";
+    return MvWithTrailingSlash(home) + "Documents/";
 }
 
 MV_NAMESPACE_END

@@ -167,4 +167,11 @@ int64_t MvGetAvailableMemory()
     return -1;
 }
 
+std::string MvWithTrailingSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 MV_NAMESPACE_END

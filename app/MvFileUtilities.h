@@ -13,6 +13,8 @@ MV_NAMESPACE_BEGIN
 
 // The path is a regular file that can be opened for reading.
 bool MvFileExists(const std::string& path);
+// The folder with one trailing '/' (an empty one becomes "/").
+std::string MvWithTrailingSlash(std::string folder);
 // Reads a whole regular file of at most maxBytes; false (nothing logged)
 // for a FIFO, device or folder, an unreadable file or a longer one.
 bool MvReadRegularFile(const std::string& path, size_t maxBytes, std::string& text);

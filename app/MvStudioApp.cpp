@@ -23,13 +23,6 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
-std::string WithSlash(std::string folder)
-{
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
 std::string ProgramFolder()
 {
     char buffer[4096];
@@ -77,8 +70,8 @@ void MvStudioApp::InitRun(const std::string& programFolder, const std::string& d
     const MvLaunchTime launch = MvMakeLaunchTime(std::chrono::system_clock::now());
     state.launchTime = launch.stamp;
     state.today = launch.today;
-    state.programFolder = WithSlash(programFolder);
-    state.documentsFolder = WithSlash(documentsFolder);
+    state.programFolder = MvWithTrailingSlash(programFolder);
+    state.documentsFolder = MvWithTrailingSlash(documentsFolder);
 }
 
 bool MvStudioApp::IsRemoteSession()

@@ -13,24 +13,4 @@ MvWString MvLoadTextFile(const std::string& path, const std::string& encodingHin
     return text;
 }
 
-int MvBase64CharIndex(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
-bool MvIsBase64Char(char c)
-{
-    return MvBase64CharIndex(c) >= 0;
-}
-
 MV_NAMESPACE_END

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "runtime/core/MvBase64.h"
 #include "runtime/core/MvString.h"
 
 MV_NAMESPACE_BEGIN
@@ -18,9 +19,6 @@ struct MvTextEncodingResult;
 MvWString MvLoadTextFile(const std::string& path, const std::string& encodingHint,
                          MvTextEncodingResult* result = nullptr);
 
-// One of the 64 characters of the standard alphabet ('=' is not).
-bool MvIsBase64Char(char c);
-// Its place (0 to 63) in the alphabet, or -1.
-int MvBase64CharIndex(char c);
+// MvIsBase64Char and MvBase64CharIndex come with the runtime's Base64.
 
 MV_NAMESPACE_END

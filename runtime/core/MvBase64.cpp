@@ -8,7 +8,9 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int SextetOf(char c)
+}  // namespace
+
+int MvBase64CharIndex(char c)
 {
     if (c >= 'A' && c <= 'Z')
         return c - 'A';
@@ -23,8 +25,6 @@ int SextetOf(char c)
     return -1;
 }
 
-}  // namespace
-
 MvString MvBase64Decode(const MvString& text)
 {
     std::string bytes;
@@ -32,7 +32,7 @@ MvString MvBase64Decode(const MvString& text)
     int bitCount = 0;
     for (uint32_t i = 0; i < text.Length(); ++i)
     {
-        const int sextet = SextetOf(text[i]);
+        const int sextet = MvBase64CharIndex(text[i]);
         if (sextet < 0)
             break;
         bits = (bits << 6) | static_cast<uint32_t>(sextet);

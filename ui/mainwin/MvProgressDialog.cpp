@@ -68,28 +68,20 @@ void MvProgressDialog::Update(float fraction)
         wxSafeYield(m_window.get());
 }
 
-void MvProgressDialog::SetTaskProgress(float fraction)
-{
-    m_fractions.taskFraction = Clamped(fraction);
-    const int value = GaugeValue(m_fractions.taskFraction);
-    if (m_window)
-        m_window->SetRowValue(MvProgressWindow::Row::Task, value);
-    if (m_console)
-    {
-        if (value <= 0)
-            MvConsoleProgressLine::EraseBack(MvConsoleProgressLine::GetLineLength());
-        DrawConsoleLine();
-    }
-    else
-        wxSafeYield(m_window.get());
-}
+void MvProgressDialog::SetTaskProgress(float fraction) { SetRowProgress(MvProgressWindow::Row::Task, fraction); }
 
 void MvProgressDialog::SetSubtaskProgress(float fraction)
 {
-    m_fractions.subtaskFraction = Clamped(fraction);
-    const int value = GaugeValue(m_fractions.subtaskFraction);
+    SetRowProgress(MvProgressWindow::Row::Subtask, fraction);
+}
+
+void MvProgressDialog::SetRowProgress(MvProgressWindow::Row row, float fraction)
+{
+    float& stored = row == MvProgressWindow::Row::Task ? m_fractions.taskFraction : m_fractions.subtaskFraction;
+    stored = Clamped(fraction);
+    const int value = GaugeValue(stored);
     if (m_window)
-        m_window->SetRowValue(MvProgressWindow::Row::Subtask, value);
+        m_window->SetRowValue(row, value);
     if (m_console)
     {
         if (value <= 0)

@@ -9,12 +9,11 @@
 
 #include "runtime/core/MvNamespace.h"
 #include "ui/mainwin/MvConsoleProgressLine.h"
+#include "ui/mainwin/MvProgressWindow.h"
 
 class wxWindow;
 
 MV_NAMESPACE_BEGIN
-
-class MvProgressWindow;
 
 class MvProgressDialog
 {
@@ -50,6 +49,7 @@ private:
     static bool& ConsoleMode();
     void DrawConsoleLine() { MvConsoleProgressLine::Draw(m_title, m_fractions, m_completed); }
     void NameChanged();
+    void SetRowProgress(MvProgressWindow::Row row, float fraction);
 
     std::string m_title;
     MvProgressFractions m_fractions;
