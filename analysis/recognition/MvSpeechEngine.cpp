@@ -16,6 +16,7 @@
 
 #include <unicode/unistr.h>
 
+#include "analysis/recognition/MvClosurePauses.h"
 #include "analysis/recognition/MvEngineDictionary.h"
 #include "analysis/recognition/MvEnginePhoneSet.h"
 #include "analysis/recognition/MvSpeechEnergyGate.h"
@@ -673,6 +674,7 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
     for (MvSpeechEngineWord& word : aligned)
         for (MvSpeechEnginePhone& phone : word.phones)
             ToBoundaryTime(phone);
+    MvJoinClosurePauses(aligned);
     context->words.Swap(aligned);
     FinishWords(context->words, context->utteranceConfidence);
     return MSER_Ok;

@@ -282,3 +282,54 @@ TEST_F(RecognitionWrapperTest, PronunciationFormAlignsLabels)
     EXPECT_EQ(result.words[1], u"w1");
     EXPECT_NEAR(result.wordStarts[1], speech.wordStarts[1], 0.08);
 }
+
+// The search lays pauses over the closures of stops after vowels and starts
+// those words at their release: the closure is given back to the word.
+TEST_F(RecognitionWrapperTest, StopsAfterVowelsStartAtTheirClosure)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<size_t> stopWords;  // stop-initial words after a vowel
+    };
+    const Case cases[] = {
+        {"you go by the tree to buy a pie", {1, 2, 4, 5, 6, 8}},
+        {"she gave me a cup of tea today", {4, 7}},
+    };
+    for (const Case& c : cases)
+    {
+        const auto speech = MvTesting::MvSynthesizeSpeech(c.text);
+        const MvWString text(c.text);
+        ASSERT_EQ(Analyze(speech, std::u16string(text.GetData())), 0);
+        const PassResult result = ReadPass();
+        ASSERT_EQ(result.words.size(), speech.wordStarts.size()) << c.text;
+        for (size_t w : c.stopWords)
+            EXPECT_NEAR(result.wordStarts[w], speech.wordStarts[w], 0.050) << c.text << ": " << speech.words[w];
+    }
+}
+
+// A pause a listener hears stays a pause, also before a stop.
+TEST_F(RecognitionWrapperTest, AHeardPauseBeforeAStopStaysAPause)
+{
+    const auto first = MvTesting::MvSynthesizeSpeech("the cat sat quietly", 0.3, 0.15);
+    const auto second = MvTesting::MvSynthesizeSpeech("dogs bark at the gate", 0.15, 0.3);
+    MvTesting::MvSynthesizedSpeech speech = first;
+    speech.samples.insert(speech.samples.end(), second.samples.begin(), second.samples.end());
+    const double offset = static_cast<double>(first.samples.size()) / 16000.0;
+    for (size_t i = 0; i < second.words.size(); ++i)
+    {
+        speech.words.push_back(second.words[i]);
+        speech.wordStarts.push_back(second.wordStarts[i] + offset);
+    }
+    ASSERT_EQ(Analyze(speech, u"the cat sat quietly dogs bark at the gate"), 0);
+    const PassResult result = ReadPass();
+    ASSERT_EQ(result.words.size(), speech.wordStarts.size());
+    EXPECT_NEAR(result.wordStarts[4], speech.wordStarts[4], 0.050);
+    // Most of the 300 ms of quiet put there is one silence up to "dogs".
+    const int32_t dogs = static_cast<int32_t>(std::lround(result.wordStarts[4] / kMvAnalysisFonixFrameSeconds));
+    int32_t silence = 0;
+    for (const MvAnalysisFonixPhoneme& phoneme : result.phonemes)
+        if (phoneme.phonemeEnum == 0 && phoneme.endFrame == dogs)
+            silence = phoneme.endFrame - phoneme.startFrame;
+    EXPECT_GE(silence, 25);
+}

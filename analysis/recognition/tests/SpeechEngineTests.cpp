@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/recognition/MvAnalysisFonix.h"
+#include "analysis/recognition/MvClosurePauses.h"
 #include "analysis/recognition/MvEnginePhoneSet.h"
 #include "analysis/recognition/MvSpeechEnergyGate.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
@@ -274,4 +275,42 @@ TEST_F(SpeechEngineTest, DataPathIsUtf8)
         EXPECT_EQ(MvAnalysisFonixShutdown(), 0);
     }
     ASSERT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE), 0);
+}
+
+// Which side of a short silence between two words takes it.
+TEST(ClosurePauses, AShortSilenceJoinsTheClosurePhoneBesideIt)
+{
+    const MvAnalysisFonixSymbolPair a{{0x0251, 0}}, p{{'p', 0}}, m{{'m', 0}}, s{{'s', 0}}, k{{'k', 0}};
+    struct Case
+    {
+        MvAnalysisFonixSymbolPair last, first;  // the first word's last phone, the second's first
+        int32_t gap;                            // frames of silence between them
+        int32_t lastEnd, firstStart;            // afterwards
+    };
+    const Case cases[] = {
+        {a, p, 6, 19, 20},    // before a stop: its closure
+        {a, m, 5, 19, 20},    // before a nasal
+        {a, p, 9, 19, 23},    // longer than a closure: the rest is a pause
+        {p, a, 9, 25, 29},    // longer than a hold
+        {p, a, 6, 25, 26},    // after a stop, before a vowel: its hold
+        {m, p, 6, 19, 20},    // both, the lips close: the closure of the one after
+        {k, k, 5, 24, 25},    // both, the lips stay open: the first is held
+        {p, k, 5, 24, 25},
+        {a, s, 6, 19, 26},    // no closure on either side: a pause
+        {a, p, 10, 19, 30},   // heard: a pause
+        {a, p, 0, 19, 20},    // no silence
+    };
+    for (const Case& c : cases)
+    {
+        MvArray<MvSpeechEngineWord> words(2);
+        words.PushBack(MvSpeechEngineWord());
+        words.PushBack(MvSpeechEngineWord());
+        words[0].phones.PushBack({a, 10, 14, 50});
+        words[0].phones.PushBack({c.last, 15, 19, 50});
+        words[1].phones.PushBack({c.first, 20 + c.gap, 24 + c.gap, 50});
+        MvJoinClosurePauses(words);
+        EXPECT_EQ(words[0].phones.Back().endFrame, c.lastEnd) << c.gap;
+        EXPECT_EQ(words[1].phones[0].startFrame, c.firstStart) << c.gap;
+        EXPECT_EQ(words[0].phones[0].startFrame, 10);
+    }
 }
