@@ -1,0 +1,131 @@
+// The numeric field in a real window (under xvfb-run): the posted
+// text-enter event after an arrow click, and a gallery of each state.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+
+#include "ui/controls/MvDrawingHelpers.h"
+#include "ui/controls/MvTextSpinCtrl.h"
+#include "ui/controls/MvUiPalette.h"
+#include "ui/controls/testing/MvFakeClock.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvScreenshot.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace
+{
+
+class TextSpinPaint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!MvStartGuiToolkit())
+            GTEST_SKIP() << "no display";
+        frame = new wxFrame(nullptr, wxID_ANY, "fields", wxPoint(50, 50), wxSize(400, 300));
+        panel = new wxPanel(frame);
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+
+    wxFrame* frame = nullptr;
+    wxPanel* panel = nullptr;
+};
+
+TEST_F(TextSpinPaint, AnArrowClickPostsTextEnterAfterTheHandler)
+{
+    MvTextSpinCtrl field(panel, 606, 3.0f, 0.0f, 10.0f, 3, wxPoint(0, 0), wxSize(80, 18));
+    int received = 0;
+    panel->Bind(wxEVT_COMMAND_TEXT_ENTER, [&](wxCommandEvent& e) {
+        EXPECT_EQ(e.GetId(), 606);
+        ++received;
+    });
+    const wxRect spin = field.GetSpinArea();
+    EXPECT_EQ(spin, wxRect(66, 0, 13, 18));
+    field.HandleMouse(MvSpinMouse::LeftDown, spin.GetPosition() + wxPoint(6, 2));
+    EXPECT_EQ(received, 0) << "posted, not sent";
+    field.HandleMouse(MvSpinMouse::LeftUp, spin.GetPosition() + wxPoint(6, 2));
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(field.GetValue(), 4.0f);
+    EXPECT_FALSE(field.HasCapture());
+}
+
+TEST_F(TextSpinPaint, TheGalleryMatchesItsPicture)
+{
+    MvFakeClock clock;
+    const auto settle = [&clock](MvTextSpinCtrl& f) {
+        clock.Advance(1000);
+        f.GetFader().UpdateAll();
+    };
+    struct Shown
+    {
+        const char* name;
+        std::function<void(MvTextSpinCtrl&)> set;
+    };
+    const wxPoint inText(20, 9);
+    const std::vector<Shown> states = {
+        {"idle", [](MvTextSpinCtrl&) {}},
+        {"hover", [](MvTextSpinCtrl& f) { f.HandleMouse(MvSpinMouse::Enter, wxPoint(5, 5)); }},
+        {"dragging",
+         [&](MvTextSpinCtrl& f) {
+             f.HandleMouse(MvSpinMouse::LeftDown, inText);
+             f.HandleMouse(MvSpinMouse::Dragging, inText);
+             settle(f);
+         }},
+        {"editing, all selected",
+         [&](MvTextSpinCtrl& f) {
+             f.HandleMouse(MvSpinMouse::LeftDoubleClick, inText);
+             settle(f);
+         }},
+        {"editing, caret",
+         [&](MvTextSpinCtrl& f) {
+             f.HandleMouse(MvSpinMouse::LeftDoubleClick, inText);
+             f.HandleKey(WXK_END);
+             f.HandleKey(WXK_BACK);
+             settle(f);
+         }},
+        {"no value", [](MvTextSpinCtrl& f) { f.SetValue(kMvSpinNoValue); }},
+        {"disabled", [](MvTextSpinCtrl& f) { f.Enable(false); }},
+        {"disabled with text",
+         [](MvTextSpinCtrl& f) {
+             f.SetDrawTextWhenDisabled(true);
+             f.Enable(false);
+         }},
+    };
+    const int height = 10 + 26 * int(states.size());
+    const wxImage picture = MvRenderToImage(280, height, [&](wxDC& dc) {
+        MvFillRectangle(dc, wxRect(0, 0, 280, height), MvPaletteColour(MvPaletteEntry::UIFaceColour));
+        dc.SetFont(MvTestFont(9));
+        dc.SetTextForeground(MvPaletteColour(MvPaletteEntry::BaseColour8));
+        int y = 6;
+        for (const Shown& shown : states)
+        {
+            dc.DrawText(shown.name, 8, y + 1);
+            MvTextSpinCtrl field(panel, wxID_ANY, 24.0f, 0.0f, 100.0f, 2, wxPoint(0, 0), wxSize(90, 18),
+                                 0, &clock);
+            field.SetUnits(" fps");
+            shown.set(field);
+            const wxImage image = MvRenderToImage(90, 18, [&](wxDC& d) { field.PaintTo(d); });
+            dc.DrawBitmap(wxBitmap(image), 170, y);
+            if (field.HasCapture())
+                field.ReleaseMouse();
+            y += 26;
+        }
+    });
+    const MvScreenshotResult result =
+        MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, "text-spin-fields", MV_FAILURE_FOLDER);
+    EXPECT_TRUE(result.matches) << result.message;
+}
+
+}  // namespace
