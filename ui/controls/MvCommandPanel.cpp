@@ -49,7 +49,7 @@ void MvCommandLine::OnChar(wxKeyEvent& event)
     if (key == WXK_UP || key == WXK_DOWN)
     {
         // Consumed: the caret stays where it is.
-        if (MvCommandPanel* panel = wxDynamicCast(GetParent(), MvCommandPanel))
+        if (MvCommandPanel* panel = dynamic_cast<MvCommandPanel*>(GetParent()))
             panel->NavigateHistory(key == WXK_UP);
         return;
     }
