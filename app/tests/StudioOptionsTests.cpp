@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/MvStudioApp.h"
+#include "app/MvStudioOptionsForm.h"
 #include "app/MvStudioSettingsFile.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "console/MvConsoleVariable.h"
@@ -199,6 +200,84 @@ TEST_F(StudioOptions, AReadOnlySettingsFileKeepsTheOptionsAndSaysSoOnce)
     EXPECT_EQ(ReadAll(MvStudioOptions::GetSettingsFilePath()), "[General]\nPhonemeBarHeight=77\n");
     const std::vector<std::string> errors = Warnings();
     ASSERT_LE(errors.size(), 1u) << "an error once per run";
+}
+
+}  // namespace
+
+namespace {
+
+// The options dialog's form: filled from the options, applied back, the
+// defaults restored (the two console variables at once).
+class OptionsForm : public StudioOptions
+{
+protected:
+    void SetUp() override
+    {
+        StudioOptions::SetUp();
+        MvRegisterStudioConsoleVariables();
+    }
+    void TearDown() override
+    {
+        MvUnregisterStudioConsoleVariables();
+        StudioOptions::TearDown();
+    }
+    static std::string Switch(const char* name)
+    {
+        return MvVM::FindConsoleVariable(MvString(name))->GetString().GetData();
+    }
+};
+
+TEST_F(OptionsForm, SelectsTheStoredLanguageOrTheLibrarysDefault)
+{
+    MvStudioOptions::SetDefaultAnalysisLanguage("French");
+    MvStudioOptionsForm form = MvFillStudioOptionsForm({{"USEnglish", true}, {"French", false}});
+    EXPECT_EQ(form.languageSelection, 1);
+    MvStudioOptions::SetDefaultAnalysisLanguage("Klingon");
+    form = MvFillStudioOptionsForm({{"USEnglish", false}, {"French", true}});
+    EXPECT_EQ(form.languageSelection, 1) << "a name not listed: the library's default";
+    EXPECT_EQ(form.encodings.front(), "Autodetect");
+    EXPECT_EQ(form.encodingSelection, 0);
+    EXPECT_EQ(form.colours[5], wxColour(220, 220, 220)) << "the overlay swatch";
+}
+
+TEST_F(OptionsForm, ApplyWritesTheOptionsAndTheConsoleVariables)
+{
+    MvStudioOptionsForm form = MvFillStudioOptionsForm({{"USEnglish", true}, {"French", false}});
+    form.languageSelection = 1;
+    form.colours[0] = wxColour(1, 2, 3);
+    form.audioCacheMegabytes = 5000;
+    form.defaultFrameRate = 30;
+    form.useNewCoarticulation = false;
+    form.unicodeFontName = "DejaVu Sans";
+    MvApplyStudioOptionsForm(form);
+    EXPECT_EQ(MvStudioOptions::GetDefaultAnalysisLanguage(), "French");
+    EXPECT_EQ(MvStudioOptions::GetMinValueColour(), wxColour(1, 2, 3));
+    EXPECT_EQ(MvStudioOptions::GetMaxAudioCacheMegabytes(), 1024u) << "clamped by the option's setter";
+    EXPECT_EQ(MvStudioOptions::GetDefaultFrameRate(), 30);
+    EXPECT_EQ(MvStudioOptions::GetUnicodeFontName(), "DejaVu Sans");
+    EXPECT_EQ(Switch("g_usenewcoarticulation"), "0");
+}
+
+TEST_F(OptionsForm, WithNoLanguageListedApplyKeepsTheStoredOne)
+{
+    MvStudioOptions::SetDefaultAnalysisLanguage("German");
+    const MvStudioOptionsForm form = MvFillStudioOptionsForm({});
+    EXPECT_EQ(form.languageSelection, -1);
+    MvApplyStudioOptionsForm(form);
+    EXPECT_EQ(MvStudioOptions::GetDefaultAnalysisLanguage(), "German");
+}
+
+TEST_F(OptionsForm, RestoreDefaultsResetsTheTwoVariablesAtOnceAndTheRestOnlyWhenApplied)
+{
+    MvVM::FindConsoleVariable(MvString("g_checkforupdatesonstartup"))->SetString(MvString("off"));
+    MvStudioOptions::SetOverlayColour(wxColour(9, 9, 9));
+    MvStudioOptionsForm form = MvFillStudioOptionsForm({{"USEnglish", true}});
+    EXPECT_FALSE(form.checkForUpdatesOnStartup);
+    MvRestoreStudioOptionsDefaults(form);
+    EXPECT_TRUE(form.checkForUpdatesOnStartup);
+    EXPECT_EQ(Switch("g_checkforupdatesonstartup"), "on") << "reset at once, as if Cancel followed";
+    EXPECT_EQ(form.colours[5], wxColour(220, 220, 220));
+    EXPECT_EQ(MvStudioOptions::GetOverlayColour(), wxColour(9, 9, 9)) << "the options change only on Apply";
 }
 
 }  // namespace
