@@ -36,8 +36,11 @@ bool MvScrollBarState::SetThumbPosition(int32_t position, int32_t* change)
     const int32_t previous = m_position;
     m_position = clamped;
     Layout(m_client);
-    if (m_range <= 0)
-        return false;  // nothing to scroll: the reset is silent
+    // Nothing to scroll, or the first placement of a bar that had no
+    // position yet (-1): silent, so no listener moves its content by a
+    // step that never happened.
+    if (m_range <= 0 || previous < 0)
+        return false;
     if (change)
         *change = previous - clamped;
     return true;

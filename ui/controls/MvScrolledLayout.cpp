@@ -46,4 +46,35 @@ int32_t MvEnsureVisibleStep(int32_t first, int32_t last, int32_t unit, int32_t l
     return 0;
 }
 
+MvBlitScroll MvPlanBlitScroll(const wxRect& area, int d, bool horizontal)
+{
+    MvBlitScroll plan;
+    const int length = horizontal ? area.width : area.height;
+    const int magnitude = d < 0 ? -d : d;
+    const int kept = length - magnitude;
+    if (d == 0)
+        return plan;
+    if (kept <= 0 || (horizontal ? area.height : area.width) <= 0)
+    {
+        plan.exposed = area;
+        return plan;
+    }
+    plan.keeps = true;
+    if (horizontal)
+    {
+        plan.source = wxRect(area.x + (d < 0 ? magnitude : 0), area.y, kept, area.height);
+        plan.destination = wxPoint(area.x + (d > 0 ? d : 0), area.y);
+        plan.exposed = d > 0 ? wxRect(area.x, area.y, magnitude, area.height)
+                             : wxRect(area.x + kept, area.y, magnitude, area.height);
+    }
+    else
+    {
+        plan.source = wxRect(area.x, area.y + (d < 0 ? magnitude : 0), area.width, kept);
+        plan.destination = wxPoint(area.x, area.y + (d > 0 ? d : 0));
+        plan.exposed = d > 0 ? wxRect(area.x, area.y, area.width, magnitude)
+                             : wxRect(area.x, area.y + kept, area.width, magnitude);
+    }
+    return plan;
+}
+
 MV_NAMESPACE_END

@@ -35,4 +35,18 @@ int32_t MvPageStep(int32_t visible, int32_t lineSize);
 // The position change that brings the unit into view, 0 when it is visible.
 int32_t MvEnsureVisibleStep(int32_t first, int32_t last, int32_t unit, int32_t lineSize);
 
+// Blit scrolling of an area by d pixels along one axis (dx for a
+// horizontal scroll, dy for a vertical one): the part kept, where it came
+// from and goes to, and the strip exposed on the side the content moved
+// away from. A step of the area's size or more keeps nothing and exposes
+// the whole area.
+struct MvBlitScroll
+{
+    bool keeps = false;
+    wxRect source;
+    wxPoint destination;
+    wxRect exposed;
+};
+MvBlitScroll MvPlanBlitScroll(const wxRect& area, int d, bool horizontal);
+
 MV_NAMESPACE_END

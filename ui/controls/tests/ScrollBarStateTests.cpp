@@ -80,6 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"RangeZero", 0, 30, 10, 0, 0, false, 0}),
     [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
 
+TEST(ScrollBarState, TheFirstPlacementIsSilent)
+{
+    MvScrollBarState bar(true);
+    bar.Layout(kClient);
+    EXPECT_TRUE(bar.SetScrollbar(30, 10, 100, 10, 1).empty());
+    EXPECT_EQ(bar.GetThumbPosition(), 30);
+}
+
 TEST(ScrollBarState, SetScrollbarKeepsTheLineSizeForMinusOneAndAnnouncesAMove)
 {
     MvScrollBarState bar = Bar(0, 10, 100, 10, 7);
@@ -301,6 +309,24 @@ TEST(ScrolledLayout, VisibleUnitsPagesAndKeepingInView)
     EXPECT_EQ(MvEnsureVisibleStep(8, 16, 5, 10), -30);
     EXPECT_EQ(MvEnsureVisibleStep(8, 16, 20, 10), 40);
     EXPECT_EQ(MvEnsureVisibleStep(8, 16, 12, 10), 0);
+}
+
+TEST(ScrolledLayout, BlitScrollKeepsTheRestAndExposesTheStripMovedAwayFrom)
+{
+    const wxRect area(0, 0, 100, 50);
+    const MvBlitScroll down = MvPlanBlitScroll(area, 10, false);  // content moves down
+    EXPECT_TRUE(down.keeps);
+    EXPECT_EQ(down.source, wxRect(0, 0, 100, 40));
+    EXPECT_EQ(down.destination, wxPoint(0, 10));
+    EXPECT_EQ(down.exposed, wxRect(0, 0, 100, 10));
+    const MvBlitScroll left = MvPlanBlitScroll(area, -30, true);
+    EXPECT_EQ(left.source, wxRect(30, 0, 70, 50));
+    EXPECT_EQ(left.destination, wxPoint(0, 0));
+    EXPECT_EQ(left.exposed, wxRect(70, 0, 30, 50));
+    const MvBlitScroll far = MvPlanBlitScroll(area, -60, false);
+    EXPECT_FALSE(far.keeps);
+    EXPECT_EQ(far.exposed, area) << "a step past the area exposes all of it";
+    EXPECT_TRUE(MvPlanBlitScroll(area, 0, false).exposed.IsEmpty());
 }
 
 }  // namespace

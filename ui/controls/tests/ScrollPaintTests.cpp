@@ -12,6 +12,7 @@
 #include "ui/controls/MvDrawingHelpers.h"
 #include "ui/controls/MvScrollBar.h"
 #include "ui/controls/MvScrolledWindow.h"
+#include "ui/controls/MvScrolledWindow2.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/testing/MvFakeClock.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
@@ -122,6 +123,33 @@ TEST_F(ScrollPaint, TheScrolledWindowShowsTheBarsItNeedsAndStepsThroughThem)
     window.SetVirtualSize(50, 50);
     EXPECT_FALSE(window.GetVerticalBar()->IsShown());
     EXPECT_EQ(window.GetVerticalBar()->GetThumbPosition(), 0) << "a content that fits is not shifted";
+}
+
+TEST_F(ScrollPaint, TheSecondScrolledWindowKeepsItsOwnBookkeepingAndMovesItsChildren)
+{
+    MvScrolledWindow2 window(panel, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
+    wxWindow* child = new wxWindow(&window, wxID_ANY, wxPoint(10, 40), wxSize(20, 20));
+    EXPECT_FALSE(window.GetVerticalBar()->IsShown()) << "hidden until a scroll bar is set";
+    window.SetVirtualSize(150, 400);
+    EXPECT_TRUE(window.GetVerticalBar()->IsShown());
+    EXPECT_FALSE(window.GetHorizontalBar()->IsShown());
+    EXPECT_EQ(window.GetClientSize(), wxSize(184, 100)) << "less the shown bar";
+    EXPECT_EQ(window.GetScrollRange(wxVERTICAL), 400);
+    EXPECT_EQ(window.GetScrollThumb(wxVERTICAL), 100);
+    EXPECT_FALSE(window.ScrollLines(3));
+    EXPECT_EQ(window.GetScrollPos(wxVERTICAL), 0);
+
+    EXPECT_EQ(child->GetPosition(), wxPoint(10, 40)) << "the first placement moves nothing";
+    window.SetScrollPos(wxVERTICAL, 30);
+    EXPECT_EQ(window.GetScrollPos(wxVERTICAL), 30);
+    EXPECT_EQ(child->GetPosition(), wxPoint(10, 10)) << "moved by exactly the step";
+    window.SetScrollbar(wxHORIZONTAL, 0, 50, 0);
+    EXPECT_FALSE(window.GetHorizontalBar()->IsShown()) << "range 0";
+    window.SetScrollbar(wxHORIZONTAL, 0, 50, 300);
+    EXPECT_TRUE(window.GetHorizontalBar()->IsShown());
+    window.SetVirtualSize(300, 400);
+    EXPECT_TRUE(window.GetCorner()->IsShown());
+    EXPECT_EQ(window.GetCorner()->GetSize(), wxSize(16, 16));
 }
 
 // Both bars in each state, with the state's name above them.
