@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "ui/controls/MvDrawingHelpers.h"
+#include "ui/controls/MvTextControlThatForwardsMouseWheelToParent.h"
 #include "ui/controls/MvTextSpinCtrl.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/testing/MvFakeClock.h"
@@ -59,6 +60,27 @@ TEST_F(TextSpinPaint, AnArrowClickPostsTextEnterAfterTheHandler)
     EXPECT_EQ(received, 1);
     EXPECT_EQ(field.GetValue(), 4.0f);
     EXPECT_FALSE(field.HasCapture());
+}
+
+TEST_F(TextSpinPaint, TheWheelAndDoubleClicksOfATextViewGoToItsParent)
+{
+    MvTextControlThatForwardsMouseWheelToParent text(panel, wxID_ANY, "line", wxPoint(0, 0), wxSize(100, 40),
+                                                     wxTE_MULTILINE);
+    std::vector<std::pair<wxEventType, wxObject*>> received;
+    const auto record = [&](wxMouseEvent& e) { received.emplace_back(e.GetEventType(), e.GetEventObject()); };
+    panel->Bind(wxEVT_MOUSEWHEEL, record);
+    panel->Bind(wxEVT_LEFT_DCLICK, record);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -120;
+    wheel.SetEventObject(&text);
+    text.GetEventHandler()->ProcessEvent(wheel);
+    wxMouseEvent twice(wxEVT_LEFT_DCLICK);
+    twice.SetEventObject(&text);
+    text.GetEventHandler()->ProcessEvent(twice);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].first, wxEVT_MOUSEWHEEL);
+    EXPECT_EQ(received[0].second, &text);
+    EXPECT_EQ(received[1].first, wxEVT_LEFT_DCLICK);
 }
 
 TEST_F(TextSpinPaint, TheGalleryMatchesItsPicture)
