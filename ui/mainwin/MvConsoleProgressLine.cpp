@@ -62,15 +62,15 @@ void MvConsoleProgressLine::WriteTitle(const std::string& title)
     MvConsoleSetColour(MvConsoleColourDefault);
 }
 
+// The same bytes as a flush after every backspace; one flush at the end
+// keeps a long line's redraw to one write.
 void MvConsoleProgressLine::MoveBack(unsigned count)
 {
     MvConsoleBeginProgress();
     for (unsigned i = 0; i < count; ++i)
-    {
         MvConsoleBackspace();
-        std::fflush(stdout);
-    }
     MvConsoleEndProgress();
+    std::fflush(stdout);
 }
 
 void MvConsoleProgressLine::EraseBack(unsigned count)
@@ -81,9 +81,9 @@ void MvConsoleProgressLine::EraseBack(unsigned count)
         MvConsoleBackspace();
         std::fputc(' ', stdout);
         MvConsoleBackspace();
-        std::fflush(stdout);
     }
     MvConsoleEndProgress();
+    std::fflush(stdout);
 }
 
 void MvConsoleProgressLine::ClearForMessage()
