@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <vector>
 
 #include "ui/controls/MvMenu.h"
@@ -58,7 +60,9 @@ TEST(MenuModel, DuplicateIdsAreRefusedOnlyDownwards)
     EXPECT_EQ(menu.GetItems().Length(), 1u);
     ASSERT_TRUE(menu.AppendItem(8, "Outer"));
     EXPECT_TRUE(submenu->AppendItem(8, "Inner too")) << "the search does not go upwards";
-    EXPECT_FALSE(menu.AppendSubmenu(1, "Again", new MvMenu)) << "a refused submenu stays the caller's";
+    // A refused submenu stays the caller's.
+    const std::unique_ptr<MvMenu> refused = std::make_unique<MvMenu>();
+    EXPECT_FALSE(menu.AppendSubmenu(1, "Again", refused.get()));
 }
 
 TEST(MenuModel, DuplicateCaptionsAreAllowedAndTheFirstIsFound)
