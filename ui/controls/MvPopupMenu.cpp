@@ -269,16 +269,17 @@ void MvPopupMenu::RemoveHandlers()
 {
     if (m_captureWindow)
     {
-        if (m_windowHandler && !m_captureWindow->RemoveEventHandler(m_windowHandler.get()))
-            m_windowHandler.release();  // not ours any more: the next show makes a new one
+        // A handler the window no longer has is simply pushed again next time.
+        if (m_windowHandler)
+            m_captureWindow->RemoveEventHandler(m_windowHandler.get());
         if (m_captureWindow->HasCapture())
             m_captureWindow->ReleaseMouse();
         m_captureWindow = nullptr;
     }
     if (m_focusWindow)
     {
-        if (m_focusHandler && !m_focusWindow->RemoveEventHandler(m_focusHandler.get()))
-            m_focusHandler.release();
+        if (m_focusHandler)
+            m_focusWindow->RemoveEventHandler(m_focusHandler.get());
         m_focusWindow = nullptr;
     }
 }
