@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <memory>
 #include <vector>
 
 #include "ui/controls/MvMenu.h"
