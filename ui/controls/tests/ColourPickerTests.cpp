@@ -18,6 +18,7 @@
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
+#include "session/MvColourMap.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvScreenshot.h"
 #include "ui/controls/wxColourPanel.h"
@@ -205,6 +206,32 @@ TEST_F(ColourPicker, APersonOpensThePanelAndPicksASwatch)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0], wxColour(0, 0, 255)) << "Blue";
+}
+
+TEST_F(ColourPicker, CancellingTheColourDialogKeepsTheColour)
+{
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xdotool";
+    picker->SetColour(wxColour(12, 34, 56));
+    changes.clear();
+    MvRgbaColour* custom = MvColourMap::GetCustomColours();
+    custom[0] = MvRgbaColour(200, 100, 50);
+    wxColourPanel* colours = picker->GetPanel();
+    picker->OpenPanel();
+    Settle();
+    // Escape reaches whatever window has the focus: the dialog once it shows.
+    const char* line = "sleep 2; xdotool key Escape; sleep 1; xdotool key Escape";
+    const char* argv[] = {"timeout", "30", "sh", "-c", line, nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawnp(&pid, "timeout", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    colours->HandleRelease(wxPoint(70, 110));  // modal until the helper's Escape
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0)
+        Settle(1);
+    Settle(20);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(picker->GetColour(), wxColour(12, 34, 56));
+    EXPECT_EQ(custom[0], MvRgbaColour(200, 100, 50)) << "the custom colours come back as the dialog had them";
 }
 
 }  // namespace
