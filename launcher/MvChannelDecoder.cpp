@@ -29,6 +29,8 @@ constexpr bool EndsText(unsigned char byte)
 }
 
 constexpr bool IsC1Second(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F; }
+// The rest of a two-byte character after 0xC2 (U+00A0 to U+00BF).
+constexpr bool IsPrintableSecond(unsigned char byte) { return byte >= 0xA0 && byte <= 0xBF; }
 
 void AppendEscape(unsigned char byte, std::string& out)
 {
@@ -78,7 +80,7 @@ void MvChannelDecoder::Decode(const unsigned char* data, size_t size, std::strin
             --size;
         }
         else
-            out += static_cast<char>(kC1Lead);
+            AppendLoneOrLead(data[0], out);
     }
     if (m_path == MvOutputPath::Console)
         DecodeConsole(data, size, out);
@@ -89,8 +91,19 @@ void MvChannelDecoder::Decode(const unsigned char* data, size_t size, std::strin
 void MvChannelDecoder::Finish(std::string& out)
 {
     if (m_leadHeld)
-        out += static_cast<char>(kC1Lead);
+        AppendEscape(kC1Lead, out);
     m_leadHeld = false;
+}
+
+// 0xC2 before the rest of its character goes out as it is; a lone one is
+// escaped, or a C1 byte that arrives after a frame or a colour selection
+// would join it on the terminal.
+void MvChannelDecoder::AppendLoneOrLead(unsigned char next, std::string& out)
+{
+    if (IsPrintableSecond(next))
+        out += static_cast<char>(kC1Lead);
+    else
+        AppendEscape(kC1Lead, out);
 }
 
 void MvChannelDecoder::SetColour(MvConsoleColour colour, std::string& out)
@@ -128,7 +141,7 @@ size_t MvChannelDecoder::TextControl(const unsigned char* data, size_t size, boo
     if (!IsC1Second(data[1]))
     {
         if (shown)
-            out += static_cast<char>(kC1Lead);
+            AppendLoneOrLead(data[1], out);
         return 1;
     }
     if (shown)

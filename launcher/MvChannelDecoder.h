@@ -50,6 +50,7 @@ private:
     // A text byte that is not plain text (a control or the lead byte of a
     // C1 control); the number of bytes taken.
     size_t TextControl(const unsigned char* data, size_t size, bool shown, std::string& out);
+    static void AppendLoneOrLead(unsigned char next, std::string& out);
     void SetColour(MvConsoleColour colour, std::string& out);
 
     MvOutputPath m_path;

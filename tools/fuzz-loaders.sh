@@ -37,10 +37,9 @@ all_targets=(
   "unpickler python/fuzz/mv_unpickler_fuzz python/fuzz/corpus 4096 60"
 )
 
-# Targets that run only when named, until what they find is mended: the
-# channel decoder lets a UTF-8 lead byte that it wrote as text meet a C1
-# second byte after a frame or a colour selection, which forms a C1 control.
-held=(channel_decoder)
+# Targets that run only when named, until what they find is mended (none
+# now).
+held=()
 
 selected=("$@")
 chosen=()

@@ -61,8 +61,10 @@ const std::vector<Case> kCases = {
     {"a name cannot clear or recolour the terminal", Message('w', "actor \x1b[2J\x1b[31mX"),
      "\x1b[0;97mactor \\x1b[2J\\x1b[31mX\n\x1b[0m", "actor \\x1b[2J\\x1b[31mX\n"},
     {"C1 controls in UTF-8 become visible escapes", "a\xc2\x9b" "2J\xc2\x85|\xc2\xa9\xc3\xa9\xc2",
-     "a\\xc2\\x9b2J\\xc2\\x85|\xc2\xa9\xc3\xa9\xc2", "a\\xc2\\x9b2J\\xc2\\x85|\xc2\xa9\xc3\xa9\xc2"},
-    {"a lead byte before a channel byte is text", "\xc2\x11r\x12\x9b", "\xc2" + kRed + "\x9b", "\xc2\x9b"},
+     "a\\xc2\\x9b2J\\xc2\\x85|\xc2\xa9\xc3\xa9\\xc2", "a\\xc2\\x9b2J\\xc2\\x85|\xc2\xa9\xc3\xa9\\xc2"},
+    // Raw, it would join the 0x9b after the selection into a C1 control.
+    {"a lone lead byte before a channel byte is escaped", "\xc2\x11r\x12\x9b", "\\xc2" + kRed + "\x9b",
+     "\\xc2\x9b"},
     {"escapes inside a progress frame", "\x02\x1b[H\x03", kProgress + "\\x1b[H" + kReset, ""},
     {"controls inside a selection are not letters", "\x11\x1b\x07r\x12x", kRed + "x", "x"},
 };
@@ -118,14 +120,17 @@ std::string ReferenceText(const std::string& input, size_t& i)
     const unsigned char byte = static_cast<unsigned char>(input[i]);
     if (byte < 0x20 && byte != '\t' && byte != '\n')
         return escape(byte);
-    if (byte == 0xC2 && i + 1 < input.size())
+    if (byte == 0xC2)
     {
-        const unsigned char next = static_cast<unsigned char>(input[i + 1]);
+        const int next = i + 1 < input.size() ? static_cast<unsigned char>(input[i + 1]) : -1;
         if (next >= 0x80 && next <= 0x9F)
         {
             ++i;
-            return escape(byte) + escape(next);
+            return escape(byte) + escape(static_cast<unsigned char>(next));
         }
+        // Only the rest of its character may follow a lead byte raw.
+        if (next < 0xA0 || next > 0xBF)
+            return escape(byte);
     }
     return std::string(1, static_cast<char>(byte));
 }
