@@ -222,6 +222,47 @@ TEST_F(MenuWindows, EnterOnADisabledRowOrASeparatorDoesNothing)
     delete menu;
 }
 
+TEST_F(MenuWindows, EachShowAsksTheOwnersForEveryRowsStateInOrder)
+{
+    std::vector<int> asked;
+    frame->Bind(wxEVT_UPDATE_UI, [&](wxUpdateUIEvent& event) {
+        asked.push_back(event.GetId());
+        if (event.GetId() == 103)
+            event.Enable(true);
+    });
+    MvMenu* menu = FileMenu();
+    menu->SetMenubar(nullptr);
+    MvMenu::Popup(menu, frame, Corner());
+    EXPECT_EQ(asked, (std::vector<int>{101, 102, 103, -1, 104, 105}));
+    delete menu;
+}
+
+TEST_F(MenuWindows, LeavingOverARowWithAnOpenSubmenuKeepsItLit)
+{
+    MvMenu* menu = FileMenu();
+    MvMenu::Popup(menu, frame, Corner());
+    MvPopupMenu* popup = menu->GetPopup();
+    auto send = [&](wxEventType type, const wxPoint& point) {
+        wxMouseEvent event(type);
+        event.SetPosition(point);
+        event.SetEventObject(popup);
+        popup->GetEventHandler()->ProcessEvent(event);
+        if (popup->HasCapture())
+            popup->ReleaseMouse();
+    };
+    send(wxEVT_MOTION, wxPoint(40, 18 * 4 + 5));
+    ASSERT_EQ(popup->GetHighlightedRow(), 4);
+    EXPECT_EQ(MvMenu::GetOpenMenuCount(), 2) << "the pointer opens the submenu";
+    send(wxEVT_LEAVE_WINDOW, wxPoint(popup->GetClientSize().x + 5, 18 * 4 + 5));
+    EXPECT_EQ(popup->GetHighlightedRow(), 4);
+    send(wxEVT_MOTION, wxPoint(40, 5));
+    EXPECT_EQ(popup->GetHighlightedRow(), 0);
+    EXPECT_EQ(MvMenu::GetOpenMenuCount(), 1) << "moving to another row closes the submenu";
+    send(wxEVT_LEAVE_WINDOW, wxPoint(-5, 5));
+    EXPECT_EQ(popup->GetHighlightedRow(), -1) << "a plain row loses its light";
+    delete menu;
+}
+
 TEST_F(MenuWindows, AMenuTallerThanTheScreenShowsTheBandsAndNeverScrolls)
 {
     MvMenu* menu = new MvMenu;
