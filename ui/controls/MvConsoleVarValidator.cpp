@@ -52,24 +52,24 @@ bool MvConsoleVarValidator::TransferToWindow()
 {
     if (!m_validatorWindow || !m_variable)
         return false;
-    if (wxCheckBox* check = wxDynamicCast(m_validatorWindow, wxCheckBox))
+    if (wxCheckBox* check = dynamic_cast<wxCheckBox*>(m_validatorWindow))
     {
         check->SetValue(m_variable->GetInt() != 0);
         return true;
     }
-    if (wxListBox* list = wxDynamicCast(m_validatorWindow, wxListBox))
+    if (wxListBox* list = dynamic_cast<wxListBox*>(m_validatorWindow))
     {
         const wxString value = FromNarrow(m_variable->GetString());
         for (const int item : ListItemsNamed(value, [&](const wxString& token) { return list->FindString(token); }))
             list->SetSelection(item);
         return true;
     }
-    if (wxTextCtrl* text = wxDynamicCast(m_validatorWindow, wxTextCtrl))
+    if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(m_validatorWindow))
     {
         text->SetValue(FromNarrow(m_variable->GetString()));
         return true;
     }
-    if (wxDirPickerCtrl* picker = wxDynamicCast(m_validatorWindow, wxDirPickerCtrl))
+    if (wxDirPickerCtrl* picker = dynamic_cast<wxDirPickerCtrl*>(m_validatorWindow))
     {
         picker->SetPath(FromNarrow(m_variable->GetString()));
         return true;
@@ -82,12 +82,12 @@ bool MvConsoleVarValidator::TransferFromWindow()
     if (!m_validatorWindow || !m_variable)
         return false;
     // A read-only variable refuses the value; the transfer still succeeds.
-    if (wxCheckBox* check = wxDynamicCast(m_validatorWindow, wxCheckBox))
+    if (wxCheckBox* check = dynamic_cast<wxCheckBox*>(m_validatorWindow))
     {
         m_variable->SetInt(check->GetValue() ? 1 : 0);
         return true;
     }
-    if (wxListBox* list = wxDynamicCast(m_validatorWindow, wxListBox))
+    if (wxListBox* list = dynamic_cast<wxListBox*>(m_validatorWindow))
     {
         wxArrayInt selections;
         list->GetSelections(selections);
@@ -97,12 +97,12 @@ bool MvConsoleVarValidator::TransferFromWindow()
         m_variable->SetString(ToNarrow(JoinListValue(texts)));
         return true;
     }
-    if (wxTextCtrl* text = wxDynamicCast(m_validatorWindow, wxTextCtrl))
+    if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(m_validatorWindow))
     {
         m_variable->SetString(ToNarrow(text->GetValue()));
         return true;
     }
-    if (wxDirPickerCtrl* picker = wxDynamicCast(m_validatorWindow, wxDirPickerCtrl))
+    if (wxDirPickerCtrl* picker = dynamic_cast<wxDirPickerCtrl*>(m_validatorWindow))
     {
         m_variable->SetString(ToNarrow(picker->GetPath()));
         return true;
