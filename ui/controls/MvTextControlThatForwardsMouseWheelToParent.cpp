@@ -2,7 +2,7 @@
 
 MV_NAMESPACE_BEGIN
 
-wxIMPLEMENT_DYNAMIC_CLASS(MvTextControlThatForwardsMouseWheelToParent, wxTextCtrl);
+wxIMPLEMENT_ABSTRACT_CLASS(MvTextControlThatForwardsMouseWheelToParent, wxTextCtrl);
 
 MvTextControlThatForwardsMouseWheelToParent::MvTextControlThatForwardsMouseWheelToParent(
     wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& position, const wxSize& size, long style,

@@ -23,7 +23,7 @@ public:
     void ForwardToParent(const wxMouseEvent& event);
 
 private:
-    wxDECLARE_DYNAMIC_CLASS(MvTextControlThatForwardsMouseWheelToParent);
+    wxDECLARE_ABSTRACT_CLASS(MvTextControlThatForwardsMouseWheelToParent);
 };
 
 MV_NAMESPACE_END

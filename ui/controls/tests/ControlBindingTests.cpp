@@ -58,6 +58,7 @@ TEST_F(ControlBindings, EachControlIsCreatedByItsClassName)
     const std::vector<ClassCase> cases = {
         {"MvNotebook", "wxWindow"}, {"MvScrollBar", "wxWindow"}, {"MvScrolledWindow", "wxPanel"},
         {"MvSlider", "wxWindow"},   {"MvTextSpinCtrl", "wxWindow"}, {"MvMenubar", "wxWindow"},
+        {"MvScrolledWindow2", "wxPanel"},
     };
     for (const ClassCase& c : cases)
     {
@@ -76,6 +77,15 @@ TEST_F(ControlBindings, EachControlIsCreatedByItsClassName)
         EXPECT_EQ(window->GetParent(), panel);
         window->Destroy();
     }
+}
+
+TEST_F(ControlBindings, TheTextControlThatForwardsTheWheelIsKnownButNotMadeByName)
+{
+    const wxClassInfo* info = wxClassInfo::FindClass("MvTextControlThatForwardsMouseWheelToParent");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(wxString(info->GetBaseClassName1()), "wxTextCtrl");
+    EXPECT_FALSE(info->IsDynamic());
+    EXPECT_EQ(info->CreateObject(), nullptr);
 }
 
 TEST_F(ControlBindings, ThePickersEventTypeIsItsOwnAndCarriesTheColour)
