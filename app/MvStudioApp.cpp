@@ -107,6 +107,7 @@ int MvStudioApp::RunCommandLine()
         if (mode.Init())
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(ScriptDelayMilliseconds()));
+            RaiseTestFault("script");
             if (mode.ExecuteScript(State().commandLine.execScript) == MvCommandResult::Success)
                 exitCode = kMvExitSuccess;
         }
@@ -121,6 +122,8 @@ int MvStudioApp::Run(int argc, char* argv[], MvCommandLineWidgets* widgets)
     state.widgets = widgets;
     InitRun(ProgramFolder(), MvFindDocumentsFolder());
     CreateUserFolders();
+    InstallFatalErrorHandler();
+    RaiseTestFault("startup");
     for (int i = 1; i < argc; ++i)
         state.arguments.emplace_back(argv[i]);
 

@@ -6,6 +6,8 @@
 // Until the windowed studio exists, a start that would open it says so and
 // fails.
 
+#include <signal.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +30,12 @@ constexpr const char* kMvAnalysisDataFileName = "MovaraAnalysisData.dat";
 // Exit codes of the program.
 constexpr int kMvExitSuccess = 0;
 constexpr int kMvExitFailure = -1;  // reaches the shell as 255
+constexpr int kMvExitFatal = -2;    // a fatal error; reaches the shell as 254
+
+// The test-only setting that raises a fault: "startup" (before any log is
+// open), "script" (before the command-line script runs) or "handler" (as
+// "script", and a second fault inside the fatal-error handler).
+constexpr const char* kMvTestFaultVariable = "MOVARA_STUDIO_TEST_FAULT";
 
 // The test-only setting that shortens the wait before a command-line
 // script, in milliseconds.
@@ -155,6 +163,17 @@ public:
     static uint64_t GetPluginLogId(const MvPluginLog* log);
     // Null once the log is destroyed.
     static MvPluginLog* FindPluginLog(uint64_t id);
+
+    // Fatal signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT): installed
+    // once the folders and the time stamp are fixed.
+    static void InstallFatalErrorHandler();
+    // The handler's work: markers, dumps, the report, exit -2; never returns.
+    [[noreturn]] static void OnFatalException(int signal, const siginfo_t* info);
+    // Builds the run's local report and keeps it in the Crash Reports
+    // folder; with the preview the user sees it first. True when kept.
+    static bool GenerateLocalCrashReport(bool showPreview);
+    // Faults when the test-only setting names this place.
+    static void RaiseTestFault(const char* where);
 
     // The command-line state, for the rules and for tests.
     static MvCommandLineState& GetCommandLineState() { return State().commandLine; }

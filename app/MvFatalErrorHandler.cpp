@@ -1,0 +1,242 @@
+// Fatal signals of the studio: markers for the next start, the state dumps
+// and the local crash report, then exit -2. The handler must not rely on
+// the heap or on locks that the faulting code may hold: the markers and the
+// report use only system calls and fixed buffers; the dumps go through the
+// console and are best effort, bounded by a watchdog.
+
+#include "app/MvStudioApp.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/MvCrashMarkers.h"
+#include "app/MvCrashReportLocal.h"
+#include "app/MvStudioSettingsFile.h"
+#include "console/MvConsole.h"
+#include "console/MvVM.h"
+#include "python/MvPython.h"
+#include "python/MvPythonSignal.h"
+#include "runtime/actor/MvResourceManager.h"
+#include "runtime/core/MvClass.h"
+#include "runtime/core/MvMemory.h"
+#include "runtime/core/MvName.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Seconds the dumps and the report may take before the process ends anyway.
+constexpr unsigned kWatchdogSeconds = 30;
+constexpr size_t kPathLength = MvCrashReportLocal::kMaxPath;
+
+// Fixed when the handler is installed: the handler itself builds no text.
+struct CrashPaths
+{
+    char settingsFolder[kPathLength];
+    char logsFolder[kPathLength];
+    char launchTime[64];
+    char crashLog[kPathLength];
+    char settingsFile[kPathLength];
+    char contactFile[kPathLength];
+    char zip[kPathLength];
+};
+CrashPaths g_paths;
+MvCrashReportLocal g_report;
+char g_testFault[16];
+volatile sig_atomic_t g_inHandler = 0;
+alignas(16) unsigned char g_alternateStack[64 * 1024];
+
+void CopyPath(char* out, const std::string& text)
+{
+    const size_t length = text.size() < kPathLength - 1 ? text.size() : kPathLength - 1;
+    std::memcpy(out, text.data(), length);
+    out[length] = '\0';
+}
+
+void WriteText(int fd, const char* text)
+{
+    size_t length = std::strlen(text);
+    while (length > 0)
+    {
+        const ssize_t written = ::write(fd, text, length);
+        if (written <= 0)
+            return;
+        text += written;
+        length -= static_cast<size_t>(written);
+    }
+}
+
+void WriteNumber(int fd, uint64_t value, unsigned base)
+{
+    char digits[24];
+    size_t count = 0;
+    do
+    {
+        digits[count++] = "0123456789abcdef"[value % base];
+        value /= base;
+    } while (value > 0);
+    char text[26];
+    size_t length = 0;
+    if (base == 16)
+    {
+        text[length++] = '0';
+        text[length++] = 'x';
+    }
+    while (count > 0)
+        text[length++] = digits[--count];
+    text[length] = '\0';
+    WriteText(fd, text);
+}
+
+const char* SignalName(int signal)
+{
+    switch (signal)
+    {
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGFPE: return "SIGFPE";
+    case SIGILL: return "SIGILL";
+    case SIGABRT: return "SIGABRT";
+    default: return "signal";
+    }
+}
+
+// The fault's context as a log of the run, so it joins the report.
+void WriteCrashLog(int signal, const siginfo_t* info)
+{
+    const int fd = ::open(g_paths.crashLog, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    WriteText(fd, "Fatal error: ");
+    WriteText(fd, SignalName(signal));
+    WriteText(fd, " (signal ");
+    WriteNumber(fd, static_cast<uint64_t>(signal), 10);
+    if (info)
+    {
+        WriteText(fd, ", code ");
+        WriteNumber(fd, static_cast<uint64_t>(static_cast<uint32_t>(info->si_code)), 10);
+        WriteText(fd, ", address ");
+        WriteNumber(fd, reinterpret_cast<uintptr_t>(info->si_addr), 16);
+    }
+    WriteText(fd, ")\nBacktrace:\n");
+    void* frames[64];
+    const int count = ::backtrace(frames, 64);
+    ::backtrace_symbols_fd(frames, count, fd);
+    ::close(fd);
+}
+
+[[noreturn]] void Fault()
+{
+    volatile uintptr_t address = 0;
+    *reinterpret_cast<volatile int*>(address) = 1;
+    ::_exit(kMvExitFatal & 0xFF);  // not reached
+}
+
+void OnFatalSignal(int signal, siginfo_t* info, void*)
+{
+    // A fault inside the handler: end at once.
+    if (g_inHandler)
+        ::_exit(kMvExitFatal & 0xFF);
+    g_inHandler = 1;
+    MvStudioApp::OnFatalException(signal, info);
+}
+
+void OnWatchdog(int)
+{
+    ::_exit(kMvExitFatal & 0xFF);
+}
+
+}  // namespace
+
+void MvStudioApp::InstallFatalErrorHandler()
+{
+    CopyPath(g_paths.settingsFolder, GetSettingsDirectory());
+    CopyPath(g_paths.logsFolder, GetLogsDirectory());
+    CopyPath(g_paths.launchTime, GetLaunchTime());
+    CopyPath(g_paths.crashLog, GetLogsDirectory() + GetSessionFileName("crash-log.txt"));
+    CopyPath(g_paths.settingsFile, GetSettingsDirectory() + kMvSettingsFileName);
+    CopyPath(g_paths.contactFile, GetSettingsDirectory() + "contact-info.txt");
+    CopyPath(g_paths.zip, GetCrashReportsDirectory() + GetSessionFileName(MvGetCrashReportName() + ".zip"));
+    const char* fault = std::getenv(kMvTestFaultVariable);
+    std::strncpy(g_testFault, fault ? fault : "", sizeof g_testFault - 1);
+    // The first backtrace loads its unwinder; later ones, in the handler,
+    // then need no allocation.
+    void* frame[1];
+    ::backtrace(frame, 1);
+
+    // A stack overflow leaves no stack for the handler.
+    stack_t stack{};
+    stack.ss_sp = g_alternateStack;
+    stack.ss_size = sizeof g_alternateStack;
+    ::sigaltstack(&stack, nullptr);
+    struct sigaction action{};
+    action.sa_sigaction = OnFatalSignal;
+    // SA_NODEFER: a second fault in the handler reaches it again and ends
+    // the process instead of being held back.
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kFatalSignals)
+        ::sigaction(signal, &action, nullptr);
+    struct sigaction watchdog{};
+    watchdog.sa_handler = OnWatchdog;
+    sigemptyset(&watchdog.sa_mask);
+    ::sigaction(SIGALRM, &watchdog, nullptr);
+}
+
+void MvStudioApp::RaiseTestFault(const char* where)
+{
+    if (g_testFault[0] == '\0')
+        return;
+    if (std::strcmp(g_testFault, where) == 0 ||
+        (std::strcmp(g_testFault, "handler") == 0 && std::strcmp(where, "script") == 0))
+        Fault();
+}
+
+void MvStudioApp::OnFatalException(int signal, const siginfo_t* info)
+{
+    ::alarm(kWatchdogSeconds);
+    MvWriteCrashMarkers(g_paths.settingsFolder);
+    if (std::strcmp(g_testFault, "handler") == 0)
+        Fault();
+    WriteCrashLog(signal, info);
+    // Best effort from here: these take the console's and Python's paths.
+    MvPythonSignalManager::BlockAll();
+    if (MvConsole* console = MvConsole::Instance())
+        console->SetMuted(true);
+    if (GetResourceManager())
+    {
+        MvVM::DumpState();
+        MvPython::DumpState();
+        MvClass::DumpClassTable();
+        MvName::DumpStats();
+        MvName::DumpNameTable();
+        MvMemoryManager::DumpStats();
+        MvMemoryManager::DumpPoolStats();
+        MvMemoryManager::DumpAllocs();
+        GetResourceManager()->PrintStats();
+    }
+    GenerateLocalCrashReport(!IsCommandLineMode());
+    ::_exit(kMvExitFatal & 0xFF);
+}
+
+bool MvStudioApp::GenerateLocalCrashReport(bool showPreview)
+{
+    MvCrashReportLocal& report = g_report;
+    report.Reset();
+    if (::access(g_paths.contactFile, F_OK) == 0)
+        report.AddFile(g_paths.contactFile, "User Provided Contact Information");
+    if (::access(g_paths.settingsFile, F_OK) == 0)
+        report.AddFile(g_paths.settingsFile, "Configuration File");
+    report.AddFilesWithPrefix(g_paths.logsFolder, g_paths.launchTime);
+    (void)showPreview;
+    return report.Process(g_paths.zip);
+}
+
+MV_NAMESPACE_END

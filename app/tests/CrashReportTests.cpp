@@ -1,0 +1,163 @@
+// The crash markers and the local crash report, in a private folder.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "app/MvCrashMarkers.h"
+#include "app/MvCrashReportLocal.h"
+#include "app/tests/MvTempFolder.h"
+#include "app/tests/MvZipContents.h"
+
+namespace fs = std::filesystem;
+using namespace KelbruEnt::Mien;
+using MvTesting::MvTempFolder;
+using MvTesting::ReadZip;
+
+namespace {
+
+TEST(CrashCounter, ParsesOneLeadingNumberAndCountsAnythingElseAsZero)
+{
+    const struct
+    {
+        const char* text;
+        uint64_t value;
+    } cases[] = {
+        {"", 0},          {"\n", 0},      {"abc\n", 0},     {"-3\n", 0},  {"7\n", 7},
+        {"  12\n", 12},   {"3x\n", 3},    {"0042", 42},     {"1 2\n", 1}, {"18446744073709551615", UINT64_MAX - 1},
+        {"99999999999999999999999", UINT64_MAX - 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MvParseCrashCounter(c.text, std::strlen(c.text)), c.value) << '"' << c.text << '"';
+}
+
+TEST(CrashMarkers, FlagsHoldOneLineEndAndTheCounterGrowsByOne)
+{
+    MvTempFolder folder;
+    const std::string settings = folder.Path();
+    folder.Write("crash-recovery", "old text\n");
+    for (uint64_t crash = 1; crash <= 3; ++crash)
+    {
+        EXPECT_EQ(MvWriteCrashMarkers(settings.c_str()), crash);
+        EXPECT_EQ(MvTempFolder::Read(settings + "crash-counter"), std::to_string(crash) + "\n");
+    }
+    EXPECT_EQ(MvTempFolder::Read(settings + "crash-recovery"), "\n");
+    EXPECT_EQ(MvTempFolder::Read(settings + "rendersystem-override"), "\n");
+}
+
+TEST(CrashMarkers, ACounterWithoutANumberStartsAgainAtOne)
+{
+    for (const char* text : {"", "not a number\n", "\xff\xfe"})
+    {
+        MvTempFolder folder;
+        folder.Write("crash-counter", text);
+        EXPECT_EQ(MvWriteCrashMarkers(folder.Path().c_str()), 1u);
+        EXPECT_EQ(MvTempFolder::Read(folder.Path() + "crash-counter"), "1\n");
+    }
+}
+
+TEST(CrashMarkers, AMissingFolderIsSkippedSilently)
+{
+    MvTempFolder folder;
+    const std::string settings = folder.Path() + "missing/";
+    EXPECT_EQ(MvWriteCrashMarkers(settings.c_str()), 1u);
+    EXPECT_FALSE(fs::exists(settings));
+    // A counter that is a folder cannot be read or written.
+    fs::create_directory(folder.Path() + "crash-counter");
+    EXPECT_EQ(MvWriteCrashMarkers(folder.Path().c_str()), 1u);
+    EXPECT_TRUE(fs::exists(folder.Path() + "crash-recovery"));
+}
+
+TEST(CrashReportName, RemovesEveryBlank)
+{
+    EXPECT_EQ(MvMakeCrashReportName("Movara Studio 2015"), "MovaraStudio2015CrashReport");
+    EXPECT_EQ(MvMakeCrashReportName(" A  b c "), "AbcCrashReport");
+    EXPECT_EQ(MvGetCrashReportName().find(' '), std::string::npos);
+}
+
+class CrashReport : public ::testing::Test
+{
+protected:
+    std::string Zip() const { return folder.Path() + "reports/run-report.zip"; }
+    void SetUp() override { fs::create_directories(folder.Path() + "reports"); }
+    MvTempFolder folder;
+    MvCrashReportLocal report;
+};
+
+TEST_F(CrashReport, TheZipHoldsEveryListedFileUnderItsOwnName)
+{
+    // Incompressible bytes over several read chunks, and an empty file.
+    std::string large(700 * 1024, '\0');
+    std::mt19937 random(7);
+    for (char& c : large)
+        c = static_cast<char>(random());
+    const std::string settings = folder.Write("settings/MvStudioConfig.ini", "[General]\nA=1\n");
+    const std::string big = folder.Write("logs/run-big.txt", large);
+    const std::string empty = folder.Write("logs/run-empty.txt", "");
+    ASSERT_TRUE(report.AddFile(settings.c_str(), "Configuration File"));
+    ASSERT_TRUE(report.AddFile(big.c_str(), big.c_str()));
+    ASSERT_TRUE(report.AddFile(empty.c_str(), empty.c_str()));
+    ASSERT_TRUE(report.Process(Zip().c_str()));
+    EXPECT_EQ(report.GetFileCount(), 0u) << "processing empties the list";
+    const auto entries = ReadZip(Zip());
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries.at("MvStudioConfig.ini"), "[General]\nA=1\n");
+    EXPECT_TRUE(entries.at("run-big.txt") == large);
+    EXPECT_EQ(entries.at("run-empty.txt"), "");
+    EXPECT_FALSE(fs::exists(Zip() + ".part"));
+    EXPECT_EQ(fs::status(Zip()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(CrashReport, OnlyFilesOfTheRunDirectlyInTheFolderAreAdded)
+{
+    const std::string logs = folder.Path() + "logs/";
+    for (const char* name : {"100-studio-log.txt", "100-sdk-log.txt", "100.txt", "099-studio-log.txt",
+                             "1000-studio-log", "x100-log.txt", "sub/100-nested.txt"})
+        folder.Write(std::string("logs/") + name, name);
+    fs::create_directory(logs + "100-folder.d");
+    fs::create_symlink(logs + "099-studio-log.txt", logs + "100-link.txt");
+    report.AddFilesWithPrefix(logs.c_str(), "100");
+    std::vector<std::string> added;
+    for (size_t i = 0; i < report.GetFileCount(); ++i)
+    {
+        added.push_back(fs::path(report.GetFilePath(i)).filename().string());
+        EXPECT_STREQ(report.GetFilePath(i), report.GetFileDescription(i));
+    }
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(added, (std::vector<std::string>{"100-sdk-log.txt", "100-studio-log.txt", "100.txt"}));
+}
+
+TEST_F(CrashReport, NothingIsKeptWithoutFilesOrAWritableFolder)
+{
+    EXPECT_FALSE(report.Process(Zip().c_str()));
+    EXPECT_FALSE(fs::exists(Zip()));
+    // Listed files that have gone are left out; none left means no zip.
+    report.AddFile((folder.Path() + "gone.txt").c_str(), "x");
+    EXPECT_FALSE(report.Process(Zip().c_str()));
+    EXPECT_FALSE(fs::exists(Zip()));
+    const std::string log = folder.Write("log.txt", "text");
+    report.AddFile(log.c_str(), "x");
+    const std::string missingFolder = folder.Path() + "no such folder/report.zip";
+    EXPECT_FALSE(report.Process(missingFolder.c_str()));
+    EXPECT_TRUE(fs::is_empty(folder.Path() + "reports"));
+}
+
+TEST_F(CrashReport, TheListIsBounded)
+{
+    const std::string log = folder.Write("log.txt", "text");
+    for (size_t i = 0; i < MvCrashReportLocal::kMaxFiles; ++i)
+        EXPECT_TRUE(report.AddFile(log.c_str(), "x"));
+    EXPECT_FALSE(report.AddFile(log.c_str(), "x"));
+    const std::string longPath(MvCrashReportLocal::kMaxPath, 'a');
+    report.Reset();
+    EXPECT_FALSE(report.AddFile(longPath.c_str(), "x"));
+    EXPECT_EQ(report.GetFileCount(), 0u);
+}
+
+}  // namespace
