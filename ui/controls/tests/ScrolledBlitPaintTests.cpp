@@ -72,17 +72,24 @@ protected:
         window->SetVirtualSize(kColumns * kCellWidth, kRows * kCellHeight);
         frame->Show();
         // Mapping and the first exposure come through the event loop.
-        for (int i = 0; i < 50; ++i)
-        {
-            wxYield();
-            wxMilliSleep(5);
-        }
+        Pump();
         window->Update();
     }
     void TearDown() override
     {
         if (frame)
             frame->Destroy();
+        // The mapped frame's late events are handled here, not in the
+        // next test.
+        Pump();
+    }
+    static void Pump()
+    {
+        for (int i = 0; i < 50; ++i)
+        {
+            wxYield();
+            wxMilliSleep(5);
+        }
         wxTheApp->ProcessPendingEvents();
     }
 
