@@ -15,6 +15,7 @@
 #include "ui/controls/MvDropButton.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvPaintTest.h"
 #include "ui/controls/testing/MvScreenshot.h"
 
 using namespace KelbruEnt::Mien;
@@ -22,24 +23,10 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-class ButtonPaint : public ::testing::Test
+class ButtonPaint : public MvPaintTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!MvStartGuiToolkit())
-            GTEST_SKIP() << "no display";
-        frame = new wxFrame(nullptr, wxID_ANY, "buttons", wxDefaultPosition, wxSize(600, 400));
-        panel = new wxPanel(frame);
-        panel->SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-    }
+    ButtonPaint() : MvPaintTest("buttons", wxDefaultPosition, wxSize(600, 400)) {}
     // The button's own paint into a picture of its size.
     static wxImage Picture(MvThemedButtonWindow& button)
     {
@@ -51,8 +38,6 @@ protected:
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
 
-    wxFrame* frame = nullptr;
-    wxPanel* panel = nullptr;
 };
 
 TEST_F(ButtonPaint, IdleAndDisabledFacesOverAFaceColouredPanel)

@@ -14,6 +14,7 @@
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/testing/MvFakeClock.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvPaintTest.h"
 #include "ui/controls/testing/MvScreenshot.h"
 
 using namespace KelbruEnt::Mien;
@@ -21,24 +22,10 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-class IconChoicePaint : public ::testing::Test
+class IconChoicePaint : public MvPaintTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!MvStartGuiToolkit())
-            GTEST_SKIP() << "no display";
-        frame = new wxFrame(nullptr, wxID_ANY, "icon choices", wxPoint(50, 50), wxSize(400, 300));
-        panel = new wxPanel(frame);
-        panel->SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-    }
+    IconChoicePaint() : MvPaintTest("icon choices", wxPoint(50, 50), wxSize(400, 300)) {}
     void Fill(MvIconChoice& choice)
     {
         choice.AddItem("Add", "play", "Add to the curve", "-mode add");
@@ -51,8 +38,6 @@ protected:
         return MvRenderToImage(size.x, size.y, paint);
     }
 
-    wxFrame* frame = nullptr;
-    wxPanel* panel = nullptr;
 };
 
 TEST_F(IconChoicePaint, APickOfAnotherRowSendsItsValueAndTheSelectedRowSendsNothing)

@@ -16,6 +16,7 @@
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/testing/MvFakeClock.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvPaintTest.h"
 #include "ui/controls/testing/MvScreenshot.h"
 
 using namespace KelbruEnt::Mien;
@@ -23,32 +24,16 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-class ScrollPaint : public ::testing::Test
+class ScrollPaint : public MvPaintTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!MvStartGuiToolkit())
-            GTEST_SKIP() << "no display";
-        frame = new wxFrame(nullptr, wxID_ANY, "scrolling", wxDefaultPosition, wxSize(600, 400));
-        panel = new wxPanel(frame);
-        panel->SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-    }
+    ScrollPaint() : MvPaintTest("scrolling", wxDefaultPosition, wxSize(600, 400)) {}
     static wxImage Picture(wxWindow& window, const std::function<void(wxDC&)>& paint)
     {
         const wxSize size = window.GetClientSize();
         return MvRenderToImage(size.x, size.y, paint);
     }
 
-    wxFrame* frame = nullptr;
-    wxPanel* panel = nullptr;
 };
 
 TEST_F(ScrollPaint, TheChangeEventCarriesOldMinusNewAndReachesTheParent)

@@ -11,6 +11,7 @@
 #include "ui/controls/MvSlider.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvPaintTest.h"
 #include "ui/controls/testing/MvScreenshot.h"
 
 using namespace KelbruEnt::Mien;
@@ -18,26 +19,11 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-class SliderPaint : public ::testing::Test
+class SliderPaint : public MvPaintTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!MvStartGuiToolkit())
-            GTEST_SKIP() << "no display";
-        frame = new wxFrame(nullptr, wxID_ANY, "sliders", wxPoint(50, 50), wxSize(400, 300));
-        panel = new wxPanel(frame);
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-    }
+    SliderPaint() : MvPaintTest("sliders", wxPoint(50, 50), wxSize(400, 300), false) {}
 
-    wxFrame* frame = nullptr;
-    wxPanel* panel = nullptr;
 };
 
 TEST_F(SliderPaint, ADragSendsThumbTrackThenSliderUpdated)

@@ -14,6 +14,7 @@
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/testing/MvFakeClock.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvPaintTest.h"
 #include "ui/controls/testing/MvScreenshot.h"
 
 using namespace KelbruEnt::Mien;
@@ -21,26 +22,11 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-class TextSpinPaint : public ::testing::Test
+class TextSpinPaint : public MvPaintTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!MvStartGuiToolkit())
-            GTEST_SKIP() << "no display";
-        frame = new wxFrame(nullptr, wxID_ANY, "fields", wxPoint(50, 50), wxSize(400, 300));
-        panel = new wxPanel(frame);
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-    }
+    TextSpinPaint() : MvPaintTest("fields", wxPoint(50, 50), wxSize(400, 300), false) {}
 
-    wxFrame* frame = nullptr;
-    wxPanel* panel = nullptr;
 };
 
 TEST_F(TextSpinPaint, AnArrowClickPostsTextEnterAfterTheHandler)
