@@ -64,10 +64,12 @@ protected:
         wxPanel* panel = new wxPanel(frame);
         window = new MvScrolledWindow2(panel, wxID_ANY, wxPoint(0, 0), wxSize(336, 216));
         window->SetBackgroundColour(*wxWHITE);
-        window->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-            wxPaintDC dc(window);
-            window->PrepareDC(dc);
-            PaintGrid(dc, Visible());
+        // The window, not the fixture: a destroyed frame is deleted when the
+        // toolkit is idle, and may still paint during the next test.
+        window->Bind(wxEVT_PAINT, [shown = window](wxPaintEvent&) {
+            wxPaintDC dc(shown);
+            shown->PrepareDC(dc);
+            PaintGrid(dc, VisibleOf(*shown));
         });
         window->SetVirtualSize(kColumns * kCellWidth, kRows * kCellHeight);
         frame->Show();
@@ -93,11 +95,12 @@ protected:
         wxTheApp->ProcessPendingEvents();
     }
 
-    wxRect Visible() const
+    static wxRect VisibleOf(const MvScrolledWindow2& shown)
     {
-        return wxRect(wxPoint(window->GetScrollPos(wxHORIZONTAL), window->GetScrollPos(wxVERTICAL)),
-                      window->GetViewSize());
+        return wxRect(wxPoint(shown.GetScrollPos(wxHORIZONTAL), shown.GetScrollPos(wxVERTICAL)),
+                      shown.GetViewSize());
     }
+    wxRect Visible() const { return VisibleOf(*window); }
     // What the window shows now in its view (the bars excluded). The
     // toolkit's DCs cannot read a window back on this platform (they give
     // black), so the pixels come from the display through the drawing
