@@ -194,7 +194,8 @@ void MvScrolledWindow2::ScrollWindow(int dx, int dy, const wxRect* rect)
     for (wxWindow* child : GetChildren())
         if (child != m_vertical && child != m_horizontal && child != m_corner)
             child->Move(child->GetPosition() + wxPoint(dx, dy), wxSIZE_ALLOW_MINUS_ONE);
-    Refresh(true);
+    // Only the exposed strips are painted: a whole repaint here would
+    // make every blit step dearer than repainting without one.
     Update();
     for (wxWindow* part : {static_cast<wxWindow*>(m_vertical), static_cast<wxWindow*>(m_horizontal), m_corner})
     {
