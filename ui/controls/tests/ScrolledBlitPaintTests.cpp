@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include <wx/app.h>
 #include <wx/utils.h>
 #include <wx/dcclient.h>
@@ -66,7 +69,8 @@ protected:
         window->SetBackgroundColour(*wxWHITE);
         // The window, not the fixture: a destroyed frame is deleted when the
         // toolkit is idle, and may still paint during the next test.
-        window->Bind(wxEVT_PAINT, [shown = window](wxPaintEvent&) {
+        window->Bind(wxEVT_PAINT, [shown = window, painted = painted](wxPaintEvent&) {
+            painted->Union(shown->GetUpdateRegion());
             wxPaintDC dc(shown);
             shown->PrepareDC(dc);
             PaintGrid(dc, VisibleOf(*shown));
@@ -101,10 +105,10 @@ protected:
                       shown.GetViewSize());
     }
     wxRect Visible() const { return VisibleOf(*window); }
-    // What the window shows now in its view (the bars excluded). The
-    // toolkit's DCs cannot read a window back on this platform (they give
-    // black), so the pixels come from the display through the drawing
-    // library the toolkit has already loaded.
+    // What the window shows now in its view (the bars excluded), read
+    // from the display through the drawing library the toolkit has already
+    // loaded: not through the toolkit's DC read-back the blit itself uses,
+    // so a read-back that gives nothing cannot hide in both pictures.
     wxImage OnScreen() const
     {
         using FromWindow = void* (*)(void*, int, int, int, int);
@@ -137,6 +141,8 @@ protected:
     }
     wxFrame* frame = nullptr;
     MvScrolledWindow2* window = nullptr;
+    // What the owner was asked to paint, in view coordinates.
+    std::shared_ptr<wxRegion> painted = std::make_shared<wxRegion>();
 };
 
 TEST_F(ScrolledBlit, BlitStepsLeaveTheSamePictureAsAFullRepaint)
@@ -171,9 +177,21 @@ TEST_F(ScrolledBlit, BlitStepsLeaveTheSamePictureAsAFullRepaint)
     {
         MvScrollBar* bar = step.orientation == wxVERTICAL ? window->GetVerticalBar() : window->GetHorizontalBar();
         const int before = bar->GetThumbPosition();
+        painted->Clear();
         bar->SetThumbPosition(before + step.change);
         ASSERT_EQ(bar->GetThumbPosition(), before + step.change) << step.name << ": stays inside the range";
         window->Update();
+        // In the view only the strip the content moved away from is painted
+        // again (the toolkit also has the owner paint under the bars it
+        // redraws).
+        const bool vertical = step.orientation == wxVERTICAL;
+        const int moved = std::min(std::abs(step.change), vertical ? view.y : view.x);
+        const int keptLength = (vertical ? view.y : view.x) - moved;
+        const wxRect exposed = vertical ? wxRect(0, step.change > 0 ? keptLength : 0, view.x, moved)
+                                        : wxRect(step.change > 0 ? keptLength : 0, 0, moved, view.y);
+        wxRegion paintedInView(*painted);
+        paintedInView.Intersect(wxRect(view));
+        EXPECT_EQ(paintedInView.GetBox(), exposed) << step.name;
         const wxImage blitted = OnScreen();
         // The same window painted whole at the same position: the same
         // drawing path, so the pictures must agree to the pixel.
