@@ -9,6 +9,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -46,6 +47,8 @@ struct CrashPaths
     char settingsFile[kPathLength];
     char contactFile[kPathLength];
     char zip[kPathLength];
+    char pendingZip[kPathLength];
+    char program[kPathLength];
 };
 CrashPaths g_paths;
 MvCrashReportLocal g_report;
@@ -164,6 +167,9 @@ void MvStudioApp::InstallFatalErrorHandler()
     CopyPath(g_paths.settingsFile, GetSettingsDirectory() + kMvSettingsFileName);
     CopyPath(g_paths.contactFile, GetSettingsDirectory() + "contact-info.txt");
     CopyPath(g_paths.zip, GetCrashReportsDirectory() + GetSessionFileName(MvGetCrashReportName() + ".zip"));
+    CopyPath(g_paths.pendingZip, std::string(g_paths.zip) + ".pending");
+    const ssize_t length = ::readlink("/proc/self/exe", g_paths.program, sizeof g_paths.program - 1);
+    g_paths.program[length > 0 ? length : 0] = '\0';
     const char* fault = std::getenv(kMvTestFaultVariable);
     std::strncpy(g_testFault, fault ? fault : "", sizeof g_testFault - 1);
     // The first backtrace loads its unwinder; later ones, in the handler,
@@ -194,8 +200,8 @@ void MvStudioApp::RaiseTestFault(const char* where)
 {
     if (g_testFault[0] == '\0')
         return;
-    if (std::strcmp(g_testFault, where) == 0 ||
-        (std::strcmp(g_testFault, "handler") == 0 && std::strcmp(where, "script") == 0))
+    const bool atScript = std::strcmp(g_testFault, "handler") == 0 || std::strcmp(g_testFault, "windowed") == 0;
+    if (std::strcmp(g_testFault, where) == 0 || (atScript && std::strcmp(where, "script") == 0))
         Fault();
 }
 
@@ -222,7 +228,7 @@ void MvStudioApp::OnFatalException(int signal, const siginfo_t* info)
         MvMemoryManager::DumpAllocs();
         GetResourceManager()->PrintStats();
     }
-    GenerateLocalCrashReport(!IsCommandLineMode());
+    GenerateLocalCrashReport(!IsCommandLineMode() || std::strcmp(g_testFault, "windowed") == 0);
     ::_exit(kMvExitFatal & 0xFF);
 }
 
@@ -235,8 +241,30 @@ bool MvStudioApp::GenerateLocalCrashReport(bool showPreview)
     if (::access(g_paths.settingsFile, F_OK) == 0)
         report.AddFile(g_paths.settingsFile, "Configuration File");
     report.AddFilesWithPrefix(g_paths.logsFolder, g_paths.launchTime);
-    (void)showPreview;
-    return report.Process(g_paths.zip);
+    if (!showPreview)
+        return report.Process(g_paths.zip);
+    // No window inside a signal handler: the reporter process asks the user
+    // and keeps or discards the waiting zip.
+    if (!report.Process(g_paths.pendingZip))
+        return false;
+    ::alarm(0);  // the user takes the time the answer needs
+    char switchText[32];
+    std::strncpy(switchText, kMvCrashReporterSwitch, sizeof switchText - 1);
+    switchText[sizeof switchText - 1] = '\0';
+    char* argv[] = {g_paths.program, switchText, g_paths.pendingZip, g_paths.zip, g_paths.settingsFolder, nullptr};
+    int status = 0;
+    const pid_t child = g_paths.program[0] ? ::fork() : -1;
+    if (child == 0)
+    {
+        ::execve(g_paths.program, argv, environ);
+        ::_exit(127);
+    }
+    const bool answered = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                          WEXITSTATUS(status) == 0;
+    // A reporter that could not ask leaves the report as command-line mode does.
+    if (!answered)
+        ::rename(g_paths.pendingZip, g_paths.zip);
+    return ::access(g_paths.zip, F_OK) == 0;
 }
 
 MV_NAMESPACE_END

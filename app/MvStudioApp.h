@@ -33,9 +33,16 @@ constexpr int kMvExitFailure = -1;  // reaches the shell as 255
 constexpr int kMvExitFatal = -2;    // a fatal error; reaches the shell as 254
 
 // The test-only setting that raises a fault: "startup" (before any log is
-// open), "script" (before the command-line script runs) or "handler" (as
-// "script", and a second fault inside the fatal-error handler).
+// open), "script" (before the command-line script runs), "handler" (as
+// "script", and a second fault inside the fatal-error handler) or
+// "windowed" (as "script", answered as the windowed studio does, through
+// the crash reporter process).
 constexpr const char* kMvTestFaultVariable = "MOVARA_STUDIO_TEST_FAULT";
+
+// The internal switch of the crash reporter process: the program started
+// again by the fatal-error handler of the windowed studio, given the
+// waiting zip, its final name and the Settings folder.
+constexpr const char* kMvCrashReporterSwitch = "--crash-reporter";
 
 // The test-only setting that shortens the wait before a command-line
 // script, in milliseconds.

@@ -179,6 +179,17 @@ TEST_F(CrashRun, ASecondFaultInTheHandlerEndsWith254AtOnce)
     EXPECT_TRUE(ReportNames().empty());
 }
 
+// The windowed studio's answer runs in the reporter process; without a
+// display nobody can be asked and the report is kept as here.
+TEST_F(CrashRun, TheReporterProcessWithoutADisplayKeepsTheReport)
+{
+    const RunResult run = Crash(Hello(), "windowed");
+    EXPECT_EQ(run.status, 254) << run.output;
+    const std::string stamp = RunStamp();
+    EXPECT_EQ(ReportNames(), (std::vector<std::string>{stamp + "-" + MvGetCrashReportName() + ".zip"}));
+    EXPECT_EQ(OnlyReport().size(), 4u);
+}
+
 // A counter without a number counts as 0; a counter of an earlier crash
 // keeps growing.
 TEST_F(CrashRun, ACounterWithoutANumberCountsAsZero)
