@@ -124,7 +124,9 @@ void WriteCrashLog(int signal, const siginfo_t* info)
     if (info)
     {
         WriteText(fd, ", code ");
-        WriteNumber(fd, static_cast<uint64_t>(static_cast<uint32_t>(info->si_code)), 10);
+        if (info->si_code < 0)
+            WriteText(fd, "-");
+        WriteNumber(fd, static_cast<uint64_t>(info->si_code < 0 ? -static_cast<int64_t>(info->si_code) : info->si_code), 10);
         WriteText(fd, ", address ");
         WriteNumber(fd, reinterpret_cast<uintptr_t>(info->si_addr), 16);
     }
@@ -203,6 +205,13 @@ void MvStudioApp::RaiseTestFault(const char* where)
     const bool atScript = std::strcmp(g_testFault, "handler") == 0 || std::strcmp(g_testFault, "windowed") == 0;
     if (std::strcmp(g_testFault, where) == 0 || (atScript && std::strcmp(where, "script") == 0))
         Fault();
+    if (std::strcmp(where, "script") != 0)
+        return;
+    if (std::strcmp(g_testFault, "SIGABRT") == 0)
+        std::abort();
+    for (int signal : kFatalSignals)
+        if (std::strcmp(g_testFault, SignalName(signal)) == 0)
+            ::raise(signal);
 }
 
 void MvStudioApp::OnFatalException(int signal, const siginfo_t* info)

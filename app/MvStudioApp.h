@@ -36,7 +36,8 @@ constexpr int kMvExitFatal = -2;    // a fatal error; reaches the shell as 254
 // open), "script" (before the command-line script runs), "handler" (as
 // "script", and a second fault inside the fatal-error handler) or
 // "windowed" (as "script", answered as the windowed studio does, through
-// the crash reporter process).
+// the crash reporter process); a signal's name ("SIGABRT", "SIGBUS",
+// "SIGFPE", "SIGILL", "SIGSEGV") raises that signal before the script.
 constexpr const char* kMvTestFaultVariable = "MOVARA_STUDIO_TEST_FAULT";
 
 // The internal switch of the crash reporter process: the program started

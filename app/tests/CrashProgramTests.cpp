@@ -137,6 +137,25 @@ TEST_F(CrashRun, FaultsEndWith254AndKeepTheRunsReport)
     }
 }
 
+// Every fatal signal takes the same path; the fault's log names it.
+TEST_F(CrashRun, EveryFatalSignalEndsWith254AndIsNamedInTheFaultLog)
+{
+    unsigned crashes = 0;
+    for (const char* signal : {"SIGABRT", "SIGBUS", "SIGFPE", "SIGILL", "SIGSEGV"})
+    {
+        SCOPED_TRACE(signal);
+        fs::remove_all(Reports());
+        const RunResult run = Crash(Hello(), signal);
+        EXPECT_EQ(run.status, 254) << run.output;
+        EXPECT_EQ(MvTempFolder::Read(Settings() + "crash-counter"), std::to_string(++crashes) + "\n");
+        const std::string stamp = RunStamp();
+        const auto zip = OnlyReport();
+        ASSERT_EQ(zip.count(stamp + "-crash-log.txt"), 1u);
+        EXPECT_EQ(zip.at(stamp + "-crash-log.txt").rfind(std::string("Fatal error: ") + signal + " ", 0), 0u)
+            << zip.at(stamp + "-crash-log.txt");
+    }
+}
+
 // The report takes the settings file and the user's contact file, but no
 // log of an earlier run.
 TEST_F(CrashRun, TheReportTakesSettingsAndContactButNotEarlierRuns)
