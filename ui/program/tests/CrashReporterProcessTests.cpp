@@ -73,6 +73,10 @@ protected:
         std::vector<std::string> env{"HOME=" + folder.Path() + "home", "PATH=/usr/bin:/bin", "GDK_BACKEND=x11"};
         if (display)
             env.insert(env.end(), DisplayEnvironment().begin(), DisplayEnvironment().end());
+        else
+            for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS"})
+                if (const char* value = std::getenv(name))
+                    env.push_back(std::string(name) + "=" + value);
         const int reporter = Spawn({MV_STUDIO_PATH, kMvCrashReporterSwitch, Pending(), Final(), folder.Path() + "Settings"}, env);
         int helper = -1;
         if (!key.empty())
@@ -96,7 +100,8 @@ protected:
     {
         static const std::vector<std::string> env = [] {
             std::vector<std::string> entries{"PATH=/usr/bin:/bin"};
-            for (const char* name : {"DISPLAY", "XAUTHORITY"})
+            // The sanitizers' settings too: the toolkit's own leaks are suppressed.
+            for (const char* name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS"})
                 if (const char* value = std::getenv(name))
                     entries.push_back(std::string(name) + "=" + value);
             return entries;
