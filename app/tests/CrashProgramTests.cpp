@@ -131,6 +131,17 @@ TEST_F(CrashRun, FaultsEndWith254AndKeepTheRunsReport)
             at = log.find(dump, at);
             EXPECT_NE(at, std::string::npos) << dump;
         }
+        // The runtime's dumps follow in the runtime's log, in their order.
+        ASSERT_EQ(zip.count(stamp + "-sdk-log.txt"), 1u);
+        const std::string& runtimeLog = zip.at(stamp + "-sdk-log.txt");
+        at = 0;
+        for (const char* dump : {"Class table [", "Name table stats:", "Name table [", "Unable to dump memory stats",
+                                 "Unable to dump memory pool stats", "Unable to dump memory allocs",
+                                 "Resource manager stats ("})
+        {
+            at = runtimeLog.find(dump, at);
+            EXPECT_NE(at, std::string::npos) << dump;
+        }
         EXPECT_EQ(zip.at(stamp + "-crash-log.txt").rfind("Fatal error: SIGSEGV", 0), 0u);
         // The log in the zip is the log the run left.
         EXPECT_TRUE(zip.at(stamp + "-studio-log.txt") == MvTempFolder::Read(Logs() + stamp + "-studio-log.txt"));
