@@ -95,6 +95,15 @@ void CrashExit(benchmark::State& state)
         copy += Clock::now() - start;
 
         state.PauseTiming();
+        size_t reports = 0;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(documents))
+            if (entry.path().extension() == ".zip" && entry.file_size() > 0)
+                ++reports;
+        if (reports != 1)
+        {
+            state.SkipWithError("no crash report was kept");
+            break;
+        }
         fs::remove(target);
         fs::remove_all(documents);
         state.ResumeTiming();
