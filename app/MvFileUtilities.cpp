@@ -174,4 +174,14 @@ std::string MvWithTrailingSlash(std::string folder)
     return folder;
 }
 
+std::string MvProgramFolderOfProcess()
+{
+    char buffer[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return "./";
+    const std::string path(buffer, static_cast<size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
 MV_NAMESPACE_END

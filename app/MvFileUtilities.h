@@ -13,6 +13,8 @@ MV_NAMESPACE_BEGIN
 
 // The path is a regular file that can be opened for reading.
 bool MvFileExists(const std::string& path);
+// The folder of this process's program (of /proc/self/exe), with '/'.
+std::string MvProgramFolderOfProcess();
 // The folder with one trailing '/' (an empty one becomes "/").
 std::string MvWithTrailingSlash(std::string folder);
 // Reads a whole regular file of at most maxBytes; false (nothing logged)

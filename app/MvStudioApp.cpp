@@ -23,16 +23,6 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
-std::string ProgramFolder()
-{
-    char buffer[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0)
-        return "./";
-    const std::string path(buffer, static_cast<size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 void ReportWithoutConsole(const std::string& text)
 {
     MvConsoleWin32CommandPrompt prompt;
@@ -120,7 +110,7 @@ int MvStudioApp::Run(int argc, char* argv[], MvCommandLineWidgets* widgets)
 {
     AppState& state = State();
     state.widgets = widgets;
-    InitRun(ProgramFolder(), MvFindDocumentsFolder());
+    InitRun(MvProgramFolderOfProcess(), MvFindDocumentsFolder());
     CreateUserFolders();
     InstallFatalErrorHandler();
     RaiseTestFault("startup");

@@ -10,25 +10,12 @@
 
 #include "app/MvCrashMarkers.h"
 #include "app/MvDocumentsFolder.h"
+#include "app/MvFileUtilities.h"
 #include "app/MvStudioApp.h"
 #include "ui/mainwin/MvCrashReportArchive.h"
 #include "ui/mainwin/MvCrashReportPreview.h"
 
 MV_NAMESPACE_BEGIN
-
-namespace {
-
-std::string ProgramFolder()
-{
-    char buffer[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0)
-        return "./";
-    const std::string path(buffer, static_cast<size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
-}  // namespace
 
 bool MvAnswerWaitingCrashReport(const std::string& pendingPath, const std::string& finalPath,
                                 const std::string& settingsFolder)
@@ -58,7 +45,7 @@ int MvRunCrashReporter(int argc, char* argv[])
     if (!settingsFolder.empty() && settingsFolder.back() != '/')
         settingsFolder += '/';
     // The picture comes from the program folder.
-    MvStudioApp::InitRun(ProgramFolder(), MvFindDocumentsFolder());
+    MvStudioApp::InitRun(MvProgramFolderOfProcess(), MvFindDocumentsFolder());
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
     wxApp::SetInstance(new wxApp());

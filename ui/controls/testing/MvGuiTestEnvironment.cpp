@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 MV_NAMESPACE_BEGIN
 
@@ -38,6 +39,16 @@ bool MvStartGuiToolkit()
 }
 
 bool MvHasGuiToolkit() { return g_started; }
+
+void MvSettleEvents(int rounds)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        wxYield();
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+}
 
 wxFont MvTestFont(int pointSize, wxFontWeight weight)
 {

@@ -13,6 +13,10 @@ MV_NAMESPACE_BEGIN
 bool MvStartGuiToolkit();
 bool MvHasGuiToolkit();
 
+// Lets the toolkit handle what a test's windows queued (mapping, moves,
+// pending events), a few milliseconds at a time.
+void MvSettleEvents(int rounds = 10);
+
 // The pinned face ("DejaVu Sans") at a point size.
 wxFont MvTestFont(int pointSize = 9, wxFontWeight weight = wxFONTWEIGHT_NORMAL);
 

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <wx/bitmap.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/utils.h>
 
 MV_NAMESPACE_BEGIN
 
@@ -29,6 +32,23 @@ wxImage MvRenderToImage(int width, int height, const std::function<void(wxDC&)>&
         dc.SelectObject(wxNullBitmap);
     }
     return bitmap.ConvertToImage();
+}
+
+wxImage MvCaptureShownWindow(wxWindow& window)
+{
+    // Let the toolkit lay out and paint what just appeared.
+    for (int i = 0; i < 20; ++i)
+    {
+        window.Refresh();
+        window.Update();
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxSize size = window.GetClientSize();
+    return MvRenderToImage(size.x, size.y, [&](wxDC& dc) {
+        wxClientDC source(&window);
+        dc.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    });
 }
 
 MvScreenshotResult MvCompareScreenshot(const wxImage& picture, const std::string& referenceFolder,

@@ -12,6 +12,7 @@
 
 #include <wx/dc.h>
 #include <wx/image.h>
+#include <wx/window.h>
 
 #include "runtime/core/MvNamespace.h"
 
@@ -31,6 +32,10 @@ struct MvScreenshotResult
 
 // Paints into a fresh memory DC of the size, filled black first.
 wxImage MvRenderToImage(int width, int height, const std::function<void(wxDC&)>& paint);
+
+// What a shown window looks like on the display, once the toolkit has laid
+// it out and painted it (its client area, read back from the screen).
+wxImage MvCaptureShownWindow(wxWindow& window);
 
 // Compares with referenceFolder/name.png; failures go to failureFolder.
 MvScreenshotResult MvCompareScreenshot(const wxImage& picture, const std::string& referenceFolder,

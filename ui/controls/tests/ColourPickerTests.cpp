@@ -31,15 +31,6 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-void Settle(int rounds = 10)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(5);
-    }
-}
 
 // The centre of swatch i in panel coordinates.
 wxPoint Swatch(int index)
@@ -76,14 +67,14 @@ protected:
             changes.push_back(event.GetColour());
         });
         frame->Show();
-        Settle();
+        MvSettleEvents();
     }
     void TearDown() override
     {
         if (!frame)
             return;
         frame->Destroy();
-        Settle();
+        MvSettleEvents();
     }
     wxFrame* frame = nullptr;
     wxPanel* panel = nullptr;
@@ -108,7 +99,7 @@ TEST_F(ColourPicker, PickingASwatchTheCurrentOneAndTheMargin)
     changes.clear();
     wxColourPanel* colours = picker->GetPanel();
     picker->OpenPanel();
-    Settle();
+    MvSettleEvents();
     EXPECT_EQ(colours->GetScreenPosition(), picker->ClientToScreen(wxPoint(0, picker->GetClientSize().y)));
     colours->HandleRelease(Swatch(16));  // "Red": already the colour
     EXPECT_TRUE(changes.empty());
@@ -190,7 +181,7 @@ TEST_F(ColourPicker, APersonOpensThePanelAndPicksASwatch)
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no xdotool";
     frame->Raise();
-    Settle(20);
+    MvSettleEvents(20);
     const wxPoint button = picker->ClientToScreen(wxPoint(20, 15));
     const wxPoint swatch = picker->ClientToScreen(wxPoint(0, picker->GetClientSize().y)) + Swatch(13);
     const std::string line = "xdotool mousemove " + std::to_string(button.x) + " " + std::to_string(button.y) +
@@ -201,8 +192,8 @@ TEST_F(ColourPicker, APersonOpensThePanelAndPicksASwatch)
     ASSERT_EQ(posix_spawnp(&pid, "timeout", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0)
-        Settle(1);
-    Settle(30);
+        MvSettleEvents(1);
+    MvSettleEvents(30);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0], wxColour(0, 0, 255)) << "Blue";
@@ -218,7 +209,7 @@ TEST_F(ColourPicker, CancellingTheColourDialogKeepsTheColour)
     custom[0] = MvRgbaColour(200, 100, 50);
     wxColourPanel* colours = picker->GetPanel();
     picker->OpenPanel();
-    Settle();
+    MvSettleEvents();
     // Escape reaches whatever window has the focus: the dialog once it shows.
     const char* line = "sleep 2; xdotool key Escape; sleep 1; xdotool key Escape";
     const char* argv[] = {"timeout", "30", "sh", "-c", line, nullptr};
@@ -227,8 +218,8 @@ TEST_F(ColourPicker, CancellingTheColourDialogKeepsTheColour)
     colours->HandleRelease(wxPoint(70, 110));  // modal until the helper's Escape
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0)
-        Settle(1);
-    Settle(20);
+        MvSettleEvents(1);
+    MvSettleEvents(20);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(picker->GetColour(), wxColour(12, 34, 56));
     EXPECT_EQ(custom[0], MvRgbaColour(200, 100, 50)) << "the custom colours come back as the dialog had them";

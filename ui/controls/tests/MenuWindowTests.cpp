@@ -39,15 +39,6 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-void Settle(int rounds = 10)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(5);
-    }
-}
 
 class MenuWindows : public ::testing::Test
 {
@@ -63,7 +54,7 @@ protected:
         panel = new wxPanel(frame, wxID_ANY, wxPoint(0, 40), wxSize(700, 400));
         frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { chosen.push_back(event.GetId()); });
         frame->Show();
-        Settle();
+        MvSettleEvents();
     }
     void TearDown() override
     {
@@ -72,7 +63,7 @@ protected:
         MvMenu::CloseAllMenus();
         MvMenu::SetMainWindow(nullptr, nullptr);
         frame->Destroy();
-        Settle();
+        MvSettleEvents();
         MvMenu::ShutdownMenuSystem();
     }
     // Open, Save (checked), Disabled, ---, Recent >, Quit
@@ -301,7 +292,7 @@ TEST_F(MenuWindows, AnOutsideClickClosesEveryMenuAndReachesTheWindowBeneath)
     popup->GetEventHandler()->ProcessEvent(press);
     EXPECT_EQ(MvMenu::GetOpenMenuCount(), 0);
     EXPECT_FALSE(popup->IsShown());
-    Settle();
+    MvSettleEvents();
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0], wxPoint(500, 300));
     delete menu;
@@ -334,7 +325,7 @@ TEST_F(MenuWindows, TheOpenChainClosesFromAMenuDownAndForgetsDestroyedMenus)
     delete first;
     EXPECT_EQ(MvMenu::GetOpenMenuCount(), 0);
     EXPECT_EQ(MvMenu::GetMenuCount(), menus - 3);
-    Settle();
+    MvSettleEvents();
 }
 
 TEST_F(MenuWindows, AnOpenMenuWithCheckedDisabledAndSeparatorRows)
@@ -502,7 +493,7 @@ int RunWhileHandlingEvents(const std::string& line)
         wxYield();
         wxMilliSleep(10);
     }
-    Settle(30);
+    MvSettleEvents(30);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -511,7 +502,7 @@ TEST_F(MenubarWindows, APersonClicksATitleAndThenARow)
     if (!HaveXdotool())
         GTEST_SKIP() << "no xdotool";
     frame->Raise();
-    Settle(20);
+    MvSettleEvents(20);
     const wxPoint title = bar->ClientToScreen(bar->GetEntry(1).rect.GetPosition() + wxPoint(8, 10));
     const wxPoint row = bar->ClientToScreen(wxPoint(bar->GetEntry(1).rect.x + 40, 22 + 9));
     const std::string line = "xdotool mousemove " + std::to_string(title.x) + " " + std::to_string(title.y) +

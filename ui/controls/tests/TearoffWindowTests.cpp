@@ -36,15 +36,6 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-void Settle(int rounds = 10)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(5);
-    }
-}
 
 bool OnTopStyle(wxWindow* frame)
 {
@@ -67,22 +58,22 @@ protected:
         splitter->SplitVertically(left, right, 300);
         splitter->CreateTearoffs("CurveEditor", "FaceGraph");
         main->Show();
-        Settle();
+        MvSettleEvents();
     }
     void TearDown() override
     {
         if (!main)
             return;
         MvTearoffWindow::CloseAll();
-        Settle();
+        MvSettleEvents();
         MvMenu::SetMainWindow(nullptr, nullptr);
         main->Destroy();
-        Settle();
+        MvSettleEvents();
     }
     MvFreeFloatingFrame* TearOffRight()
     {
         splitter->Unsplit(right);
-        Settle();
+        MvSettleEvents();
         return splitter->GetTearoff2()->GetFrame();
     }
     static void Command(wxWindow* frame, int id)
@@ -90,7 +81,7 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame);
         frame->GetEventHandler()->ProcessEvent(event);
-        Settle();
+        MvSettleEvents();
     }
 
     wxFrame* main = nullptr;
@@ -120,7 +111,7 @@ TEST_F(Tearoffs, SplittersAndTearoffsAreListedWhileTheyLive)
     EXPECT_EQ(MvSplitterWindow::GetNumSplitterWindows(), 1);
     main->Destroy();
     main = nullptr;
-    Settle();
+    MvSettleEvents();
     EXPECT_EQ(MvSplitterWindow::GetNumSplitterWindows(), 0);
     EXPECT_EQ(MvTearoffWindow::GetNumTearoffWindows(), 0);
     // With nothing registered every list operation does nothing.
@@ -137,7 +128,7 @@ TEST_F(Tearoffs, ASashDoubleClickTearsThePaneOffAndClosingDocksItBackAtTheOldSas
     click.SetPosition(wxPoint(300 + splitter->GetSashSize() / 2, 100));
     click.SetEventObject(splitter);
     splitter->GetEventHandler()->ProcessEvent(click);
-    Settle();
+    MvSettleEvents();
     MvTearoffWindow* tearoff = splitter->GetTearoff2();
     ASSERT_TRUE(tearoff->IsTornOff());
     MvFreeFloatingFrame* frame = tearoff->GetFrame();
@@ -246,15 +237,15 @@ TEST_F(Tearoffs, ANotebookPageTearsOffAndComesBackAsTheLastPage)
     wxPanel* page = new wxPanel(notebook);
     notebook->AddPage(new wxPanel(notebook), "Other");
     notebook->AddPage(page, "Log");
-    Settle();
+    MvSettleEvents();
     MvTearoffWindow tearoff(notebook, page, "Log");
     tearoff.TearOff();
-    Settle();
+    MvSettleEvents();
     EXPECT_EQ(notebook->GetPageCount(), 1u);
     ASSERT_NE(tearoff.GetFrame(), nullptr);
     EXPECT_EQ(page->GetParent(), tearoff.GetFrame());
     tearoff.Close();
-    Settle();
+    MvSettleEvents();
     ASSERT_EQ(notebook->GetPageCount(), 2u);
     EXPECT_EQ(notebook->GetPage(1), page);
     EXPECT_EQ(notebook->GetPageText(1), "Log");
@@ -271,7 +262,7 @@ TEST_F(Tearoffs, TheKeysOfEachPaneAreWrittenInTheirOrder)
 {
     MvFreeFloatingFrame* frame = TearOffRight();
     frame->SetSize(200, 150, 320, 240);
-    Settle();
+    MvSettleEvents();
     auto settings = Settings("");
     MvTearoffSettingsSections sections;
     sections.WriteTearoffs(*settings);
@@ -292,7 +283,7 @@ TEST_F(Tearoffs, APaneStoredTornOffFloatsAtItsRectangleAgain)
     auto settings = Settings("[FaceGraph]\nIsTorn=1\nTop=180\nLeft=260\nWidth=330\nHeight=250\nAlwaysOnTop=0\n");
     MvTearoffSettingsSections sections;
     sections.ReadTearoffs(*settings);
-    Settle(20);
+    MvSettleEvents(20);
     MvTearoffWindow* tearoff = splitter->GetTearoff2();
     ASSERT_TRUE(tearoff->IsTornOff());
     EXPECT_FALSE(splitter->IsSplit()) << "torn off through its splitter";
@@ -314,7 +305,7 @@ TEST_F(Tearoffs, ARectangleOffEveryScreenGivesTheDefaultPlace)
     EXPECT_EQ(MvKeepFrameOnScreen(wxPoint(100, 100), wxSize(300, 200), {}), wxDefaultPosition);
     auto settings = Settings("[FaceGraph]\nIsTorn=1\nTop=-5000\nLeft=9000\nWidth=330\nHeight=250\n");
     MvReadTearoffSettings(*settings, screen);
-    Settle(20);
+    MvSettleEvents(20);
     MvFreeFloatingFrame* frame = splitter->GetTearoff2()->GetFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(wxRect(0, 0, 1600, 1200).Intersects(frame->GetScreenRect())) << "the frame can be seen";
@@ -334,7 +325,7 @@ TEST_F(Tearoffs, APersonPressesF10InTheFloatingFrame)
     splitter->GetTearoff2()->SetSize(wxSize(300, 200));
     MvFreeFloatingFrame* frame = TearOffRight();
     ASSERT_NE(frame, nullptr);
-    Settle(20);
+    MvSettleEvents(20);
     const wxPoint inside = frame->ClientToScreen(wxPoint(50, 50));
     const std::string line = "xdotool mousemove " + std::to_string(inside.x) + " " + std::to_string(inside.y) +
                              " click 1 sleep 0.3 key F10";
@@ -343,8 +334,8 @@ TEST_F(Tearoffs, APersonPressesF10InTheFloatingFrame)
     ASSERT_EQ(posix_spawnp(&pid, "timeout", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0)
-        Settle(1);
-    Settle(30);
+        MvSettleEvents(1);
+    MvSettleEvents(30);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_FALSE(splitter->GetTearoff2()->IsTornOff());
     EXPECT_TRUE(splitter->IsSplit());

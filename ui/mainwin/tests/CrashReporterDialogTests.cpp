@@ -140,18 +140,7 @@ TEST_F(CrashReporter, MatchesItsPicture)
                                "20261227091000123-MovaraStudio2015CrashReport.zip",
                                std::string(), std::string());
     dialog.Show();
-    for (int i = 0; i < 20; ++i)
-    {
-        dialog.Refresh();
-        dialog.Update();
-        wxYield();
-        wxMilliSleep(10);
-    }
-    const wxSize size = dialog.GetClientSize();
-    const wxImage picture = MvRenderToImage(size.x, size.y, [&](wxDC& dc) {
-        wxClientDC source(&dialog);
-        dc.Blit(0, 0, size.x, size.y, &source, 0, 0);
-    });
+    const wxImage picture = MvCaptureShownWindow(dialog);
     const MvScreenshotResult result =
         MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, "crash-reporter-dialog", MV_FAILURE_FOLDER, {40, 0.05});
     EXPECT_TRUE(result.matches) << result.message;

@@ -83,20 +83,7 @@ TEST_F(ProgressWindow, TheTaskDisplayMatchesItsPicture)
     dialog.SetTaskProgress(0.375f);
     dialog.SetSubtaskProgress(0.8f);
     MvProgressWindow* window = dialog.GetWindow();
-    // Let the toolkit lay out and paint the rows that just appeared.
-    for (int i = 0; i < 20; ++i)
-    {
-        window->Refresh();
-        window->Update();
-        wxYield();
-        wxMilliSleep(10);
-    }
-    const wxSize size = window->GetClientSize();
-    const wxImage picture = MvRenderToImage(size.x, size.y, [&](wxDC& dc) {
-        // The window's own pixels, as the toolkit painted them.
-        wxClientDC source(window);
-        dc.Blit(0, 0, size.x, size.y, &source, 0, 0);
-    });
+    const wxImage picture = MvCaptureShownWindow(*window);
     const MvScreenshotResult result =
         MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, "task-progress", MV_FAILURE_FOLDER, {40, 0.05});
     EXPECT_TRUE(result.matches) << result.message;
