@@ -31,7 +31,6 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-
 // The centre of swatch i in panel coordinates.
 wxPoint Swatch(int index)
 {

@@ -39,7 +39,6 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-
 class MenuWindows : public ::testing::Test
 {
 protected:

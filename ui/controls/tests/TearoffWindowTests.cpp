@@ -36,7 +36,6 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-
 bool OnTopStyle(wxWindow* frame)
 {
     return (frame->GetWindowStyleFlag() & wxSTAY_ON_TOP) != 0;
