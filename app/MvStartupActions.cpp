@@ -25,7 +25,7 @@ void PrintNotice(const std::string& text)
 void MvStudioApp::RunStartupActions()
 {
     const AppState& state = State();
-    const std::string path = state.clientspec.GetPath().empty() ? GetUserDirectory() + kMvDefaultClientspecName
+    const std::string path = state.clientspec.GetPath().empty() ? GetUserDirectory() + kMvDefaultClientFolderFileName
                                                                 : state.clientspec.GetPath();
     if (state.clientspecSettings.defaultFileCreated)
     {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MvClientspecLoad.h"
+#include "app/MvClientFolderLoad.h"
 #include "app/MvCommandLine.h"
 #include "app/MvPluginLog.h"
 #include "runtime/core/MvNamespace.h"
@@ -118,8 +118,8 @@ public:
     static const std::string& GetClientSpecRoot() { return State().clientspecSettings.root; }
     // The clientspec's value of key, empty when absent.
     static std::string GetSearchPath(const std::string& key) { return State().clientspec.GetValue(key); }
-    static const MvClientspec& GetClientspec() { return State().clientspec; }
-    static const MvClientspecSettings& GetClientspecSettings() { return State().clientspecSettings; }
+    static const MvClientFolderFile& GetClientspec() { return State().clientspec; }
+    static const MvClientFolderSettings& GetClientspecSettings() { return State().clientspecSettings; }
 
     // Reads the clientspec named by the command line's option (or the
     // default one) and builds the root, templates folder and search lists.
@@ -196,8 +196,8 @@ private:
         std::string themeName;
         MvCommandLineState commandLine;
         std::vector<std::string> arguments;
-        MvClientspec clientspec;
-        MvClientspecSettings clientspecSettings;
+        MvClientFolderFile clientspec;
+        MvClientFolderSettings clientspecSettings;
         MvLogSDKToFile* runtimeLogSink = nullptr;
         MvCommandLineWidgets* widgets = nullptr;
         std::vector<std::string> ogreSearchPaths;

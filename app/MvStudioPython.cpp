@@ -40,7 +40,7 @@ MvArray<MvString> MvStudioPythonHost::GetAnalysisLanguageDirectories()
 
 MvArray<MvString> MvStudioPythonHost::GetSearchPath(const MvString& name)
 {
-    const MvClientspecSettings& settings = MvStudioApp::GetClientspecSettings();
+    const MvClientFolderSettings& settings = MvStudioApp::GetClientspecSettings();
     const std::string key = MvToStdString(name);
     if (key == "analysis_actors")
         return MvToMvStrings(settings.analysisActorDirectories);

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "MvBenchRatio.h"
-#include "app/MvClientspec.h"
+#include "app/MvClientFolderFile.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -106,13 +106,13 @@ std::string ClientspecText(uint32_t lines)
     return text;
 }
 
-void BM_RatioClientspecParseToLineSplit(benchmark::State& state)
+void BM_RatioClientFolderFileParseToLineSplit(benchmark::State& state)
 {
     const std::string text = ClientspecText(static_cast<uint32_t>(state.range(0)));
     ReportAlternatingRatioWithTimes(
         state,
         [&] {
-            MvClientspec spec;
+            MvClientFolderFile spec;
             benchmark::DoNotOptimize(spec.Parse(text));
             benchmark::DoNotOptimize(spec.GetNumPairs());
         },
@@ -127,7 +127,7 @@ void BM_RatioClientspecParseToLineSplit(benchmark::State& state)
             benchmark::DoNotOptimize(lines.data());
         });
 }
-BENCHMARK(BM_RatioClientspecParseToLineSplit)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RatioClientFolderFileParseToLineSplit)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

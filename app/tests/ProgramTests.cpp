@@ -9,7 +9,7 @@
 #include <regex>
 #include <sstream>
 
-#include "app/MvClientspec.h"
+#include "app/MvClientFolderFile.h"
 #include "app/MvProductInfo.h"
 #include "app/tests/MvProgramRun.h"
 #include "app/tests/MvTempFolder.h"
@@ -65,7 +65,7 @@ TEST_F(ProgramRun, ScriptRunsAfterTheBannerAndLeavesTheRunsFiles)
               std::string::npos);
     EXPECT_NE(log.find("hello from ok"), std::string::npos);
 
-    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientspec::DefaultText(Program()));
+    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientFolderFile::DefaultText(Program()));
     EXPECT_EQ(MvTempFolder::Read(User() + "movara_theme.ini"), "default\n");
     const std::string vmLog = MvTempFolder::Read(Logs() + first[1].str() + "-vm-log.txt");
     EXPECT_NE(vmLog.find("set -name g_unattended -value 1;"), std::string::npos) << vmLog;

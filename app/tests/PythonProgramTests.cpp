@@ -96,7 +96,7 @@ TEST_F(ProgramRun, PythonScriptsThatAreNotRegularFilesAreRefusedAtOnce)
 
 // Builtins and classes have no argument spec to check: the refusal says
 // that reading it failed.
-TEST_F(ProgramRun, ListenersWithoutAnArgumentSpecAreRefusedWithTheFailedRead)
+TEST_F(ProgramRun, ListenersWhoseArgumentsCannotBeReadAreRefused)
 {
     const RunResult run = Run({Script("listen.py",
                                       "import MvStudio\n"

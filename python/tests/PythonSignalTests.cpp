@@ -70,7 +70,7 @@ TEST_F(PythonSignalTest, ConnectionCodesAndTexts)
 // Builtins, classes and callable instances have no argument spec: the
 // check reports the failed read (its TypeError printed) rather than a
 // count, and the connection is refused.
-TEST_F(PythonSignalTest, ListenersWithoutAnArgumentSpecReportTheFailedRead)
+TEST_F(PythonSignalTest, ListenersWhoseArgumentsCannotBeReadReportTheFailedRead)
 {
     for (const char* listener : {"len", "Holder", "holder"})
     {

@@ -1,4 +1,4 @@
-#include "app/MvClientspecLoad.h"
+#include "app/MvClientFolderLoad.h"
 
 #include <sys/stat.h>
 
@@ -22,24 +22,24 @@ void BuildSearchList(std::vector<std::string>& list, const std::string& programF
 
 }  // namespace
 
-MvClientspecSettings MvLoadClientspecSettings(MvClientspec& clientspec, const std::string& option,
+MvClientFolderSettings MvLoadClientFolderSettings(MvClientFolderFile& clientspec, const std::string& option,
                                               const std::string& programFolder, const std::string& userFolder)
 {
-    MvClientspecSettings settings;
-    std::string fileName = kMvDefaultClientspecName;
+    MvClientFolderSettings settings;
+    std::string fileName = kMvDefaultClientFolderFileName;
     if (!option.empty())
     {
         // Only a name in the user folder: folder parts of the option go.
         std::string chosen = option.substr(option.rfind('/') + 1);
-        if (chosen.find(kMvClientspecExtension) == std::string::npos)
-            chosen += kMvClientspecExtension;
-        if (chosen != kMvClientspecExtension && MvFileExists(userFolder + chosen))
+        if (chosen.find(kMvClientFolderFileExtension) == std::string::npos)
+            chosen += kMvClientFolderFileExtension;
+        if (chosen != kMvClientFolderFileExtension && MvFileExists(userFolder + chosen))
             fileName = chosen;
     }
     const std::string path = userFolder + fileName;
     struct stat info;
     const bool existed = ::stat(path.c_str(), &info) == 0;
-    if (!clientspec.Load(path) && fileName == kMvDefaultClientspecName)
+    if (!clientspec.Load(path) && fileName == kMvDefaultClientFolderFileName)
     {
         clientspec.SetValue("root", programFolder);
         // Only a missing file is replaced: an unreadable or root-less one
@@ -75,7 +75,7 @@ MvClientspecSettings MvLoadClientspecSettings(MvClientspec& clientspec, const st
 void MvStudioApp::LoadClientSpec()
 {
     AppState& state = State();
-    MvClientspecSettings settings = MvLoadClientspecSettings(state.clientspec, state.commandLine.clientspecOption,
+    MvClientFolderSettings settings = MvLoadClientFolderSettings(state.clientspec, state.commandLine.clientspecOption,
                                                              GetAppDirectory(), GetUserDirectory());
     // The notices of one start stay once raised.
     settings.defaultFileCreated = settings.defaultFileCreated || state.clientspecSettings.defaultFileCreated;

@@ -16,10 +16,10 @@
 
 MV_NAMESPACE_BEGIN
 
-constexpr const char* kMvDefaultClientspecName = "movara.clientspec";
-constexpr const char* kMvClientspecExtension = ".clientspec";
+constexpr const char* kMvDefaultClientFolderFileName = "movara.clientspec";
+constexpr const char* kMvClientFolderFileExtension = ".clientspec";
 
-class MvClientspec
+class MvClientFolderFile
 {
 public:
     // Empty when the key is not set; the key is compared lower-cased.

@@ -1,4 +1,4 @@
-#include "app/MvClientspec.h"
+#include "app/MvClientFolderFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,13 +52,13 @@ bool ReadWholeFile(const std::string& path, std::string& text)
 
 }  // namespace
 
-std::string MvClientspec::GetValue(const std::string& key) const
+std::string MvClientFolderFile::GetValue(const std::string& key) const
 {
     const auto found = m_index.find(Lower(key));
     return found == m_index.end() ? std::string() : m_pairs[found->second].second;
 }
 
-void MvClientspec::SetValue(const std::string& key, const std::string& value)
+void MvClientFolderFile::SetValue(const std::string& key, const std::string& value)
 {
     std::string lower = Lower(key);
     const auto found = m_index.find(lower);
@@ -71,13 +71,13 @@ void MvClientspec::SetValue(const std::string& key, const std::string& value)
     m_pairs.emplace_back(std::move(lower), value);
 }
 
-void MvClientspec::Clear()
+void MvClientFolderFile::Clear()
 {
     m_pairs.clear();
     m_index.clear();
 }
 
-bool MvClientspec::Parse(const std::string& text)
+bool MvClientFolderFile::Parse(const std::string& text)
 {
     ParseState state = ParseState::BetweenPairs;
     std::string key;
@@ -141,7 +141,7 @@ bool MvClientspec::Parse(const std::string& text)
 // such a value is put into it, so each step looks only at the pairs whose
 // value names the step's key: those are indexed up front and re-indexed
 // when a replacement brings new references.
-void MvClientspec::ExpandMacros()
+void MvClientFolderFile::ExpandMacros()
 {
     const uint32_t count = GetNumPairs();
     std::vector<std::vector<uint32_t>> referencedBy(count);
@@ -183,7 +183,7 @@ void MvClientspec::ExpandMacros()
     }
 }
 
-bool MvClientspec::Load(const std::string& path)
+bool MvClientFolderFile::Load(const std::string& path)
 {
     std::string text;
     if (!ReadWholeFile(path, text))
@@ -197,7 +197,7 @@ bool MvClientspec::Load(const std::string& path)
     return true;
 }
 
-std::string MvClientspec::DefaultText(const std::string& root)
+std::string MvClientFolderFile::DefaultText(const std::string& root)
 {
     static const char* const kLines[] = {
         "# The Movara clientspec file allows you to set up your installation to work seamlessly with source control "
@@ -271,7 +271,7 @@ std::string MvClientspec::DefaultText(const std::string& root)
     return text;
 }
 
-bool MvClientspec::WriteDefaultFile(const std::string& path)
+bool MvClientFolderFile::WriteDefaultFile(const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file)

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/MvClientspec.h"
+#include "app/MvClientFolderFile.h"
 
 MV_NAMESPACE_BEGIN
 
 // What the clientspec load yields (besides the clientspec's own pairs).
-struct MvClientspecSettings
+struct MvClientFolderSettings
 {
     std::string root;
     std::string templatesDirectory;
@@ -30,7 +30,7 @@ struct MvClientspecSettings
 // default file is replaced by the default text; an existing one that fails
 // to load is kept and the program folder becomes the root, with the same
 // notices. The user's templates, search-list and 3D folders are made.
-MvClientspecSettings MvLoadClientspecSettings(MvClientspec& clientspec, const std::string& option,
+MvClientFolderSettings MvLoadClientFolderSettings(MvClientFolderFile& clientspec, const std::string& option,
                                               const std::string& programFolder, const std::string& userFolder);
 
 MV_NAMESPACE_END

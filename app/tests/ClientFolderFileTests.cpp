@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/MvClientspec.h"
+#include "app/MvClientFolderFile.h"
 #include "app/MvStudioApp.h"
 #include "app/tests/MvTempFolder.h"
 
@@ -21,7 +21,7 @@ struct ParseCase
     const char* value;
 };
 
-TEST(ClientspecParse, KeysValuesCommentsAndLineEnds)
+TEST(ClientFolderFileParse, KeysValuesCommentsAndLineEnds)
 {
     const ParseCase cases[] = {
         {"last line without line end", "root = D:\\Depot\\movara", true, "root", "D:\\Depot\\movara"},
@@ -38,101 +38,101 @@ TEST(ClientspecParse, KeysValuesCommentsAndLineEnds)
     };
     for (const ParseCase& c : cases)
     {
-        MvClientspec spec;
-        EXPECT_EQ(spec.Parse(c.text), c.parses) << c.name;
-        EXPECT_EQ(spec.GetValue(c.key), c.value) << c.name;
+        MvClientFolderFile file;
+        EXPECT_EQ(file.Parse(c.text), c.parses) << c.name;
+        EXPECT_EQ(file.GetValue(c.key), c.value) << c.name;
     }
 }
 
-TEST(ClientspecParse, MacrosExpandInListOrderAndNeverThemselves)
+TEST(ClientFolderFileParse, MacrosExpandInListOrderAndNeverThemselves)
 {
-    MvClientspec spec;
-    ASSERT_TRUE(spec.Parse("base = D:\\Depot\nroot = $(base)\\movara\nupper = $(BASE)\n"
+    MvClientFolderFile file;
+    ASSERT_TRUE(file.Parse("base = D:\\Depot\nroot = $(base)\\movara\nupper = $(BASE)\n"
                            "self = x$(self)\nlate = $(later)\nlater = $(base)!\nboth = $(base)$(base)\n"));
-    EXPECT_EQ(spec.GetValue("root"), "D:\\Depot\\movara");
-    EXPECT_EQ(spec.GetValue("upper"), "$(BASE)");
-    EXPECT_EQ(spec.GetValue("self"), "x$(self)");
-    EXPECT_EQ(spec.GetValue("both"), "D:\\Depot" "D:\\Depot");
+    EXPECT_EQ(file.GetValue("root"), "D:\\Depot\\movara");
+    EXPECT_EQ(file.GetValue("upper"), "$(BASE)");
+    EXPECT_EQ(file.GetValue("self"), "x$(self)");
+    EXPECT_EQ(file.GetValue("both"), "D:\\Depot" "D:\\Depot");
     // "later" is expanded before its own reference to base is: pair order.
-    EXPECT_EQ(spec.GetValue("later"), "D:\\Depot!");
-    EXPECT_EQ(spec.GetValue("late"), "D:\\Depot!");
+    EXPECT_EQ(file.GetValue("later"), "D:\\Depot!");
+    EXPECT_EQ(file.GetValue("late"), "D:\\Depot!");
 }
 
-TEST(ClientspecParse, MutualReferencesStayBounded)
+TEST(ClientFolderFileParse, MutualReferencesStayBounded)
 {
-    MvClientspec spec;
-    ASSERT_TRUE(spec.Parse("a = <$(b)>\nb = [$(a)]\n"));
+    MvClientFolderFile file;
+    ASSERT_TRUE(file.Parse("a = <$(b)>\nb = [$(a)]\n"));
     // a takes b's text with its reference to a, which is left (b's step
     // does not touch b, and a's step is over).
-    EXPECT_EQ(spec.GetValue("b"), "[<$(b)>]");
-    EXPECT_EQ(spec.GetValue("a"), "<[<$(b)>]>");
+    EXPECT_EQ(file.GetValue("b"), "[<$(b)>]");
+    EXPECT_EQ(file.GetValue("a"), "<[<$(b)>]>");
 }
 
-TEST(ClientspecFile, DefaultTextHoldsTheRootAndParsesBack)
+TEST(ClientFolderFileText, DefaultTextHoldsTheRootAndParsesBack)
 {
-    const std::string text = MvClientspec::DefaultText("/opt/movara/");
+    const std::string text = MvClientFolderFile::DefaultText("/opt/movara/");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 51);
     EXPECT_NE(text.find("\nroot = /opt/movara/\n"), std::string::npos);
-    MvClientspec spec;
-    ASSERT_TRUE(spec.Parse(text));
-    EXPECT_EQ(spec.GetValue("root"), "/opt/movara/");
-    EXPECT_EQ(spec.GetNumPairs(), 1u);
+    MvClientFolderFile file;
+    ASSERT_TRUE(file.Parse(text));
+    EXPECT_EQ(file.GetValue("root"), "/opt/movara/");
+    EXPECT_EQ(file.GetNumPairs(), 1u);
 }
 
-class ClientspecLoad : public ::testing::Test
+class ClientFolderLoad : public ::testing::Test
 {
 protected:
     std::string ProgramFolder() const { return "/opt/movara/"; }
     std::string User() const { return folder.Path(); }
-    MvClientspecSettings Load(const std::string& option = std::string())
+    MvClientFolderSettings Load(const std::string& option = std::string())
     {
-        return MvLoadClientspecSettings(spec, option, ProgramFolder(), User());
+        return MvLoadClientFolderSettings(file, option, ProgramFolder(), User());
     }
 
     MvTempFolder folder;
-    MvClientspec spec;
+    MvClientFolderFile file;
 };
 
-TEST_F(ClientspecLoad, MissingFileIsWrittenWithTheDefaultText)
+TEST_F(ClientFolderLoad, MissingFileIsWrittenWithTheDefaultText)
 {
-    const MvClientspecSettings settings = Load();
+    const MvClientFolderSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
-    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientspec::DefaultText(ProgramFolder()));
+    EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), MvClientFolderFile::DefaultText(ProgramFolder()));
     EXPECT_EQ(settings.templatesDirectory, User() + "Templates/");
     ASSERT_EQ(settings.scriptDirectories.size(), 2u);
     EXPECT_EQ(settings.scriptDirectories[0], ProgramFolder() + "Scripts/");
     EXPECT_TRUE(std::filesystem::is_directory(User() + "Ogre/Resources/Meshes/Skeletons"));
 }
 
-TEST_F(ClientspecLoad, UnusableExistingFilesAreKeptWithTheProgramFolderAsRoot)
+TEST_F(ClientFolderLoad, UnusableExistingFilesAreKeptWithTheProgramFolderAsRoot)
 {
     const char* const texts[] = {"root = /depot # old\nscripts = /s\n", "rooted\n", "scripts = /s\n"};
     for (const char* text : texts)
     {
         const std::string path = folder.Write("movara.clientspec", text);
-        MvClientspec fresh;
-        const MvClientspecSettings settings = MvLoadClientspecSettings(fresh, "", ProgramFolder(), User());
+        MvClientFolderFile fresh;
+        const MvClientFolderSettings settings = MvLoadClientFolderSettings(fresh, "", ProgramFolder(), User());
         EXPECT_TRUE(settings.defaultFileCreated) << text;
         EXPECT_EQ(settings.root, ProgramFolder()) << text;
         EXPECT_EQ(MvTempFolder::Read(path), text);
     }
 }
 
-TEST_F(ClientspecLoad, UnopenableFileIsKept)
+TEST_F(ClientFolderLoad, UnopenableFileIsKept)
 {
     std::filesystem::create_directory(User() + "movara.clientspec");
-    const MvClientspecSettings settings = Load();
+    const MvClientFolderSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_TRUE(std::filesystem::is_directory(User() + "movara.clientspec"));
 }
 
-TEST_F(ClientspecLoad, FifoOrOversizedFileIsKeptWithoutBlocking)
+TEST_F(ClientFolderLoad, FifoOrOversizedFileIsKeptWithoutBlocking)
 {
     const std::string path = User() + "movara.clientspec";
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    MvClientspecSettings settings = Load();
+    MvClientFolderSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_TRUE(std::filesystem::is_fifo(path));
@@ -140,16 +140,16 @@ TEST_F(ClientspecLoad, FifoOrOversizedFileIsKeptWithoutBlocking)
 
     const std::string huge = "root = /depot\n" + std::string(2u << 20, '#') + "\n";
     folder.Write("movara.clientspec", huge);
-    MvClientspec fresh;
-    settings = MvLoadClientspecSettings(fresh, "", ProgramFolder(), User());
+    MvClientFolderFile fresh;
+    settings = MvLoadClientFolderSettings(fresh, "", ProgramFolder(), User());
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_EQ(std::filesystem::file_size(path), huge.size());
 }
 
-TEST_F(ClientspecLoad, ExtraRootsAndTemplatesAreDiscardedWithTheirFlags)
+TEST_F(ClientFolderLoad, ExtraRootsAndTemplatesAreDiscardedWithTheirFlags)
 {
     folder.Write("movara.clientspec", "Root = /a;/b\ntemplates = /t//one/;/t2\nscripts = /s1; /s1/ ;/s2\n");
-    const MvClientspecSettings settings = Load();
+    const MvClientFolderSettings settings = Load();
     EXPECT_FALSE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, "/a/");
     EXPECT_TRUE(settings.extraRootPaths);
@@ -160,23 +160,23 @@ TEST_F(ClientspecLoad, ExtraRootsAndTemplatesAreDiscardedWithTheirFlags)
     EXPECT_EQ(settings.scriptDirectories[3], "/s2/");
 }
 
-TEST_F(ClientspecLoad, OptionNamesOnlyAFileInTheUserFolder)
+TEST_F(ClientFolderLoad, OptionNamesOnlyAFileInTheUserFolder)
 {
     folder.Write("team.clientspec", "root = /team\n");
     folder.Write("x.clientspec", "root = /x\n");
     EXPECT_EQ(Load("team").root, "/team/");
-    MvClientspec other;
-    EXPECT_EQ(MvLoadClientspecSettings(other, "../x", ProgramFolder(), User()).root, "/x/");
-    MvClientspec missing;
-    const MvClientspecSettings fallback = MvLoadClientspecSettings(missing, "absent", ProgramFolder(), User());
+    MvClientFolderFile other;
+    EXPECT_EQ(MvLoadClientFolderSettings(other, "../x", ProgramFolder(), User()).root, "/x/");
+    MvClientFolderFile missing;
+    const MvClientFolderSettings fallback = MvLoadClientFolderSettings(missing, "absent", ProgramFolder(), User());
     EXPECT_TRUE(fallback.defaultFileCreated);
     EXPECT_TRUE(std::filesystem::exists(User() + "movara.clientspec"));
 }
 
-TEST_F(ClientspecLoad, RootMadeOfSeparatorsFallsBackToTheProgramFolder)
+TEST_F(ClientFolderLoad, RootMadeOfSeparatorsFallsBackToTheProgramFolder)
 {
     folder.Write("movara.clientspec", "root = ;\n");
-    const MvClientspecSettings settings = Load();
+    const MvClientFolderSettings settings = Load();
     EXPECT_FALSE(settings.defaultFileCreated);
     EXPECT_EQ(settings.root, ProgramFolder());
 }
