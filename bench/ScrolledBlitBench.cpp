@@ -20,35 +20,19 @@
 #include "MvBenchRatio.h"
 #include "ui/controls/MvScrolledWindow2.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvNumberedGrid.h"
 
 using namespace KelbruEnt::Mien;
 
 namespace
 {
 
-constexpr int kCellWidth = 80;
-constexpr int kCellHeight = 24;
+constexpr int kCellWidth = kMvGridCellWidth;
+constexpr int kCellHeight = kMvGridCellHeight;
 constexpr int kColumns = 40;
 constexpr int kRows = 400;
 
-void PaintCells(wxDC& dc, const wxRect& area)
-{
-    static const wxColour fills[] = {wxColour(250, 244, 220), wxColour(214, 232, 250), wxColour(226, 246, 214)};
-    dc.SetFont(MvTestFont(9));
-    dc.SetPen(wxPen(wxColour(90, 90, 120)));
-    const int firstColumn = std::max(0, area.x / kCellWidth);
-    const int lastColumn = std::min(kColumns - 1, area.GetRight() / kCellWidth);
-    const int firstRow = std::max(0, area.y / kCellHeight);
-    const int lastRow = std::min(kRows - 1, area.GetBottom() / kCellHeight);
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column)
-        {
-            const wxRect cell(column * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight);
-            dc.SetBrush(wxBrush(fills[(row + column) % 3]));
-            dc.DrawRectangle(cell);
-            dc.DrawText(wxString::Format("R%d C%d", row + 1, column + 1), cell.x + 6, cell.y + 4);
-        }
-}
+void PaintCells(wxDC& dc, const wxRect& area) { MvPaintNumberedGrid(dc, area, kColumns, kRows); }
 
 // Waits for the display to finish the drawing, so both bodies pay for it.
 void SyncDisplay()

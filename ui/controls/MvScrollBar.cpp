@@ -278,4 +278,17 @@ void MvScrollBar::DrawThumb(wxDC& dc)
     }
 }
 
+MvScrollBarFrame MvCreateScrollBarFrame(wxWindow* owner, wxWindowID verticalId, wxWindowID horizontalId)
+{
+    MvScrollBarFrame frame;
+    frame.vertical = new MvScrollBar(owner, verticalId, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+    frame.horizontal = new MvScrollBar(owner, horizontalId, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
+    frame.corner = new wxWindow(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxASCII_STR(wxPanelNameStr));
+    frame.corner->SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
+    frame.vertical->Hide();
+    frame.horizontal->Hide();
+    frame.corner->Hide();
+    return frame;
+}
+
 MV_NAMESPACE_END

@@ -81,4 +81,15 @@ private:
     wxDECLARE_DYNAMIC_CLASS(MvScrollBar);
 };
 
+// What a scrolled window shows along its edges: the two bars and the corner
+// filler between them, made hidden until the bar-need rules show them.
+struct MvScrollBarFrame
+{
+    MvScrollBar* vertical = nullptr;
+    MvScrollBar* horizontal = nullptr;
+    wxWindow* corner = nullptr;
+};
+
+MvScrollBarFrame MvCreateScrollBarFrame(wxWindow* owner, wxWindowID verticalId, wxWindowID horizontalId);
+
 MV_NAMESPACE_END

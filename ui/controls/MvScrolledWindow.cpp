@@ -2,7 +2,6 @@
 
 #include <wx/dc.h>
 
-#include "ui/controls/MvUiPalette.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -19,13 +18,10 @@ bool MvScrolledWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
 {
     if (!wxPanel::Create(parent, id, position, size, style, name))
         return false;
-    m_vertical = new MvScrollBar(this, kVerticalBarId, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
-    m_horizontal = new MvScrollBar(this, kHorizontalBarId, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
-    m_corner = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxASCII_STR(wxPanelNameStr));
-    m_corner->SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
-    m_vertical->Hide();
-    m_horizontal->Hide();
-    m_corner->Hide();
+    const MvScrollBarFrame bars = MvCreateScrollBarFrame(this, kVerticalBarId, kHorizontalBarId);
+    m_vertical = bars.vertical;
+    m_horizontal = bars.horizontal;
+    m_corner = bars.corner;
 
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     for (const wxEventTypeTag<wxMouseEvent>& type :

@@ -5,7 +5,6 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
-#include "ui/controls/MvUiPalette.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -24,13 +23,10 @@ bool MvScrolledWindow2::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
         return false;
     // Clip-siblings has no meaning here: the bars are drawn after every
     // scroll instead (see ScrollWindow).
-    m_vertical = new MvScrollBar(this, kVerticalBarId, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
-    m_horizontal = new MvScrollBar(this, kHorizontalBarId, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
-    m_corner = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxASCII_STR(wxPanelNameStr));
-    m_corner->SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
-    m_vertical->Hide();
-    m_horizontal->Hide();
-    m_corner->Hide();
+    const MvScrollBarFrame bars = MvCreateScrollBarFrame(this, kVerticalBarId, kHorizontalBarId);
+    m_vertical = bars.vertical;
+    m_horizontal = bars.horizontal;
+    m_corner = bars.corner;
     for (const int barId : {kVerticalBarId, kHorizontalBarId})
         Bind(wxEVT_SCROLL_CHANGED, &MvScrolledWindow2::OnScroll, this, barId);
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {

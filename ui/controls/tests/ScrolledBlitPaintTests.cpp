@@ -20,6 +20,7 @@
 #include "ui/controls/MvDrawingHelpers.h"
 #include "ui/controls/MvScrolledWindow2.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvNumberedGrid.h"
 #include "ui/controls/testing/MvScreenshot.h"
 
 using namespace KelbruEnt::Mien;
@@ -27,33 +28,12 @@ using namespace KelbruEnt::Mien;
 namespace
 {
 
-constexpr int kCellWidth = 80;
-constexpr int kCellHeight = 24;
+constexpr int kCellWidth = kMvGridCellWidth;
+constexpr int kCellHeight = kMvGridCellHeight;
 constexpr int kColumns = 20;
 constexpr int kRows = 60;
 
-// A numbered grid: each cell names its row and column, and neighbouring
-// cells differ in colour, so a strip shifted by a pixel or painted at the
-// wrong offset shows.
-void PaintGrid(wxDC& dc, const wxRect& visible)
-{
-    static const wxColour fills[] = {wxColour(250, 244, 220), wxColour(214, 232, 250), wxColour(226, 246, 214)};
-    dc.SetFont(MvTestFont(9));
-    dc.SetTextForeground(wxColour(20, 20, 20));
-    dc.SetPen(wxPen(wxColour(90, 90, 120)));
-    const int firstColumn = std::max(0, visible.x / kCellWidth);
-    const int lastColumn = std::min(kColumns - 1, visible.GetRight() / kCellWidth);
-    const int firstRow = std::max(0, visible.y / kCellHeight);
-    const int lastRow = std::min(kRows - 1, visible.GetBottom() / kCellHeight);
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column)
-        {
-            const wxRect cell(column * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight);
-            dc.SetBrush(wxBrush(fills[(row + column) % 3]));
-            dc.DrawRectangle(cell);
-            dc.DrawText(wxString::Format("R%d C%d", row + 1, column + 1), cell.x + 6, cell.y + 4);
-        }
-}
+void PaintGrid(wxDC& dc, const wxRect& visible) { MvPaintNumberedGrid(dc, visible, kColumns, kRows); }
 
 class ScrolledBlit : public ::testing::Test
 {
