@@ -27,7 +27,12 @@ LAYERS = [
     ["python"],
     ["app", "launcher"],
     ["ui/controls"],
-    ["ui"],
+    ["ui/widgets"],
+    ["workspace"],
+    ["OgreSupport"],
+    ["ui/dialogs"],
+    ["ui/mainwin"],
+    ["ui/program"],
 ]
 UNCHECKED = ["bench", "tools", "build"]
 # What the tests of a folder may include besides: the actor tests bring the

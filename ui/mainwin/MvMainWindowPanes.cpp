@@ -1,0 +1,27 @@
+#include "ui/mainwin/MvMainWindowPanes.h"
+
+MV_NAMESPACE_BEGIN
+
+// Each view fills its own row as it is built; the order is the frame's
+// creation order, and the tabs appear in it.
+const std::vector<MvMainWindowPane>& MvMainWindowPanes()
+{
+    static const std::vector<MvMainWindowPane> panes = {
+        {"Preview", "Preview", MvMainWindowPlace::Tab, 0, {}},
+        {"Face Graph", "Face Graph", MvMainWindowPlace::Tab, 0, {}},
+        {"Curves", "Curves", MvMainWindowPlace::Tab, 0, {}},
+        {"Phonemes", "Phonemes", MvMainWindowPlace::Tab, 0, {}},
+        {"Audio View", "Audio View", MvMainWindowPlace::PhonemesPage, 1, {}},
+        {"Phoneme Bar", "Phoneme Bar", MvMainWindowPlace::PhonemesPage, 0, {}},
+        {"Events", "Events", MvMainWindowPlace::Tab, 0, {}},
+        {"Mapping", "Mapping", MvMainWindowPlace::Tab, 0, {}},
+        {"Logs", "Logs", MvMainWindowPlace::Tab, 0, {}},
+        {"Timeline", "Timeline", MvMainWindowPlace::UnderTabs, 0, {}},
+        {"Curve Select", "Curve Select", MvMainWindowPlace::LeftPane, 0, {}},
+        {"Face Graph Select", "Face Graph Select", MvMainWindowPlace::LeftPane, 0, {}},
+        {"Animation Select", "Animation Select", MvMainWindowPlace::ToolRow, 0, {}},
+    };
+    return panes;
+}
+
+MV_NAMESPACE_END
