@@ -27,8 +27,10 @@ LAYERS = [
     ["python"],
     ["app", "launcher"],
     ["ui/controls"],
-    ["ui/widgets"],
+    ["ui/widgets/framework"],
+    # The face-graph canvas hands its mouse to the workspaces.
     ["workspace"],
+    ["ui/widgets"],
     ["OgreSupport"],
     ["ui/dialogs"],
     ["ui/mainwin"],
