@@ -106,10 +106,11 @@ int MvStudioApp::RunCommandLine()
     return exitCode;
 }
 
-int MvStudioApp::Run(int argc, char* argv[], MvCommandLineWidgets* widgets)
+int MvStudioApp::Run(int argc, char* argv[], MvCommandLineWidgets* widgets, MvWindowedStudio* windowed)
 {
     AppState& state = State();
     state.widgets = widgets;
+    state.windowed = windowed;
     InitRun(MvProgramFolderOfProcess(), MvFindDocumentsFolder());
     CreateUserFolders();
     InstallFatalErrorHandler();

@@ -3,8 +3,6 @@
 // and settings as process-wide state with static queries, the start-up
 // (runtime, clientspec, theme, command line) and either the windowed start
 // or one script run without a window, whose result becomes the exit code.
-// Until the windowed studio exists, a start that would open it says so and
-// fails.
 
 #include <signal.h>
 
@@ -22,6 +20,8 @@ MV_NAMESPACE_BEGIN
 
 class MvCommandLineWidgets;
 class MvLogSDKToFile;
+class MvStudioMainWindow;
+class MvWindowedStudio;
 class MvResourceManager;
 
 // The analysis data archive, in the program folder.
@@ -54,8 +54,12 @@ class MvStudioApp
 {
 public:
     // The program: start-up, the script or the windowed start, shut-down.
-    // The widgets' maker (not owned) gives command-line mode its widgets.
-    static int Run(int argc, char* argv[], MvCommandLineWidgets* widgets = nullptr);
+    // The widgets' maker (not owned) gives command-line mode its widgets;
+    // the windowed studio's (not owned) makes the main window.
+    static int Run(int argc, char* argv[], MvCommandLineWidgets* widgets = nullptr,
+                   MvWindowedStudio* windowed = nullptr);
+    // Null before the windowed start has built it and in command-line mode.
+    static MvStudioMainWindow* GetMainWindow() { return State().mainWindow; }
 
     // Fixes the time stamp and the folders (start-up step one); tests call
     // it with their own folders. Folders end with '/'.
@@ -200,6 +204,8 @@ private:
         MvClientFolderSettings clientspecSettings;
         MvLogSDKToFile* runtimeLogSink = nullptr;
         MvCommandLineWidgets* widgets = nullptr;
+        MvWindowedStudio* windowed = nullptr;
+        MvStudioMainWindow* mainWindow = nullptr;
         std::vector<std::string> ogreSearchPaths;
         struct PluginLogEntry
         {
