@@ -21,9 +21,7 @@
 
 MV_NAMESPACE_BEGIN
 
-namespace {
-
-void ReportWithoutConsole(const std::string& text)
+void MvStudioApp::ReportWithoutConsole(const std::string& text)
 {
     MvConsoleWin32CommandPrompt prompt;
     if (prompt.Connect())
@@ -35,18 +33,15 @@ void ReportWithoutConsole(const std::string& text)
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-int ScriptDelayMilliseconds()
+int MvStudioApp::TestDelayMilliseconds(int standard)
 {
     const char* text = std::getenv(kMvScriptDelayVariable);
     if (!text || !*text)
-        return kMvScriptDelayMilliseconds;
+        return standard;
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
-    return *end == '\0' && value >= 0 && value <= kMvScriptDelayMilliseconds ? static_cast<int>(value)
-                                                                             : kMvScriptDelayMilliseconds;
+    return *end == '\0' && value >= 0 && value <= standard ? static_cast<int>(value) : standard;
 }
-
-}  // namespace
 
 MvStudioApp::AppState& MvStudioApp::State()
 {
@@ -96,7 +91,7 @@ int MvStudioApp::RunCommandLine()
         MvCommandLineMode mode(State().widgets);
         if (mode.Init())
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(ScriptDelayMilliseconds()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(TestDelayMilliseconds(kMvScriptDelayMilliseconds)));
             RaiseTestFault("script");
             if (mode.ExecuteScript(State().commandLine.execScript) == MvCommandResult::Success)
                 exitCode = kMvExitSuccess;
@@ -141,10 +136,7 @@ int MvStudioApp::Run(int argc, char* argv[], MvCommandLineWidgets* widgets, MvWi
     switch (start)
     {
     case MvStartKind::CommandLine: exitCode = RunCommandLine(); break;
-    case MvStartKind::Gui:
-        ReportWithoutConsole("The windowed Movara Studio is not built yet: give a .mvl or .py script (or -exec "
-                             "<script>) to run it in command-line mode.");
-        break;
+    case MvStartKind::Gui: exitCode = RunWindowed(argc, argv); break;
     case MvStartKind::Failed:
         // The launcher is not released: it stays to show the message and
         // to return the failure.

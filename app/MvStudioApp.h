@@ -45,10 +45,18 @@ constexpr const char* kMvTestFaultVariable = "MOVARA_STUDIO_TEST_FAULT";
 // waiting zip, its final name and the Settings folder.
 constexpr const char* kMvCrashReporterSwitch = "--crash-reporter";
 
-// The test-only setting that shortens the wait before a command-line
-// script, in milliseconds.
+// The test-only setting that shortens the waits before a command-line
+// script and before the windowed studio shows, in milliseconds.
 constexpr const char* kMvScriptDelayVariable = "MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS";
 constexpr int kMvScriptDelayMilliseconds = 3000;
+constexpr int kMvWindowedShowDelayMilliseconds = 2000;
+
+// A windowed start that cannot open its windows.
+constexpr const char* kMvNoDisplayText =
+    "Movara Studio cannot open its windows: no display is available (DISPLAY is not set or cannot be opened). "
+    "Give a .mvl or .py script to run it in command-line mode, or start it under xvfb-run.";
+constexpr const char* kMvNoWindowsText =
+    "This program has no windows: give a .mvl or .py script (or -exec <script>) to run it in command-line mode.";
 
 class MvStudioApp
 {
@@ -219,6 +227,11 @@ private:
 
     static void ReadThemeAndMarker();
     static int RunCommandLine();
+    static int RunWindowed(int argc, char* argv[]);
+    // Through the launcher while it listens, else on the standard error.
+    static void ReportWithoutConsole(const std::string& text);
+    // The standard wait, or the shorter one the test-only setting gives.
+    static int TestDelayMilliseconds(int standard);
 };
 
 MV_NAMESPACE_END

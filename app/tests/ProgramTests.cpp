@@ -89,7 +89,7 @@ TEST_F(ProgramRun, FailuresGiveTheFailureStatus)
         {{"-bogus"}, "Unknown option 'bogus'"},
         {{Script("quo\"te.mvl", "print -message \"never\";\n")}, "holding a double quote"},
         {{Script("semi;colon.mvl", "print -message \"never\";\n")}, "holding a double quote"},
-        {{}, "not built yet"},
+        {{}, "no display is available"},
     };
     for (const auto& c : cases)
     {

@@ -8,6 +8,9 @@
 #include "app/MvLogPruning.h"
 #include "app/MvProductInfo.h"
 #include "app/MvScriptTrigger.h"
+#include "app/MvStartupNotices.h"
+#include "app/MvMessageBox.h"
+#include "app/testing/MvScriptedPromptToolkit.h"
 #include "app/MvThemeFile.h"
 #include "app/tests/MvTempFolder.h"
 #include "console/testing/MvScopedConsoleEngine.h"
@@ -242,3 +245,34 @@ TEST(ScriptHooks, PathsTheCommandLineCannotCarryAreRefused)
 }
 
 }  // namespace
+
+TEST(StartupNotices, CrashRecoveryShowsOnceAndKeepsTheOverride)
+{
+    MvTempFolder folder;
+    const std::string settings = folder.Path();
+    folder.Write("crash-recovery", "\n");
+    folder.Write("rendersystem-override", "\n");
+    MvTesting::MvScriptedPromptToolkit prompts;
+    const MvScopedPromptToolkit scope(&prompts);
+
+    EXPECT_TRUE(MvShowCrashRecoveryNotice(settings));
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    const std::string& box = prompts.calls[0];
+    EXPECT_EQ(box.rfind("box Movara Crash Recovery|Movara is recovering from a previous crash.", 0), 0u) << box;
+    // The notice names the marker to delete and the render path used here.
+    EXPECT_NE(box.find("delete " + settings + "rendersystem-override\n\nBe aware"), std::string::npos) << box;
+    EXPECT_NE(box.find("OpenGL on the software rasteriser"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(settings + "crash-recovery"));
+    EXPECT_TRUE(std::filesystem::exists(settings + "rendersystem-override"));
+
+    // The next start shows nothing.
+    EXPECT_FALSE(MvShowCrashRecoveryNotice(settings));
+    EXPECT_EQ(prompts.calls.size(), 1u);
+}
+
+TEST(StartupNotices, WxPythonNoticeNamesTheDocumentationOrSaysThereIsNone)
+{
+    EXPECT_NE(MvWxPythonNoticeText("https://docs.example/x").find("documentation at https://docs.example/x for "),
+              std::string::npos);
+    EXPECT_NE(MvWxPythonNoticeText("").find("names no documentation address"), std::string::npos);
+}

@@ -1,6 +1,6 @@
-// mv_ui_resources: writes the studio's own theme image and button icons
-// into the program folder at build time (Themes/default.png and
-// res/icons/<name>.ico with <name>_disabled.ico). Nothing here is taken
+// mv_ui_resources: writes the studio's own theme image, button icons and
+// splash into the program folder at build time (Themes/default.png,
+// res/icons/<name>.ico with <name>_disabled.ico, res/bmp/Splash.bmp). Nothing here is taken
 // from another product: the glyphs are drawn from a few simple shapes.
 //
 // usage: mv_ui_resources <program folder>
@@ -184,6 +184,63 @@ wxImage DrawIcon(const Glyph& glyph, int size, Rgb colour)
     return image;
 }
 
+// Seven rows of five pixels for each letter of the splash's title.
+struct Letter
+{
+    char name;
+    const char* rows[7];
+};
+
+constexpr Letter kLetters[] = {
+    {'M', {"X...X", "XX.XX", "X.X.X", "X.X.X", "X...X", "X...X", "X...X"}},
+    {'O', {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
+    {'V', {"X...X", "X...X", "X...X", "X...X", "X...X", ".X.X.", "..X.."}},
+    {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
+    {'R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"}},
+    {'S', {".XXXX", "X....", "X....", ".XXX.", "....X", "....X", "XXXX."}},
+    {'T', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."}},
+    {'U', {"X...X", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
+    {'D', {"XXXX.", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXX."}},
+    {'I', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "XXXXX"}},
+};
+
+void DrawText(wxImage& image, const char* text, int left, int top, int scale, Rgb colour)
+{
+    for (int i = 0; text[i]; ++i)
+        for (const Letter& letter : kLetters)
+            if (letter.name == text[i])
+                for (int row = 0; row < 7; ++row)
+                    for (int column = 0; column < 5; ++column)
+                        if (letter.rows[row][column] == 'X')
+                            image.SetRGB(wxRect(left + (i * 6 + column) * scale, top + row * scale, scale, scale),
+                                         colour.r, colour.g, colour.b);
+}
+
+// The splash: the title over a speech waveform on the studio's greys, with
+// the accent orange of the palette.
+bool WriteSplash(const std::string& path)
+{
+    const int width = 480, height = 280;
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+    {
+        const unsigned char grey = static_cast<unsigned char>(56 - 30 * y / height);
+        image.SetRGB(wxRect(0, y, width, 1), grey, grey, static_cast<unsigned char>(grey + 6));
+    }
+    DrawText(image, "MOVARA", 60, 60, 10, {240, 240, 240});
+    DrawText(image, "STUDIO", 62, 140, 4, {255, 126, 0});
+    // A word of speech: a burst of the waveform under the title.
+    for (int x = 40; x < width - 40; ++x)
+    {
+        const double t = (x - 40) / double(width - 80);
+        const double envelope = std::sin(t * 3.14159) * (0.4 + 0.6 * std::fabs(std::sin(t * 9.0)));
+        const int amplitude = static_cast<int>(28 * envelope * std::fabs(std::sin(x * 0.9)));
+        image.SetRGB(wxRect(x, 220 - amplitude, 1, 2 * amplitude + 1), 255, 126, 0);
+    }
+    image.SetRGB(wxRect(40, 220, width - 80, 1), 120, 120, 120);
+    return image.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_BMP);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -199,7 +256,8 @@ int main(int argc, char* argv[])
     const std::string program = argv[1];
     const std::string themes = program + "/Themes";
     const std::string icons = program + "/res/icons";
-    if (!MakeFolder(themes) || !MakeFolder(program + "/res") || !MakeFolder(icons))
+    if (!MakeFolder(themes) || !MakeFolder(program + "/res") || !MakeFolder(icons) ||
+        !MakeFolder(program + "/res/bmp"))
     {
         std::fprintf(stderr, "mv_ui_resources: cannot make the resource folders in %s\n", program.c_str());
         return 1;
@@ -207,6 +265,11 @@ int main(int argc, char* argv[])
     if (!WriteTheme(themes + "/default.png"))
     {
         std::fprintf(stderr, "mv_ui_resources: cannot write the theme image\n");
+        return 1;
+    }
+    if (!WriteSplash(program + "/res/bmp/Splash.bmp"))
+    {
+        std::fprintf(stderr, "mv_ui_resources: cannot write the splash\n");
         return 1;
     }
     const Rgb enabled{220, 220, 220};

@@ -1,0 +1,57 @@
+#include "app/MvStartupNotices.h"
+
+#include <cstdio>
+
+#include "app/MvCrashMarkers.h"
+#include "app/MvFileUtilities.h"
+#include "app/MvMessageBox.h"
+#include "app/MvStudioApp.h"
+#include "python/MvPython.h"
+
+MV_NAMESPACE_BEGIN
+
+std::string MvCrashRecoveryNoticeText(const std::string& overrideMarkerPath)
+{
+    return "Movara is recovering from a previous crash. As part of the crash recovery process, Movara will from now "
+           "on default to using OpenGL on the software rasteriser for rendering unless specifically told otherwise "
+           "via the command line.\n\nTo revert back to hardware OpenGL as the default, delete " +
+           overrideMarkerPath +
+           "\n\nBe aware, however, that the most common cause of Movara crashes is old or buggy video card drivers "
+           "so only do this if you are certain your video drivers are fully up-to-date and are not the cause of the "
+           "crash, or you specifically need to use OpenGL.";
+}
+
+std::string MvWxPythonNoticeText(const std::string& documentationAddress)
+{
+    const std::string address =
+        documentationAddress.empty() ? std::string("(this build names no documentation address)") : documentationAddress;
+    return "Movara could not properly initialize wxPython. This is usually the result of another wxPython "
+           "installation being set as the default wxPython installation. As a result, wxPython is not available, "
+           "the iPython shell is not available, and some Python funtionality will not work. Please check the "
+           "Troubleshooting section of the documentation at " +
+           address + " for possible solutions before continuing.";
+}
+
+bool MvShowCrashRecoveryNotice(const std::string& settingsFolder)
+{
+    const std::string marker = settingsFolder + kMvCrashRecoveryMarker;
+    std::FILE* file = std::fopen(marker.c_str(), "rb");
+    if (!file)
+        return false;
+    MvMessageBox(MvCrashRecoveryNoticeText(settingsFolder + kMvRenderSystemOverrideMarker), kMvCrashRecoveryCaption,
+                 MBS_OK | MBS_IconExclamation);
+    std::fclose(file);
+    std::remove(marker.c_str());
+    return true;
+}
+
+bool MvShowWxPythonNotice()
+{
+    if (MvPython::IsWxPythonActive())
+        return false;
+    MvMessageBox(MvWxPythonNoticeText(MvStudioApp::GetDocumentationUrl("Troubleshooting")), kMvWxPythonErrorCaption,
+                 MBS_OK | MBS_IconExclamation);
+    return true;
+}
+
+MV_NAMESPACE_END

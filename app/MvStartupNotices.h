@@ -1,0 +1,29 @@
+#pragma once
+// The two notices of the windowed start: the crash-recovery notice once
+// after a crash (the marker is deleted after it), and the notice that
+// wxPython did not start.
+
+#include <string>
+
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+constexpr const char* kMvCrashRecoveryCaption = "Movara Crash Recovery";
+constexpr const char* kMvWxPythonErrorCaption = "Movara wxPython Error";
+
+// The notice naming the override marker to delete; here the safe render
+// path is GL on the software rasteriser.
+std::string MvCrashRecoveryNoticeText(const std::string& overrideMarkerPath);
+// The notice pointing at the documentation address (or saying that the
+// build names none).
+std::string MvWxPythonNoticeText(const std::string& documentationAddress);
+
+// Shows the crash-recovery notice when the marker is in the Settings
+// folder (ending with '/'), then deletes the marker; the override stays.
+// True when it was shown.
+bool MvShowCrashRecoveryNotice(const std::string& settingsFolder);
+// Shows the wxPython notice when wxPython did not start; true when shown.
+bool MvShowWxPythonNotice();
+
+MV_NAMESPACE_END
