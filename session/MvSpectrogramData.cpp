@@ -24,6 +24,7 @@ void MvSpectrogramData::Free()
     m_data = nullptr;
     m_rows = 0;
     m_columns = 0;
+    m_maxEnergy = 0.0;
 }
 
 MV_NAMESPACE_END
