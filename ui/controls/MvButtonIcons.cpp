@@ -9,11 +9,7 @@
 
 MV_NAMESPACE_BEGIN
 
-namespace
-{
-
-// The file's first icon at the size.
-bool LoadIcon(const std::string& path, int size, wxIcon& icon)
+bool MvLoadIconFile(const std::string& path, int size, wxIcon& icon)
 {
     wxLogNull quiet;
     wxImage image;
@@ -24,8 +20,6 @@ bool LoadIcon(const std::string& path, int size, wxIcon& icon)
     icon.CopyFromBitmap(wxBitmap(image));
     return icon.IsOk();
 }
-
-}  // namespace
 
 std::string MvGetIconFolder() { return MvStudioApp::GetIconsDirectory(); }
 
@@ -38,7 +32,7 @@ bool MvLoadIconPair(const std::string& iconFolder, const std::string& name, int 
         return false;
     wxIcon first;
     wxIcon second;
-    if (!LoadIcon(enabledPath, size, first) || !LoadIcon(disabledPath, size, second))
+    if (!MvLoadIconFile(enabledPath, size, first) || !MvLoadIconFile(disabledPath, size, second))
         return false;
     enabled = first;
     disabled = second;

@@ -11,6 +11,10 @@
 
 MV_NAMESPACE_BEGIN
 
+// The file's first icon at the size (width and height); false when it does
+// not load.
+bool MvLoadIconFile(const std::string& path, int size, wxIcon& icon);
+
 // Loads the pair at the size (width and height); false when a file is
 // missing or does not load.
 bool MvLoadIconPair(const std::string& iconFolder, const std::string& name, int size, wxIcon& enabled,
