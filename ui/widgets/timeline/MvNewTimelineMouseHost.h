@@ -1,0 +1,46 @@
+#pragma once
+// What the main timeline's mouse needs of the world around it: the
+// pointer capture, the player, the session's live edits, boxes, repaints
+// and colour fades. The window answers it; tests record it.
+
+#include <cstdint>
+
+#include "runtime/core/MvString.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvNewTimelineMouseHost
+{
+public:
+    virtual ~MvNewTimelineMouseHost() = default;
+
+    virtual bool HasCapture() const = 0;
+    virtual void CaptureMouse() = 0;
+    virtual void ReleaseMouse() = 0;
+    virtual void TakeFocus() = 0;
+
+    virtual void StopPlayback() = 0;
+    // The timeline's own current-time change (fields, repaint, session,
+    // audio snippet).
+    virtual void SetCurrentTime(float time, bool scrubAudio, bool broadcast) = 0;
+    // The timeline's own visible-range change (extent, bar, fields, group).
+    virtual void SetVisibleRange(float min, float max) = 0;
+    // Group 0 takes the timeline's visible range as it stands.
+    virtual void ApplyVisibleRangeToGroup() = 0;
+    virtual void UpdateFields() = 0;
+
+    // Live key moves through the session's animation controller.
+    virtual bool GetPivotKeyTime(float& time) const = 0;
+    virtual void MoveSelectedKeys(float deltaTime) = 0;
+    virtual void RefreshSession() = 0;
+
+    virtual void ShowMessage(const MvString& caption, const MvString& text) = 0;
+    virtual void RepaintAll() = 0;
+    virtual void RepaintMain() = 0;
+    // Paints what is pending at once.
+    virtual void UpdateNow() = 0;
+    // A fader colour towards its hover or its normal colour.
+    virtual void FadeColour(const char* name, bool hover, int32_t milliseconds) = 0;
+};
+
+MV_NAMESPACE_END
