@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -21,8 +22,9 @@
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
 #include "app/testing/MvScriptedPromptToolkit.h"
+#include "console/MvVM.h"
+#include "console/testing/MvScopedConsoleEngine.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
-#include "runtime/core/testing/MvScopedCoreRuntime.h"
 #include "ui/controls/MvMenu.h"
 #include "ui/controls/MvPopupMenu.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
@@ -36,7 +38,6 @@
 
 using namespace KelbruEnt::Mien;
 using MvTesting::MvPrivateTempDir;
-using MvTesting::MvScopedCoreRuntime;
 using MvTesting::MvScriptedPromptToolkit;
 using Dialog = MvScriptQuickLaunchButtonPropertiesDialog;
 
@@ -139,7 +140,9 @@ protected:
         button->HandleMouse(MvButtonMouse::Leave);
     }
 
-    MvScopedCoreRuntime runtime;
+    // The boxes ask the command engine whether anyone can answer: it goes
+    // with the runtime at the end of each test.
+    MvTesting::MvScopedConsoleEngine console;
     MvPrivateTempDir temp;
     MvScriptedPromptToolkit prompts;
     MvScopedPromptToolkit scopedPrompts{&prompts};
@@ -402,6 +405,36 @@ TEST_F(QuickLaunchBar, TheContextMenuOpensThePropertiesDialog)
     EXPECT_EQ(button->GetCommand(), "exec -f \"/s/menu.mvl\"");
     EXPECT_EQ(ReadFile().buttons[5].command, MvString("exec -f \"/s/menu.mvl\""));
     EXPECT_FALSE(MvMenu::IsMenuOpen(button->GetContextMenu()));
+}
+
+// Without an engine of its own the bar runs its lines in the console's:
+// a browsed script with a blank in its path runs from a click.
+TEST(QuickLaunchBarConsole, ABrowsedScriptRunsInTheConsolesEngine)
+{
+    if (!MvStartGuiToolkit())
+        GTEST_SKIP() << "no display";
+    MvTesting::MvScopedConsoleEngine console;
+    MvVM::Startup();
+    MvPrivateTempDir temp;
+    MvStudioApp::InitRun(MV_PROGRAM_FOLDER, temp.Path());
+    MvStudioApp::CreateUserFolders();
+    const std::string script = temp.Write("wave take.mvl", "print -m \"the take waves\"\n");
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "quick launch", wxPoint(100, 100), wxSize(400, 60));
+    auto* bar = new MvScriptQuickLaunchBar(frame);
+    frame->Show();
+    const MvQuickLaunchBrowsedCommand browsed = MvBrowseQuickLaunchCommand(script, "", "");
+    ASSERT_TRUE(browsed.accepted);
+    bar->GetButton(2)->SetCommand(browsed.command);
+    MvScriptQuickLaunchButton* button = bar->GetButton(2);
+    button->HandleMouse(MvButtonMouse::Enter);
+    button->HandleMouse(MvButtonMouse::LeftDown, 5);
+    button->HandleMouse(MvButtonMouse::LeftUp, 5);
+    const std::vector<std::string> texts = console.view.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "the take waves"), texts.end());
+    EXPECT_EQ(MvVM::GetLastCommandResult(), MvCommandResult::Success);
+    frame->Destroy();
+    MvSettleEvents();
 }
 
 TEST_F(QuickLaunchBar, MatchesItsPicture)
