@@ -1,0 +1,480 @@
+// The event editor's decisions without a window: rows, lanes and bars from
+// a real actor's template and take, the tools' command lines, the enable
+// rules and the pointer gestures, over a linear time axis and a recorder
+// of the command lines.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimGroup.h"
+#include "runtime/core/testing/MvCaptureListener.h"
+#include "runtime/sdk/MvSDK.h"
+#include "ui/widgets/eventeditor/MvEventEditArguments.h"
+#include "ui/widgets/eventeditor/MvEventEditorCore.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+constexpr int kLine = 15;
+
+// Time group 0 shows [min, max] over the area; snapping to 1/30 s when on.
+class FakeServices : public MvEventEditorServices
+{
+public:
+    void Execute(const std::string& line) override { lines.push_back(line); }
+    float CoordToTime(int x, const MvEventRect& area) override
+    {
+        return area.width <= 0 ? min : min + float(x - area.x) / float(area.width) * (max - min);
+    }
+    int TimeToCoord(float time, const MvEventRect& area) override
+    {
+        return area.x + int(area.width * ((time - min) / (max - min)));
+    }
+    void GetTimeRange(float& lo, float& hi) override { lo = min, hi = max; }
+    bool SetTimeRange(float lo, float hi) override
+    {
+        if (!(hi - lo > 0.01f && hi - lo < 10000.0f))
+            return false;
+        min = lo, max = hi;
+        return true;
+    }
+    float SnapTime(float time) override { return time; }
+    void BroadcastTime(float time) override { broadcast.push_back(time); }
+    bool HasAnimGroup(const MvName& group) override { return actor->FindAnimGroup(group) != -1; }
+    bool HasAnim(const MvName& group, const MvName& anim) override { return actor->GetAnim(group, anim) != nullptr; }
+    bool AskCreateMissingAnimation() override
+    {
+        ++questions;
+        return answerYes;
+    }
+    bool ClipboardHasEvents() override { return clipboard; }
+
+    MvActor* actor = nullptr;
+    float min = 0.0f, max = 2.0f;
+    std::vector<std::string> lines;
+    std::vector<float> broadcast;
+    int questions = 0;
+    bool answerYes = true;
+    bool clipboard = false;
+};
+
+MvChildEvent Event(const char* group, const char* anim, float start, float duration = 1.0f)
+{
+    MvChildEvent event(group, anim);
+    event.SetStartRange(start, start);
+    event.SetDurationRange(duration, duration);
+    event.SetMagnitudeRange(1.0f, 1.0f);
+    event.SetBlendOutRange(-1.0f, -1.0f);
+    return event;
+}
+
+// Names are interned by the runtime.
+class Runtime : public ::testing::Environment
+{
+public:
+    void SetUp() override { MvSDKStartup(&log, 2); }
+    void TearDown() override { MvSDKShutdown(); }
+    MvTesting::MvCaptureListener log;
+};
+const auto* const kRuntime = ::testing::AddGlobalTestEnvironment(new Runtime);
+
+class EventEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* group : {"Speech", "Gestures", "Face"})
+            actor.AddAnimGroup(group);
+        for (auto [group, name] : {std::pair{"Speech", "Talk"}, {"Gestures", "Nod"}, {"Gestures", "Blink"},
+                                   {"Face", "Smile"}})
+        {
+            MvAnim anim;
+            anim.SetName(name);
+            actor.AddAnim(group, anim);
+        }
+        services.actor = &actor;
+        talk = actor.GetAnim("Speech", "Talk");
+        MvEventTemplate& events = talk->GetEventTemplate();
+        nod = events.AddEvent(Event("Gestures", "Nod", 0.2f));
+        smile = events.AddEvent(Event("Face", "Smile", 0.5f));
+        blink = events.AddEvent(Event("Gestures", "Blink", 1.0f));
+        lost = events.AddEvent(Event("Missing", "Thing", 0.1f));
+        core.SetActor(&actor);
+        // 800 wide: 400 pixels a second over [0, 2].
+        core.SetClientSize(800, 600);
+        core.SetAnimation("Speech", talk, true);
+    }
+
+    const MvEventBar& Bar(int group, int row, int bar = 0)
+    {
+        return core.GetModel().GetGroupRow(group).animRows[size_t(row)].bars[size_t(bar)];
+    }
+    // The middle of a bar, where the body is.
+    MvEventPointer Middle(const MvEventBar& bar, bool ctrl = false)
+    {
+        return {(bar.maxStartX + bar.earliestEndX) / 2, bar.rect.y + 5, ctrl};
+    }
+    void Click(const MvEventPointer& p)
+    {
+        core.Motion(p);
+        core.LeftDown(p);
+        core.LeftUp(p);
+    }
+
+    MvActor actor;
+    MvAnim* talk = nullptr;
+    int32_t nod = 0, smile = 0, blink = 0, lost = 0;
+    FakeServices services;
+    MvEventEditorCore core{services, kLine};
+};
+
+TEST_F(EventEditor, RowsInFirstSeenOrderWithMissingGroupsAndAnimations)
+{
+    const MvEventTrackModel& model = core.GetModel();
+    ASSERT_EQ(model.GetNumGroupRows(), 3);
+    EXPECT_STREQ(model.GetGroupRow(0).name.GetAsCstr(), "Gestures");
+    EXPECT_STREQ(model.GetGroupRow(1).name.GetAsCstr(), "Face");
+    EXPECT_STREQ(model.GetGroupRow(2).name.GetAsCstr(), "Missing");
+    ASSERT_EQ(model.GetGroupRow(0).animRows.size(), 2u);
+    EXPECT_STREQ(model.GetGroupRow(0).animRows[1].name.GetAsCstr(), "Blink");
+    EXPECT_TRUE(model.GetGroupRow(0).found);
+    EXPECT_FALSE(model.GetGroupRow(2).found);
+    EXPECT_EQ(model.GetGroupRow(2).animRows[0].anim, nullptr);
+    // A missing animation lasts 0 to 1 s.
+    EXPECT_FLOAT_EQ(model.GetGroupRow(2).animRows[0].GetAnimEndTime(), 1.0f);
+    EXPECT_EQ(model.GetGroupRow(0).GetHeight(kLine), 18 + 2 * (kLine + 14));
+    EXPECT_EQ(model.GetTotalHeight(), 18 * 3 + 4 * (kLine + 14));
+    EXPECT_EQ(core.GetAnimName(), "Talk");
+
+    core.SetAnimation("", nullptr, true);
+    EXPECT_EQ(core.GetAnimName(), kMvNoAnimSelectedText);
+    EXPECT_EQ(core.GetModel().GetNumGroupRows(), 0);
+}
+
+TEST_F(EventEditor, BarGeometryLanesAndMinimumWidth)
+{
+    const MvEventBar& nodBar = Bar(0, 0);
+    // Lane-0 top: track top + header + label line.
+    const int top = core.GetRegions().trackArea.y + 18 + kLine;
+    EXPECT_EQ(nodBar.rect.y, top + 1);
+    EXPECT_EQ(nodBar.rect.height, 11);
+    EXPECT_EQ(nodBar.minStartX, 80);
+    EXPECT_EQ(nodBar.earliestEndX, 480);
+    EXPECT_EQ(nodBar.firstBlendOutStartX, -1);
+
+    // A second Nod overlapping the first goes one lane down; the row grows.
+    talk->GetEventTemplate().AddEvent(Event("Gestures", "Nod", 0.4f));
+    // A tiny event is widened to 10 pixels, to the left when reversed.
+    talk->GetEventTemplate().AddEvent(Event("Face", "Smile", 1.9f, 0.001f));
+    talk->GetEventTemplate().AddEvent(Event("Face", "Smile", 1.5f, -0.001f));
+    core.OnDataChanged(0x80, true);
+    EXPECT_EQ(Bar(0, 0, 1).lane, 1);
+    EXPECT_EQ(Bar(0, 0, 1).rect.y, top + 14);
+    EXPECT_EQ(core.GetModel().GetGroupRow(0).animRows[0].GetHeight(kLine), 14 + kLine + 14);
+    const MvEventBar& tiny = Bar(1, 0, 1);
+    EXPECT_EQ(tiny.earliestEndX - tiny.maxStartX, 10);
+    const MvEventBar& reversed = Bar(1, 0, 2);
+    EXPECT_TRUE(reversed.reversed);
+    EXPECT_EQ(reversed.maxStartX - reversed.earliestEndX, 10);
+}
+
+TEST_F(EventEditor, CollapsedGroupsAndEmptyRowsKeepTheirPlace)
+{
+    const int gesturesTop = core.GetRegions().trackArea.y;
+    // Double click on the first header collapses it to 18 pixels.
+    core.LeftDoubleClick({100, gesturesTop + 5});
+    EXPECT_FALSE(core.GetModel().GetGroupRow(0).expanded);
+    EXPECT_EQ(core.GetModel().GetGroupRow(0).GetHeight(kLine), 18);
+    EXPECT_EQ(core.GetModel().GetGroupRowTop(1), 18);
+    core.LeftDoubleClick({100, gesturesTop + 5});
+    EXPECT_TRUE(core.GetModel().GetGroupRow(0).expanded);
+    EXPECT_TRUE(services.lines.empty());
+
+    // Removing Smile's only event leaves its empty row.
+    talk->GetEventTemplate().RemoveEvent(smile);
+    core.OnDataChanged(0x80, true);
+    ASSERT_EQ(core.GetModel().GetNumGroupRows(), 3);
+    EXPECT_TRUE(core.GetModel().GetGroupRow(1).animRows[0].bars.empty());
+    EXPECT_EQ(core.GetModel().GetGroupRow(1).animRows[0].GetHeight(kLine), kLine + 14);
+}
+
+TEST_F(EventEditor, HiddenEditorRebuildsWhenShownWithTheSelectionKeptById)
+{
+    Click(Middle(Bar(0, 1)));  // Blink
+    ASSERT_EQ(core.GetModel().GetSelection().size(), 1u);
+    talk->GetEventTemplate().AddEvent(Event("Face", "Smile", 1.5f));
+    core.OnDataChanged(0x80, false);
+    // Nothing rebuilt yet: the new bar is not there.
+    EXPECT_EQ(core.GetModel().GetGroupRow(1).animRows[0].bars.size(), 1u);
+    core.RebuildIfPending();
+    EXPECT_EQ(core.GetModel().GetGroupRow(1).animRows[0].bars.size(), 2u);
+    ASSERT_EQ(core.GetModel().GetSelection().size(), 1u);
+    EXPECT_EQ(core.GetModel().GetSelection()[0].eventId, blink);
+    // A new take drops the selection.
+    core.OnDataChanged(0x80 | 0x1000, true);
+    EXPECT_TRUE(core.GetModel().GetSelection().empty());
+}
+
+TEST_F(EventEditor, ToolsIssueTheirCommandsBracketedOnlyWhenSeveral)
+{
+    core.SetCurrentTime(0.75f);
+    core.AddEvent("Face", "Smile");
+    core.TogglePickOne(true);
+    core.AddEvent("Face", "Smile");
+    EXPECT_EQ(services.lines, (std::vector<std::string>{
+        "event -group \"Speech\" -anim \"Talk\" -add -eventgroup \"Face\" -eventanim \"Smile\" -minstart 0.750000 "
+        "-maxstart 0.750000",
+        "event -group \"Speech\" -anim \"Talk\" -groupchildren",
+        "event -group \"Speech\" -anim \"Talk\" -add -eventgroup \"Face\" -eventanim \"Smile\" -minstart 0.750000 "
+        "-maxstart 0.750000 -weight 1.0"}));
+
+    services.lines.clear();
+    Click(Middle(Bar(0, 0)));
+    core.RemoveSelected();
+    EXPECT_EQ(services.lines, (std::vector<std::string>{"event -group \"Speech\" -anim \"Talk\" -remove -id " +
+                                                        std::to_string(nod)}));
+    services.lines.clear();
+    core.SelectAll();
+    core.RemoveSelected();
+    ASSERT_EQ(services.lines.size(), 6u);
+    EXPECT_EQ(services.lines.front(), "batch");
+    EXPECT_EQ(services.lines.back(), "execBatch -changedanimation");
+
+    services.lines.clear();
+    core.BakeSelected();
+    core.NewTakeOfSelection();
+    core.NewTakeOfVisibleRange();
+    const std::string ids = std::to_string(nod) + "|" + std::to_string(blink) + "|" + std::to_string(smile) + "|" +
+                            std::to_string(lost);
+    EXPECT_EQ(services.lines, (std::vector<std::string>{
+        "event -group \"Speech\" -anim \"Talk\" -bake -ids \"" + ids + "\"",
+        "event -group \"Speech\" -anim \"Talk\" -partialtake -ids \"" + ids + "\"",
+        "event -group \"Speech\" -anim \"Talk\" -partialtake -mintime 0.000000 -maxtime 2.000000"}));
+}
+
+TEST_F(EventEditor, NamesThatWouldChangeTheCommandAreRefused)
+{
+    core.AddEvent("Face", "Sm\"ile; quit");
+    EXPECT_TRUE(services.lines.empty());
+    EXPECT_EQ(MvEventRemoveCommand({"Bad;group", "Talk"}, 3), "");
+    EXPECT_EQ(MvBracketEventCommands({"", "event x", ""}), (std::vector<std::string>{"event x"}));
+}
+
+TEST_F(EventEditor, TakeViewAllowsOnlyViewingTools)
+{
+    EXPECT_TRUE(core.GetToolStates().add);
+    EXPECT_FALSE(core.GetToolStates().remove);
+    core.SelectAll();
+    EXPECT_TRUE(core.GetToolStates().bake);
+    EXPECT_TRUE(core.GetToolStates().pickOne);  // four events in the template
+    EXPECT_FALSE(core.GetToolStates().paste);
+    services.clipboard = true;
+    EXPECT_TRUE(core.GetToolStates().paste);
+
+    core.SwitchView();
+    EXPECT_EQ(core.GetViewMode(), MvEventViewMode::Take);
+    EXPECT_TRUE(core.GetModel().GetSelection().empty());
+    const MvEventToolStates take = core.GetToolStates();
+    EXPECT_FALSE(take.add || take.remove || take.cut || take.copy || take.paste || take.pickOne || take.bake ||
+                 take.partialTake);
+    EXPECT_TRUE(take.showIds && take.switchView && take.newTake);
+    core.SelectAll();
+    core.RemoveSelected();
+    core.BakeSelected();
+    EXPECT_TRUE(services.lines.empty());
+    std::vector<int32_t> ids;
+    float earliest = 0.0f;
+    EXPECT_FALSE(core.CollectCopy(ids, earliest));
+}
+
+TEST_F(EventEditor, HitTestFindsHandlesWithinTwoPixelsStartMaxFirst)
+{
+    const MvEventBar& bar = Bar(0, 0);  // Nod: start 80, end 480
+    const int y = bar.rect.y + 5;
+    const struct
+    {
+        int x;
+        MvEventBarPart part;
+    } cases[] = {
+        {bar.maxStartX + 2, MvEventBarPart::StartMax}, {bar.maxStartX + 3, MvEventBarPart::Body},
+        {bar.earliestEndX - 2, MvEventBarPart::EndMin}, {bar.earliestEndX + 3, MvEventBarPart::None},
+        {bar.maxStartX - 3, MvEventBarPart::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core.HitTest(c.x, y).part, c.part) << c.x;
+    // The label line above the bars maps to lane 0 but hits no bar.
+    EXPECT_EQ(core.HitTest(bar.maxStartX + 10, bar.rect.y - 3).event, nullptr);
+}
+
+TEST_F(EventEditor, ClickSelectsThenDragMovesAndCommitsRelativeToTheEvent)
+{
+    Click(Middle(Bar(0, 0)));
+    ASSERT_EQ(core.GetModel().GetSelection().size(), 1u);
+    // Ctrl adds a second.
+    Click(Middle(Bar(0, 1), true));
+    ASSERT_EQ(core.GetModel().GetSelection().size(), 2u);
+
+    // Drag by 40 pixels: 0.1 s later.
+    const MvEventPointer from = Middle(Bar(0, 0));
+    core.Motion(from);
+    core.LeftDown(from);
+    EXPECT_EQ(core.GetDragMode(), MvEventDragMode::MoveBars);
+    core.Motion({from.x + 20, from.y});
+    core.Motion({from.x + 40, from.y});
+    EXPECT_EQ(Bar(0, 0).minStartX, 80 + 40);
+    core.LeftUp({from.x + 40, from.y});
+    EXPECT_EQ(services.lines, (std::vector<std::string>{
+        "batch",
+        "event -group \"Speech\" -anim \"Talk\" -edit -id " + std::to_string(nod) +
+            " -minstart 0.300000 -maxstart 0.300000",
+        "event -group \"Speech\" -anim \"Talk\" -edit -id " + std::to_string(blink) +
+            " -minstart 1.100000 -maxstart 1.100000",
+        "execBatch -changedanimation"}));
+
+    // Dropped back where it started: nothing to commit.
+    services.lines.clear();
+    Click(Middle(Bar(1, 0)));
+    const MvEventPointer smilePoint = Middle(Bar(1, 0));
+    core.Motion(smilePoint);
+    core.LeftDown(smilePoint);
+    core.Motion({smilePoint.x + 30, smilePoint.y});
+    core.Motion(smilePoint);
+    core.LeftUp(smilePoint);
+    EXPECT_TRUE(services.lines.empty());
+}
+
+TEST_F(EventEditor, HandleDragsRescaleTheDurationOrClampTheStart)
+{
+    // 160 pixels a second: Smile starts at 0.5 s (x 80) and ends at 1.5 s (x 240).
+    services.max = 5.0f;
+    core.OnVisibleRangeChanged();
+    Click(Middle(Bar(1, 0)));
+    const int y = Bar(1, 0).rect.y + 5;
+    const struct
+    {
+        int fromX;
+        float startMin, durationMin, durationMax;  // of the event before the drag
+        int toX;
+        std::string expected;
+    } cases[] = {
+        // EndMin to twice the length: (2, 2).
+        {240, 0.5f, 1, 1, 400, " -minduration 2.000000 -maxduration 2.000000"},
+        // With (1, 3): only the minimum moves.
+        {240, 0.5f, 1, 3, 400, " -minduration 2.000000"},
+        // Past the maximum: both.
+        {240, 0.5f, 1, 3, 720, " -minduration 4.000000 -maxduration 4.000000"},
+        // The minimum-start handle (x 40) stops at the maximum start.
+        {40, 0.25f, 1, 1, 300, " -minstart 0.500000"},
+    };
+    for (const auto& c : cases)
+    {
+        MvChildEvent* event = talk->GetEventTemplate().FindEvent(smile);
+        event->SetDurationRange(c.durationMin, c.durationMax);
+        event->SetStartRange(c.startMin, 0.5f);
+        core.OnDataChanged(0x80, true);
+        services.lines.clear();
+        core.Motion({c.fromX, y});
+        core.LeftDown({c.fromX, y});
+        EXPECT_EQ(core.GetDragMode(), MvEventDragMode::HandleEdit);
+        core.Motion({c.toX, y});
+        core.LeftUp({c.toX, y});
+        ASSERT_EQ(services.lines.size(), 1u);
+        EXPECT_EQ(services.lines[0],
+                  "event -group \"Speech\" -anim \"Talk\" -edit -id " + std::to_string(smile) + c.expected);
+    }
+}
+
+TEST_F(EventEditor, TimeBandOnTheRulerSelectsOverAllRows)
+{
+    const int rulerY = core.GetRegions().timeRuler.y + 5;
+    // 0.4 s to 0.6 s: Nod (0.2-1.2) and Smile (0.5-1.5), not Blink (1.0-2.0).
+    core.LeftDown({160, rulerY});
+    EXPECT_EQ(core.GetDragMode(), MvEventDragMode::TimeBand);
+    core.Motion({240, rulerY});
+    core.LeftUp({240, rulerY});
+    std::vector<int32_t> ids;
+    for (const MvEventSelectionEntry& entry : core.GetModel().GetSelection())
+        ids.push_back(entry.eventId);
+    EXPECT_EQ(ids, (std::vector<int32_t>{nod, smile, lost}));
+    EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
+}
+
+TEST_F(EventEditor, WheelZoomsAroundThePointerAndPanScrubsWithCtrl)
+{
+    const int y = core.GetRegions().trackArea.y + 40;
+    core.Wheel({400, y}, -120);  // 1.0 s under the pointer
+    EXPECT_FLOAT_EQ(services.min, -0.5f);
+    EXPECT_FLOAT_EQ(services.max, 2.5f);
+    core.Wheel({400, y}, 120);
+    EXPECT_FLOAT_EQ(services.min, 0.0f);
+    EXPECT_FLOAT_EQ(services.max, 2.0f);
+    services.min = 0.0f, services.max = 0.005f;
+    core.Wheel({400, y}, 120);  // narrower than 0.01 s: refused
+    EXPECT_FLOAT_EQ(services.max, 0.005f);
+    services.min = 0.0f, services.max = 2.0f;
+
+    core.MiddleDown({400, y});
+    core.Motion({600, y, true});
+    EXPECT_EQ(services.broadcast, (std::vector<float>{1.5f}));
+    core.Motion({600, y});  // plain pan: the range moves against the pointer
+    EXPECT_FLOAT_EQ(services.min, -0.5f);
+    core.MiddleUp({600, y});
+    EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
+}
+
+TEST_F(EventEditor, DoubleClickSelectsThePlayedAnimationOrOffersToCreateIt)
+{
+    core.LeftDoubleClick(Middle(Bar(0, 0)));
+    EXPECT_EQ(services.lines, (std::vector<std::string>{"batch", "select -type \"animgroup\" -names \"Gestures\"",
+                                                        "select -type \"anim\" -names \"Nod\"", "execBatch"}));
+    services.lines.clear();
+    core.LeftDoubleClick(Middle(Bar(2, 0)));  // Missing/Thing
+    EXPECT_EQ(services.questions, 1);
+    EXPECT_EQ(services.lines, (std::vector<std::string>{"batch", "animGroup -create -group \"Missing\"",
+                                                        "anim -add -group \"Missing\" -name \"Thing\"", "execBatch"}));
+    services.lines.clear();
+    services.answerYes = false;
+    core.LeftDoubleClick(Middle(Bar(2, 0)));
+    EXPECT_TRUE(services.lines.empty());
+}
+
+TEST_F(EventEditor, CaptureLostEndsTheDragWithoutACommand)
+{
+    Click(Middle(Bar(0, 0)));
+    const MvEventPointer from = Middle(Bar(0, 0));
+    core.Motion(from);
+    core.LeftDown(from);
+    core.Motion({from.x + 40, from.y});
+    core.CaptureLost();
+    EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
+    EXPECT_TRUE(services.lines.empty());
+}
+
+TEST(EventEditorRegions, SmallWindowsGiveNoNegativeHeights)
+{
+    const MvEventRegions tiny = MvComputeEventRegions(0, 0, 50, 30);
+    EXPECT_EQ(tiny.trackArea.height, 0);
+    EXPECT_EQ(tiny.scrollBarStrip.height, 0);
+    const MvEventRegions normal = MvComputeEventRegions(0, 0, 800, 600);
+    EXPECT_EQ(normal.trackArea.y, 47);
+    EXPECT_EQ(normal.trackArea.height, 600 - 142);
+    EXPECT_EQ(normal.propertiesStrip.y, 47 + 458);
+    EXPECT_EQ(normal.scrollBarStrip.x, 800 - 16);
+}
+
+TEST(EventEditArguments, OnlyValuesThatChangedByTheSmallestStep)
+{
+    MvChildEvent event = Event("G", "A", 0.5f);
+    MvChildEvent copy = event;
+    EXPECT_EQ(MvBuildEventEditArguments(event, copy), "");
+    copy.SetStartRange(0.5f + 1e-9f, 0.75f);
+    copy.SetBlendOutRange(-1.0f, 0.25f);
+    EXPECT_EQ(MvBuildEventEditArguments(event, copy), " -maxstart 0.750000 -maxblendout 0.250000");
+}
+
+}  // namespace
