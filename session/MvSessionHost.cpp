@@ -2,8 +2,48 @@
 
 #include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
+#include "session/MvSessionWorkspaces.h"
 
 MV_NAMESPACE_BEGIN
+
+namespace {
+
+MvSessionWorkspaces* g_workspaces = nullptr;  // not owned
+
+}  // namespace
+
+void MvSessionWorkspaces::Install(MvSessionWorkspaces* workspaces)
+{
+    g_workspaces = workspaces;
+}
+
+MvSessionWorkspaces* MvSessionWorkspaces::Get()
+{
+    return g_workspaces;
+}
+
+int32_t MvSessionHost::GetWorkspaceMode() const
+{
+    return g_workspaces ? g_workspaces->GetMode() : WSM_Animate;
+}
+
+void MvSessionHost::SetWorkspaceMode(int32_t mode)
+{
+    if (g_workspaces)
+        g_workspaces->SetMode(mode);
+}
+
+void MvSessionHost::ClearWorkspaces()
+{
+    if (g_workspaces)
+        g_workspaces->Clear();
+}
+
+void MvSessionHost::ChangeWorkspaceNodeName(const MvString& oldName, const MvString& newName)
+{
+    if (g_workspaces)
+        g_workspaces->ChangeNodeName(oldName, newName);
+}
 
 void MvSessionHost::Print(MvSessionLevel level, const MvString& text)
 {

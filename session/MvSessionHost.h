@@ -138,13 +138,13 @@ public:
     virtual bool IsShiftKeyDown() const { return false; }
 
     // The slider workspaces live above the session: their mode, emptying
-    // them with the actor, a renamed node in their sliders (as texts: a
-    // name made of the old text would re-enter the name table). Workspaces
-    // do not exist yet, so by default these do nothing.
-    virtual int32_t GetWorkspaceMode() const { return WSM_Animate; }
-    virtual void SetWorkspaceMode(int32_t) {}
-    virtual void ClearWorkspaces() {}
-    virtual void ChangeWorkspaceNodeName(const MvString&, const MvString&) {}
+    // them with the actor, a renamed node in their sliders. By default these
+    // reach the installed MvSessionWorkspaces (session/MvSessionWorkspaces.h)
+    // and do nothing without one.
+    virtual int32_t GetWorkspaceMode() const;
+    virtual void SetWorkspaceMode(int32_t mode);
+    virtual void ClearWorkspaces();
+    virtual void ChangeWorkspaceNodeName(const MvString& oldName, const MvString& newName);
 
     // The hook scripts of a trigger for an actor path, in the order they run.
     virtual MvArray<MvString> FindHookScripts(MvScriptTrigger, const MvString&) { return MvArray<MvString>(); }

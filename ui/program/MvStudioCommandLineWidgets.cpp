@@ -9,6 +9,9 @@
 #include "runtime/core/MvUtf8.h"
 #include "session/MvStudioSession.h"
 #include "ui/widgets/framework/MvWidgetMessageTranslator.h"
+#include "workspace/MvStudioModules.h"
+#include "workspace/MvWorkspaceManager.h"
+#include "workspace/MvWorkspaceSessionLink.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -28,6 +31,10 @@ void MvStudioCommandLineWidgets::Create(MvStudioSession& session, MvSessionHost&
     m_translatorCreated = MvWidgetMessageTranslator::Create(&m_mediator);
     if (m_translatorCreated)
         MvWidgetMessageTranslator::SetPythonSignals(&m_pythonSignals);
+    // The workspaces reach the actor file and the session; the modules
+    // listen to the translator.
+    MvConnectWorkspacesToSession();
+    MvCreateStudioModules();
     m_analysis = std::make_unique<MvAnalysisWidget>(&m_mediator, GetAnalysisPaths(), &host);
     m_analysis->SetAnimController(&session.GetAnimController());
     // The Python analysis languages start with the analysis: the library
@@ -49,6 +56,9 @@ void MvStudioCommandLineWidgets::Destroy(MvStudioSession& session)
     MvAnalysisWidget::DetachConsoleVariableCallbacks();
     MvPythonAnalysisLanguage::Shutdown();
     m_analysis.reset();
+    MvWorkspaceManager::Destroy();
+    MvDestroyStudioModules();
+    MvDisconnectWorkspacesFromSession();
     if (m_translatorCreated)
     {
         MvWidgetMessageTranslator::SetPythonSignals(nullptr);

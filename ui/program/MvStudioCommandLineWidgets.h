@@ -1,7 +1,8 @@
 #pragma once
 // The widgets of command-line mode on a mediator that receives the
 // session's notifications: first the message translator (its typed and
-// Python signals), then the analysis widget with the analysis files found
+// Python signals), the workspaces' link to the session and the studio's
+// modules, then the analysis widget with the analysis files found
 // in the application's folders, and the Python analysis languages beside it;
 // the progress displays write console lines.
 

@@ -28,7 +28,7 @@
 #include "session/testing/MvSessionSingletons.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 #include "ui/widgets/framework/MvWidgetMessageTranslator.h"
-#include "workspace/MvWorkspaceBlock.h"
+#include "workspace/MvWorkspaceSessionLink.h"
 #include "workspace/MvWorkspaceContainer.h"
 #include "workspace/MvWorkspaceManager.h"
 
@@ -100,12 +100,12 @@ protected:
         session->SetForwarder(&mediator);
         MvSessionProxy::SetSession(session);
         MvWidgetMessageTranslator::Create(&mediator);
-        MvInstallWorkspaceBlock();
+        MvConnectWorkspacesToSession();
     }
     void TearDown() override
     {
         MvWorkspaceManager::Destroy();
-        MvRemoveWorkspaceBlock();
+        MvDisconnectWorkspacesFromSession();
         MvWidgetMessageTranslator::Destroy();
         MvVM::Shutdown();
         MvVM::DestroyEngine();
