@@ -248,6 +248,26 @@ TEST_F(Modules, TheEvaluationCacheFollowsTheActorLazily)
     EXPECT_TRUE(cache.IsDirty());
 }
 
+TEST_F(Modules, TheBoneCacheCopiesTheInstancesBlendedBones)
+{
+    MakeActor();
+    MvActor& actor = *session->GetActor();
+    actor.AddRefBone(MvBone("Head", MvTransform()));
+    actor.AddRefBone(MvBone("Neck", MvTransform()));
+    MvSessionProxy::ActorInternalDataChanged(ADCF_FaceGraph);
+    MvSDKEvaluationModule& cache = *Find<MvSDKEvaluationModule>(kMvSDKEvaluationModuleId);
+    MvArray<MvWeightedTransform>& bones = session->GetActorInstance()->GetBones();
+    ASSERT_GE(bones.Length(), 1u);
+    bones[0].weight = 0.25f;
+    bones[0].transform = MvTransform(MvVec3(1.0f, 2.0f, 3.0f), MvQuat(), MvVec3(1.0f, 1.0f, 1.0f));
+    const MvArray<MvSDKBoneTransform>& cached = cache.GetBoneTransforms();
+    ASSERT_EQ(cached.Length(), 2u);
+    EXPECT_STREQ(cached[0].bone.GetNameAsCstr(), "Head");
+    EXPECT_FLOAT_EQ(cached[0].weight, 0.25f);
+    EXPECT_FLOAT_EQ(cached[0].bone.GetTransform().position.y, 2.0f);
+    EXPECT_STREQ(cached[1].bone.GetNameAsCstr(), "Neck");
+}
+
 TEST_F(Modules, ThePhonemeMapWarnings)
 {
     MakeActor();
