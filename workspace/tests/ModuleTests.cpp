@@ -3,7 +3,10 @@
 // updater, the lazy evaluation cache, the phoneme-map warnings and the
 // animation filter.
 
+#include <memory>
+
 #include "runtime/actor/MvActorInstance.h"
+#include "runtime/animation/MvAnimGroup.h"
 #include "runtime/animation/MvPhoneme.h"
 #include "runtime/animation/MvPhonemeMap.h"
 #include "workspace/MvActorConsistencyModule.h"
@@ -75,6 +78,8 @@ protected:
     }
 
     RecordingContainer container;
+    // Animations taken out of the actor stay alive until the session is gone.
+    std::vector<std::unique_ptr<MvAnim>> replaced;
 };
 
 TEST_F(Modules, IdsAndTheFixedOrder)
@@ -351,13 +356,35 @@ TEST_F(Modules, TheAnimationFilterMatchesLowerCaseSubstrings)
     EXPECT_EQ(filter.GetNumFiltered(), 0u);
 }
 
-TEST_F(Modules, EventRelinkingWithoutAnActorDoesNothing)
+TEST_F(Modules, EventsAreRelinkedOnTheirFlagsOnly)
 {
     MvSessionProxy::ActorInternalDataChanged(ADCF_Take);
-    MvEventConsistencyModule::RelinkEvents();
     MakeActor();
-    MvSessionProxy::ActorInternalDataChanged(ADCF_AnimationBounds);
-    EXPECT_NE(session->GetActorInstance(), nullptr);
+    MvActorInstance& instance = *session->GetActorInstance();
+    ASSERT_EQ(instance.GetNumActiveClientEvents(), 1u);
+    const auto playing = [&instance] { return instance.GetActiveClientEvent(0)->playing.event.GetAnim(); };
+    ASSERT_EQ(playing(), Talk());
+    const struct
+    {
+        MvActorDataChangedFlag flags;
+        bool relinked;
+    } rows[] = {{ADCF_Cameras, false}, {ADCF_NodeGroups, false}, {ADCF_Name, false},   {ADCF_FaceGraph, true},
+                {ADCF_Curves, true},   {ADCF_Animations, true},  {ADCF_AnimGroups, true}, {ADCF_Take, true},
+                {ADCF_AnimationBounds, true}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.flags);
+        // The animation is replaced by an equal one at another address.
+        MvAnimGroup& group = session->GetActor()->GetAnimGroup(0);
+        MvEventConsistencyModule::RelinkEvents();
+        MvAnim* before = playing();
+        replaced.emplace_back(group.DetachAnim("talk"));
+        ASSERT_EQ(replaced.back().get(), before);
+        ASSERT_TRUE(group.AddAnim(new MvAnim(*before)));
+        MvSessionProxy::ActorInternalDataChanged(row.flags);
+        EXPECT_EQ(playing() != before, row.relinked);
+        EXPECT_EQ(playing() == group.FindAnim("talk"), row.relinked);
+    }
 }
 
 }  // namespace
