@@ -1,5 +1,8 @@
 #include "ui/mainwin/MvMainWindowPanes.h"
 
+#include "session/MvStudioSession.h"
+#include "ui/widgets/phonemebar/MvPhonemeWidget.h"
+
 MV_NAMESPACE_BEGIN
 
 // Each view fills its own row as it is built; the order is the frame's
@@ -12,7 +15,11 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
         {"Curves", "Curves", MvMainWindowPlace::Tab, 0, {}},
         {"Phonemes", "Phonemes", MvMainWindowPlace::Tab, 0, {}},
         {"Audio View", "Audio View", MvMainWindowPlace::PhonemesPage, 1, {}},
-        {"Phoneme Bar", "Phoneme Bar", MvMainWindowPlace::PhonemesPage, 0, {}},
+        {"Phoneme Bar", "Phoneme Bar", MvMainWindowPlace::PhonemesPage, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* {
+             return new MvPhonemeWidget(context.parent, context.mediator,
+                                        context.session ? context.session->GetCommandExecutor() : nullptr);
+         }},
         {"Events", "Events", MvMainWindowPlace::Tab, 0, {}},
         {"Mapping", "Mapping", MvMainWindowPlace::Tab, 0, {}},
         {"Logs", "Logs", MvMainWindowPlace::Tab, 0, {}},

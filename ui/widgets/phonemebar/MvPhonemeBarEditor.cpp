@@ -504,8 +504,10 @@ void MvPhonemeBarEditor::Collect(bool underColumns, int oldX, int newX, std::vec
             continue;
         const bool fills = !inWord[static_cast<size_t>(i)] &&
                            (m_list->GetPhoneme(i) == PHONEME_SIL || m_flags.ungroupedPhonsFillBar);
+        const bool sharesRight = i + 1 < count && m_list->GetPhonemeStartTime(i + 1) <= visibleMax &&
+                                 XAt(m_list->GetPhonemeStartTime(i + 1)) == x1;
         boxes.push_back({false, i, x0, top, x1, fills ? bottom : m_rowSplit,
-                         hasCurrent && x0 <= currentX && currentX < x1});
+                         hasCurrent && x0 <= currentX && currentX < x1, sharesRight});
     }
     for (int32_t w = 0; w < words; ++w)
     {
@@ -520,7 +522,11 @@ void MvPhonemeBarEditor::Collect(bool underColumns, int oldX, int newX, std::vec
         const int x1 = XAt(end);
         if (!wanted(x0, x1))
             continue;
-        boxes.push_back({true, w, x0, m_rowSplit, x1, bottom, hasCurrent && x0 <= currentX && currentX < x1});
+        const bool sharesRight = w + 1 < words && m_list->GetWordFirstPhoneme(w + 1) <= m_list->GetWordLastPhoneme(w + 1) &&
+                                 m_list->GetWordLastPhoneme(w + 1) < static_cast<uint32_t>(count) &&
+                                 m_list->GetWordStart(w + 1) <= visibleMax && XAt(m_list->GetWordStart(w + 1)) == x1;
+        boxes.push_back({true, w, x0, m_rowSplit, x1, bottom, hasCurrent && x0 <= currentX && currentX < x1,
+                         sharesRight});
     }
 }
 

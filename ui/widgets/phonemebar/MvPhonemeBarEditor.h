@@ -59,6 +59,9 @@ struct MvPhonemeBarBox
     int x1 = 0;
     int y1 = 0;
     bool current = false;
+    // The next box of its row starts on x1 and, drawn later, owns that
+    // column.
+    bool sharesRight = false;
 };
 
 class MvPhonemeBarEditor

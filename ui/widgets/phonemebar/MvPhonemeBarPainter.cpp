@@ -1,0 +1,153 @@
+#include "ui/widgets/phonemebar/MvPhonemeBarPainter.h"
+
+#include "app/MvStudioOptions.h"
+#include "runtime/animation/MvPhonWordList.h"
+#include "runtime/core/MvUtf8.h"
+#include "ui/controls/MvDrawingHelpers.h"
+#include "ui/controls/MvUiPalette.h"
+#include "ui/controls/MvUnicodeFont.h"
+#include "ui/widgets/phonemebar/MvPhonemeSymbols.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+wxString Wide(const MvWString& text) { return wxString::FromUTF8(MvWideToUtf8(text).GetData()); }
+
+wxRect ClientRect(const MvPhonemeBarEditor& editor)
+{
+    const MvRect client = editor.GetClientRect();
+    return wxRect(client.x, client.y, client.width, client.height);
+}
+
+}  // namespace
+
+const wxFont& MvPhonemeBarPainter::LabelFont(int points)
+{
+    auto found = m_fonts.find(points);
+    if (found == m_fonts.end())
+        found = m_fonts.emplace(points, MvUnicodeFont(points, wxFONTWEIGHT_BOLD)).first;
+    return found->second;
+}
+
+void MvPhonemeBarPainter::DrawLabelledBox(wxDC& dc, const wxPoint& topLeft, const wxPoint& bottomRight,
+                                          const MvPhonemeBoxColours& colours, const wxString& label,
+                                          int windowHeight)
+{
+    const wxRect rect(topLeft, bottomRight);
+    MvDrawGradientEdges(dc, rect, colours.top, colours.middle, colours.bottom, 6, -1, wxVERTICAL);
+    const wxPen pen = dc.GetPen();
+    const wxBrush brush = dc.GetBrush();
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(MvPaletteColour(MvPaletteEntry::BaseColour2), 1, wxPENSTYLE_SOLID));
+    dc.DrawRectangle(rect);
+    dc.SetPen(pen);
+    dc.SetBrush(brush);
+
+    const int points = MvPhonemeLabelPointSize(windowHeight, rect.width, label.length());
+    if (points == 0)
+        return;
+    dc.SetFont(LabelFont(points));
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetTextExtent(label, &width, &height);
+    const int centreX = (rect.GetLeft() + rect.GetRight()) / 2;
+    const int centreY = (rect.GetTop() + rect.GetBottom()) / 2;
+    dc.SetTextForeground(MvPhonemeLabelColour(colours.middle));
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.DrawText(label, centreX - width / 2, centreY - height / 2);
+}
+
+void MvPhonemeBarPainter::DrawBox(wxDC& dc, const MvPhonemeBarEditor& editor, const MvPhonemeBarBox& box,
+                                  int alphabet, int windowHeight)
+{
+    const MvPhonWordList& list = *editor.GetList();
+    if (box.word)
+    {
+        const MvPhonemeBoxColours colours = MvWordBoxColoursFor(list.IsWordSelected(box.index), box.current,
+                                                                editor.GetFlags(), editor.GetColourTable());
+        DrawLabelledBox(dc, wxPoint(box.x0, box.y0), wxPoint(box.x1, box.y1), colours,
+                        Wide(list.GetWordText(box.index)), windowHeight);
+        return;
+    }
+    MvPhonemeBoxState state;
+    state.phoneme = list.GetPhoneme(box.index);
+    state.selected = list.IsPhonemeSelected(box.index);
+    state.current = box.current;
+    state.atMinimumWhileDragging = editor.IsAtMinimumWhileDragging(box.index);
+    state.score = list.GetPhonemeConfidence(box.index);
+    const MvPhonemeBoxColours colours = MvPhonemeBoxColoursFor(state, editor.GetFlags(), editor.GetColourTable());
+    DrawLabelledBox(dc, wxPoint(box.x0, box.y0), wxPoint(box.x1, box.y1), colours,
+                    Wide(MvPhonemeSymbol(state.phoneme, alphabet)), windowHeight);
+}
+
+void MvPhonemeBarPainter::DrawFocusFrame(wxDC& dc, const MvPhonemeBarEditor& editor)
+{
+    if (!editor.HasFocus())
+        return;
+    const wxPen pen = dc.GetPen();
+    const wxBrush brush = dc.GetBrush();
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(MvStudioOptions::GetFocusedWidgetColour(), 1, wxPENSTYLE_SOLID));
+    dc.DrawRectangle(ClientRect(editor));
+    dc.SetPen(pen);
+    dc.SetBrush(brush);
+}
+
+void MvPhonemeBarPainter::Paint(wxDC& dc, const MvPhonemeBarEditor& editor, int windowHeight)
+{
+    const wxRect client = ClientRect(editor);
+    dc.SetBackground(wxBrush(MvPaletteColour(MvPaletteEntry::BaseColour1), wxBRUSHSTYLE_SOLID));
+    dc.Clear();
+    if (editor.GetList())
+    {
+        dc.SetPen(*wxBLACK_PEN);
+        const int alphabet = MvStudioOptions::GetPhoneticAlphabet();
+        editor.CollectBoxes(m_boxes);
+        for (const MvPhonemeBarBox& box : m_boxes)
+            DrawBox(dc, editor, box, alphabet, windowHeight);
+        int currentX = 0;
+        if (editor.GetCurrentX(currentX))
+            MvDrawCurrentTimeLine(dc, client, currentX);
+    }
+    DrawFocusFrame(dc, editor);
+    dc.SetBrush(wxNullBrush);
+    dc.SetPen(wxNullPen);
+    dc.SetFont(wxNullFont);
+}
+
+wxRect MvPhonemeBarPainter::PaintTimeChange(wxDC& dc, const MvPhonemeBarEditor& editor, int oldX, int newX,
+                                            int windowHeight)
+{
+    const wxRect client = ClientRect(editor);
+    wxRect touched(oldX, client.GetTop(), 1, client.GetHeight());
+    touched.Union(wxRect(newX, client.GetTop(), 1, client.GetHeight()));
+    if (!editor.GetList())
+        return touched;
+    // The old line goes with its column; the boxes over it are drawn again.
+    MvFillRectangle(dc, wxRect(oldX, client.GetTop(), 1, client.GetHeight()),
+                    MvPaletteColour(MvPaletteEntry::BaseColour1));
+    const int alphabet = MvStudioOptions::GetPhoneticAlphabet();
+    editor.CollectBoxesUnder(oldX, newX, m_boxes);
+    for (const MvPhonemeBarBox& box : m_boxes)
+    {
+        // A full paint draws the next box later, over the shared column;
+        // leaving that column alone gives the same picture.
+        const wxRect own(wxPoint(box.x0, box.y0), wxPoint(box.sharesRight ? box.x1 - 1 : box.x1, box.y1));
+        if (own.IsEmpty())
+            continue;
+        dc.SetClippingRegion(own);
+        DrawBox(dc, editor, box, alphabet, windowHeight);
+        dc.DestroyClippingRegion();
+        touched.Union(own);
+    }
+    MvDrawCurrentTimeLine(dc, client, newX);
+    if (editor.HasFocus())
+    {
+        DrawFocusFrame(dc, editor);
+    }
+    dc.SetFont(wxNullFont);
+    return touched.Intersect(client);
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,42 @@
+#pragma once
+// Paints the phoneme bar into a given DC: the background, the phoneme and
+// word boxes with their labels in the layered colours, the current-time
+// line and the focus frame. A time change repaints only the boxes under
+// the old and new line and answers the rectangle it touched, which the
+// window then copies from its back buffer to the screen.
+
+#include <map>
+#include <vector>
+
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+
+#include "ui/widgets/phonemebar/MvPhonemeBarEditor.h"
+#include "ui/widgets/phonemebar/MvPhonemeBoxColours.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvPhonemeBarPainter
+{
+public:
+    // The whole client area of the editor; windowHeight sizes the labels.
+    void Paint(wxDC& dc, const MvPhonemeBarEditor& editor, int windowHeight);
+    // After the current time moved from oldX to newX (the editor holds the
+    // new time). Answers the touched rectangle.
+    wxRect PaintTimeChange(wxDC& dc, const MvPhonemeBarEditor& editor, int oldX, int newX, int windowHeight);
+
+    void DrawLabelledBox(wxDC& dc, const wxPoint& topLeft, const wxPoint& bottomRight,
+                         const MvPhonemeBoxColours& colours, const wxString& label, int windowHeight);
+
+private:
+    void DrawBox(wxDC& dc, const MvPhonemeBarEditor& editor, const MvPhonemeBarBox& box, int alphabet,
+                 int windowHeight);
+    void DrawFocusFrame(wxDC& dc, const MvPhonemeBarEditor& editor);
+    const wxFont& LabelFont(int points);
+
+    std::map<int, wxFont> m_fonts;
+    std::vector<MvPhonemeBarBox> m_boxes;
+};
+
+MV_NAMESPACE_END

@@ -1,0 +1,307 @@
+// The phoneme bar on a display: pictures of a spoken line built through
+// phonList commands in the user-colour, palette and score schemes; the
+// time-change repaint touching only the boxes under the old and new line
+// and leaving the same picture as a full paint; the settings through the
+// configuration pass; the options and change-phoneme dialogs.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/fileconf.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/panel.h>
+#include <wx/sstream.h>
+#include <wx/stattext.h>
+
+#include "commands/tests/CommandsTesting.h"
+#include "app/MvStudioOptions.h"
+#include "runtime/animation/MvPhonWordList.h"
+#include "session/MvTimeManager.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvRecordingCommandEngine.h"
+#include "ui/controls/testing/MvScreenshot.h"
+#include "ui/widgets/framework/MvConfig.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
+#include "ui/widgets/phonemebar/MvChangePhonemeDialog.h"
+#include "ui/widgets/phonemebar/MvPhonemeBarPainter.h"
+#include "ui/widgets/phonemebar/MvPhonemeWidget.h"
+#include "ui/widgets/phonemebar/MvPhonemeWidgetOptionsDlg.h"
+
+namespace MvTesting {
+namespace {
+
+struct Spoken
+{
+    const char* phoneme;
+    float start;
+    float end;
+    int32_t score;
+};
+
+// "Hello, how are you today?" as a recogniser might time it.
+const std::vector<Spoken> kLine = {
+    {"SIL", 0.00f, 0.12f, 95}, {"HH", 0.12f, 0.19f, 61}, {"AH", 0.19f, 0.26f, 78}, {"L", 0.26f, 0.33f, 88},
+    {"OW", 0.33f, 0.50f, 92},  {"SIL", 0.50f, 0.58f, 97}, {"HH", 0.58f, 0.64f, 35}, {"AW", 0.64f, 0.82f, 83},
+    {"AA", 0.82f, 0.90f, 22},  {"R", 0.90f, 0.96f, 47},   {"Y", 0.96f, 1.02f, 70},  {"UW", 1.02f, 1.14f, 90},
+    {"T", 1.14f, 1.19f, 55},   {"AX", 1.19f, 1.24f, 12},  {"D", 1.24f, 1.30f, 66},  {"EY", 1.30f, 1.52f, 94},
+    {"SIL", 1.52f, 1.70f, 99},
+};
+
+class PhonemeBarWindow : public CommandsFixture
+{
+protected:
+    static constexpr int kWidth = 1000;
+    static constexpr int kHeight = 50;
+
+    void SetUp() override
+    {
+        if (!MvStartGuiToolkit())
+            GTEST_SKIP() << "no display";
+        CommandsFixture::SetUp();
+        MakeActor();
+        ASSERT_TRUE(MvSessionProxy::SetSelectedAnimGroup(MvName("Default")));
+        ASSERT_TRUE(MvSessionProxy::SetSelectedAnim(MvName("talk")));
+        MvTimeManager::Startup();
+        BuildLine();
+        frame = new wxFrame(nullptr, wxID_ANY, "Phoneme bar", wxPoint(40, 40), wxSize(kWidth + 40, 200));
+        // A frame stretches its only child: the panel takes that, the bar
+        // keeps its own size.
+        auto* panel = new wxPanel(frame);
+        bar = new MvPhonemeWidget(panel, &mediator, &engine);
+        bar->SetSize(0, 0, kWidth, kHeight);
+        frame->Show();
+        MvSettleEvents();
+        bar->OnAnimChanged(nullptr, MvName("Default"), &Talk());
+        ASSERT_TRUE(MvTimeManager::SetTimeRange(0.0f, 1.7f, 0));
+    }
+    void TearDown() override
+    {
+        if (!frame)
+            return;
+        bar->OnAppShutdown(nullptr);
+        // The bar leaves the mediator before the fixture's mediator goes.
+        delete bar;
+        frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        MvTimeManager::Shutdown();
+        MvStudioOptions::Values() = MvStudioOptionValues();
+        CommandsFixture::TearDown();
+    }
+    MvAnim& Talk()
+    {
+        MvAnim* anim = nullptr;
+        MvSessionProxy::GetAnim(MvName("Default"), MvName("talk"), anim);
+        return *anim;
+    }
+    MvPhonWordList& List() { return Talk().GetPhonWordList(); }
+
+    // The line through the console, as a script would build it, with the
+    // recogniser's scores put on afterwards.
+    void BuildLine()
+    {
+        std::vector<std::string> lines = {"phonlist -clear"};
+        for (const Spoken& s : kLine)
+        {
+            char line[160];
+            std::snprintf(line, sizeof(line), "phonlist -append -phoneme \"%s\" -startTime %f -endTime %f",
+                          s.phoneme, static_cast<double>(s.start), static_cast<double>(s.end));
+            lines.push_back(line);
+        }
+        for (const char* word : {"-wordText \"Hello,\" -startIndex 1 -endIndex 4",
+                                 "-wordText \"how\" -startIndex 6 -endIndex 7",
+                                 "-wordText \"are\" -startIndex 8 -endIndex 9",
+                                 "-wordText \"you\" -startIndex 10 -endIndex 11",
+                                 "-wordText \"today?\" -startIndex 12 -endIndex 15"})
+            lines.push_back(std::string("phonlist -group ") + word);
+        ASSERT_TRUE(RunScript(lines));
+        MvPhonWordList scored;
+        for (uint32_t i = 0; i < List().GetNumPhonemes(); ++i)
+        {
+            const auto index = static_cast<int32_t>(i);
+            scored.AppendPhoneme(List().GetPhoneme(index), List().GetPhonemeStartTime(index),
+                                 List().GetPhonemeEndTime(index), kLine[i].score);
+        }
+        for (uint32_t w = 0; w < List().GetNumWords(); ++w)
+            scored.GroupPhonemes(List().GetWordText(static_cast<int32_t>(w)),
+                                 static_cast<int32_t>(List().GetWordFirstPhoneme(static_cast<int32_t>(w))),
+                                 static_cast<int32_t>(List().GetWordLastPhoneme(static_cast<int32_t>(w))));
+        List().Swap(scored);
+    }
+
+    wxImage Picture()
+    {
+        return MvRenderToImage(kWidth, kHeight, [this](wxDC& dc) { bar->PaintInto(dc); });
+    }
+    void ExpectPicture(const wxImage& picture, const char* name)
+    {
+        const MvScreenshotResult result =
+            MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, name, MV_FAILURE_FOLDER, {12, 0.01});
+        EXPECT_TRUE(result.matches) << result.message;
+    }
+    // "how" selected, the current time in "you".
+    void SelectAndPlace()
+    {
+        List().ClearSelection();
+        List().SetWordSelected(1, true);
+        bar->GetEditor().SetCurrentTime(1.05f);
+    }
+
+    wxFrame* frame = nullptr;
+    MvPhonemeWidget* bar = nullptr;
+    MvRecordingCommandEngine engine;
+    MvWidgetMediator mediator;
+};
+
+TEST_F(PhonemeBarWindow, UserColoursShowClassesSelectionAndCurrentTime)
+{
+    SelectAndPlace();
+    ExpectPicture(Picture(), "phonemebar-user-colours");
+}
+
+TEST_F(PhonemeBarWindow, PaletteSchemeWithBandsAndTheMinimumSizeColourDuringADrag)
+{
+    SelectAndPlace();
+    MvPhonemeBarEditor& editor = bar->GetEditor();
+    editor.GetFlags().useUserColours = false;
+    editor.OnSetFocus();
+    // R squeezed to the minimum by dragging its end onto its start.
+    MvPhonemeBarMouse mouse;
+    mouse.x = editor.XAt(0.96f);
+    mouse.y = 10;
+    editor.OnLeftDown(mouse);
+    ASSERT_EQ(editor.GetDragMode(), MvPhonemeDragMode::PhonemeBoundary);
+    mouse.x = editor.XAt(0.85f);
+    mouse.leftDown = true;
+    editor.OnMouseMove(mouse);
+    EXPECT_TRUE(editor.IsAtMinimumWhileDragging(9));
+    ExpectPicture(Picture(), "phonemebar-palette");
+    editor.OnLeftUp();
+    EXPECT_EQ(engine.lines, std::vector<std::string>({"phonList -p"}));
+}
+
+TEST_F(PhonemeBarWindow, ConfidenceScoresTintThePhonemesNeitherSelectedNorCurrent)
+{
+    SelectAndPlace();
+    MvPhonemeBarEditor& editor = bar->GetEditor();
+    editor.GetFlags().showScores = true;
+    editor.GetFlags().ungroupedPhonsFillBar = true;
+    MvStudioOptions::SetPhoneticAlphabet(2);  // IPA labels
+    ExpectPicture(Picture(), "phonemebar-scores-ipa");
+}
+
+TEST_F(PhonemeBarWindow, ATimeChangeRepaintsOnlyTheBoxesUnderBothLinesAndMatchesAFullPaint)
+{
+    MvPhonemeBarEditor& editor = bar->GetEditor();
+    editor.SetCurrentTime(0.30f);  // in L of "Hello,"
+    MvPhonemeBarPainter painter;
+    wxBitmap buffer(kWidth, kHeight);
+    wxMemoryDC memory(buffer);
+    painter.Paint(memory, editor, kHeight);
+    const float previous = editor.SetCurrentTime(1.25f);  // in D of "today?"
+    int newX = 0;
+    ASSERT_TRUE(editor.GetCurrentX(newX));
+    const wxRect touched = painter.PaintTimeChange(memory, editor, editor.XAt(previous), newX, kHeight);
+    memory.SelectObject(wxNullBitmap);
+    const int oldX = editor.XAt(previous);
+    const int helloLeft = editor.XAt(0.12f);
+    const int todayRight = editor.XAt(1.52f);
+    EXPECT_EQ(touched.GetLeft(), helloLeft) << "the word box under the old line";
+    EXPECT_EQ(touched.GetRight(), todayRight) << "the word box under the new line";
+    EXPECT_LT(oldX, newX);
+
+    const wxImage incremental = buffer.ConvertToImage();
+    const wxImage full = Picture();
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+        {
+            const bool differs = incremental.GetRed(x, y) != full.GetRed(x, y) ||
+                                 incremental.GetGreen(x, y) != full.GetGreen(x, y) ||
+                                 incremental.GetBlue(x, y) != full.GetBlue(x, y);
+            differing += differs;
+            if (differs && differing <= 5)
+                ADD_FAILURE() << "differs at " << x << "," << y << " (old line " << oldX << ", new " << newX << ")";
+        }
+    EXPECT_EQ(differing, 0) << "the old line is gone and the boxes took their new colours";
+    if (differing)
+    {
+        incremental.SaveFile(MV_FAILURE_FOLDER "/phonemebar-incremental.png", wxBITMAP_TYPE_PNG);
+        full.SaveFile(MV_FAILURE_FOLDER "/phonemebar-full.png", wxBITMAP_TYPE_PNG);
+    }
+}
+
+TEST_F(PhonemeBarWindow, TheSettingsGoThroughTheConfigurationPass)
+{
+    wxStringInputStream stream("[PhonemeWidget]\nVowel=200 10 10\nShowScores=1\n");
+    wxFileConfig settings(stream);
+    MvConfig config(settings);
+    mediator.OnSerializeConfig(nullptr, &config, true);
+    EXPECT_EQ(bar->GetEditor().GetColourTable()[1].colour, wxColour(200, 10, 10));
+    EXPECT_TRUE(bar->GetEditor().GetFlags().showScores);
+    bar->GetEditor().GetFlags().useUserColours = false;
+    mediator.OnSerializeConfig(nullptr, &config, false);
+    EXPECT_EQ(settings.Read("/PhonemeWidget/UseUserColours"), "0");
+    EXPECT_EQ(settings.Read("/PhonemeWidget/Vowel"), "200 10 10");
+    mediator.OnSerializeConfig(nullptr, nullptr, true);  // nothing to read
+}
+
+TEST_F(PhonemeBarWindow, TheBarReportsItsExtentToTheTimeGroup)
+{
+    EXPECT_FLOAT_EQ(bar->GetMinimumTime(), 0.0f);
+    EXPECT_FLOAT_EQ(bar->GetMaximumTime(), 1.7f);
+    EXPECT_FLOAT_EQ(MvTimeManager::GetMaximumTime(0), 1.7f);
+    bar->OnAnimChanged(nullptr, MvName("Default"), nullptr);
+    EXPECT_FLOAT_EQ(bar->GetMaximumTime(), 0.0f);
+}
+
+TEST_F(PhonemeBarWindow, OptionsDialogEditsAWorkingCopyAndApplyWritesItBack)
+{
+    MvPhonemeWidgetOptionsDlg dialog;
+    ASSERT_TRUE(dialog.Create(bar, 10006, "Phoneme Bar Options", wxDefaultPosition, wxSize(400, 300)));
+    EXPECT_EQ(dialog.GetColourList()->GetCount(), 15u);
+    EXPECT_EQ(dialog.GetColourList()->GetString(0), "Vowel");
+    EXPECT_EQ(dialog.GetColourList()->GetString(14), "Current Time Highlight");
+    EXPECT_FALSE(dialog.GetApplyButton()->IsEnabled());
+    dialog.Show();
+    ExpectPicture(MvCaptureShownWindow(dialog), "phonemebar-options-dialog");
+
+    dialog.OnRestoreDefaults();
+    EXPECT_FALSE(dialog.GetApplyButton()->IsEnabled()) << "Restore Defaults alone";
+    dialog.GetModel().SetColour(0, wxColour(250, 0, 0));
+    dialog.OnOptionChanged();
+    EXPECT_TRUE(dialog.GetApplyButton()->IsEnabled());
+    dialog.OnApply();
+    EXPECT_FALSE(dialog.GetApplyButton()->IsEnabled());
+    EXPECT_EQ(bar->GetEditor().GetColourTable()[1].colour, wxColour(250, 0, 0)) << "kept after a Cancel";
+    dialog.Hide();
+}
+
+TEST_F(PhonemeBarWindow, ChangePhonemeDialogKeepsOkOffUntilASelectionAndChoosesByText)
+{
+    MvChangePhonemeDialog dialog(bar);
+    EXPECT_EQ(dialog.GetTitle(), "Change phoneme");
+    EXPECT_EQ(dialog.GetSize(), wxSize(175, 500));
+    ASSERT_EQ(dialog.GetList()->GetCount(), 65u);
+    EXPECT_FALSE(dialog.GetOkButton()->IsEnabled());
+    dialog.OnOK();
+    EXPECT_NE(dialog.GetReturnCode(), wxID_OK) << "nothing chosen yet";
+    const int at = dialog.GetList()->FindString("AW", true);
+    ASSERT_NE(at, wxNOT_FOUND);
+    dialog.GetList()->SetSelection(at);
+    dialog.OnPhonemeSelected();
+    EXPECT_TRUE(dialog.GetOkButton()->IsEnabled());
+    EXPECT_EQ(dialog.GetChosen(), 61);
+    EXPECT_EQ(dialog.GetExample()->GetLabel(), "b/ou/t");
+    dialog.Show();
+    ExpectPicture(MvCaptureShownWindow(dialog), "phonemebar-change-phoneme-dialog");
+    dialog.OnOK();
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    dialog.Hide();
+}
+
+}  // namespace
+}  // namespace MvTesting
