@@ -1,0 +1,341 @@
+#include "ui/widgets/curveeditor/MvCurvePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <wx/fontenum.h>
+
+#include "app/MvStudioOptions.h"
+#include "ui/controls/MvUiPalette.h"
+#include "ui/widgets/curveeditor/MvCurveEditorController.h"
+#include "ui/widgets/curveeditor/MvSmoothingPanelPainter.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+constexpr int32_t kHandleLength = 40;
+constexpr int32_t kNoHandle = -2147483647 - 1;
+
+wxColour Palette(MvPaletteEntry entry) { return MvPaletteColour(entry); }
+
+wxColour CurveColour(const MvCurveEditorController& controller, int32_t curve)
+{
+    const MvRgbaColour c = controller.GetCurveColour(curve);
+    return c.valid ? wxColour(c.red, c.green, c.blue) : *wxLIGHT_GREY;
+}
+
+// The first key at or after the time (keys are in time order).
+uint32_t FirstKeyFrom(const MvCurveEditorController& controller, int32_t curve, float time)
+{
+    uint32_t lo = 0;
+    uint32_t hi = controller.GetNumKeys(curve);
+    while (lo < hi)
+    {
+        const uint32_t mid = lo + (hi - lo) / 2;
+        float t, v, in, out;
+        controller.GetKey(curve, static_cast<int32_t>(mid), t, v, in, out);
+        if (t < time)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+}  // namespace
+
+wxFont MvCurveEditorFont(int points)
+{
+    static const wxString face =
+        wxFontEnumerator::IsValidFacename("Lucida Sans Unicode") ? "Lucida Sans Unicode" : "DejaVu Sans";
+    return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, face);
+}
+
+wxRect MvToWxRect(const MvRect& rect) { return wxRect(rect.x, rect.y, rect.width, rect.height); }
+
+void MvCurvePainter::Paint(wxDC& dc, const MvCurvePaintScene& scene)
+{
+    const wxRect client = MvToWxRect(scene.client);
+    const wxRect area = MvToWxRect(scene.layout->curveArea);
+    dc.SetBackground(wxBrush(Palette(MvPaletteEntry::BaseColour1)));
+    dc.Clear();
+    MvCurveEditorController* controller = scene.controller;
+    if (controller && controller->IsValid() && scene.active)
+    {
+        const MvCurveAxes& axes = *scene.axes;
+        for (MvDisplayedCurve& record : scene.displayed->curves)
+        {
+            record.nodeIndex = controller->FindCurveNode(record.curveIndex);
+            record.nodeMaximum = controller->GetNodeMaximum(record.nodeIndex);
+            record.nodeMinimum = controller->GetNodeMinimum(record.nodeIndex);
+            record.nodeMaximumRow = axes.ValueToY(record.nodeMaximum);
+            record.nodeMinimumRow = axes.ValueToY(record.nodeMinimum);
+            record.outside = false;
+            record.outsideSegments.clear();
+            record.outsideSegments.reserve(8);
+        }
+        float tmin = 0.0f;
+        float tmax = 0.0f;
+        axes.GetTimeAxis().GetTimeRange(tmin, tmax);
+        float start = 0.0f;
+        float end = 0.0f;
+        controller->GetAnimTimeRange(start, end);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(Palette(MvPaletteEntry::AccentColourVeryDark)));
+        const MvRect& c = scene.client;
+        if (tmax < start || tmin > end)
+            dc.DrawRectangle(client);
+        else
+        {
+            if (tmin <= start && start <= tmax)
+            {
+                const int32_t x = axes.GetTimeAxis().TimeToX(start, c);
+                dc.DrawRectangle(c.x, c.y, x - c.x, c.height);
+            }
+            if (tmin <= end && end <= tmax)
+            {
+                const int32_t x = axes.GetTimeAxis().TimeToX(end, c);
+                dc.DrawRectangle(x, c.y, c.x + c.width - x, c.height);
+            }
+        }
+        DrawGrid(dc, scene);
+        DrawCurves(dc, scene);
+        const uint32_t selectedKeys = controller->GetNumSelectedKeys();
+        for (uint32_t i = 0; i < controller->GetNumCurves(); ++i)
+        {
+            const int32_t curve = static_cast<int32_t>(i);
+            if (controller->IsCurveShown(curve) && !controller->IsCurveOwnedByAnalysis(curve))
+                DrawCurveKeys(dc, scene, curve, selectedKeys);
+        }
+        if (scene.mode == MvCurveMouseMode::RubberBand)
+        {
+            // A plain dotted frame: the paint is buffered, nothing to undo.
+            dc.SetClippingRegion(area);
+            dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_DOT));
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            const int32_t x0 = axes.TimeToX(static_cast<float>(scene.band.left));
+            const int32_t x1 = axes.TimeToX(static_cast<float>(scene.band.right));
+            const int32_t y0 = axes.ValueToY(static_cast<float>(scene.band.top));
+            const int32_t y1 = axes.ValueToY(static_cast<float>(scene.band.bottom));
+            dc.DrawRectangle(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + 1, std::abs(y1 - y0) + 1);
+            dc.DestroyClippingRegion();
+        }
+        if (scene.currentTime != -2147483648.0f && scene.timeColumn && area.GetHeight() > 0)
+        {
+            const int32_t x = axes.TimeToX(scene.currentTime);
+            MvSavePixelColumn(dc, area, x, *scene.timeColumn);
+            MvDrawCurrentTimeLine(dc, area, x);
+        }
+        dc.SetPen(wxNullPen);
+        dc.SetBrush(wxNullBrush);
+    }
+    MvDrawToolbarBackground(dc, MvToWxRect(scene.layout->toolbar));
+    if (scene.smoothing)
+        MvSmoothingPanelPainter::Draw(dc, scene);
+    if (scene.focus)
+    {
+        dc.SetPen(wxPen(MvStudioOptions::GetFocusedWidgetColour(), 1));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(area);
+        dc.SetPen(wxNullPen);
+        dc.SetBrush(wxNullBrush);
+    }
+}
+
+void MvCurvePainter::DrawGrid(wxDC& dc, const MvCurvePaintScene& scene)
+{
+    const MvRect& a = scene.layout->curveArea;
+    const int32_t top = a.y;
+    const int32_t bottom = a.y + a.height - 1;
+    const int32_t left = a.x;
+    const int32_t right = a.x + a.width - 1;
+    dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour2), 1));
+    dc.SetFont(MvCurveEditorFont(8));
+    dc.SetTextForeground(Palette(MvPaletteEntry::BaseColour5));
+    for (const MvTimeGridLine& line : scene.grid->GetTimeLines())
+    {
+        dc.DrawLine(line.x, top, line.x, bottom + 1);
+        dc.DrawText(wxString::FromUTF8(line.label.GetData()), line.x + 1, top);
+    }
+    wxCoord w = 0;
+    wxCoord h = 0;
+    for (float value : scene.grid->GetValueLines())
+    {
+        const int32_t y = scene.axes->ValueToY(value);
+        if (y > top + a.height - h)
+            continue;
+        dc.DrawLine(left, y, right + 1, y);
+        const wxString label = wxString::FromUTF8(scene.grid->FormatLabel(value).c_str());
+        dc.GetTextExtent(label, &w, &h);
+        dc.DrawText(label, left + 5, y - h);
+        dc.DrawText(label, right - w - 5, y - h);
+    }
+    dc.SetFont(wxNullFont);
+    dc.SetPen(wxNullPen);
+}
+
+void MvCurvePainter::DrawCurves(wxDC& dc, const MvCurvePaintScene& scene)
+{
+    MvCurveEditorController& controller = *scene.controller;
+    MvDisplayedCurves& displayed = *scene.displayed;
+    const MvCurveAxes& axes = *scene.axes;
+    const MvRect& area = scene.layout->curveArea;
+    const int32_t width = area.width;
+    if (width <= 0 || displayed.points.size() != displayed.curves.size())
+        return;
+    for (int32_t s = 0; s < width; ++s)
+    {
+        const float t = axes.XToTime(area.x + s);
+        const bool third = s % 3 == 0;
+        if (displayed.hasOverlay && third)
+            controller.SetEvaluationTime(t);
+        for (size_t i = 0; i < displayed.curves.size(); ++i)
+        {
+            MvDisplayedCurve& record = displayed.curves[i];
+            std::vector<MvPoint>& points = displayed.points[i];
+            if (record.overlay)
+            {
+                if (third && static_cast<size_t>(s / 3) < points.size())
+                    points[static_cast<size_t>(s / 3)] =
+                        MvPoint{area.x + s,
+                                axes.ValueToY(controller.GetDisplayedValue(record.curveIndex, record.nodeIndex))};
+                continue;
+            }
+            if (static_cast<size_t>(s) >= points.size())
+                continue;
+            const int32_t row = axes.ValueToY(controller.EvaluateCurve(record.curveIndex, t));
+            points[static_cast<size_t>(s)] = MvPoint{area.x + s, row};
+            const bool inside = record.nodeMaximumRow <= row && row <= record.nodeMinimumRow;
+            if (!inside && !record.outside)
+            {
+                record.outsideSegments.push_back(
+                    MvPoint{area.x + s, std::clamp(row, record.nodeMaximumRow, record.nodeMinimumRow)});
+                record.outside = true;
+            }
+            else if (inside && record.outside)
+            {
+                record.outsideSegments.push_back(MvPoint{area.x + s, row});
+                record.outside = false;
+            }
+        }
+    }
+    dc.SetClippingRegion(MvToWxRect(area));
+    for (size_t i = 0; i < displayed.curves.size(); ++i)
+    {
+        const MvDisplayedCurve& record = displayed.curves[i];
+        const std::vector<MvPoint>& points = displayed.points[i];
+        const wxColour colour = CurveColour(controller, record.curveIndex);
+        if (record.overlay)
+        {
+            wxPen pen(colour, 1, wxPENSTYLE_USER_DASH);
+            static const wxDash dashes[] = {1, 4};
+            pen.SetDashes(2, dashes);
+            dc.SetPen(pen);
+            const std::vector<MvPoint>* curve = i > 0 ? &displayed.points[i - 1] : nullptr;
+            for (size_t p = 1; p < points.size(); ++p)
+            {
+                // Hidden where it lies on its curve.
+                if (curve && 3 * p < curve->size() && points[p].y == (*curve)[3 * p].y &&
+                    points[p - 1].y == (*curve)[3 * p - 3].y)
+                    continue;
+                if (std::abs(points[p].y - points[p - 1].y) >= 8)
+                    dc.DrawLine(points[p - 1].x, points[p - 1].y, points[p].x, points[p].y);
+                else
+                    dc.DrawPoint(points[p].x, points[p].y);
+            }
+            continue;
+        }
+        m_points.resize(points.size());
+        for (size_t p = 0; p < points.size(); ++p)
+            m_points[p] = wxPoint(points[p].x, points[p].y);
+        dc.SetPen(wxPen(colour, 1));
+        if (m_points.size() > 1)
+            dc.DrawLines(static_cast<int>(m_points.size()), m_points.data());
+        dc.SetPen(wxPen(colour, 1, wxPENSTYLE_DOT));
+        const std::vector<MvPoint>& outside = record.outsideSegments;
+        for (size_t k = 0; k < outside.size(); k += 2)
+        {
+            const MvPoint& from = outside[k];
+            const MvPoint to = k + 1 < outside.size() ? outside[k + 1] : MvPoint{area.x + area.width - 1, from.y};
+            // Along the range's edge, where the curve left it.
+            dc.DrawLine(from.x, from.y, to.x, from.y);
+        }
+    }
+    dc.DestroyClippingRegion();
+    controller.RestoreEvaluationTime();
+    dc.SetPen(wxNullPen);
+}
+
+void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve, uint32_t selectedKeys)
+{
+    MvCurveEditorController& controller = *scene.controller;
+    const MvCurveAxes& axes = *scene.axes;
+    const MvRect& a = scene.layout->curveArea;
+    const uint32_t n = controller.GetNumKeys(curve);
+    float tmin = 0.0f;
+    float tmax = 0.0f;
+    axes.GetTimeAxis().GetTimeRange(tmin, tmax);
+    // Keys outside the area are not drawn: start at the first one that can
+    // be inside rather than walking every key of a long curve.
+    const float slack = (tmax - tmin) / static_cast<float>(std::max(a.width, 1));
+    const wxPen black = *wxBLACK_PEN;
+    const wxBrush fill(CurveColour(controller, curve));
+    for (uint32_t j = FirstKeyFrom(controller, curve, tmin - slack); j < n; ++j)
+    {
+        const int32_t key = static_cast<int32_t>(j);
+        float t, v, slopeIn, slopeOut;
+        controller.GetKey(curve, key, t, v, slopeIn, slopeOut);
+        const int32_t x = axes.TimeToX(t);
+        const int32_t y = axes.ValueToY(v);
+        if (x > a.x + a.width)
+            break;
+        if (x < a.x || y < a.y || y > a.y + a.height)
+            continue;
+        const bool selected = controller.IsKeySelected(curve, key);
+        if (selected)
+        {
+            const auto handle = [&](float ht, float hv) {
+                const double dx = axes.TimeToX(ht) - x;
+                const double dy = axes.ValueToY(hv) - y;
+                const double length = std::hypot(dx, dy);
+                if (!(length > 0.0) || !std::isfinite(length))
+                    return MvPoint{x, y};
+                return MvPoint{static_cast<int32_t>(x + dx / length * kHandleLength),
+                               static_cast<int32_t>(y + dy / length * kHandleLength)};
+            };
+            const MvPoint none{kNoHandle, kNoHandle};
+            const MvPoint out = j + 1 < n ? handle(t + 1.0f, v + slopeOut) : none;
+            const MvPoint in = j > 0 ? handle(t - 1.0f, v - slopeIn) : none;
+            controller.SetKeyHandlePositions(curve, key, in, out);
+            if (selectedKeys == 1)
+            {
+                dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour2), 1));
+                dc.SetBrush(*wxTRANSPARENT_BRUSH);
+                dc.DrawCircle(x, y, kHandleLength);
+            }
+            for (const MvPoint& h : {in, out})
+            {
+                if (h.x == kNoHandle)
+                    continue;
+                dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour4), 1));
+                dc.DrawLine(x, y, h.x, h.y);
+                dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour6), 1));
+                dc.SetBrush(wxBrush(Palette(MvPaletteEntry::SecondaryColourLight)));
+                dc.DrawCircle(h.x, h.y, 4);
+            }
+        }
+        if (controller.IsKeyPivot(curve, key))
+            dc.SetPen(wxPen(Palette(MvPaletteEntry::AccentColourLight), 1));
+        else if (selected)
+            dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour6), 1));
+        else
+            dc.SetPen(black);
+        dc.SetBrush(fill);
+        dc.DrawRectangle(x - 4, y - 4, 8, 8);
+    }
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+}
+
+MV_NAMESPACE_END

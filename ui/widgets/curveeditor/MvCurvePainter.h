@@ -1,0 +1,65 @@
+#pragma once
+// Paints the curve editor into a given DC in one pass: the background with
+// the time outside the animation shaded, the grid and its labels, the
+// displayed curves (sampled once per column, overlays once per three)
+// with their out-of-range stretches dotted, the keys and tangent handles
+// of the editable curves, the rubber band, the current-time line, the
+// toolbar strip, the smoothing panel and the focus frame. While painting
+// it writes the handle positions back for the hit test and the node
+// ranges into the displayed curves.
+
+#include <vector>
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include "ui/controls/MvDrawingHelpers.h"
+#include "ui/widgets/curveeditor/MvCurveAxes.h"
+#include "ui/widgets/curveeditor/MvCurveGrid.h"
+#include "ui/widgets/curveeditor/MvCurveLayout.h"
+#include "ui/widgets/curveeditor/MvCurveMouseMode.h"
+#include "ui/widgets/curveeditor/MvCurveViewOperations.h"
+#include "ui/widgets/curveeditor/MvDisplayedCurve.h"
+
+MV_NAMESPACE_BEGIN
+
+class MvCurveEditorController;
+class MvSmoothingPanelModel;
+
+struct MvCurvePaintScene
+{
+    MvRect client;
+    const MvCurveLayout* layout = nullptr;
+    const MvCurveAxes* axes = nullptr;
+    const MvCurveGrid* grid = nullptr;
+    MvCurveEditorController* controller = nullptr;  // null: background only
+    MvDisplayedCurves* displayed = nullptr;
+    bool active = false;
+    bool focus = false;
+    MvCurveMouseMode mode = MvCurveMouseMode::None;
+    MvCurveBand band;
+    float currentTime = -2147483648.0f;
+    // Shown when given.
+    const MvSmoothingPanelModel* smoothing = nullptr;
+    // The column under the current-time line, saved for its moves.
+    MvSavedColumn* timeColumn = nullptr;
+};
+
+// "Lucida Sans Unicode", or the free DejaVu Sans where it is missing.
+wxFont MvCurveEditorFont(int points);
+wxRect MvToWxRect(const MvRect& rect);
+
+class MvCurvePainter
+{
+public:
+    void Paint(wxDC& dc, const MvCurvePaintScene& scene);
+
+    static void DrawGrid(wxDC& dc, const MvCurvePaintScene& scene);
+    void DrawCurves(wxDC& dc, const MvCurvePaintScene& scene);
+    static void DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve, uint32_t selectedKeys);
+
+private:
+    std::vector<wxPoint> m_points;
+};
+
+MV_NAMESPACE_END

@@ -1,0 +1,318 @@
+// The curve editor as a window over a real session: its pictures (curves,
+// keys, tangent handles, an out-of-range stretch, an overlay, a band and
+// the smoothing panel with its preview), the toolbar, the time line's
+// column moves, the cached clipboard answer and one real drag through the
+// toolkit's input simulator.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include "commands/tests/CommandsTesting.h"
+#include "runtime/actor/MvFaceGraphNodeKinds.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/animation/MvPhonWordList.h"
+#include "session/MvAnimController.h"
+#include "session/MvColourMap.h"
+#include "session/MvTimeManager.h"
+#include "ui/controls/MvButton.h"
+#include "ui/controls/MvTextSpinCtrl.h"
+#include "ui/controls/MvUiPalette.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvScreenshot.h"
+#include "ui/widgets/curveeditor/MvCurveWidget.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
+
+namespace MvTesting {
+namespace {
+
+constexpr int kWidth = 900;
+constexpr int kHeight = 420;
+
+class CurveWidgetWindowTest : public CommandsFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        if (!MvStartGuiToolkit())
+            GTEST_SKIP() << "no display";
+        MvTimeManager::Startup();
+        session->SetForwarder(&mediator);
+        MakeFace();
+        frame = new wxFrame(nullptr, wxID_ANY, "Curves", wxPoint(20, 20), wxSize(kWidth, kHeight));
+        widget = new MvCurveWidget(frame, &mediator);
+        widget->SetAnimController(&session->GetAnimController());
+        widget->SetConfirm([](const std::string&, const std::string&) { return true; });
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(widget, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        frame->SetClientSize(kWidth, kHeight);
+        MvSettleEvents(20);
+        ASSERT_EQ(Run("select -type \"anim\" -group \"Default\" -names \"hello\""), MvCommandResult::Success);
+        ASSERT_EQ(Run("select -type \"curve\" -names \"jaw_open|lip_pucker|brow_raise|blink\""),
+                  MvCommandResult::Success);
+        MvTimeManager::SetTimeRange(-0.1f, 2.6f, 0);
+        widget->GetAxes().SetValueRange(-0.15f, 1.45f);
+        widget->OnRecalculateGrid(nullptr);
+        MvSettleEvents(10);
+    }
+    void TearDown() override
+    {
+        if (frame)
+        {
+            frame->Destroy();
+            wxTheApp->ProcessPendingEvents();
+            MvSettleEvents(5);
+        }
+        session->SetForwarder(nullptr);
+        MvTimeManager::Shutdown();
+        CommandsFixture::TearDown();
+    }
+
+    // A speaking face: the jaw rises past its node's maximum, the pucker
+    // is driven by the brow as well (an overlay), the brow is smooth with
+    // tangents, the blink belongs to the analysis.
+    void MakeFace()
+    {
+        MakeActor();
+        MvActor& actor = *session->GetActor();
+        MvFaceGraph& graph = actor.GetFaceGraph();
+        for (const char* name : {"jaw_open", "lip_pucker", "brow_raise", "blink"})
+        {
+            auto* node = new MvGenericTargetNode;
+            node->SetName(name);
+            node->SetMin(0.0f);
+            node->SetMax(1.0f);
+            graph.AddNode(node);
+        }
+        graph.Link("lip_pucker", "brow_raise", "linear", MvArray<float>());
+        MvSessionProxy::CompileFaceGraph();
+        MvAnim anim;
+        anim.SetName("hello");
+        const auto curve = [&](const char* name, std::initializer_list<MvAnimKey> keys) {
+            MvAnimCurve c;
+            c.SetName(name);
+            for (const MvAnimKey& key : keys)
+                c.InsertKey(key);
+            anim.AddAnimCurve(c);
+        };
+        curve("jaw_open", {MvAnimKey(0.1f, 0.0f, 0.0f, 0.0f), MvAnimKey(0.45f, 0.7f, 1.5f, 1.5f),
+                           MvAnimKey(0.8f, 1.25f, 0.0f, 0.0f), MvAnimKey(1.15f, 0.35f, -1.0f, -1.0f),
+                           MvAnimKey(1.6f, 0.6f, 0.0f, 0.0f), MvAnimKey(2.2f, 0.0f, 0.0f, 0.0f)});
+        curve("lip_pucker", {MvAnimKey(0.0f, 0.1f, 0.0f, 0.0f), MvAnimKey(0.9f, 0.3f, 0.3f, 0.3f),
+                             MvAnimKey(1.9f, 0.1f, 0.0f, 0.0f)});
+        curve("brow_raise", {MvAnimKey(0.2f, 0.1f, 0.0f, 0.0f), MvAnimKey(0.7f, 0.45f, 0.8f, 0.8f),
+                             MvAnimKey(1.3f, 0.3f, -0.6f, -0.6f), MvAnimKey(2.0f, 0.05f, 0.0f, 0.0f)});
+        curve("blink", {MvAnimKey(0.5f, 0.0f, 0.0f, 0.0f), MvAnimKey(0.6f, 1.0f, 0.0f, 0.0f),
+                        MvAnimKey(0.7f, 0.0f, 0.0f, 0.0f)});
+        anim.CreateEditorOnlyData();
+        anim.GetEditorOnlyData()->SetCurveOwnedByAnalysis(MvName("blink"), true);
+        anim.GetPhonWordList().AppendPhoneme(PHONEME_P, 1.06f, 1.14f);
+        anim.GetPhonWordList().AppendPhoneme(PHONEME_AA, 1.14f, 1.4f);
+        anim.FindBounds();
+        actor.AddAnim("Default", anim);
+        MvColourMap::SetColour(MvName("jaw_open"), MvRgbaColour(240, 120, 60));
+        MvColourMap::SetColour(MvName("lip_pucker"), MvRgbaColour(90, 200, 120));
+        MvColourMap::SetColour(MvName("brow_raise"), MvRgbaColour(90, 160, 250));
+        MvColourMap::SetColour(MvName("blink"), MvRgbaColour(200, 200, 90));
+    }
+
+    MvAnimController& Controller() { return session->GetAnimController(); }
+    const MvAnimKey& Key(const char* curve, uint32_t k)
+    {
+        MvAnim* anim = session->GetSelectedAnim();
+        return anim->GetAnimCurve(static_cast<uint32_t>(anim->FindAnimCurve(MvName(curve)))).GetKey(k);
+    }
+    int32_t CurveIndex(const char* curve) { return Controller().FindCurve(MvName(curve)); }
+    wxPoint KeyPoint(const char* curve, uint32_t k)
+    {
+        return wxPoint(widget->GetAxes().TimeToX(Key(curve, k).GetTime()),
+                       widget->GetAxes().ValueToY(Key(curve, k).GetValue()));
+    }
+    void Select(const std::string& line) { ASSERT_EQ(Run(line), MvCommandResult::Success); }
+
+    void ExpectPicture(const std::string& name, int height = kHeight)
+    {
+        frame->SetClientSize(kWidth, height);
+        MvSettleEvents(10);
+        const wxImage picture = MvRenderToImage(kWidth, height, [&](wxDC& dc) { widget->Render(dc); });
+        const MvScreenshotResult result = MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, name, MV_FAILURE_FOLDER);
+        EXPECT_TRUE(result.matches) << result.message;
+    }
+
+    MvWidgetMediator mediator;
+    wxFrame* frame = nullptr;
+    MvCurveWidget* widget = nullptr;
+};
+
+TEST_F(CurveWidgetWindowTest, ToolbarButtonsAndKeyFields)
+{
+    struct Case
+    {
+        int id;
+        const char* tooltip;
+        int width;
+    };
+    const Case cases[] = {
+        {6121, "Cut", 20}, {6122, "Copy", 20}, {6123, "Paste", 20}, {6124, "Lock Tangents", 20},
+        {6125, "Unlock Tangents", 20}, {6126, "Snap red key movement to value grid lines", 20},
+        {6127, "Snap red key movement to time grid lines", 20}, {6129, "Fit curves in value axis", 20},
+        {6128, "Fit curves in time axis", 20}, {6130, "View all active curves", 20}, {6131, "Previous key", 20},
+        {6132, "Next key", 20}, {6133, "Insert key at current time", 20}, {6134, "Smooth Curves...", 100},
+    };
+    int lastX = -1;
+    for (const Case& c : cases)
+    {
+        MvButton* button = widget->GetButton(c.id);
+        ASSERT_NE(button, nullptr) << c.id;
+        EXPECT_EQ(button->GetToolTipText(), c.tooltip);
+        EXPECT_EQ(button->GetSize(), wxSize(c.width, 20)) << c.id;
+        EXPECT_GT(button->GetPosition().x, lastX) << c.id;  // in toolbar order
+        EXPECT_LT(button->GetRect().GetBottom(), 27) << c.id;
+        lastX = button->GetPosition().x;
+    }
+    EXPECT_TRUE(widget->GetButton(6126)->GetToggleValue());
+    EXPECT_TRUE(widget->GetButton(6127)->GetToggleValue());
+    EXPECT_FALSE(widget->GetButton(6134)->GetToggleValue());
+    const char* tips[] = {"Time", "Value", "Incoming Slope (degrees)", "Outgoing Slope (degrees)"};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(widget->GetKeyField(i)->GetId(), 6144 + i);
+        EXPECT_EQ(widget->GetKeyField(i)->GetToolTipText(), tips[i]);
+        EXPECT_EQ(widget->GetKeyField(i)->GetSize(), wxSize(50, 16));
+        EXPECT_GT(widget->GetKeyField(i)->GetPosition().x, lastX);
+    }
+    EXPECT_EQ(widget->GetLayout().curveArea.y, 27);
+    widget->ShowSmoothingPanel(true);
+    EXPECT_EQ(widget->GetLayout().curveArea.y, 142);
+    EXPECT_TRUE(widget->GetButton(6134)->GetToggleValue());
+    EXPECT_TRUE(widget->GetButton(6142)->IsShown());
+}
+
+TEST_F(CurveWidgetWindowTest, PictureOfSelectedKeysHandlesOverlayAndOutOfRangeStretch)
+{
+    Select("key -select -curveIndex " + std::to_string(CurveIndex("brow_raise")) + " -keyIndex 1");
+    Select("key -select -toggle -minTime 1.2 -maxTime 1.4 -minValue 0.2 -maxValue 0.4");
+    Select("key -select -toggle -minTime 0.4 -maxTime 0.5 -minValue 0.6 -maxValue 0.8");
+    widget->OnTimeChanged(nullptr, 1.0f, true);
+    widget->OnRefresh(nullptr);
+    ExpectPicture("curve-editor-keys");
+    // The handles were written back where they were drawn.
+    MvPoint in, out;
+    Controller().GetKeyHandles(CurveIndex("brow_raise"), 1, in, out);
+    const wxPoint key = KeyPoint("brow_raise", 1);
+    EXPECT_NEAR(std::hypot(out.x - key.x, out.y - key.y), 40.0, 1.5);
+    EXPECT_LT(out.y, key.y);  // rising: slope 0.8
+}
+
+TEST_F(CurveWidgetWindowTest, PictureOfOneSelectedKeyWithItsCircle)
+{
+    Select("key -select -curveIndex " + std::to_string(CurveIndex("jaw_open")) + " -keyIndex 3");
+    widget->OnRefresh(nullptr);
+    ExpectPicture("curve-editor-one-key");
+}
+
+TEST_F(CurveWidgetWindowTest, PictureWithoutSelectedCurves)
+{
+    Select("select -type \"curve\" -names \"\"");
+    EXPECT_FALSE(widget->IsActive());
+    ExpectPicture("curve-editor-inactive", 200);
+}
+
+TEST_F(CurveWidgetWindowTest, PictureOfTheSmoothingPanelAndItsPreview)
+{
+    Select("key -select -curveIndex " + std::to_string(CurveIndex("jaw_open")) + " -keyIndex 2");
+    widget->ShowSmoothingPanel(true);
+    widget->RunCommand(6138);  // Open: the phoneme influence pulls the P's closure to 0
+    widget->GetSmoothing().Parameter(SS_WindowLength).value = 0.4f;
+    widget->GetSmoothing().UpdateWindowShape();
+    widget->OnRefresh(nullptr);
+    ExpectPicture("curve-editor-smoothing", 560);
+}
+
+TEST_F(CurveWidgetWindowTest, TheTimeLineMovesByItsTwoColumnsOnly)
+{
+    widget->OnTimeChanged(nullptr, 0.5f, true);
+    widget->Refresh();
+    MvSettleEvents(10);
+    const int fullPaints = widget->GetFullPaintCount();
+    const int oldX = widget->GetAxes().TimeToX(0.5f);
+    widget->OnTimeChanged(nullptr, 1.5f, true);
+    MvSettleEvents(10);
+    EXPECT_EQ(widget->GetFullPaintCount(), fullPaints);
+    const int newX = widget->GetAxes().TimeToX(1.5f);
+    EXPECT_EQ(widget->GetTimeColumn().x, newX);
+    // What the window shows equals a full paint at the new time.
+    const wxImage shown = MvCaptureShownWindow(*widget);
+    const wxImage full = MvRenderToImage(widget->GetClientSize().x, widget->GetClientSize().y,
+                                         [&](wxDC& dc) { widget->Render(dc); });
+    const int y = widget->GetLayout().curveArea.y + 100;
+    for (int x : {oldX, newX})
+        EXPECT_EQ(wxColour(shown.GetRed(x, y), shown.GetGreen(x, y), shown.GetBlue(x, y)),
+                  wxColour(full.GetRed(x, y), full.GetGreen(x, y), full.GetBlue(x, y)))
+            << x;
+}
+
+TEST_F(CurveWidgetWindowTest, TheClipboardIsAskedOnFocusAndMenusNeverOnPaint)
+{
+    const int asked = widget->GetClipboardRefreshCount();
+    widget->OnRefresh(nullptr);
+    widget->OnAnimCurveSelChanged(nullptr, MvArray<MvName>());
+    widget->Refresh();
+    MvSettleEvents(10);
+    EXPECT_EQ(widget->GetClipboardRefreshCount(), asked);
+    widget->SetFocus();
+    MvSettleEvents(10);
+    EXPECT_GT(widget->GetClipboardRefreshCount(), asked);
+}
+
+TEST_F(CurveWidgetWindowTest, ARealDragMovesTheKeyAndUndoPutsItBack)
+{
+    Select("key -select -curveIndex " + std::to_string(CurveIndex("brow_raise")) + " -keyIndex 1");
+    widget->OnRefresh(nullptr);
+    MvSettleEvents(10);
+    widget->RunCommand(MvCurveWidget::kSnapTimeId);  // no effect without the toggle
+    widget->GetButton(MvCurveWidget::kSnapTimeId)->SetToggleValue(false);
+    widget->GetButton(MvCurveWidget::kSnapValueId)->SetToggleValue(false);
+    wxCommandEvent toggled(wxEVT_COMMAND_BUTTON_CLICKED, MvCurveWidget::kSnapTimeId);
+    widget->GetEventHandler()->ProcessEvent(toggled);
+    const float time = Key("brow_raise", 1).GetTime();
+    const float value = Key("brow_raise", 1).GetValue();
+    const wxPoint start = widget->ClientToScreen(KeyPoint("brow_raise", 1));
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(start);
+    MvSettleEvents(5);
+    simulator.MouseDown();
+    MvSettleEvents(5);
+    for (int step = 1; step <= 4; ++step)
+    {
+        simulator.MouseMove(start + wxPoint(10 * step, -8 * step));
+        MvSettleEvents(3);
+    }
+    simulator.MouseUp();
+    MvSettleEvents(10);
+    EXPECT_EQ(widget->GetGesture().GetMode(), MvCurveMouseMode::None);
+    EXPECT_GT(Key("brow_raise", 1).GetTime(), time + 0.05f);
+    EXPECT_GT(Key("brow_raise", 1).GetValue(), value + 0.1f);
+    ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+    EXPECT_NEAR(Key("brow_raise", 1).GetTime(), time, 1e-5f);
+    EXPECT_NEAR(Key("brow_raise", 1).GetValue(), value, 1e-5f);
+}
+
+TEST_F(CurveWidgetWindowTest, ZeroSlopesChangesTheSelectedKeysDirectly)
+{
+    Select("key -select -curveIndex " + std::to_string(CurveIndex("brow_raise")) + " -keyIndex 1");
+    widget->RunCommand(MvCurveWidget::kZeroSlopesId);
+    EXPECT_FLOAT_EQ(Key("brow_raise", 1).GetSlopeIn(), 0.0f);
+    EXPECT_FLOAT_EQ(Key("brow_raise", 1).GetSlopeOut(), 0.0f);
+}
+
+}  // namespace
+}  // namespace MvTesting
