@@ -1,6 +1,7 @@
 #include "ui/mainwin/MvMainWindowPanes.h"
 
 #include "session/MvStudioSession.h"
+#include "ui/widgets/curveeditor/MvCurveWidget.h"
 #include "ui/widgets/phonemebar/MvPhonemeWidget.h"
 
 MV_NAMESPACE_BEGIN
@@ -12,7 +13,12 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
     static const std::vector<MvMainWindowPane> panes = {
         {"Preview", "Preview", MvMainWindowPlace::Tab, 0, {}},
         {"Face Graph", "Face Graph", MvMainWindowPlace::Tab, 0, {}},
-        {"Curves", "Curves", MvMainWindowPlace::Tab, 0, {}},
+        {"Curves", "Curves", MvMainWindowPlace::Tab, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* {
+             auto* curves = new MvCurveWidget(context.parent, context.mediator);
+             curves->SetAnimController(context.animController);
+             return curves;
+         }},
         {"Phonemes", "Phonemes", MvMainWindowPlace::Tab, 0, {}},
         {"Audio View", "Audio View", MvMainWindowPlace::PhonemesPage, 1, {}},
         {"Phoneme Bar", "Phoneme Bar", MvMainWindowPlace::PhonemesPage, 0,
