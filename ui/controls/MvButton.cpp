@@ -16,7 +16,6 @@ MvButton::MvButton(wxWindow* parent, wxWindowID id, const wxString& label, const
 bool MvButton::Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
                       const wxSize& size, long style)
 {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
     return CreateWindow(parent, id, label, position, size == wxDefaultSize ? wxButton::GetDefaultSize() : size,
                         style);
 }

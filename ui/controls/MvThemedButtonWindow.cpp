@@ -37,6 +37,9 @@ MvThemedButtonWindow::~MvThemedButtonWindow()
 bool MvThemedButtonWindow::CreateWindow(wxWindow* parent, wxWindowID id, const wxString& label,
                                         const wxPoint& position, const wxSize& size, long style)
 {
+    // Both kinds paint their whole area through a buffer: set before the
+    // window exists, as the buffered paint requires.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (!wxWindow::Create(parent, id, position, size, style, wxASCII_STR(wxPanelNameStr)))
         return false;
     m_label = label;

@@ -6,12 +6,15 @@
 
 MV_NAMESPACE_BEGIN
 
+wxFont MvFontOrFallback(const wxString& face, int points, wxFontWeight weight)
+{
+    const wxString installed = !face.empty() && wxFontEnumerator::IsValidFacename(face) ? face : "DejaVu Sans";
+    return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, weight, false, installed, wxFONTENCODING_SYSTEM);
+}
+
 wxFont MvUnicodeFont(int points, wxFontWeight weight)
 {
-    wxString face = wxString::FromUTF8(MvStudioOptions::GetUnicodeFontName().c_str());
-    if (face.empty() || !wxFontEnumerator::IsValidFacename(face))
-        face = "DejaVu Sans";
-    return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, weight, false, face, wxFONTENCODING_SYSTEM);
+    return MvFontOrFallback(wxString::FromUTF8(MvStudioOptions::GetUnicodeFontName().c_str()), points, weight);
 }
 
 MV_NAMESPACE_END

@@ -10,5 +10,7 @@
 MV_NAMESPACE_BEGIN
 
 wxFont MvUnicodeFont(int points, wxFontWeight weight);
+// A font of the named face where it is installed, else of DejaVu Sans.
+wxFont MvFontOrFallback(const wxString& face, int points, wxFontWeight weight = wxFONTWEIGHT_NORMAL);
 
 MV_NAMESPACE_END

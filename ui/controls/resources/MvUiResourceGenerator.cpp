@@ -165,6 +165,54 @@ const Icon kIcons[] = {
          return InBox(x, y, 0.1, 0.3, 0.75, 0.8) || InBox(x, y, 0.1, 0.22, 0.4, 0.3) ||
                 InTriangle(x, y, 0.7, 0.1, 0.97, 0.25, 0.7, 0.4);
      }},
+    // The event editor's tools.
+    {"add", [](double x, double y) { return InBox(x, y, 0.42, 0.15, 0.58, 0.85) || InBox(x, y, 0.15, 0.42, 0.85, 0.58); }},
+    {"remove", [](double x, double y) { return InBox(x, y, 0.15, 0.42, 0.85, 0.58); }},
+    {"cut",
+     [](double x, double y) {
+         return InRing(x, y, 0.3, 0.72, 0.16, 0.08) || InRing(x, y, 0.7, 0.72, 0.16, 0.08) ||
+                (std::fabs((x - 0.5) - (y - 0.5) * 0.55) < 0.06 && y > 0.1 && y < 0.62) ||
+                (std::fabs((x - 0.5) + (y - 0.5) * 0.55) < 0.06 && y > 0.1 && y < 0.62);
+     }},
+    {"copy",
+     [](double x, double y) {
+         const bool back = InBox(x, y, 0.1, 0.1, 0.6, 0.65) && !InBox(x, y, 0.18, 0.18, 0.52, 0.57);
+         const bool front = InBox(x, y, 0.38, 0.35, 0.9, 0.9) && !InBox(x, y, 0.46, 0.43, 0.82, 0.82);
+         return (back && !InBox(x, y, 0.38, 0.35, 0.9, 0.9)) || front;
+     }},
+    {"paste",
+     [](double x, double y) {
+         return (InBox(x, y, 0.18, 0.2, 0.82, 0.92) && !InBox(x, y, 0.26, 0.28, 0.74, 0.84)) ||
+                InBox(x, y, 0.35, 0.1, 0.65, 0.28) || InBox(x, y, 0.34, 0.45, 0.66, 0.52) ||
+                InBox(x, y, 0.34, 0.6, 0.66, 0.67);
+     }},
+    {"pickone",
+     [](double x, double y) { return InRing(x, y, 0.5, 0.5, 0.38, 0.28) || InRing(x, y, 0.5, 0.5, 0.14, 0.0); }},
+    {"showids",
+     [](double x, double y) {
+         return InBox(x, y, 0.3, 0.1, 0.4, 0.9) || InBox(x, y, 0.6, 0.1, 0.7, 0.9) ||
+                InBox(x, y, 0.1, 0.3, 0.9, 0.4) || InBox(x, y, 0.1, 0.6, 0.9, 0.7);
+     }},
+    {"bakecurves",
+     [](double x, double y) {
+         return std::fabs(y - (0.35 + 0.2 * std::sin(x * 6.283))) < 0.07 || InBox(x, y, 0.45, 0.55, 0.55, 0.78) ||
+                InTriangle(x, y, 0.3, 0.75, 0.7, 0.75, 0.5, 0.95);
+     }},
+    {"switch",
+     [](double x, double y) {
+         return InBox(x, y, 0.1, 0.27, 0.7, 0.37) || InTriangle(x, y, 0.65, 0.15, 0.65, 0.5, 0.92, 0.32) ||
+                InBox(x, y, 0.3, 0.63, 0.9, 0.73) || InTriangle(x, y, 0.35, 0.5, 0.35, 0.85, 0.08, 0.68);
+     }},
+    {"partialtake",
+     [](double x, double y) {
+         return (InBox(x, y, 0.1, 0.2, 0.9, 0.8) && !InBox(x, y, 0.18, 0.28, 0.82, 0.72)) ||
+                InBox(x, y, 0.1, 0.2, 0.5, 0.8);
+     }},
+    {"newtake",
+     [](double x, double y) {
+         return (InBox(x, y, 0.1, 0.2, 0.9, 0.8) && !InBox(x, y, 0.18, 0.28, 0.82, 0.72)) ||
+                InBox(x, y, 0.45, 0.35, 0.55, 0.65) || InBox(x, y, 0.35, 0.45, 0.65, 0.55);
+     }},
 };
 
 // Four samples a pixel smooth the glyph's edge into alpha.

@@ -1,0 +1,416 @@
+// The event editor's painting, one pass per paint: title bar, ruler,
+// properties strip, tracks and bars, group names, the current-time line
+// and the focus frame. Nothing is kept between paints.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <wx/dc.h>
+#include <wx/settings.h>
+
+#include "app/MvStudioOptions.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvEvent.h"
+#include "ui/controls/MvDrawingHelpers.h"
+#include "ui/controls/MvUiPalette.h"
+#include "ui/controls/MvUnicodeFont.h"
+#include "ui/widgets/eventeditor/MvEventWidget.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+const wxColour kMissingGroupColour(150, 20, 20);
+const wxColour kBarOutline(15, 7, 5);
+const wxColour kChildOutline(255, 0, 0);
+const wxColour kParentOutline(0, 255, 0);
+
+wxColour Palette(MvPaletteEntry entry)
+{
+    return MvPaletteColour(entry);
+}
+
+wxRect Rect(const MvEventRect& r)
+{
+    return wxRect(r.x, r.y, std::max(0, r.width), std::max(0, r.height));
+}
+
+// Lightness raised by 0.05 in HSL, for the odd stripes.
+wxColour Lighter(const wxColour& colour)
+{
+    const double r = colour.Red() / 255.0, g = colour.Green() / 255.0, b = colour.Blue() / 255.0;
+    const double max = std::max({r, g, b}), min = std::min({r, g, b});
+    double h = 0.0, s = 0.0, l = (max + min) / 2.0;
+    const double d = max - min;
+    if (d > 0.0)
+    {
+        s = l > 0.5 ? d / (2.0 - max - min) : d / (max + min);
+        if (max == r)
+            h = (g - b) / d + (g < b ? 6.0 : 0.0);
+        else if (max == g)
+            h = (b - r) / d + 2.0;
+        else
+            h = (r - g) / d + 4.0;
+        h /= 6.0;
+    }
+    l = std::min(1.0, l + 0.05);
+    auto hue = [](double p, double q, double t) {
+        t = t < 0 ? t + 1 : (t > 1 ? t - 1 : t);
+        if (t < 1.0 / 6) return p + (q - p) * 6 * t;
+        if (t < 0.5) return q;
+        if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
+        return p;
+    };
+    double nr = l, ng = l, nb = l;
+    if (s > 0.0)
+    {
+        const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
+        const double p = 2 * l - q;
+        nr = hue(p, q, h + 1.0 / 3), ng = hue(p, q, h), nb = hue(p, q, h - 1.0 / 3);
+    }
+    return wxColour(static_cast<unsigned char>(std::lround(nr * 255)), static_cast<unsigned char>(std::lround(ng * 255)),
+                    static_cast<unsigned char>(std::lround(nb * 255)));
+}
+
+double SmoothStep(double edge0, double edge1, double x)
+{
+    if (edge0 == edge1)
+        return x < edge0 ? 0.0 : 1.0;
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+struct BarColours
+{
+    wxColour b, c, d;
+};
+
+// Top band D to C, middle C, bottom band C to B.
+void DrawBanded(wxDC& dc, const wxRect& rect, const BarColours& colours)
+{
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+    MvDrawGradientEdges(dc, rect, colours.d, colours.c, colours.b, 4, 6, wxVERTICAL);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(rect);
+}
+
+class Painter
+{
+public:
+    Painter(wxDC& dc, const MvEventPaintInput& input)
+        : m_dc(dc), m_in(input), m_core(*input.core), m_regions(input.core->GetRegions())
+    {
+    }
+
+    void Paint()
+    {
+        TitleBar();
+        TimeRuler();
+        PropertiesStrip();
+        TrackArea();
+        GroupNames();
+        CurrentTime();
+    }
+
+private:
+    void TitleBar()
+    {
+        const wxRect title = Rect(m_regions.titleBar);
+        m_dc.SetClippingRegion(title);
+        MvDrawToolbarBackground(m_dc, title);
+        char text[512];
+        std::snprintf(text, sizeof text, "%s View - %s/%s",
+                      m_core.GetViewMode() == MvEventViewMode::Template ? "Template" : "Take",
+                      m_core.GetGroupName().c_str(), m_core.GetAnimName().c_str());
+        m_dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+        m_dc.SetTextForeground(Palette(MvPaletteEntry::BaseColour9));
+        const wxString label = wxString::FromUTF8(text);
+        const wxSize size = m_dc.GetTextExtent(label);
+        int cx = title.x + title.width / 2;
+        if (m_in.bakeRight >= 0 && m_in.switchLeft >= 0)
+            cx = (m_in.bakeRight + m_in.switchLeft) / 2;
+        const int cy = title.y + title.height / 2;
+        m_dc.DrawText(label, cx - size.x / 2, cy - size.y / 2);
+        m_dc.DestroyClippingRegion();
+    }
+
+    void TimeRuler()
+    {
+        const wxRect ruler = Rect(m_regions.timeRuler);
+        const wxColour background = Palette(MvPaletteEntry::BaseColour1);
+        m_dc.SetPen(wxPen(background));
+        m_dc.SetBrush(wxBrush(background));
+        m_dc.DrawRectangle(ruler);
+        m_dc.SetClippingRegion(ruler);
+        const auto& selection = m_core.GetModel().GetSelection();
+        if (m_core.GetViewMode() == MvEventViewMode::Template && selection.size() == 1 &&
+            selection[0].barPointer && selection[0].barPointer->event)
+        {
+            // The span the selected event and what it spawns can cover.
+            const MvEventBar& bar = *selection[0].barPointer;
+            const int left = std::min(bar.minStartX, bar.latestEndX);
+            const int right = std::max(bar.minStartX, bar.latestEndX);
+            m_dc.SetBrush(wxBrush(Palette(MvPaletteEntry::PrimaryColourDark)));
+            m_dc.DrawRectangle(left, ruler.y, right - left + 1, ruler.height);
+        }
+        if (m_core.GetDragMode() == MvEventDragMode::TimeBand)
+        {
+            const MvEventRect band = m_core.GetBandRect();
+            m_dc.SetBrush(wxBrush(Palette(MvPaletteEntry::AccentColourLight)));
+            m_dc.DrawRectangle(band.x, ruler.y, band.width, ruler.height);
+        }
+        m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        m_dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour3)));
+        m_dc.SetFont(MvFontOrFallback("Lucida Sans Unicode", 8));
+        m_dc.SetTextForeground(Palette(MvPaletteEntry::BaseColour5));
+        for (const auto& [x, label] : m_in.grid)
+        {
+            m_dc.DrawLine(x, ruler.y, x, ruler.GetBottom() + 1);
+            m_dc.DrawText(wxString::FromUTF8(label.c_str()), x + 1, ruler.y + 1);
+        }
+        m_dc.DestroyClippingRegion();
+    }
+
+    void PropertiesStrip()
+    {
+        const wxRect strip = Rect(m_regions.propertiesStrip);
+        m_dc.SetClippingRegion(strip);
+        const wxColour face = Palette(MvPaletteEntry::UIFaceColour);
+        m_dc.SetPen(wxPen(face));
+        m_dc.SetBrush(wxBrush(face));
+        m_dc.DrawRectangle(strip);
+        m_dc.SetPen(wxPen(Palette(MvPaletteEntry::UIHighlightColour)));
+        m_dc.DrawLine(strip.x, strip.y, strip.GetRight() + 1, strip.y);
+        m_dc.DestroyClippingRegion();
+    }
+
+    void TrackArea()
+    {
+        const wxRect track = Rect(m_regions.trackArea);
+        if (track.height <= 0)
+            return;
+        m_dc.SetClippingRegion(wxRect(track.x, track.y, std::max(0, track.width - m_regions.scrollBarStrip.width),
+                                      track.height));
+        const wxColour background = Palette(MvPaletteEntry::BaseColour1);
+        m_dc.SetPen(wxPen(background));
+        m_dc.SetBrush(wxBrush(background));
+        m_dc.DrawRectangle(track);
+        std::vector<wxPoint> links;
+        int stripe = 0;
+        const MvEventTrackModel& model = m_core.GetModel();
+        const int line = model.GetLineHeight();
+        for (int i = 0; i < model.GetNumGroupRows(); ++i)
+        {
+            const MvEventGroupRow& group = model.GetGroupRow(i);
+            const int y = track.y + model.GetGroupRowTop(i) - m_core.GetScrollOffset();
+            m_dc.SetPen(*wxTRANSPARENT_PEN);
+            m_dc.SetBrush(wxBrush(Palette(MvPaletteEntry::PrimaryColourDark)));
+            m_dc.DrawRectangle(track.x, y, track.width, kMvEventGroupHeaderHeight);
+            m_dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour5)));
+            m_dc.DrawLine(track.x, y, track.GetRight() + 1, y);
+            if (!group.expanded)
+                continue;
+            int rowTop = y + kMvEventGroupHeaderHeight;
+            for (const MvEventAnimRow& row : group.animRows)
+            {
+                const int height = row.GetHeight(line);
+                const wxColour base = Palette(MvPaletteEntry::BaseColour2);
+                m_dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour5)));
+                m_dc.SetBrush(wxBrush(stripe++ % 2 == 0 ? base : Lighter(base)));
+                m_dc.DrawRectangle(track.x, rowTop, track.width, height + 1);
+                const wxColour label = Palette(row.anim ? MvPaletteEntry::BaseColour8 : MvPaletteEntry::PrimaryColourLight);
+                m_dc.SetTextForeground(label);
+                m_dc.DrawText(wxString::FromUTF8(row.name.GetAsCstr()), track.x + 2, rowTop);
+                for (const MvEventBar& bar : row.bars)
+                    Bar(bar, row, links);
+                rowTop += height;
+            }
+        }
+        m_dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour5)));
+        if (links.size() % 2 == 0)
+            for (size_t k = 0; k + 1 < links.size(); k += 2)
+                m_dc.DrawLine(links[k], links[k + 1]);
+        const MvEventDragMode drag = m_core.GetDragMode();
+        if (drag == MvEventDragMode::RubberBand || drag == MvEventDragMode::TimeBand)
+        {
+            // GTK has no exclusive-or drawing: a plain dotted white frame.
+            const MvEventRect band = m_core.GetBandRect();
+            m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            m_dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_DOT));
+            m_dc.DrawRectangle(band.x, band.y, band.width, band.height);
+        }
+        m_dc.DestroyClippingRegion();
+    }
+
+    BarColours Colours(const MvEventBar& bar) const
+    {
+        const int left = std::min(bar.minStartX, bar.latestEndX);
+        const int right = std::max(bar.minStartX, bar.latestEndX);
+        if (m_in.currentTimeX >= 0 && left <= m_in.currentTimeX && m_in.currentTimeX < right)
+            return {Palette(bar.selected ? MvPaletteEntry::AccentColourLight : MvPaletteEntry::PrimaryColourMedium),
+                    Palette(bar.selected ? MvPaletteEntry::AccentColourMedium : MvPaletteEntry::PrimaryColourDark),
+                    Palette(MvPaletteEntry::PrimaryColourVeryDark)};
+        if (bar.selected)
+            return {Palette(MvPaletteEntry::AccentColourLight), Palette(MvPaletteEntry::AccentColourMedium),
+                    Palette(MvPaletteEntry::AccentColourDark)};
+        return {Palette(MvPaletteEntry::SecondaryColourMedium), Palette(MvPaletteEntry::SecondaryColourDark),
+                Palette(MvPaletteEntry::SecondaryColourVeryDark)};
+    }
+
+    void Bar(const MvEventBar& bar, const MvEventAnimRow& row, std::vector<wxPoint>& links)
+    {
+        const int top = bar.rect.y;
+        const int bottom = bar.rect.Bottom();
+        const int mid = (top + bottom) / 2;
+        wxColour outline = kBarOutline;
+        const auto& selection = m_core.GetModel().GetSelection();
+        if (m_core.GetViewMode() == MvEventViewMode::Take && selection.size() == 1 && selection[0].barPointer &&
+            selection[0].barPointer->event && selection[0].barPointer->event->GetEventType() == 2 && bar.event &&
+            bar.event->GetEventType() == 2)
+        {
+            const MvEventBar& chosen = *selection[0].barPointer;
+            const MvEvent& selected = *static_cast<const MvEvent*>(chosen.event);
+            const MvEvent& self = *static_cast<const MvEvent*>(bar.event);
+            if (selected.GetId() == self.GetParentId())
+            {
+                outline = kChildOutline;
+                links.emplace_back(chosen.maxStartX, chosen.rect.Bottom());
+                links.emplace_back(bar.maxStartX, top);
+            }
+            if (self.GetId() == selected.GetParentId())
+            {
+                outline = kParentOutline;
+                links.emplace_back(bar.maxStartX, top);
+                links.emplace_back(chosen.maxStartX, chosen.rect.Bottom());
+            }
+        }
+        const wxRect track = Rect(m_regions.trackArea);
+        if (!track.Intersects(Rect(bar.rect)))
+            return;
+        m_dc.SetPen(wxPen(outline));
+        const BarColours colours = Colours(bar);
+        if (bar.maxStartX != bar.minStartX)
+            DrawBanded(m_dc, wxRect(bar.minStartX, top, bar.maxStartX - bar.minStartX + 6, bottom - top), colours);
+        if (bar.latestEndX != bar.earliestEndX)
+            DrawBanded(m_dc, wxRect(bar.earliestEndX, top, bar.latestEndX - bar.earliestEndX, bottom - top), colours);
+        const wxRect main(bar.maxStartX, mid - 5, bar.earliestEndX - bar.maxStartX + 1, 10);
+
+        bool envelope = false;
+        if (bar.event && row.anim && m_in.timeAtX &&
+            (bar.event->GetBlendInRange().min > 0.0f || bar.event->GetBlendOutRange().min > 0.0f))
+        {
+            const MvGenericEvent& e = bar.selected ? static_cast<const MvGenericEvent&>(bar.workingCopy) : *bar.event;
+            const double d = e.GetDurationRange().min;
+            // A duration scale of about 0 has no envelope: the solid bar.
+            if (std::fabs(d) > 1e-6)
+            {
+                envelope = true;
+                const double s = e.GetStartRange().max;
+                double bi = e.GetBlendInRange().min;
+                double bo = e.GetBlendOutRange().max;
+                // The length the bar was laid out with: an animation whose bounds
+                // were never found stores 0, which would fade the whole bar out.
+                const double end = std::fabs(row.anim->GetEndTime());
+                if (m_core.GetViewMode() == MvEventViewMode::Template && e.GetBlendUnscaled())
+                    bi /= d, bo /= d;
+                const int from = std::min(bar.maxStartX, bar.earliestEndX);
+                const int to = std::max(bar.maxStartX, bar.earliestEndX);
+                const int visibleFrom = std::max(from, track.x);
+                const int visibleTo = std::min(to, track.GetRight() + 1);
+                for (int x = visibleFrom; x < visibleTo; ++x)
+                {
+                    const double u = (m_in.timeAtX(x) - s) / d;
+                    const double wIn = bi == 0.0 ? 1.0 : u / bi;
+                    const double wOut = bo <= 0.0 ? 0.0 : (u - (end - bo)) / bo;
+                    const double w = SmoothStep(0.0, 1.0, wIn) * SmoothStep(1.0, 0.0, wOut);
+                    auto lerp = [w](int a, int b) { return static_cast<unsigned char>(a + (b - a) * w); };
+                    m_dc.SetPen(wxPen(wxColour(lerp(colours.d.Red(), colours.b.Red()),
+                                               lerp(colours.d.Green(), colours.b.Green()),
+                                               lerp(colours.d.Blue(), colours.b.Blue()))));
+                    m_dc.DrawLine(x, top, x, top + 10);
+                }
+            }
+        }
+        m_dc.SetBrush(envelope ? *wxTRANSPARENT_BRUSH : wxBrush(colours.b));
+        m_dc.SetPen(wxPen(outline, 2));
+        m_dc.DrawRectangle(main);
+        if (bar.selected)
+        {
+            m_dc.SetPen(wxPen(Palette(MvPaletteEntry::AccentColourLight)));
+            m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            m_dc.DrawRectangle(main.x - 1, main.y - 1, main.width + 1, main.height + 1);
+        }
+        if (bar.event && bar.event->GetPersist())
+        {
+            const wxColour marker = Palette(MvPaletteEntry::BaseColour8);
+            m_dc.SetPen(wxPen(marker));
+            m_dc.SetBrush(wxBrush(marker));
+            const wxPoint corners[] = {{0, 0}, {0, 6}, {4, 3}};
+            const wxPoint at = bar.reversed ? wxPoint(bar.minStartX - 6, top + 1) : wxPoint(bar.earliestEndX - 5, top + 1);
+            m_dc.DrawPolygon(3, corners, at.x, at.y);
+        }
+        if (m_core.GetShowIds() && bar.event)
+        {
+            const int id = m_core.GetViewMode() == MvEventViewMode::Take && bar.event->GetEventType() == 2
+                               ? static_cast<const MvEvent*>(bar.event)->GetTemplateId()
+                               : bar.event->GetId();
+            m_dc.DrawText(wxString::Format("%d", id), bar.maxStartX, top - 4);
+        }
+    }
+
+    void GroupNames()
+    {
+        const wxRect track = Rect(m_regions.trackArea);
+        if (track.height <= 0)
+            return;
+        m_dc.SetClippingRegion(track);
+        m_dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+        const MvEventTrackModel& model = m_core.GetModel();
+        for (int i = 0; i < model.GetNumGroupRows(); ++i)
+        {
+            const MvEventGroupRow& group = model.GetGroupRow(i);
+            const int y = track.y + model.GetGroupRowTop(i) - m_core.GetScrollOffset();
+            m_dc.SetTextForeground(group.found ? Palette(MvPaletteEntry::BaseColour9) : kMissingGroupColour);
+            m_dc.DrawText(wxString::FromUTF8(group.name.GetAsCstr()), track.x + 16, y + 2);
+        }
+        m_dc.DestroyClippingRegion();
+    }
+
+    void CurrentTime()
+    {
+        const wxRect track = Rect(m_regions.trackArea);
+        const wxRect ruler = Rect(m_regions.timeRuler);
+        if (m_in.currentTimeX >= 0)
+        {
+            m_dc.SetClippingRegion(wxRect(ruler.x, ruler.y, ruler.width, ruler.height + track.height));
+            MvDrawCurrentTimeLine(m_dc, wxRect(ruler.x, ruler.y, ruler.width, ruler.height + track.height),
+                                  m_in.currentTimeX);
+            m_dc.DestroyClippingRegion();
+        }
+        if (m_in.focused && track.height > 0)
+        {
+            m_dc.SetPen(wxPen(MvStudioOptions::GetFocusedWidgetColour()));
+            m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            m_dc.DrawRectangle(track);
+        }
+    }
+
+    wxDC& m_dc;
+    const MvEventPaintInput& m_in;
+    const MvEventEditorCore& m_core;
+    const MvEventRegions& m_regions;
+};
+
+}  // namespace
+
+void MvPaintEventEditor(wxDC& dc, const MvEventPaintInput& input)
+{
+    if (!input.core)
+        return;
+    Painter(dc, input).Paint();
+}
+
+MV_NAMESPACE_END

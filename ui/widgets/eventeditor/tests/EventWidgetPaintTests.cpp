@@ -1,0 +1,182 @@
+// The event editor in a window over the real session and command engine:
+// a template with overlapping, enveloped, persisting and missing events,
+// painted into a memory DC and compared with its reference pictures; the
+// take view with one take event's parent and children linked.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wx/frame.h>
+
+#include "app/MvCommandLineMode.h"
+#include "app/MvStudioApp.h"
+#include "app/tests/MvTempFolder.h"
+#include "console/MvVM.h"
+#include "runtime/core/testing/MvCaptureListener.h"
+#include "runtime/sdk/MvSDK.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioSession.h"
+#include "session/MvTimeManager.h"
+#include "session/testing/MvSessionSingletons.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvScreenshot.h"
+#include "ui/widgets/eventeditor/MvEventWidget.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+const char* const kScript[] = {
+    "newactor -name \"Hello\"",
+    "animgroup -create -group \"Speech\"",
+    "anim -add -group \"Speech\" -name \"Greeting\"",
+    "animgroup -create -group \"Gestures\"",
+    "anim -add -group \"Gestures\" -name \"Nod\"",
+    "curve -add -group \"Gestures\" -anim \"Nod\" -name \"head_pitch\"",
+    "key -insert -curveIndex 0 -time 0 -value 0",
+    "key -insert -curveIndex 0 -time 0.8 -value 0",
+    "anim -add -group \"Gestures\" -name \"Brow Raise\"",
+    "curve -add -group \"Gestures\" -anim \"Brow Raise\" -name \"brow_up\"",
+    "key -insert -curveIndex 0 -time 0 -value 0",
+    "key -insert -curveIndex 0 -time 0.6 -value 0",
+    "animgroup -create -group \"Face\"",
+    "anim -add -group \"Face\" -name \"Smile\"",
+    "curve -add -group \"Face\" -anim \"Smile\" -name \"smile\"",
+    "key -insert -curveIndex 0 -time 0 -value 0",
+    "key -insert -curveIndex 0 -time 1.5 -value 0",
+    // Two overlapping nods with random starts and lengths, blended.
+    "event -group \"Speech\" -anim \"Greeting\" -add -eventgroup \"Gestures\" -eventanim \"Nod\" -minstart 0.2 "
+    "-maxstart 0.45 -minduration 0.8 -maxduration 1.3 -minblendin 0.15 -maxblendin 0.15 -minblendout 0.2 "
+    "-maxblendout 0.2",
+    "event -group \"Speech\" -anim \"Greeting\" -add -eventgroup \"Gestures\" -eventanim \"Nod\" -minstart 0.7 "
+    "-maxstart 0.7 -minblendin 0.1 -maxblendin 0.1 -minblendout 0.1 -maxblendout 0.1",
+    "event -group \"Speech\" -anim \"Greeting\" -add -eventgroup \"Gestures\" -eventanim \"Brow Raise\" -minstart 1.6 "
+    "-maxstart 1.6 -persist \"true\"",
+    "event -group \"Speech\" -anim \"Greeting\" -add -eventgroup \"Face\" -eventanim \"Smile\" -minstart 0.4 "
+    "-maxstart 0.4 -minblendin 0.3 -maxblendin 0.3 -minblendout 0.4 -maxblendout 0.4",
+    // Played from a set that is not mounted.
+    "event -group \"Speech\" -anim \"Greeting\" -add -eventgroup \"Extras\" -eventanim \"Wave\" -minstart 1.1 "
+    "-maxstart 1.1",
+    "select -type \"animgroup\" -names \"Speech\"",
+    "select -type \"anim\" -names \"Greeting\"",
+};
+
+// One studio for the suite: the embedded interpreter starts once a process.
+class EventWidgetPaint : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!MvStartGuiToolkit())
+            return;
+        saved = new MvCommandLineState(MvStudioApp::GetCommandLineState());
+        MvCommandLineState& state = MvStudioApp::GetCommandLineState();
+        state.commandLineMode = true;
+        state.batchMode = true;
+        state.renderSystem = "null";
+        log = new MvTesting::MvCaptureListener();
+        documents = new MvTesting::MvTempFolder();
+        MvSDKStartup(log, 2);
+        MvStudioApp::InitRun(MV_PROGRAM_FOLDER, documents->Path());
+        MvStudioApp::CreateUserFolders();
+        mode = new MvCommandLineMode();
+        mode->Init();
+    }
+    static void TearDownTestSuite()
+    {
+        if (!mode)
+            return;
+        mode->Shutdown();
+        delete mode;
+        mode = nullptr;
+        MvShutdownSessionSingletons();
+        MvSDKShutdown();
+        MvStudioApp::GetCommandLineState() = *saved;
+        delete saved;
+        delete documents;
+        delete log;
+    }
+
+    void SetUp() override
+    {
+        if (!mode)
+            GTEST_SKIP() << "no display";
+        MvSessionProxy::GetSession()->SetForwarder(&mediator);
+        frame = new wxFrame(nullptr, wxID_ANY, "Events", wxPoint(20, 20), wxSize(900, 460));
+        widget = new MvEventWidget(frame, &mediator);
+        frame->Show();
+        MvSettleEvents(5);
+        for (const char* line : kScript)
+            ASSERT_EQ(MvVM::ExecuteCommand(MvString(line)), MvCommandResult::Success) << line;
+        MvTimeManager::SetTimeRange(0.0f, 2.5f, 0);
+        MvVM::ExecuteCommand(MvString("currentTime -new 0.95"));
+        MvSettleEvents(5);
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        MvSettleEvents(2);
+        if (mode)
+            MvSessionProxy::GetSession()->SetForwarder(nullptr);
+    }
+
+    // The shown window with its tools, as the user sees it.
+    wxImage Picture()
+    {
+        widget->Refresh();
+        MvSettleEvents(5);
+        return MvCaptureShownWindow(*widget);
+    }
+    void Expect(const char* name)
+    {
+        const MvScreenshotResult result =
+            MvCompareScreenshot(Picture(), MV_REFERENCE_FOLDER, name, MV_FAILURE_FOLDER, {40, 0.02});
+        EXPECT_TRUE(result.matches) << result.message;
+    }
+
+    static inline MvCommandLineState* saved = nullptr;
+    static inline MvTesting::MvCaptureListener* log = nullptr;
+    static inline MvTesting::MvTempFolder* documents = nullptr;
+    static inline MvCommandLineMode* mode = nullptr;
+    MvWidgetMediator mediator;
+    wxFrame* frame = nullptr;
+    MvEventWidget* widget = nullptr;
+};
+
+TEST_F(EventWidgetPaint, TemplateViewWithLanesEnvelopesAndAMissingGroup)
+{
+    const MvEventTrackModel& model = widget->GetCore().GetModel();
+    ASSERT_EQ(model.GetNumGroupRows(), 3);
+    // The second nod overlaps the first: lane 1.
+    EXPECT_EQ(model.GetGroupRow(0).animRows[0].bars[1].lane, 1);
+    Expect("event-editor-template");
+
+    // One bar selected and Show IDs on.
+    MvEventEditorCore& core = widget->GetCore();
+    const MvEventBar& smile = model.GetGroupRow(1).animRows[0].bars[0];
+    const MvEventPointer at{(smile.maxStartX + smile.earliestEndX) / 2, smile.rect.y + 5, false};
+    core.Motion(at);
+    core.LeftDown(at);
+    core.LeftUp(at);
+    core.SetShowIds(true);
+    ASSERT_EQ(model.GetSelection().size(), 1u);
+    Expect("event-editor-selected");
+}
+
+TEST_F(EventWidgetPaint, TakeViewAfterANewTake)
+{
+    ASSERT_EQ(MvVM::ExecuteCommand(MvString("event -group \"Speech\" -anim \"Greeting\" -newtake")),
+              MvCommandResult::Success);
+    // Through the view-switch button, which also relabels itself.
+    wxCommandEvent click(wxEVT_BUTTON, ID_EventSwitchView);
+    widget->ProcessWindowEvent(click);
+    MvSettleEvents(3);
+    EXPECT_EQ(widget->GetCore().GetViewMode(), MvEventViewMode::Take);
+    EXPECT_GT(widget->GetCore().GetModel().GetNumGroupRows(), 0);
+    Expect("event-editor-take");
+}
+
+}  // namespace
