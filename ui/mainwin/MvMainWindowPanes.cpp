@@ -2,6 +2,7 @@
 
 #include "session/MvStudioSession.h"
 #include "ui/widgets/curveeditor/MvCurveWidget.h"
+#include "ui/widgets/eventeditor/MvEventWidget.h"
 #include "ui/widgets/phonemebar/MvPhonemeWidget.h"
 
 MV_NAMESPACE_BEGIN
@@ -26,7 +27,10 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
              return new MvPhonemeWidget(context.parent, context.mediator,
                                         context.session ? context.session->GetCommandExecutor() : nullptr);
          }},
-        {"Events", "Events", MvMainWindowPlace::Tab, 0, {}},
+        {"Events", "Events", MvMainWindowPlace::Tab, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* {
+             return new MvEventWidget(context.parent, context.mediator);
+         }},
         {"Mapping", "Mapping", MvMainWindowPlace::Tab, 0, {}},
         {"Logs", "Logs", MvMainWindowPlace::Tab, 0, {}},
         {"Timeline", "Timeline", MvMainWindowPlace::UnderTabs, 0, {}},
