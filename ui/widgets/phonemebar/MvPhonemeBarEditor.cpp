@@ -492,6 +492,21 @@ void MvPhonemeBarEditor::Collect(bool underColumns, int oldX, int newX, std::vec
     auto wanted = [&](int x0, int x1) {
         return !underColumns || (x0 <= oldX && oldX < x1) || (x0 <= newX && newX < x1);
     };
+    // A full paint leaves out a box that the next one of its row covers
+    // whole: zoomed out, most phonemes share their column with the next,
+    // and the picture is the same.
+    bool pending = false;
+    auto emit = [&](const MvPhonemeBarBox& box) {
+        if (pending)
+        {
+            const MvPhonemeBarBox& last = boxes.back();
+            const bool covered = box.x0 <= last.x0 && box.x1 >= last.x1 && box.y0 <= last.y0 && box.y1 >= last.y1;
+            if (covered)
+                boxes.pop_back();
+        }
+        boxes.push_back(box);
+        pending = !underColumns;
+    };
     for (int32_t i = 0; i < count; ++i)
     {
         const float start = m_list->GetPhonemeStartTime(i);
@@ -506,9 +521,10 @@ void MvPhonemeBarEditor::Collect(bool underColumns, int oldX, int newX, std::vec
                            (m_list->GetPhoneme(i) == PHONEME_SIL || m_flags.ungroupedPhonsFillBar);
         const bool sharesRight = i + 1 < count && m_list->GetPhonemeStartTime(i + 1) <= visibleMax &&
                                  XAt(m_list->GetPhonemeStartTime(i + 1)) == x1;
-        boxes.push_back({false, i, x0, top, x1, fills ? bottom : m_rowSplit,
-                         hasCurrent && x0 <= currentX && currentX < x1, sharesRight});
+        emit({false, i, x0, top, x1, fills ? bottom : m_rowSplit, hasCurrent && x0 <= currentX && currentX < x1,
+              sharesRight});
     }
+    pending = false;
     for (int32_t w = 0; w < words; ++w)
     {
         if (m_list->GetWordFirstPhoneme(w) > m_list->GetWordLastPhoneme(w) ||
@@ -525,8 +541,7 @@ void MvPhonemeBarEditor::Collect(bool underColumns, int oldX, int newX, std::vec
         const bool sharesRight = w + 1 < words && m_list->GetWordFirstPhoneme(w + 1) <= m_list->GetWordLastPhoneme(w + 1) &&
                                  m_list->GetWordLastPhoneme(w + 1) < static_cast<uint32_t>(count) &&
                                  m_list->GetWordStart(w + 1) <= visibleMax && XAt(m_list->GetWordStart(w + 1)) == x1;
-        boxes.push_back({true, w, x0, m_rowSplit, x1, bottom, hasCurrent && x0 <= currentX && currentX < x1,
-                         sharesRight});
+        emit({true, w, x0, m_rowSplit, x1, bottom, hasCurrent && x0 <= currentX && currentX < x1, sharesRight});
     }
 }
 

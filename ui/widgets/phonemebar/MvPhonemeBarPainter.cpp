@@ -35,7 +35,12 @@ void MvPhonemeBarPainter::DrawLabelledBox(wxDC& dc, const wxPoint& topLeft, cons
                                           int windowHeight)
 {
     const wxRect rect(topLeft, bottomRight);
-    MvDrawGradientEdges(dc, rect, colours.top, colours.middle, colours.bottom, 6, -1, wxVERTICAL);
+    // Flat colours (the user's table) need no bands: one fill, the same
+    // pixels, far fewer calls on a zoomed-out bar.
+    if (colours.top == colours.middle && colours.bottom == colours.middle)
+        MvFillRectangle(dc, rect, colours.middle);
+    else
+        MvDrawGradientEdges(dc, rect, colours.top, colours.middle, colours.bottom, 6, -1, wxVERTICAL);
     const wxPen pen = dc.GetPen();
     const wxBrush brush = dc.GetBrush();
     dc.SetBrush(*wxTRANSPARENT_BRUSH);

@@ -308,3 +308,52 @@ TEST_F(PhonemeBarBoxes, AnEmptyListOrNoAnimationHasNoBoxes)
 
 }  // namespace
 }  // namespace MvTesting
+
+namespace MvTesting {
+namespace {
+
+TEST_F(PhonemeBarBoxes, ZoomedOutAFullPaintLeavesOutOnlyBoxesALaterOneCoversWhole)
+{
+    List().Clear();
+    float t = 0.0f;
+    for (int i = 0; i < 3000; ++i)
+    {
+        const float d = 0.05f + 0.01f * static_cast<float>(i % 7);
+        List().AppendPhoneme(i % 6 == 0 ? PHONEME_SIL : PHONEME_AA, t, t + d);
+        t += d;
+    }
+    for (int first = 1; first + 3 < 3000; first += 6)
+        Word("w", first, first + 3);
+    ASSERT_TRUE(MvTimeManager::SetTimeRange(0.0f, t, 0));
+    std::vector<MvPhonemeBarBox> boxes;
+    editor->CollectBoxes(boxes);
+    EXPECT_LT(boxes.size(), 3000u) << "most boxes share their column";
+
+    // Every box of a row that is left out lies inside the next one drawn.
+    for (bool word : {false, true})
+    {
+        const int count = word ? static_cast<int>(List().GetNumWords()) : static_cast<int>(List().GetNumPhonemes());
+        size_t next = 0;
+        for (int i = 0; i < count; ++i)
+        {
+            while (next < boxes.size() && (boxes[next].word != word || boxes[next].index < i))
+                ++next;
+            ASSERT_LT(next, boxes.size());
+            const MvPhonemeBarBox& drawn = boxes[next];
+            if (drawn.index == i)
+                continue;
+            const float start = word ? List().GetWordStart(i) : List().GetPhonemeStartTime(i);
+            const float end = word ? List().GetWordEnd(i) : List().GetPhonemeEndTime(i);
+            int wordOf = -1;
+            const bool fills = !word && !List().FindWordOfPhoneme(i, &wordOf) && List().GetPhoneme(i) == PHONEME_SIL;
+            const int y0 = word ? editor->GetRowSplit() : 0;
+            const int y1 = word || fills ? kHeight - 1 : editor->GetRowSplit();
+            EXPECT_TRUE(drawn.x0 <= editor->XAt(start) && drawn.x1 >= editor->XAt(end) && drawn.y0 <= y0 &&
+                        drawn.y1 >= y1)
+                << (word ? "word " : "phoneme ") << i << " left out but not covered by " << drawn.index;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace MvTesting

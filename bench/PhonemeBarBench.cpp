@@ -1,0 +1,263 @@
+// The phoneme bar's paint and drag costs, each body run in turn with its
+// baseline ("ratio" is body time over baseline time):
+// - a full paint of 5,000 phonemes zoomed out against one of 50;
+// - the repaint after a current-time move against a full paint of the same
+//   bar (5,000 phonemes, a ten-second view);
+// - a boundary drag on 5,000 phonemes with pl_realtimeupdate on, each
+//   motion regenerating the analysis curves through the analysis widget,
+//   against the same motions with it off ("ms_per_motion" for both).
+// Needs a display: xvfb-run -a -s "-screen 0 1600x1200x24" with
+// GDK_BACKEND=x11.
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include "MvBenchRatio.h"
+#include "MvBenchStudio.h"
+#include "console/MvVM.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/animation/MvPhonWordList.h"
+#include "runtime/core/MvUtf8.h"
+#include "session/MvTimeManager.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/widgets/analysis/MvAnalysisWidget.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
+#include "ui/widgets/phonemebar/MvPhonemeBarEditor.h"
+#include "ui/widgets/phonemebar/MvPhonemeBarPainter.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 50;
+
+class QuietHost : public MvPhonemeBarHost
+{
+public:
+    void Repaint() override {}
+    void UpdateNow() override {}
+    bool IsShownOnScreen() const override { return true; }
+    void TakeFocus() override {}
+    bool HasCapture() const override { return captured; }
+    void CaptureMouse() override { captured = true; }
+    void ReleaseMouse() override { captured = false; }
+    void ShowCursor(MvPhonemeBarCursor) override {}
+    void ShowContextMenu(MvMenu&) override {}
+    bool AskChangePhoneme(int32_t&) override { return false; }
+    void ShowOptions() override {}
+    bool AskReanalyzeText(MvWString&) override { return false; }
+    void ShowHelp() override {}
+    void PlayRange(float, float) override {}
+    void PlayFromCurrentTime() override {}
+    bool captured = false;
+};
+
+class NoCommands : public MvCommandExecutor
+{
+public:
+    bool ExecuteCommand(const MvString&) override { return true; }
+    bool LastCommandSucceeded() const override { return true; }
+    bool CanUndo() const override { return false; }
+    void FlushUndoRedo() override {}
+};
+
+std::string DataFile()
+{
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string path(self, length > 0 ? static_cast<size_t>(length) : 0);
+    return path.substr(0, path.rfind('/')) + "/../MovaraAnalysisData.dat";
+}
+
+// A speaking actor's list: real phonemes of 60 to 120 ms, a word of four
+// phonemes after every silence.
+void BuildSpeech(MvPhonWordList& list, int count)
+{
+    static const MvPhoneme kCycle[] = {PHONEME_SIL, PHONEME_HH, PHONEME_AH, PHONEME_L, PHONEME_OW,
+                                       PHONEME_SIL, PHONEME_W,  PHONEME_ER, PHONEME_L, PHONEME_D};
+    list.Clear();
+    float t = 0.0f;
+    for (int i = 0; i < count; ++i)
+    {
+        const float duration = 0.06f + 0.015f * static_cast<float>(i % 5);
+        list.AppendPhoneme(kCycle[i % 10], t, t + duration, 40 + i % 60);
+        t += duration;
+    }
+    for (int first = 1; first + 3 < count; first += 5)
+        list.GroupPhonemes(MvWString(u"word"), first, first + 3);
+}
+
+// The studio with animation "talk" selected, so the time group takes
+// ranges, and a bar over its list.
+struct BarStudio : MvBenchStudio
+{
+    BarStudio() : MvBenchStudio({true, nullptr})
+    {
+        MvVM::ExecuteCommand(MvString("newactor -name \"Bench\""));
+        MvAnim anim;
+        anim.SetName("talk");
+        anim.CreateEditorOnlyData();
+        Actor().AddAnim("Default", anim);
+        MvSessionProxy::SetSelectedAnimGroup(MvName("Default"));
+        MvSessionProxy::SetSelectedAnim(MvName("talk"));
+        MvTimeManager::Startup();
+    }
+    ~BarStudio() { MvTimeManager::Shutdown(); }
+    MvAnim& Talk()
+    {
+        MvAnim* anim = nullptr;
+        MvSessionProxy::GetAnim(MvName("Default"), MvName("talk"), anim);
+        return *anim;
+    }
+};
+
+float EndOf(const MvPhonWordList& list)
+{
+    return list.GetPhonemeEndTime(static_cast<int32_t>(list.GetNumPhonemes()) - 1);
+}
+
+void BM_FullPaint5000Against50ZoomedOut(benchmark::State& state)
+{
+    if (!MvStartGuiToolkit())
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    BarStudio studio;
+    MvAnim small;
+    BuildSpeech(studio.Talk().GetPhonWordList(), 5000);
+    BuildSpeech(small.GetPhonWordList(), 50);
+    QuietHost host;
+    NoCommands commands;
+    MvPhonemeBarEditor big(host, &commands, nullptr, nullptr);
+    MvPhonemeBarEditor few(host, &commands, nullptr, nullptr);
+    big.SetClientSize(kWidth, kHeight);
+    few.SetClientSize(kWidth, kHeight);
+    big.SetAnim(&studio.Talk());
+    few.SetAnim(&small);
+    const float bigEnd = EndOf(*big.GetList());
+    const float fewEnd = EndOf(*few.GetList());
+    wxBitmap bitmap(kWidth, kHeight);
+    wxMemoryDC dc(bitmap);
+    MvPhonemeBarPainter painter;
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            MvTimeManager::SetTimeRange(0.0f, bigEnd, 0);
+            painter.Paint(dc, big, kHeight);
+        },
+        [&] {
+            MvTimeManager::SetTimeRange(0.0f, fewEnd, 0);
+            painter.Paint(dc, few, kHeight);
+        });
+}
+BENCHMARK(BM_FullPaint5000Against50ZoomedOut)->Unit(benchmark::kMillisecond);
+
+void BM_TimeChangeAgainstFullPaint(benchmark::State& state)
+{
+    if (!MvStartGuiToolkit())
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    BarStudio studio;
+    BuildSpeech(studio.Talk().GetPhonWordList(), 5000);
+    QuietHost host;
+    NoCommands commands;
+    MvPhonemeBarEditor bar(host, &commands, nullptr, nullptr);
+    bar.SetClientSize(kWidth, kHeight);
+    bar.SetAnim(&studio.Talk());
+    const float viewStart = 100.0f;
+    MvTimeManager::SetTimeRange(viewStart, viewStart + static_cast<float>(state.range(0)), 0);
+    wxBitmap bitmap(kWidth, kHeight);
+    wxMemoryDC dc(bitmap);
+    MvPhonemeBarPainter painter;
+    bar.SetCurrentTime(viewStart);
+    painter.Paint(dc, bar, kHeight);
+    float time = viewStart;
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            // One frame at 30 frames a second, wrapping inside the view.
+            time += 1.0f / 30.0f;
+            if (time > viewStart + static_cast<float>(state.range(0)))
+                time = viewStart;
+            const float previous = bar.SetCurrentTime(time);
+            int newX = 0;
+            bar.GetCurrentX(newX);
+            benchmark::DoNotOptimize(painter.PaintTimeChange(dc, bar, bar.XAt(previous), newX, kHeight));
+        },
+        [&] { painter.Paint(dc, bar, kHeight); });
+}
+BENCHMARK(BM_TimeChangeAgainstFullPaint)->Arg(10)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void BM_RealtimeBoundaryDragAgainstDragAlone(benchmark::State& state)
+{
+    BarStudio studio;
+    MvWidgetMediator mediator;
+    MvAnalysisWidgetPaths paths;
+    paths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    MvAnalysisWidget analysis(&mediator, paths);
+    studio.Actor().GetPhonemeMap().SetDefaultMapping();
+    analysis.OnActorChanged(nullptr, &studio.Actor());
+    analysis.OnPhonemeMappingChanged(nullptr, &studio.Actor().GetPhonemeMap());
+    MvAnim& talk = studio.Talk();
+    BuildSpeech(talk.GetPhonWordList(), 5000);
+    analysis.OnAnimChanged(nullptr, MvName("Default"), &talk);
+
+    QuietHost host;
+    NoCommands commands;
+    MvPhonemeBarEditor bar(host, &commands, &mediator, nullptr);
+    bar.SetClientSize(kWidth, kHeight);
+    bar.SetAnim(&talk);
+    // A ten-second view in the middle of the speech.
+    const float viewStart = 200.0f;
+    MvTimeManager::SetTimeRange(viewStart, viewStart + 10.0f, 0);
+    const int32_t index = talk.GetPhonWordList().FindPhonemeAtTime(viewStart + 5.0f);
+    const int boundaryX = bar.XAt(talk.GetPhonWordList().GetPhonemeEndTime(index));
+    MvPhonemeBarMouse mouse;
+    mouse.x = boundaryX;
+    mouse.y = 10;
+    bar.OnLeftDown(mouse);
+    mouse.leftDown = true;
+
+    int step = 0;
+    auto move = [&] {
+        // Back and forth over three pixels each side of the boundary.
+        mouse.x = boundaryX + (step++ % 7) - 3;
+        bar.OnMouseMove(mouse);
+    };
+    MvVM::RegisterConsoleVariable(MvString("pl_realtimeupdate"), MvString("0"), 0);
+    MvConsoleVariable* realtime = MvVM::FindConsoleVariable(MvString("pl_realtimeupdate"));
+    const MvAlternatingTimes times = ReportAlternatingRatio(
+        state,
+        [&] {
+            realtime->AssignInt(1);
+            move();
+        },
+        [&] {
+            realtime->AssignInt(0);
+            move();
+        });
+    bar.OnLeftUp();
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ms_per_motion_realtime"] =
+        std::chrono::duration<double, std::milli>(times.measured).count() / iterations;
+    state.counters["ms_per_motion_drag_alone"] =
+        std::chrono::duration<double, std::milli>(times.baseline).count() / iterations;
+    analysis.OnAppShutdown(nullptr);
+}
+BENCHMARK(BM_RealtimeBoundaryDragAgainstDragAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
