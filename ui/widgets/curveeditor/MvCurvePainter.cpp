@@ -101,7 +101,8 @@ void MvCurvePainter::Paint(wxDC& dc, const MvCurvePaintScene& scene)
         }
         DrawGrid(dc, scene);
         DrawCurves(dc, scene);
-        const uint32_t selectedKeys = controller->GetNumSelectedKeys();
+        // Counting walks every key: only when a selected key is in view.
+        int64_t selectedKeys = -1;
         for (uint32_t i = 0; i < controller->GetNumCurves(); ++i)
         {
             const int32_t curve = static_cast<int32_t>(i);
@@ -267,7 +268,7 @@ void MvCurvePainter::DrawCurves(wxDC& dc, const MvCurvePaintScene& scene)
     dc.SetPen(wxNullPen);
 }
 
-void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve, uint32_t selectedKeys)
+void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve, int64_t& selectedKeys)
 {
     MvCurveEditorController& controller = *scene.controller;
     const MvCurveAxes& axes = *scene.axes;
@@ -279,8 +280,14 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
     // Keys outside the area are not drawn: start at the first one that can
     // be inside rather than walking every key of a long curve.
     const float slack = (tmax - tmin) / static_cast<float>(std::max(a.width, 1));
-    const wxPen black = *wxBLACK_PEN;
+    const wxPen pivotPen(Palette(MvPaletteEntry::AccentColourLight), 1);
+    const wxPen selectedPen(Palette(MvPaletteEntry::BaseColour6), 1);
     const wxBrush fill(CurveColour(controller, curve));
+    // The plain keys of a curve go out as one shape; the selected ones,
+    // with their handles, are drawn over them.
+    m_squares.clear();
+    m_squareSizes.clear();
+    m_selected.clear();
     for (uint32_t j = FirstKeyFrom(controller, curve, tmin - slack); j < n; ++j)
     {
         const int32_t key = static_cast<int32_t>(j);
@@ -292,6 +299,29 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
             break;
         if (x < a.x || y < a.y || y > a.y + a.height)
             continue;
+        if (controller.IsKeySelected(curve, key) || controller.IsKeyPivot(curve, key))
+        {
+            m_selected.push_back(j);
+            continue;
+        }
+        for (const wxPoint& corner : {wxPoint(x - 4, y - 4), wxPoint(x + 3, y - 4), wxPoint(x + 3, y + 3),
+                                      wxPoint(x - 4, y + 3)})
+            m_squares.push_back(corner);
+        m_squareSizes.push_back(4);
+    }
+    if (!m_squareSizes.empty())
+    {
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(fill);
+        dc.DrawPolyPolygon(static_cast<int>(m_squareSizes.size()), m_squareSizes.data(), m_squares.data());
+    }
+    for (uint32_t j : m_selected)
+    {
+        const int32_t key = static_cast<int32_t>(j);
+        float t, v, slopeIn, slopeOut;
+        controller.GetKey(curve, key, t, v, slopeIn, slopeOut);
+        const int32_t x = axes.TimeToX(t);
+        const int32_t y = axes.ValueToY(v);
         const bool selected = controller.IsKeySelected(curve, key);
         if (selected)
         {
@@ -308,6 +338,8 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
             const MvPoint out = j + 1 < n ? handle(t + 1.0f, v + slopeOut) : none;
             const MvPoint in = j > 0 ? handle(t - 1.0f, v - slopeIn) : none;
             controller.SetKeyHandlePositions(curve, key, in, out);
+            if (selectedKeys < 0)
+                selectedKeys = controller.GetNumSelectedKeys();
             if (selectedKeys == 1)
             {
                 dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour2), 1));
@@ -325,12 +357,7 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
                 dc.DrawCircle(h.x, h.y, 4);
             }
         }
-        if (controller.IsKeyPivot(curve, key))
-            dc.SetPen(wxPen(Palette(MvPaletteEntry::AccentColourLight), 1));
-        else if (selected)
-            dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour6), 1));
-        else
-            dc.SetPen(black);
+        dc.SetPen(controller.IsKeyPivot(curve, key) ? pivotPen : selectedPen);
         dc.SetBrush(fill);
         dc.DrawRectangle(x - 4, y - 4, 8, 8);
     }

@@ -56,10 +56,14 @@ public:
 
     static void DrawGrid(wxDC& dc, const MvCurvePaintScene& scene);
     void DrawCurves(wxDC& dc, const MvCurvePaintScene& scene);
-    static void DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve, uint32_t selectedKeys);
+    // selectedKeys: -1 until counted (only a selected key in view needs it).
+    void DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve, int64_t& selectedKeys);
 
 private:
     std::vector<wxPoint> m_points;
+    std::vector<wxPoint> m_squares;
+    std::vector<int> m_squareSizes;
+    std::vector<uint32_t> m_selected;
 };
 
 MV_NAMESPACE_END
