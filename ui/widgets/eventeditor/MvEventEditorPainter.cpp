@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/image.h>
 #include <wx/settings.h>
 
 #include "app/MvStudioOptions.h"
@@ -320,17 +322,22 @@ private:
                 const int to = std::max(bar.maxStartX, bar.earliestEndX);
                 const int visibleFrom = std::max(from, track.x);
                 const int visibleTo = std::min(to, track.GetRight() + 1);
-                for (int x = visibleFrom; x < visibleTo; ++x)
+                // One picture a bar, column by column: a line per column
+                // through the drawing layer would cost a pen each.
+                if (visibleTo > visibleFrom)
                 {
-                    const double u = (m_in.timeAtX(x) - s) / d;
-                    const double wIn = bi == 0.0 ? 1.0 : u / bi;
-                    const double wOut = bo <= 0.0 ? 0.0 : (u - (end - bo)) / bo;
-                    const double w = SmoothStep(0.0, 1.0, wIn) * SmoothStep(1.0, 0.0, wOut);
-                    auto lerp = [w](int a, int b) { return static_cast<unsigned char>(a + (b - a) * w); };
-                    m_dc.SetPen(wxPen(wxColour(lerp(colours.d.Red(), colours.b.Red()),
-                                               lerp(colours.d.Green(), colours.b.Green()),
-                                               lerp(colours.d.Blue(), colours.b.Blue()))));
-                    m_dc.DrawLine(x, top, x, top + 10);
+                    wxImage strip(visibleTo - visibleFrom, 11);
+                    for (int x = visibleFrom; x < visibleTo; ++x)
+                    {
+                        const double u = (m_in.timeAtX(x) - s) / d;
+                        const double wIn = bi == 0.0 ? 1.0 : u / bi;
+                        const double wOut = bo <= 0.0 ? 0.0 : (u - (end - bo)) / bo;
+                        const double w = SmoothStep(0.0, 1.0, wIn) * SmoothStep(1.0, 0.0, wOut);
+                        auto lerp = [w](int a, int b) { return static_cast<unsigned char>(a + (b - a) * w); };
+                        strip.SetRGB(wxRect(x - visibleFrom, 0, 1, 11), lerp(colours.d.Red(), colours.b.Red()),
+                                     lerp(colours.d.Green(), colours.b.Green()), lerp(colours.d.Blue(), colours.b.Blue()));
+                    }
+                    m_dc.DrawBitmap(wxBitmap(strip), visibleFrom, top);
                 }
             }
         }
