@@ -22,6 +22,8 @@ packages=(
   libtinyxml2-dev
   # typed signals of the widget message translator
   libboost-dev
+  # the face graph's automatic layout plug-in
+  libgraphviz-dev
   # embedded Python (the system's 3.11 and its headers)
   python3-dev
   # GUI toolkit (clipboard data objects, message boxes and prompts) and a

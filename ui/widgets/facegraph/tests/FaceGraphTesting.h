@@ -37,6 +37,20 @@ protected:
     {
         return std::string("graph -link -from \"") + from + "\" -to \"" + to + "\" -linkfn \"" + fn + "\"";
     }
+    // A small rig as an animator's actor has it: three combiners driving
+    // six targets, a bone weight, a corrective link and a second-level fix.
+    static std::vector<std::string> RigLines()
+    {
+        return {Add("MvCombinerNode", "open"), Add("MvCombinerNode", "smile"), Add("MvCombinerNode", "blink"),
+                Add("MvMorphTargetNode", "Jaw_Open"), Add("MvMorphTargetNode", "Lip_Pucker"),
+                Add("MvMorphTargetNode", "Smile_L"), Add("MvMorphTargetNode", "Smile_R"),
+                Add("MvMorphTargetNode", "Blink_L"), Add("MvMorphTargetNode", "Blink_R"),
+                Add("MvBoneWeightNode", "jaw_weight"), Add("MvCombinerNode", "smile_open_fix"),
+                Add("MvMorphTargetNode", "Cheek_Fix"), Link("open", "Jaw_Open"), Link("open", "Lip_Pucker", "negate"),
+                Link("smile", "Smile_L"), Link("smile", "Smile_R"), Link("blink", "Blink_L"),
+                Link("blink", "Blink_R"), Link("jaw_weight", "Jaw_Open"), Link("smile", "smile_open_fix", "corrective"),
+                Link("open", "smile_open_fix"), Link("smile_open_fix", "Cheek_Fix", "quadratic")};
+    }
 };
 
 // Records what the interaction asks of its window.
