@@ -38,8 +38,6 @@ public:
     void Shutdown();
 
 private:
-    void PrintBanner();
-
     MvConsoleWin32CommandPrompt m_launcherPipe;
     MvStudioSessionHost m_host;
     MvStudioSession m_session;

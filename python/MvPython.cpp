@@ -182,6 +182,11 @@ void InitWxPython()
         {
             g_state.wxPythonActive = true;
             Py_DECREF(wx);
+            // The program owns the toolkit: wxPython's exit clean-up would
+            // destroy the studio's windows and application when the
+            // interpreter stops, before the studio has finished with them.
+            if (PyRun_SimpleString("import atexit, wx._core\natexit.unregister(wx._core._wxPyCleanup)\n") != 0)
+                PyErr_Clear();
             return;
         }
         reason = FetchErrorText();

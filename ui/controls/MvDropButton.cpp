@@ -16,6 +16,8 @@ MvDropButton::MvDropButton(wxWindow* parent, wxWindowID id, const wxString& labe
 bool MvDropButton::Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
                           const wxSize& size, long style)
 {
+    // Its paint handler draws through a buffered paint DC.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (!CreateWindow(parent, id, label, position, size, style))
         return false;
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});

@@ -1,17 +1,10 @@
 #pragma once
-// The widgets of command-line mode on a mediator that receives the
-// session's notifications: first the message translator (its typed and
-// Python signals), the workspaces' link to the session and the studio's
-// modules, then the analysis widget with the analysis files found
-// in the application's folders, and the Python analysis languages beside it;
-// the progress displays write console lines.
-
-#include <memory>
+// The widgets of command-line mode: the studio's windowless widgets on a
+// mediator that receives the session's notifications, with progress
+// displays that write console lines.
 
 #include "app/MvCommandLineWidgets.h"
-#include "ui/mainwin/MvStudioProgressDisplays.h"
-#include "ui/program/MvStudioWidgetPythonSignals.h"
-#include "ui/widgets/analysis/MvAnalysisWidget.h"
+#include "ui/mainwin/MvStudioWindowlessWidgets.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 
 MV_NAMESPACE_BEGIN
@@ -23,18 +16,15 @@ public:
     void Destroy(MvStudioSession& session) override;
 
     // The analysis files as the application's folders give them.
-    static MvAnalysisWidgetPaths GetAnalysisPaths();
+    static MvAnalysisWidgetPaths GetAnalysisPaths() { return MvStudioWindowlessWidgets::GetAnalysisPaths(); }
 
-    MvAnalysisWidget* GetAnalysisWidget() const { return m_analysis.get(); }
+    MvAnalysisWidget* GetAnalysisWidget() const { return m_widgets.GetAnalysisWidget(); }
     // Console lines: the title, the transient line and the completion line.
-    MvStudioProgress* GetProgress() override { return m_progress.get(); }
+    MvStudioProgress* GetProgress() override { return m_widgets.GetProgress(); }
 
 private:
     MvWidgetMediator m_mediator;
-    MvStudioWidgetPythonSignals m_pythonSignals;
-    bool m_translatorCreated = false;
-    std::unique_ptr<MvAnalysisWidget> m_analysis;
-    std::unique_ptr<MvStudioProgressDisplays> m_progress;
+    MvStudioWindowlessWidgets m_widgets;
 };
 
 MV_NAMESPACE_END

@@ -5,11 +5,13 @@
 #include "app/MvStudioApp.h"
 #include "ui/mainwin/MvCrashReporter.h"
 #include "ui/program/MvStudioCommandLineWidgets.h"
+#include "ui/program/MvStudioWindowedStart.h"
 
 int main(int argc, char* argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], KelbruEnt::Mien::kMvCrashReporterSwitch) == 0)
         return KelbruEnt::Mien::MvRunCrashReporter(argc, argv);
     KelbruEnt::Mien::MvStudioCommandLineWidgets widgets;
-    return KelbruEnt::Mien::MvStudioApp::Run(argc, argv, &widgets);
+    KelbruEnt::Mien::MvStudioWindowedStart windowed;
+    return KelbruEnt::Mien::MvStudioApp::Run(argc, argv, &widgets, &windowed);
 }

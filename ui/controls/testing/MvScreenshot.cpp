@@ -9,6 +9,8 @@
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
 
+#include "ui/controls/MvWindowCapture.h"
+
 MV_NAMESPACE_BEGIN
 
 namespace
@@ -36,19 +38,7 @@ wxImage MvRenderToImage(int width, int height, const std::function<void(wxDC&)>&
 
 wxImage MvCaptureShownWindow(wxWindow& window)
 {
-    // Let the toolkit lay out and paint what just appeared.
-    for (int i = 0; i < 20; ++i)
-    {
-        window.Refresh();
-        window.Update();
-        wxYield();
-        wxMilliSleep(10);
-    }
-    const wxSize size = window.GetClientSize();
-    return MvRenderToImage(size.x, size.y, [&](wxDC& dc) {
-        wxClientDC source(&window);
-        dc.Blit(0, 0, size.x, size.y, &source, 0, 0);
-    });
+    return MvCaptureWindow(window);
 }
 
 MvScreenshotResult MvCompareScreenshot(const wxImage& picture, const std::string& referenceFolder,

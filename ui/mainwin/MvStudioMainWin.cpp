@@ -1,0 +1,792 @@
+#include "ui/mainwin/MvStudioMainWin.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include <wx/accel.h>
+#include <wx/app.h>
+#include <wx/dcbuffer.h>
+#include <wx/display.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include "analysis/audio/MvAudioLib.h"
+#include "app/MvOnlineDocumentation.h"
+#include "app/MvProductInfo.h"
+#include "app/MvStudioApp.h"
+#include "app/MvStudioOptions.h"
+#include "app/MvStudioPython.h"
+#include "app/MvStudioServices.h"
+#include "console/MvConsole.h"
+#include "console/MvConsoleLog.h"
+#include "console/MvStudioAudioConsoleOutputRedirector.h"
+#include "console/MvVM.h"
+#include "python/MvPythonSignal.h"
+#include "runtime/actor/MvActor.h"
+#include "session/MvCameraManager.h"
+#include "session/MvMountedAnimSet.h"
+#include "session/MvPlaybackTimeline.h"
+#include "session/MvPulse.h"
+#include "session/MvStudioAnimPlayer.h"
+#include "session/MvStudioAudioCache.h"
+#include "ui/controls/MvButton.h"
+#include "ui/controls/MvButtonIcons.h"
+#include "ui/controls/MvCommandPanel.h"
+#include "ui/controls/MvDrawingHelpers.h"
+#include "ui/controls/MvDropButton.h"
+#include "ui/controls/MvMenu.h"
+#include "ui/controls/MvMenubar.h"
+#include "ui/controls/MvNotebook.h"
+#include "ui/controls/MvStudioAuiDockArtProvider.h"
+#include "ui/controls/MvTearoffSettings.h"
+#include "ui/controls/MvTearoffWindow.h"
+#include "ui/controls/MvUiPalette.h"
+#include "ui/controls/MvUnicodeFont.h"
+#include "ui/controls/MvWindowCapture.h"
+#include "ui/mainwin/MvEmptyViewPane.h"
+#include "ui/mainwin/MvMainWindowAccelerators.h"
+#include "ui/mainwin/MvMainWindowCommandIds.h"
+#include "ui/mainwin/MvMainWindowMenuModel.h"
+#include "ui/mainwin/MvMainWindowPlacement.h"
+#include "ui/mainwin/MvMainWindowTitle.h"
+#include "ui/mainwin/MvMainWindowToolBarModel.h"
+#include "ui/mainwin/MvProgressDialogs.h"
+#include "ui/mainwin/MvToolkitTickTimer.h"
+#include "ui/widgets/audioplayer/MvAudioPlayerWidget.h"
+#include "ui/widgets/framework/MvConfig.h"
+#include "ui/widgets/recentfiles/MvMRUListManager.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+namespace Ids = MvMainWindowIds;
+
+// The Phonemes tab is the page the audio view and the phoneme bar share.
+constexpr const char* kPhonemesTabName = "Phonemes";
+constexpr const char* kLogsTabName = "Logs";
+constexpr const char* kTimelineName = "Timeline";
+constexpr const char* kPhonemeBarName = "Phoneme Bar";
+constexpr const char* kAudioViewName = "Audio View";
+constexpr const char* kFaceGraphName = "Face Graph";
+constexpr const char* kCurveSelectName = "Curve Select";
+constexpr const char* kFaceGraphSelectName = "Face Graph Select";
+constexpr const char* kCommandPanelName = "Command Panel";
+
+const wxSize kLeftPaneSize(150, 300);
+const wxSize kTimelinePlaceholderSize(-1, 48);
+const wxSize kToolRowPlaceholderSize(200, 20);
+
+double LocalSeconds()
+{
+    return static_cast<double>(std::time(nullptr));
+}
+
+std::string ToolkitText()
+{
+    return "wxWidgets " + wxGetLibraryVersionInfo().GetVersionString().AfterLast(' ').ToStdString();
+}
+
+// The menu ids the frame's update-UI rules own: every row of the menus and
+// every tool button.
+bool IsFrameCommandId(int id)
+{
+    return id == Ids::kExit || (id >= Ids::kFirstRecentFile && id <= Ids::kLastRecentFile) ||
+           (id >= Ids::kNewActor && id <= Ids::kLastViewCommand);
+}
+
+}  // namespace
+
+MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size)
+    : m_session(&m_host)
+{
+    // 1-3: the frame in the face colour.
+    Create(parent, id, wxString::FromUTF8(MvGetProductName().c_str()), position, size, wxDEFAULT_FRAME_STYLE);
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
+
+    // 4: the menu row (menu bar and quick-launch bar) over the tool row.
+    m_toolRowSizer = new wxBoxSizer(wxHORIZONTAL);
+    m_menubar = new MvMenubar(this);
+    auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(frameSizer);
+    auto* menuRow = new wxBoxSizer(wxHORIZONTAL);
+    m_menubar->SetMinSize(wxSize(-1, kMenuRowHeight));
+    menuRow->Add(m_menubar, 1, wxEXPAND);
+    m_quickLaunchBar = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(kQuickLaunchWidth, kMenuRowHeight));
+    m_quickLaunchBar->SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
+    m_quickLaunchBar->SetMinSize(wxSize(kQuickLaunchWidth, kMenuRowHeight));
+    menuRow->Add(m_quickLaunchBar, 0);
+    frameSizer->Add(menuRow, 0, wxEXPAND);
+    frameSizer->Add(m_toolRowSizer, 0, wxEXPAND);
+
+    // 5-6: the client window under the dock manager.
+    m_clientWindow = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxPanelNameStr);
+    m_dockManager.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_ALLOW_ACTIVE_PANE | wxAUI_MGR_TRANSPARENT_DRAG |
+                           wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE | wxAUI_MGR_NO_VENETIAN_BLINDS_FADE);
+    m_dockManager.SetManagedWindow(m_clientWindow);
+    m_dockManager.SetArtProvider(new MvStudioAuiDockArtProvider());
+    SetMinSize(wxSize(1024, 768));
+
+    // 7-9: the persistent classes, the session, the command engine, the
+    // owner-drawn menus and the pulse.
+    MvStartStudioEngine(m_session);
+    m_servicesStarted = true;
+    MvMenu::InitMenuSystem();
+    MvMenu::SetMenuFont(MvUnicodeFont(MvMenu::kFontPointSize, wxFONTWEIGHT_NORMAL));
+    MvMenu::SetMainWindow(this, m_menubar);
+    MvPulse::Create(new MvToolkitTickTimer([] {
+        if (MvPulse* pulse = MvPulse::Get())
+            pulse->OnTimer();
+    }));
+
+    // 10-11: the clocks and Python.
+    MvStartStudioClocks(&m_audioPreload, new MvToolkitTickTimer([] {
+                            if (MvStudioAnimPlayer* player = MvStudioAnimPlayer::Find())
+                                player->OnTimer();
+                        }));
+    MvStartStudioPython();
+    if (MvConsoleVariable* spacing = MvVM::FindConsoleVariable(MvString("py_idle_signal_max_frequency")))
+    {
+        m_idleThrottle.SetSpacingText(spacing->GetString().GetData());
+        spacing->SetOnChange(MvConsoleVariableOnChange(this, &MvStudioMainWin::OnIdleSpacingChanged));
+    }
+
+    // The table's rows, in creation order.
+    const std::vector<MvMainWindowPane>& rows = MvMainWindowPanes();
+    m_views.resize(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        m_views[i].row = &rows[i];
+
+    // 12-13: recent files, menus, accelerators and the tool row.
+    m_recentFiles = new MvMRUListManager(&m_mediator);
+    wxUpdateUIEvent::SetUpdateInterval(kUpdateUIIntervalMilliseconds);
+    CreateMenuBar();
+    CreateAccelerators();
+    CreateToolBar();
+    SetAutoLayout(true);
+
+    // 14: the centre panel and the notebook on it.
+    m_centrePanel = new wxPanel(m_clientWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxTAB_TRAVERSAL | wxBORDER_NONE);
+    m_notebook = new MvNotebook(m_centrePanel, Ids::kNotebook, wxDefaultPosition, wxDefaultSize,
+                                wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_TAB_EXTERNAL_MOVE |
+                                    wxAUI_NB_TAB_FIXED_WIDTH | wxAUI_NB_SCROLL_BUTTONS | wxBORDER_NONE);
+
+    // 15-16: the console widget first, so the log reaches it from the start.
+    wxAuiManager* logsDockManager = nullptr;
+    MvConsoleView* consoleView = nullptr;
+    for (View& view : m_views)
+        if (view.row->place == MvMainWindowPlace::Tab && std::string(view.row->name) == kLogsTabName)
+        {
+            view.window = CreateView(*view.row, m_notebook->GetNotebook(), wxDefaultSize, &logsDockManager);
+            view.placeholder = !view.row->create;
+            consoleView = dynamic_cast<MvConsoleView*>(view.window);
+        }
+    MvOpenStudioConsole(consoleView);
+
+    // 17: the banner.
+    MvStudioBannerOptions banner;
+    banner.commandLineMode = false;
+    banner.toolkitText = ToolkitText();
+    MvPrintStudioBanner(banner);
+
+    // 18: the windowless widgets (translator, analysis, progress dialogs)
+    // and the audio player.
+    m_windowless.Create(m_session, m_host, m_mediator, false, this);
+    m_host.SetProgressDisplays(m_windowless.GetProgress());
+    m_audioPlayer = std::make_unique<MvAudioPlayerWidget>(&m_mediator);
+
+    // 19-25, 28: the views of the table, in its order.
+    wxPanel* phonemesPanel = nullptr;
+    wxBoxSizer* phonemesSizer = nullptr;
+    std::vector<std::pair<size_t, wxAuiManager*>> tabs;
+    for (size_t i = 0; i < m_views.size(); ++i)
+    {
+        View& view = m_views[i];
+        const MvMainWindowPane& row = *view.row;
+        wxAuiManager* pageDockManager = nullptr;
+        switch (row.place)
+        {
+        case MvMainWindowPlace::Tab:
+            if (std::string(row.name) == kLogsTabName)
+                pageDockManager = logsDockManager;
+            else if (std::string(row.name) == kPhonemesTabName && !row.create)
+            {
+                phonemesPanel = new wxPanel(m_notebook->GetNotebook(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                            wxTAB_TRAVERSAL | wxBORDER_NONE, row.name);
+                phonemesSizer = new wxBoxSizer(wxVERTICAL);
+                phonemesPanel->SetSizer(phonemesSizer);
+                view.window = phonemesPanel;
+                view.placeholder = false;
+            }
+            else
+            {
+                view.window = CreateView(row, m_notebook->GetNotebook(), wxDefaultSize, &pageDockManager);
+                view.placeholder = !row.create;
+            }
+            tabs.emplace_back(i, pageDockManager);
+            break;
+        case MvMainWindowPlace::PhonemesPage:
+            if (!phonemesPanel)
+                break;
+            view.window = CreateView(row, phonemesPanel, wxDefaultSize, nullptr);
+            view.placeholder = !row.create;
+            phonemesSizer->Add(view.window, row.proportion, wxEXPAND);
+            break;
+        case MvMainWindowPlace::UnderTabs:
+            view.window = CreateView(row, m_centrePanel, kTimelinePlaceholderSize, nullptr);
+            view.placeholder = !row.create;
+            break;
+        case MvMainWindowPlace::LeftPane:
+            view.window = CreateView(row, m_clientWindow, kLeftPaneSize, nullptr);
+            view.placeholder = !row.create;
+            break;
+        case MvMainWindowPlace::ToolRow: break;  // made with the tool row
+        }
+    }
+
+    // 26-27: the audio layer, then the player's partners.
+    MvAudioLibStartup(new MvStudioAudioProgressDisplayFactory(), new MvStudioAudioConsoleOutputRedirector());
+    MvConsoleMsg("Initializing widgets...");
+    if (MvStudioAnimPlayer* player = MvStudioAnimPlayer::Find())
+    {
+        player->SetSession(&m_session);
+        if (wxWindow* timeline = FindView(kTimelineName))
+            player->SetTimelineWidget(dynamic_cast<MvPlaybackTimeline*>(timeline));
+    }
+    for (const auto& [index, manager] : tabs)
+        AddTab(m_views[index], manager);
+    if (m_notebook->GetPageCount() > 0)
+        m_notebook->SetSelection(0);
+    MvConsoleMsg("Movara Studio initialized properly.");
+
+    // 30: the dock layout.
+    auto* centreSizer = new wxBoxSizer(wxVERTICAL);
+    centreSizer->Add(m_notebook, 1, wxEXPAND);
+    centreSizer->AddSpacer(3);
+    for (const View& view : m_views)
+        if (view.row->place == MvMainWindowPlace::UnderTabs && view.window)
+            centreSizer->Add(view.window, 0, wxEXPAND);
+    m_centrePanel->SetSizer(centreSizer);
+    m_dockManager.AddPane(m_centrePanel, wxAuiPaneInfo().Name("Centre").CenterPane().Caption(""));
+    for (const View& view : m_views)
+        if (view.row->place == MvMainWindowPlace::LeftPane && view.window)
+            m_dockManager.AddPane(view.window, wxAuiPaneInfo()
+                                                   .Name(view.row->name)
+                                                   .Caption(wxString::FromUTF8(view.row->caption))
+                                                   .Left()
+                                                   .MaximizeButton()
+                                                   .MinimizeButton()
+                                                   .PinButton()
+                                                   .BestSize(kLeftPaneSize)
+                                                   .MinSize(kLeftPaneSize)
+                                                   .FloatingSize(kLeftPaneSize));
+    m_commandPanel = new MvCommandPanel(m_clientWindow, wxID_ANY);
+    m_dockManager.AddPane(m_commandPanel, wxAuiPaneInfo()
+                                              .Name(kCommandPanelName)
+                                              .Bottom()
+                                              .CaptionVisible(false)
+                                              .CloseButton(false)
+                                              .Floatable(false)
+                                              .MinSize(wxSize(-1, 16))
+                                              .MaxSize(wxSize(-1, 16))
+                                              .BestSize(wxSize(-1, 16))
+                                              .DockFixed());
+
+    // 31: lay everything out.
+    m_host.SetWindow({[this] { UpdateTitle(); }, [this] { Refresh(false); }, [this] { return Close(); },
+                      [this] {
+                          wxCommandEvent save(wxEVT_MENU, Ids::kSaveActor);
+                          GetEventHandler()->AddPendingEvent(save);
+                      }});
+    Layout();
+    LayoutClientArea();
+    m_dockManager.Update();
+    UpdateTitle();
+
+    Bind(wxEVT_SIZE, &MvStudioMainWin::OnSize, this);
+    Bind(wxEVT_PAINT, &MvStudioMainWin::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &MvStudioMainWin::OnEraseBackground, this);
+    Bind(wxEVT_IDLE, &MvStudioMainWin::OnIdle, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MvStudioMainWin::OnClose, this);
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &MvStudioMainWin::OnNotebookPageChanged, this);
+    Bind(wxEVT_UPDATE_UI, &MvStudioMainWin::OnUpdateUI, this);
+    Bind(wxEVT_MENU_OPEN, &MvStudioMainWin::OnMenuOpen, this);
+    Bind(MV_EVT_DROP_BUTTON_DROPDOWN, &MvStudioMainWin::OnOpenActorDropDown, this, Ids::kOpenActor);
+    Bind(wxEVT_MENU, &MvStudioMainWin::OnViewCommand, this, Ids::kFirstViewCommand, Ids::kLastViewCommand);
+    Bind(wxEVT_HELP, &MvStudioMainWin::OnHelp, this);
+    Bind(wxEVT_CHAR_HOOK, &MvStudioMainWin::OnCharHook, this);
+}
+
+MvStudioMainWin::~MvStudioMainWin()
+{
+    RunShutdown();
+    m_dockManager.UnInit();
+    // The views leave the mediator and the session while both still exist.
+    DestroyChildren();
+    delete m_recentFiles;
+    m_recentFiles = nullptr;
+}
+
+wxWindow* MvStudioMainWin::CreateView(const MvMainWindowPane& row, wxWindow* parent, wxSize placeholderSize,
+                                      wxAuiManager** pageDockManager)
+{
+    if (row.create)
+    {
+        MvMainWindowViewContext context;
+        context.parent = parent;
+        context.session = &m_session;
+        context.mediator = &m_mediator;
+        context.animController = &m_session.GetAnimController();
+        context.pageDockManager = pageDockManager;
+        if (wxWindow* window = row.create(context))
+            return window;
+    }
+    return new MvEmptyViewPane(parent, wxString::FromUTF8(row.caption), placeholderSize);
+}
+
+void MvStudioMainWin::AddTab(const View& view, wxAuiManager* pageDockManager)
+{
+    if (!view.window)
+        return;
+    m_notebook->AddPage(view.window, wxString::FromUTF8(view.row->caption),
+                        dynamic_cast<MvAuiManager*>(pageDockManager), false);
+}
+
+void MvStudioMainWin::CreateMenuBar()
+{
+    MvMainWindowBuiltMenus built = MvBuildMainWindowMenus();
+    m_importMenu = built.importMenu;
+    m_exportMenu = built.exportMenu;
+    m_recentFilesMenu = built.recentFilesMenu;
+    if (m_recentFiles)
+        m_recentFiles->SetMenu(m_recentFilesMenu);
+    for (auto& [title, menu] : built.menus)
+        if (!m_menubar->AppendMenu(menu, wxString::FromUTF8(title.c_str())))
+            delete menu;
+}
+
+void MvStudioMainWin::CreateAccelerators()
+{
+    std::vector<wxAcceleratorEntry> entries;
+    for (const MvMainWindowAccelerator& entry : MvMainWindowAccelerators())
+        entries.emplace_back(entry.flags, entry.keyCode, entry.id);
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void MvStudioMainWin::CreateToolBar()
+{
+    bool first = true;
+    for (const MvMainWindowToolRow& tool : MvMainWindowToolRows())
+    {
+        wxWindow* window = nullptr;
+        switch (tool.kind)
+        {
+        case MvMainWindowToolRow::Kind::Button:
+        {
+            auto* button = new MvButton(this, tool.id, wxString::FromUTF8(tool.text), wxDefaultPosition,
+                                        wxSize(tool.width, tool.height));
+            button->SetFlags(kMvToolButtonMenuCommandFlag != 0);
+            button->SetToolTip(wxString::FromUTF8(tool.toolTip));
+            MvLoadButtonIcons(button, tool.icon, 16);
+            m_toolButtons.push_back(button);
+            window = button;
+            break;
+        }
+        case MvMainWindowToolRow::Kind::DropButton:
+        {
+            auto* button = new MvDropButton(this, tool.id, wxString::FromUTF8(tool.text), wxDefaultPosition,
+                                            wxSize(tool.width, tool.height));
+            button->SetFlags(kMvToolButtonMenuCommandFlag != 0);
+            button->SetToolTip(wxString::FromUTF8(tool.toolTip));
+            MvLoadDropButtonIcons(button, tool.icon);
+            m_toolButtons.push_back(button);
+            window = button;
+            break;
+        }
+        case MvMainWindowToolRow::Kind::AnimationSelector:
+            for (View& view : m_views)
+                if (view.row->place == MvMainWindowPlace::ToolRow)
+                {
+                    view.window = CreateView(*view.row, this, kToolRowPlaceholderSize, nullptr);
+                    view.placeholder = !view.row->create;
+                    window = view.window;
+                }
+            break;
+        case MvMainWindowToolRow::Kind::WorkspaceToolbar:
+            // The workspace tool bar takes this place once it exists.
+            break;
+        }
+        if (!window)
+            continue;
+        m_toolRowSizer->Add(window, 0, (first ? wxLEFT : 0) | wxTOP | wxBOTTOM, kMvToolRowBorder);
+        if (tool.spacerAfter > 0)
+            m_toolRowSizer->AddSpacer(tool.spacerAfter);
+        first = false;
+    }
+}
+
+MvThemedButtonWindow* MvStudioMainWin::FindToolButton(int id) const
+{
+    for (MvThemedButtonWindow* button : m_toolButtons)
+        if (button->GetId() == id)
+            return button;
+    return nullptr;
+}
+
+wxWindow* MvStudioMainWin::FindView(const std::string& name) const
+{
+    for (const View& view : m_views)
+        if (name == view.row->name)
+            return view.placeholder ? nullptr : view.window;
+    return nullptr;
+}
+
+wxWindow* MvStudioMainWin::FindPlace(const std::string& name) const
+{
+    for (const View& view : m_views)
+        if (name == view.row->name)
+            return view.window;
+    return nullptr;
+}
+
+void MvStudioMainWin::LayoutClientArea()
+{
+    const wxRect client = GetClientRect();
+    m_toolStripRect = wxRect(client.x, client.y + kMenuRowHeight, client.width, kToolStripHeight);
+    if (m_clientWindow)
+        m_clientWindow->SetSize(client.x, client.y + kClientTop, client.width, std::max(0, client.height - kClientTop));
+    Refresh(false);
+    Update();
+}
+
+void MvStudioMainWin::PaintTo(wxDC& dc)
+{
+    dc.SetBackground(wxBrush(MvPaletteColour(MvPaletteEntry::UIFaceColour)));
+    dc.Clear();
+    MvDrawToolbarStrip(dc, m_toolStripRect);
+}
+
+void MvStudioMainWin::OnPaint(wxPaintEvent& event)
+{
+    wxBufferedPaintDC dc(this);
+    PaintTo(dc);
+    if (m_clientWindow)
+        m_clientWindow->Update();
+    event.Skip();
+}
+
+void MvStudioMainWin::OnSize(wxSizeEvent& event)
+{
+    LayoutClientArea();
+    if (GetAutoLayout())
+    {
+        Layout();
+        if (m_clientWindow)
+            m_clientWindow->Layout();
+    }
+    for (wxWindow* child : GetChildren())
+        child->Refresh(true);
+    event.Skip();
+}
+
+MvMainWindowUiState MvStudioMainWin::GetUiState() const
+{
+    MvMainWindowUiState state;
+    state.closing = m_closing;
+    MvActor* actor = m_session.GetActor();
+    state.actorLoaded = actor != nullptr;
+    state.animSelected = m_session.GetSelectedAnim() != nullptr;
+    state.canUndo = MvVM::CanUndo();
+    state.canRedo = MvVM::CanRedo();
+    if (actor)
+    {
+        const MvName& group = m_session.GetSelectedAnimGroupName();
+        state.selectedGroupIsMountedSet = actor->FindAnimGroup(group) != -1 && MvFindMountedAnimSet(group) != -1;
+    }
+    auto shown = [this](const char* name) {
+        const wxAuiPaneInfo& pane = const_cast<MvAuiManager&>(m_dockManager).GetPane(name);
+        return pane.IsOk() && pane.IsShown();
+    };
+    state.curveSelectShown = shown(kCurveSelectName);
+    state.faceGraphSelectShown = shown(kFaceGraphSelectName);
+    return state;
+}
+
+bool MvStudioMainWin::HasCommandHandler(int id) const
+{
+    switch (id)
+    {
+    case Ids::kTimelineResetRange: return FindView(kTimelineName) != nullptr;
+    case Ids::kPhonemeBarOptions: return FindView(kPhonemeBarName) != nullptr;
+    case Ids::kAudioViewOptions: return FindView(kAudioViewName) != nullptr;
+    case Ids::kFaceGraphOptions: return FindView(kFaceGraphName) != nullptr;
+    // The submenu rows open their submenus.
+    case Ids::kImportMenu:
+    case Ids::kExportMenu: return true;
+    default: return MvIsMainWindowCommandHandled(id);
+    }
+}
+
+void MvStudioMainWin::ApplyUpdateUI(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    if (m_closing || !IsFrameCommandId(id))
+    {
+        event.Skip();
+        return;
+    }
+    if (id == Ids::kRecentFilesMenu)
+    {
+        event.Enable(m_recentFiles && m_recentFiles->GetCount() > 0);
+        m_menubar->ApplyUpdateUI(event);
+        return;
+    }
+    const MvUpdateUIDecision decision = MvDecideUpdateUI(id, GetUiState(), HasCommandHandler(id));
+    if (!decision.touch)
+        return;
+    if (decision.enable)
+    {
+        event.Enable(*decision.enable);
+        m_menubar->ApplyUpdateUI(event);
+    }
+    if (decision.check)
+    {
+        event.Check(*decision.check);
+        if (MvMenu* view = m_menubar->FindMenu("View"))
+            view->CheckItem(id, *decision.check);
+    }
+}
+
+void MvStudioMainWin::OnMenuOpen(wxMenuEvent& event)
+{
+    if (m_recentFiles)
+        if (MvMenuItem* item = m_menubar->FindItem(Ids::kRecentFilesMenu))
+            item->SetEnabled(m_recentFiles->GetCount() > 0);
+    event.Skip();
+}
+
+void MvStudioMainWin::OnOpenActorDropDown(wxCommandEvent&)
+{
+    MvThemedButtonWindow* load = FindToolButton(Ids::kOpenActor);
+    if (load && m_recentFiles && m_recentFiles->GetCount() > 0 && m_recentFilesMenu)
+    {
+        const wxPoint screen = load->GetScreenPosition();
+        MvMenu::Popup(m_recentFilesMenu, this, wxPoint(screen.x, screen.y + load->GetClientSize().y));
+        return;
+    }
+    wxCommandEvent open(wxEVT_MENU, Ids::kOpenActor);
+    open.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(open);
+}
+
+void MvStudioMainWin::OnViewCommand(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    auto post = [](wxWindow* target, wxEventType type, int targetId) {
+        if (!target)
+            return;
+        wxCommandEvent command(type, targetId);
+        command.SetEventObject(target);
+        target->GetEventHandler()->AddPendingEvent(command);
+    };
+    switch (id)
+    {
+    case Ids::kTimelineResetRange:
+        post(FindView(kTimelineName), wxEVT_MENU, Ids::kViewTimelineResetRange);
+        return;
+    case Ids::kPhonemeBarOptions: post(FindView(kPhonemeBarName), wxEVT_MENU, Ids::kViewPhonemeBarOptions); return;
+    case Ids::kAudioViewOptions: post(FindView(kAudioViewName), wxEVT_MENU, Ids::kViewAudioOptions); return;
+    case Ids::kFaceGraphOptions: post(FindView(kFaceGraphName), wxEVT_MENU, Ids::kViewFaceGraphOptions); return;
+    default: break;
+    }
+    const int button = MvQuickLaunchButtonForCommand(id);
+    if (button >= 0 && m_quickLaunchBar)
+        post(m_quickLaunchBar, wxEVT_BUTTON, button);
+}
+
+void MvStudioMainWin::OnHelp(wxHelpEvent&)
+{
+    MvShowOnlineDocumentation("Main");
+}
+
+void MvStudioMainWin::OnCharHook(wxKeyEvent& event)
+{
+    // The toolkit here sends no help event for F1.
+    if (event.GetKeyCode() == WXK_F1 && event.GetModifiers() == wxMOD_NONE)
+    {
+        MvShowOnlineDocumentation("Main");
+        return;
+    }
+    event.Skip();
+}
+
+void MvStudioMainWin::OnNotebookPageChanged(wxAuiNotebookEvent& event)
+{
+    const int previous = event.GetOldSelection();
+    if (previous >= 0 && m_notebook && event.GetEventObject() == m_notebook->GetNotebook())
+        m_previousPage = m_notebook->GetPage(previous);
+    event.Skip();
+}
+
+void MvStudioMainWin::UpdateTitle()
+{
+    MvMainWindowTitleInput input;
+    input.actorPath = m_session.GetActorPath().GetData();
+    input.actorLoaded = m_session.GetActor() != nullptr;
+    if (MvActor* actor = m_session.GetActor())
+        input.actorName = actor->GetNameAsCstr();
+    input.undoStackEmpty = !m_servicesStarted || m_closing || !MvVM::CanUndo();
+    input.unsavedChanges = m_session.GetModifiedFlag();
+    input.productName = MvGetProductName();
+    SetTitle(wxString::FromUTF8(MvMainWindowTitle(input).c_str()));
+}
+
+void MvStudioMainWin::TransferWindowPlacement(bool restore)
+{
+    if (!restore)
+    {
+        MvStudioOptions::SetMainWindowRect(GetRect());
+        MvStudioOptions::SetMainWindowMaximized(IsMaximized());
+        return;
+    }
+    const int display = std::max(0, wxDisplay::GetFromWindow(this));
+    const wxRect screen = wxDisplay(static_cast<unsigned>(display)).GetGeometry();
+    const MvMainWindowPlacement placement =
+        MvRestoredPlacement(MvStudioOptions::GetMainWindowRect(), MvStudioOptions::GetMainWindowMaximized(),
+                            wxSize(screen.GetRight() + 1, screen.GetBottom() + 1), MvStudioApp::IsSafeMode());
+    if (placement.rect)
+        SetSize(*placement.rect);
+    if (placement.maximize)
+        Maximize(true);
+}
+
+void MvStudioMainWin::OnShown()
+{
+    MvTearoffSettingsSections sections([this](wxConfigBase& config, bool loading) {
+        MvConfig pass(config);
+        m_mediator.OnSerializeConfig(nullptr, &pass, loading);
+    });
+    MvStudioOptions::Load(&sections);
+    TransferWindowPlacement(true);
+    if (wxWindow* phonemeBar = FindPlace(kPhonemeBarName))
+    {
+        phonemeBar->SetMinSize(wxSize(-1, MvStudioOptions::GetPhonemeBarHeight()));
+        if (wxWindow* page = phonemeBar->GetParent())
+            page->Layout();
+    }
+    m_shown = true;
+}
+
+void MvStudioMainWin::OnIdleSpacingChanged(MvConsoleVariable& variable)
+{
+    m_idleThrottle.SetSpacingText(variable.GetString().GetData());
+    MvPythonSignalManager::SetIdleSpacing(m_idleThrottle.GetSpacing());
+}
+
+void MvStudioMainWin::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (m_closing)
+        return;
+    if (m_idleThrottle.ShouldEmit(LocalSeconds(), wxTheApp && wxTheApp->IsActive()))
+        EmitIdleSignal();
+    if (m_shown && !m_picturesDone)
+    {
+        const char* folder = std::getenv(kMvStudioPicturesVariable);
+        if (!folder || !*folder)
+        {
+            m_picturesDone = true;
+            return;
+        }
+        m_picturesDone = true;
+        // After this idle: the start-up actions have returned by now.
+        CallAfter([this, target = std::string(folder)] {
+            if (!WriteTabPictures(target))
+                MvConsoleError("Could not write the window's pictures into %s.", target.c_str());
+            MvVM::ExecuteCommand(MvString("quit"));
+        });
+    }
+}
+
+void MvStudioMainWin::EmitIdleSignal()
+{
+    MvPythonRaiseSignal("idle", MvArray<MvString>());
+}
+
+bool MvStudioMainWin::WriteTabPictures(const std::string& folder)
+{
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+        return false;
+    bool written = true;
+    const int selected = m_notebook->GetSelection();
+    for (int i = 0; i < m_notebook->GetPageCount(); ++i)
+    {
+        m_notebook->SetSelection(i);
+        Layout();
+        m_clientWindow->Layout();
+        const wxImage picture = MvCaptureWindow(*this);
+        const std::string path = folder + "/" + m_notebook->GetPageText(i).ToStdString(wxConvUTF8) + ".png";
+        written = picture.IsOk() && picture.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG) && written;
+    }
+    if (selected >= 0)
+        m_notebook->SetSelection(selected);
+    return written;
+}
+
+void MvStudioMainWin::OnClose(wxCloseEvent& event)
+{
+    // Once the services are gone nothing may prompt or run a command.
+    if (m_closing)
+    {
+        event.Skip();
+        return;
+    }
+    if (!m_session.PromptToSaveChanges() && event.CanVeto())
+    {
+        event.Veto();
+        return;
+    }
+    RunShutdown();
+    event.Skip();
+}
+
+void MvStudioMainWin::RunShutdown()
+{
+    if (m_closing || !m_servicesStarted)
+        return;
+    MvVM::ExecuteCommand(MvString("set -n \"py_enableoutputwindow\" -v \"0\""));
+    m_closing = true;
+    TransferWindowPlacement(false);
+    MvTearoffSettingsSections sections([this](wxConfigBase& config, bool loading) {
+        MvConfig pass(config);
+        m_mediator.OnSerializeConfig(nullptr, &pass, loading);
+    });
+    MvStudioOptions::Save(&sections);
+    MvTearoffWindow::CloseAll();
+    m_session.OnAppShutdown(nullptr);
+    if (MvConsoleVariable* spacing = MvVM::FindConsoleVariable(MvString("py_idle_signal_max_frequency")))
+        spacing->SetOnChange(MvConsoleVariableOnChange());
+    m_host.ClearWindow();
+    m_host.SetProgressDisplays(nullptr);
+    m_audioPlayer.reset();
+    m_windowless.Destroy(m_session);
+    MvStudioAudioCache::Destroy();
+    MvCameraManager::Destroy();
+    MvStopStudioClocks();
+    MvAudioLibShutdown();
+    MvStopStudioPython();
+    MvPulse::Destroy();
+    MvMenu::SetMainWindow(nullptr, nullptr);
+    MvMenu::ShutdownMenuSystem();
+    MvStopStudioEngine();
+    MvConsole::Close();
+    m_servicesStarted = false;
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,376 @@
+// The main window on a display: the frame built from the pane table, its
+// geometry, menus and tool row, the banner, the update-UI and view
+// commands, placement, the close order, and its pictures.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/display.h>
+
+#include "app/MvMessageBox.h"
+#include "app/MvProductInfo.h"
+#include "app/MvStudioApp.h"
+#include "app/MvStudioOptions.h"
+#include "app/testing/MvScriptedPromptToolkit.h"
+#include "app/tests/MvTempFolder.h"
+#include "console/MvConsole.h"
+#include "console/MvMessageBoxStyle.h"
+#include "console/MvVM.h"
+#include "runtime/core/testing/MvCaptureListener.h"
+#include "runtime/sdk/MvSDK.h"
+#include "session/testing/MvSessionSingletons.h"
+#include "ui/controls/MvMenu.h"
+#include "ui/controls/MvMenubar.h"
+#include "ui/controls/MvNotebook.h"
+#include "ui/controls/MvThemedButtonWindow.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvScreenshot.h"
+#include "ui/mainwin/MvEmptyViewPane.h"
+#include "ui/mainwin/MvMainWindowCommandIds.h"
+#include "ui/mainwin/MvStudioMainWin.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+// The studio log is UTF-16LE; the banner is ASCII.
+std::string ReadLog(const std::string& path)
+{
+    const std::string bytes = MvTesting::MvTempFolder::Read(path);
+    std::string text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += bytes[i + 1] == 0 ? bytes[i] : '?';
+    return text;
+}
+
+// One frame for the whole suite, as in the program: the interpreter, and
+// wxPython in it, start once per process. The tests run in their order;
+// the last one closes the frame.
+class MainWindowFrame : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!MvStartGuiToolkit())
+            return;
+        saved = MvStudioApp::GetCommandLineState();
+        MvCommandLineState& state = MvStudioApp::GetCommandLineState();
+        state.commandLineMode = false;
+        state.batchMode = false;
+        state.safeMode = false;
+        state.renderSystem = "null";
+        MvStudioOptions::Values() = MvStudioOptionValues();
+        log = new MvTesting::MvCaptureListener();
+        documents = new MvTesting::MvTempFolder();
+        MvSDKStartup(log, 2);
+        MvStudioApp::InitRun(MV_TEST_APP_DIR, documents->Path());
+        MvStudioApp::CreateUserFolders();
+        frame = new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768));
+        frame->Show();
+        MvSettleEvents();
+        logPath = MvConsole::Instance()->GetLogFilePath().GetData();
+    }
+    static void TearDownTestSuite()
+    {
+        if (!documents)
+            return;
+        if (frame)
+            frame->Close(true);
+        frame = nullptr;
+        MvSettleEvents();
+        MvShutdownSessionSingletons();
+        MvSDKShutdown();
+        MvStudioOptions::Values() = MvStudioOptionValues();
+        MvStudioApp::GetCommandLineState() = saved;
+        delete documents;
+        documents = nullptr;
+        delete log;
+        log = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!frame)
+            GTEST_SKIP() << "no display, or the frame is closed";
+    }
+
+    static inline MvCommandLineState saved;
+    static inline MvTesting::MvCaptureListener* log = nullptr;
+    static inline MvTesting::MvTempFolder* documents = nullptr;
+    static inline MvStudioMainWin* frame = nullptr;
+    static inline std::string logPath;
+};
+
+TEST_F(MainWindowFrame, TabsPanesAndPlacesComeFromThePaneTable)
+{
+    MvStudioMainWin& window = *frame;
+    MvNotebook* notebook = window.GetNotebook();
+    std::vector<std::string> tabs;
+    for (int i = 0; i < notebook->GetPageCount(); ++i)
+        tabs.push_back(notebook->GetPageText(i).ToStdString());
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Preview", "Face Graph", "Curves", "Phonemes", "Events", "Mapping",
+                                              "Logs"}));
+    EXPECT_EQ(notebook->GetSelection(), 0);
+    EXPECT_EQ(notebook->GetNotebook()->GetId(), MvMainWindowIds::kNotebook) << "or the frame's own id is elsewhere";
+
+    for (const MvMainWindowPane& row : MvMainWindowPanes())
+    {
+        SCOPED_TRACE(row.name);
+        wxWindow* place = window.FindPlace(row.name);
+        ASSERT_NE(place, nullptr);
+        if (!row.create && std::string(row.name) != "Phonemes")
+        {
+            auto* pane = dynamic_cast<MvEmptyViewPane*>(place);
+            ASSERT_NE(pane, nullptr);
+            EXPECT_EQ(pane->GetCaption().ToStdString(), row.caption);
+            EXPECT_EQ(window.FindView(row.name), nullptr);
+        }
+        if (row.place == MvMainWindowPlace::LeftPane)
+        {
+            const wxAuiPaneInfo& info = window.GetDockManager().GetPane(row.name);
+            ASSERT_TRUE(info.IsOk());
+            EXPECT_EQ(info.caption.ToStdString(), row.caption);
+            EXPECT_TRUE(info.IsShown());
+        }
+        if (row.place == MvMainWindowPlace::PhonemesPage)
+        {
+            EXPECT_EQ(place->GetParent(), window.FindPlace("Phonemes"));
+        }
+    }
+    const wxAuiPaneInfo& console = window.GetDockManager().GetPane("Command Panel");
+    ASSERT_TRUE(console.IsOk());
+    EXPECT_TRUE(console.IsDocked());
+    EXPECT_EQ(console.best_size.y, 16);
+}
+
+TEST_F(MainWindowFrame, ClientAreaRowsMenusAndToolButtons)
+{
+    MvStudioMainWin& window = *frame;
+    const wxSize client = window.GetClientSize();
+    EXPECT_EQ(window.GetToolStripRect(), wxRect(0, 22, client.x, 27));
+    EXPECT_EQ(window.GetClientWindow()->GetRect(), wxRect(0, 49, client.x, client.y - 49));
+    EXPECT_EQ(window.GetMenubar()->GetRect(), wxRect(0, 0, client.x - MvStudioMainWin::kQuickLaunchWidth, 22));
+    EXPECT_EQ(window.GetQuickLaunchBar()->GetRect(),
+              wxRect(client.x - MvStudioMainWin::kQuickLaunchWidth, 0, MvStudioMainWin::kQuickLaunchWidth, 22));
+    EXPECT_EQ(window.GetMinSize(), wxSize(1024, 768));
+
+    std::vector<std::string> titles;
+    for (int i = 0; i < window.GetMenubar()->GetEntryCount(); ++i)
+        titles.push_back(window.GetMenubar()->GetEntry(i).title.ToStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"File", "Edit", "View", "Actor", "Animation", "Tools", "Help"}));
+    ASSERT_NE(window.GetRecentFilesMenu(), nullptr);
+
+    int left = 0;
+    for (int id : {6000, 6001, 6003, 6015, 6017, 6027, 6028, 6045, 6029, 6046})
+    {
+        SCOPED_TRACE(id);
+        MvThemedButtonWindow* button = window.FindToolButton(id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetSize(), wxSize(id == 6001 ? 30 : 20, 20));
+        EXPECT_EQ(button->GetPosition().y, 22 + 3);
+        EXPECT_GT(button->GetPosition().x, left);
+        left = button->GetPosition().x;
+    }
+    EXPECT_EQ(window.FindToolButton(6000)->GetPosition().x, 3);
+    EXPECT_EQ(window.FindToolButton(6001)->GetPosition().x, 3 + 20 + 2);
+    EXPECT_EQ(window.GetTitle().ToStdString(), "[No Actor Loaded] - " + MvGetProductName());
+}
+
+TEST_F(MainWindowFrame, TheBannerNamesTheToolkitTheSystemAndTheMode)
+{
+    const std::string text = ReadLog(logPath);
+    size_t at = 0;
+    for (const char* line : {"Initializing Movara Studio", "Using Movara SDK version ", "Build Id: ",
+                             "Using wxWidgets 3.", "OS Version: Linux ", "Memory: ", "System: ", "User: ",
+                             "Command Line Mode: no", "Remote Desktop: ", "Morph target animation preview: yes",
+                             "Initializing widgets...", "Movara Studio initialized properly."})
+    {
+        const size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << text;
+        at = found;
+    }
+    EXPECT_EQ(text.find("Command Line Mode: yes"), std::string::npos);
+}
+
+TEST_F(MainWindowFrame, MatchesItsPictureWithoutAndWithAnActor)
+{
+    MvStudioMainWin& window = *frame;
+    window.SetSize(wxSize(1024, 768));
+    MvSettleEvents();
+    const MvScreenshotResult empty = MvCompareScreenshot(MvCaptureShownWindow(window), MV_REFERENCE_FOLDER,
+                                                         "main-window-no-actor", MV_FAILURE_FOLDER);
+    EXPECT_TRUE(empty.matches) << empty.message;
+
+    for (const char* line : {"newactor -name \"Face\"", "animgroup -create -name \"Speech\"",
+                             "anim -add -name \"Hello\" -group \"Speech\"",
+                             "select -type \"animation\" -items \"Speech/Hello\""})
+        MvVM::ExecuteCommand(MvString(line));
+    window.UpdateTitle();
+    MvSettleEvents();
+    const MvScreenshotResult actor = MvCompareScreenshot(MvCaptureShownWindow(window), MV_REFERENCE_FOLDER,
+                                                         "main-window-actor", MV_FAILURE_FOLDER);
+    EXPECT_TRUE(actor.matches) << actor.message;
+}
+
+TEST_F(MainWindowFrame, ViewCommandsReachTheQuickLaunchButtonsAndTheHelpKeySaysNoHelp)
+{
+    MvStudioMainWin& window = *frame;
+    std::vector<int> clicked;
+    window.GetQuickLaunchBar()->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { clicked.push_back(event.GetId()); });
+    for (int id : {6063, 6068, 6059, 6058})
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        window.GetEventHandler()->ProcessEvent(command);
+    }
+    MvSettleEvents();
+    EXPECT_EQ(clicked, (std::vector<int>{6073, 6078, 6069}));
+
+    wxKeyEvent f1(wxEVT_CHAR_HOOK);
+    f1.m_keyCode = WXK_F1;
+    window.GetEventHandler()->ProcessEvent(f1);
+    EXPECT_NE(ReadLog(logPath).find("No help is installed"), std::string::npos);
+}
+
+TEST_F(MainWindowFrame, IdleSpacingKeepsItsValueForTextThatIsNoNumber)
+{
+    MvStudioMainWin& window = *frame;
+    EXPECT_EQ(window.GetIdleThrottle().GetSpacing(), 6);
+    MvVM::ExecuteCommand(MvString("set -n \"py_idle_signal_max_frequency\" -v \"abc\""));
+    EXPECT_EQ(window.GetIdleThrottle().GetSpacing(), 6);
+    MvVM::ExecuteCommand(MvString("set -n \"py_idle_signal_max_frequency\" -v \"0\""));
+    EXPECT_EQ(window.GetIdleThrottle().GetSpacing(), 0);
+}
+
+TEST_F(MainWindowFrame, PlacementIsRestoredOnScreenAndNotInSafeMode)
+{
+    MvStudioMainWin& window = *frame;
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    struct Case
+    {
+        const char* name;
+        wxRect stored;
+        bool safeMode;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        {"stored", wxRect(60, 40, 1100, 800), false, wxRect(60, 40, 1100, 800)},
+        {"off every screen", wxRect(screen.width + 500, screen.height + 500, 1100, 800), false,
+         wxRect(0, 0, 1100, 800)},
+        {"safe mode", wxRect(60, 40, 1100, 800), true, wxRect(10, 20, 1024, 768)},
+        {"empty rectangle", wxRect(60, 40, 0, 0), false, wxRect(10, 20, 1024, 768)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        window.SetSize(wxRect(10, 20, 1024, 768));
+        MvSettleEvents();
+        MvStudioApp::GetCommandLineState().safeMode = c.safeMode;
+        MvStudioOptions::SetMainWindowRect(c.stored);
+        window.TransferWindowPlacement(true);
+        MvSettleEvents();
+        EXPECT_EQ(window.GetRect(), c.expected);
+    }
+    MvStudioApp::GetCommandLineState().safeMode = false;
+    window.SetSize(wxRect(0, 0, 1024, 768));
+    MvSettleEvents();
+}
+
+TEST_F(MainWindowFrame, WritesAPictureOfEveryTab)
+{
+    MvStudioMainWin& window = *frame;
+    const std::string folder = documents->Path() + "pictures";
+    ASSERT_TRUE(window.WriteTabPictures(folder));
+    for (const char* tab : {"Preview", "Face Graph", "Curves", "Phonemes", "Events", "Mapping", "Logs"})
+    {
+        SCOPED_TRACE(tab);
+        wxImage picture;
+        ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8((folder + "/" + tab + ".png").c_str()), wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(picture.GetSize(), window.GetClientSize());
+        std::set<unsigned long> colours;
+        for (int y = 0; y < picture.GetHeight(); y += 7)
+            for (int x = 0; x < picture.GetWidth(); x += 7)
+                colours.insert((picture.GetRed(x, y) << 16) | (picture.GetGreen(x, y) << 8) | picture.GetBlue(x, y));
+        EXPECT_GT(colours.size(), 3u);
+    }
+}
+
+TEST_F(MainWindowFrame, UpdateUIGreysWhatCannotRunAndFollowsTheSession)
+{
+    MvStudioMainWin& window = *frame;
+    auto decide = [&](int id) {
+        wxUpdateUIEvent event(id);
+        window.ApplyUpdateUI(event);
+        return event;
+    };
+    // No handler yet, or no view to forward to: greyed in the menu too.
+    for (int id : {6000, 6001, 6002, 6047, 6050, 6055, 6056, 6057, 5006})
+    {
+        SCOPED_TRACE(id);
+        const wxUpdateUIEvent event = decide(id);
+        EXPECT_TRUE(event.GetSetEnabled());
+        EXPECT_FALSE(event.GetEnabled());
+        if (MvMenuItem* item = window.GetMenubar()->FindItem(id))
+        {
+            EXPECT_FALSE(item->IsEnabled());
+        }
+    }
+    // The pane items carry the panes' state.
+    const wxUpdateUIEvent curve = decide(6021);
+    EXPECT_TRUE(curve.GetSetChecked());
+    EXPECT_TRUE(curve.GetChecked());
+    EXPECT_TRUE(window.GetMenubar()->FindItem(6021)->IsChecked());
+    // An empty recent-files list greys its submenu.
+    EXPECT_FALSE(decide(6048).GetEnabled());
+    // Ids of other windows are left to them.
+    EXPECT_FALSE(decide(6359).GetSetEnabled());
+
+    MvTesting::MvScriptedPromptToolkit prompts;
+    prompts.answer = MBR_No;
+    MvScopedPromptToolkit scoped(&prompts);
+    ASSERT_EQ(MvVM::ExecuteCommand(MvString("newactor -name \"Face\"")), MvCommandResult::Success);
+    MvMainWindowUiState state = window.GetUiState();
+    EXPECT_TRUE(state.actorLoaded);
+    EXPECT_FALSE(state.animSelected);
+    window.UpdateTitle();
+    EXPECT_EQ(window.GetTitle().ToStdString().find("Face"), 0u) << window.GetTitle();
+}
+
+TEST_F(MainWindowFrame, ACancelledSavePromptKeepsEverythingAndAFinishedCloseDoesNotRunAgain)
+{
+    MvTesting::MvScriptedPromptToolkit prompts;
+    MvScopedPromptToolkit scoped(&prompts);
+    MvStudioMainWin& window = *frame;
+    if (!window.GetSession().GetActor())
+    {
+        ASSERT_EQ(MvVM::ExecuteCommand(MvString("newactor -name \"Face\"")), MvCommandResult::Success);
+    }
+    window.GetSession().SetModified(true);
+
+    prompts.answer = MBR_Cancel;
+    EXPECT_FALSE(window.Close());
+    EXPECT_FALSE(window.IsClosing());
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    EXPECT_NE(prompts.calls[0].find("Do you want to save the changes to Face?"), std::string::npos);
+    EXPECT_EQ(MvVM::ExecuteCommand(MvString("set -n \"g_unattended\" -v \"0\"")), MvCommandResult::Success);
+
+    prompts.answer = MBR_No;
+    const std::string optionsFile = MvStudioOptions::GetSettingsFilePath();
+    EXPECT_TRUE(window.Close());
+    EXPECT_TRUE(window.IsClosing());
+    EXPECT_EQ(prompts.calls.size(), 2u);
+    // A second close finds the flag first: no prompt on a stopped engine.
+    window.Close();
+    EXPECT_EQ(prompts.calls.size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(optionsFile)) << optionsFile;
+    const std::string options = MvTesting::MvTempFolder::Read(optionsFile);
+    EXPECT_NE(options.find("[MainWnd]"), std::string::npos) << options;
+    frame = nullptr;
+    MvSettleEvents();
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "ui/program/MvStudioWindowedStart.h"
+
+#include "ui/controls/MvThemeLoader.h"
+#include "ui/mainwin/MvStudioMainWin.h"
+
+MV_NAMESPACE_BEGIN
+
+void MvStudioWindowedStart::LoadTheme(const std::string& name)
+{
+    MvLoadTheme(MvString(name.c_str()));
+}
+
+MvStudioMainWindow* MvStudioWindowedStart::CreateMainWindow()
+{
+    return new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768));
+}
+
+MV_NAMESPACE_END
