@@ -213,6 +213,75 @@ const Icon kIcons[] = {
          return (InBox(x, y, 0.1, 0.2, 0.9, 0.8) && !InBox(x, y, 0.18, 0.28, 0.82, 0.72)) ||
                 InBox(x, y, 0.45, 0.35, 0.55, 0.65) || InBox(x, y, 0.35, 0.45, 0.65, 0.55);
      }},
+    // The main window's menus and tool row.
+    {"new",
+     [](double x, double y) {
+         return InBox(x, y, 0.22, 0.08, 0.78, 0.92) && !InTriangle(x, y, 0.6, 0.08, 0.78, 0.08, 0.78, 0.26) &&
+                !InBox(x, y, 0.32, 0.2, 0.55, 0.8);
+     }},
+    {"load",
+     [](double x, double y) {
+         return (InBox(x, y, 0.08, 0.32, 0.92, 0.82) || InBox(x, y, 0.08, 0.22, 0.42, 0.32)) &&
+                !InTriangle(x, y, 0.5, 0.38, 0.7, 0.6, 0.3, 0.6);
+     }},
+    {"save",
+     [](double x, double y) {
+         return InBox(x, y, 0.12, 0.12, 0.88, 0.88) && !InBox(x, y, 0.3, 0.12, 0.7, 0.38) &&
+                !InBox(x, y, 0.28, 0.55, 0.72, 0.88);
+     }},
+    {"undo",
+     [](double x, double y) {
+         return (InRing(x, y, 0.55, 0.58, 0.33, 0.2) && y <= 0.58) || InTriangle(x, y, 0.05, 0.58, 0.42, 0.58, 0.24, 0.85);
+     }},
+    {"redo",
+     [](double x, double y) {
+         return (InRing(x, y, 0.45, 0.58, 0.33, 0.2) && y <= 0.58) || InTriangle(x, y, 0.58, 0.58, 0.95, 0.58, 0.76, 0.85);
+     }},
+    {"animationmanager",
+     [](double x, double y) {
+         const bool strip = InBox(x, y, 0.1, 0.15, 0.9, 0.85);
+         const bool holes = (InBox(x, y, 0.1, 0.2, 0.9, 0.3) || InBox(x, y, 0.1, 0.7, 0.9, 0.8)) &&
+                            std::fmod(x * 10.0, 2.0) < 1.0;
+         return strip && !holes && !InBox(x, y, 0.25, 0.38, 0.75, 0.62);
+     }},
+    {"curvemanager",
+     [](double x, double y) {
+         return std::fabs(y - (0.5 - 0.28 * std::sin((x - 0.1) * 7.85))) < 0.08 && x >= 0.08 && x <= 0.92;
+     }},
+    {"analysistake",
+     [](double x, double y) {
+         const double column = std::floor(x * 8.0);
+         const double height = 0.12 + 0.3 * std::fabs(std::sin(column * 1.7));
+         return x >= 0.12 && x <= 0.88 && std::fmod(x * 8.0, 1.0) < 0.6 && std::fabs(y - 0.5) <= height;
+     }},
+    {"reanalyze",
+     [](double x, double y) {
+         return (InRing(x, y, 0.5, 0.5, 0.38, 0.24) && !InBox(x, y, 0.5, 0.0, 1.0, 0.5)) ||
+                InTriangle(x, y, 0.5, 0.02, 0.5, 0.38, 0.78, 0.2);
+     }},
+    {"controller",
+     [](double x, double y) {
+         return (InBox(x, y, 0.1, 0.35, 0.9, 0.7) || InRing(x, y, 0.25, 0.62, 0.16, 0.0) ||
+                 InRing(x, y, 0.75, 0.62, 0.16, 0.0)) &&
+                !InBox(x, y, 0.2, 0.48, 0.36, 0.54) && !InBox(x, y, 0.25, 0.43, 0.31, 0.59) &&
+                !InRing(x, y, 0.7, 0.5, 0.05, 0.0);
+     }},
+    {"scriptcode",
+     [](double x, double y) {
+         return (std::fabs(y - 0.5) < 0.3 && std::fabs((x - 0.12) - std::fabs(y - 0.5) * 0.8) < 0.07) ||
+                (std::fabs(y - 0.5) < 0.3 && std::fabs((0.88 - x) - std::fabs(y - 0.5) * 0.8) < 0.07);
+     }},
+    {"resetview",
+     [](double x, double y) {
+         const bool corner = (x < 0.35 || x > 0.65) && (y < 0.35 || y > 0.65);
+         return corner && InBox(x, y, 0.1, 0.1, 0.9, 0.9) && !InBox(x, y, 0.22, 0.22, 0.78, 0.78);
+     }},
+    {"image_add",
+     [](double x, double y) {
+         return (InBox(x, y, 0.05, 0.2, 0.7, 0.8) && !InBox(x, y, 0.12, 0.27, 0.63, 0.73)) ||
+                InTriangle(x, y, 0.15, 0.7, 0.35, 0.4, 0.55, 0.7) || InBox(x, y, 0.78, 0.05, 0.86, 0.4) ||
+                InBox(x, y, 0.65, 0.18, 0.99, 0.26);
+     }},
 };
 
 // Four samples a pixel smooth the glyph's edge into alpha.

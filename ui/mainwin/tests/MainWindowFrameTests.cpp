@@ -206,10 +206,11 @@ TEST_F(MainWindowFrame, MatchesItsPictureWithoutAndWithAnActor)
                                                          "main-window-no-actor", MV_FAILURE_FOLDER);
     EXPECT_TRUE(empty.matches) << empty.message;
 
-    for (const char* line : {"newactor -name \"Face\"", "animgroup -create -name \"Speech\"",
-                             "anim -add -name \"Hello\" -group \"Speech\"",
-                             "select -type \"animation\" -items \"Speech/Hello\""})
-        MvVM::ExecuteCommand(MvString(line));
+    for (const char* line : {"newactor -name \"Face\"", "animgroup -create -group \"Speech\"",
+                             "anim -add -group \"Speech\" -name \"Hello\"",
+                             "select -type \"animgroup\" -names \"Speech\"", "select -type \"anim\" -names \"Hello\""})
+        EXPECT_EQ(MvVM::ExecuteCommand(MvString(line)), MvCommandResult::Success) << line;
+    EXPECT_TRUE(window.GetUiState().animSelected);
     window.UpdateTitle();
     MvSettleEvents();
     const MvScreenshotResult actor = MvCompareScreenshot(MvCaptureShownWindow(window), MV_REFERENCE_FOLDER,
