@@ -55,6 +55,7 @@
 #include "ui/mainwin/MvMainWindowTitle.h"
 #include "ui/mainwin/MvMainWindowToolBarModel.h"
 #include "ui/mainwin/MvProgressDialogs.h"
+#include "ui/mainwin/MvScriptQuickLaunchBar.h"
 #include "ui/mainwin/MvToolkitTickTimer.h"
 #include "ui/widgets/audioplayer/MvAudioPlayerWidget.h"
 #include "ui/widgets/framework/MvConfig.h"
@@ -117,8 +118,7 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     auto* menuRow = new wxBoxSizer(wxHORIZONTAL);
     m_menubar->SetMinSize(wxSize(-1, kMenuRowHeight));
     menuRow->Add(m_menubar, 1, wxEXPAND);
-    m_quickLaunchBar = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(kQuickLaunchWidth, kMenuRowHeight));
-    m_quickLaunchBar->SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
+    m_quickLaunchBar = new MvScriptQuickLaunchBar(this);
     m_quickLaunchBar->SetMinSize(wxSize(kQuickLaunchWidth, kMenuRowHeight));
     menuRow->Add(m_quickLaunchBar, 0);
     frameSizer->Add(menuRow, 0, wxEXPAND);

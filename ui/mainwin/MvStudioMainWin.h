@@ -52,7 +52,7 @@ public:
     static constexpr int kMenuRowHeight = 22;
     static constexpr int kToolStripHeight = 27;
     static constexpr int kClientTop = kMenuRowHeight + kToolStripHeight;
-    static constexpr int kQuickLaunchWidth = 212;
+    static constexpr int kQuickLaunchWidth = 220;
     static constexpr int kUpdateUIIntervalMilliseconds = 50;
 
     MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size);

@@ -308,8 +308,17 @@ TEST_F(MainWindowFrame, UpdateUIGreysWhatCannotRunAndFollowsTheSession)
         window.ApplyUpdateUI(event);
         return event;
     };
-    // No handler yet, or no view to forward to: greyed in the menu too.
-    for (int id : {6000, 6001, 6002, 6047, 6050, 6055, 6056, 6057, 5006})
+    // The view options stay available once their view is in the window.
+    for (const auto& [id, view] : {std::pair{6055, "Phoneme Bar"}, {6056, "Audio View"}, {6057, "Face Graph"}})
+    {
+        SCOPED_TRACE(id);
+        const wxUpdateUIEvent event = decide(id);
+        const bool shown = window.FindView(view) != nullptr;
+        EXPECT_EQ(event.GetSetEnabled(), !shown);
+        EXPECT_EQ(window.GetMenubar()->FindItem(id)->IsEnabled(), shown);
+    }
+    // No handler yet: greyed in the menu too.
+    for (int id : {6000, 6001, 6002, 6047, 6050, 5006})
     {
         SCOPED_TRACE(id);
         const wxUpdateUIEvent event = decide(id);
