@@ -112,7 +112,7 @@ public:
 
     void ShowSmoothingPanel(bool shown);
     bool IsSmoothingPanelShown() const { return m_smoothingShown; }
-    void UpdateControlStates();
+    void UpdateControlStates() override;
 
     // For tests and the main window.
     const MvCurveLayout& GetLayout() const { return m_layout; }

@@ -196,7 +196,9 @@ public:
     }
     bool FindTangentHandleNear(int32_t x, int32_t y, int32_t d, int32_t& handle) override
     {
-        const auto hit = [&](const MvPoint& p) { return std::abs(p.x - x) <= d && std::abs(p.y - y) <= d; };
+        const auto hit = [&](const MvPoint& p) {
+            return std::llabs(int64_t{p.x} - x) <= d && std::llabs(int64_t{p.y} - y) <= d;
+        };
         for (size_t c = 0; c < curves.size(); ++c)
             for (size_t k = 0; k < curves[c].keys.size(); ++k)
             {

@@ -85,6 +85,8 @@ TEST_F(CurveGestureTest, ClicksAndBandsIssueTheirSelectionCommands)
     };
     const Case cases[] = {
         {"unselected key, no motion", {}, 101, 176, 101, 176, false, {"key -select -curveIndex 0 -keyIndex 0"}},
+        {"6 pixels away on both axes hits", {}, 106, 171, 106, 171, false, {"key -select -curveIndex 0 -keyIndex 0"}},
+        {"8 pixels away misses", {}, 108, 177, 108, 177, false, {}},
         {"key of the second curve", {}, 200, 237, 200, 237, false, {"key -select -curveIndex 1 -keyIndex 0"}},
         {"selected key that is not the pivot", {{0, 0}, {0, 1}}, 200, 87, 200, 87, false,
          {"key -pivot -set -curveIndex 0 -keyIndex 1"}},

@@ -24,7 +24,9 @@
 #include "ui/controls/MvTextSpinCtrl.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvRecordingCommandEngine.h"
 #include "ui/controls/testing/MvScreenshot.h"
+#include "CurveEditorTesting.h"
 #include "ui/widgets/curveeditor/MvCurveWidget.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 
@@ -312,6 +314,95 @@ TEST_F(CurveWidgetWindowTest, ZeroSlopesChangesTheSelectedKeysDirectly)
     widget->RunCommand(MvCurveWidget::kZeroSlopesId);
     EXPECT_FLOAT_EQ(Key("brow_raise", 1).GetSlopeIn(), 0.0f);
     EXPECT_FLOAT_EQ(Key("brow_raise", 1).GetSlopeOut(), 0.0f);
+}
+
+TEST_F(CurveWidgetWindowTest, OkIssuesTheSmoothCommandForTheSelectedCurvesAndCloses)
+{
+    MvRecordingCommandEngine commands;
+    widget->SetCommandExecutor(&commands);
+    widget->ShowSmoothingPanel(true);
+    widget->RunCommand(6137);  // Triangular
+    widget->RunCommand(MvSmoothingPanelModel::kOkId);
+    ASSERT_EQ(commands.lines.size(), 1u);
+    EXPECT_EQ(commands.lines[0],
+              "smooth -animpath \"Default/hello\" -curves \"jaw_open|lip_pucker|brow_raise|blink\" -p0val 0.000000 "
+              "-p0slope 1.000000 -p1val 1.000000 -p1slope -1.000000 -p2val 0.000000 -p2slope 1.000000 -length 0.250000");
+    EXPECT_FALSE(widget->IsSmoothingPanelShown());
+    EXPECT_FALSE(widget->GetButton(6142)->IsShown());
+}
+
+TEST_F(CurveWidgetWindowTest, AccelertorsReachTheirCommands)
+{
+    MvRecordingCommandEngine commands;
+    widget->SetCommandExecutor(&commands);
+    widget->SetFocus();
+    MvSettleEvents(10);
+    wxUIActionSimulator simulator;
+    simulator.Char('a', wxMOD_CONTROL);
+    MvSettleEvents(10);
+    simulator.Char(WXK_INSERT, wxMOD_CONTROL);
+    MvSettleEvents(10);
+    EXPECT_EQ(commands.lines, (std::vector<std::string>{"key -select", "key -insert -cursor -time 0.000000"}));
+}
+
+TEST_F(CurveWidgetWindowTest, AnAreaWithoutHeightPaintsWithoutAGrid)
+{
+    frame->SetClientSize(kWidth, 20);
+    MvSettleEvents(10);
+    EXPECT_EQ(widget->GetLayout().curveArea.height, 20);
+    frame->SetClientSize(kWidth, 100);
+    widget->ShowSmoothingPanel(true);  // 100 - 27 - 115: no rows left
+    MvSettleEvents(10);
+    EXPECT_LE(widget->GetLayout().curveArea.height, 0);
+    const wxImage picture = MvRenderToImage(kWidth, 100, [&](wxDC& dc) { widget->Render(dc); });
+    EXPECT_TRUE(picture.IsOk());
+}
+
+// The painter alone over the fake controller: an overlay that lies on its
+// curve is not drawn there.
+TEST(CurvePainterOverlay, HiddenWhereItLiesOnItsCurve)
+{
+    if (!MvStartGuiToolkit())
+        GTEST_SKIP() << "no display";
+    PlainTimeAxis time;
+    MvCurveAxes axes(time);
+    MvCurveGrid grid(axes);
+    FakeController controller;
+    controller.curves.push_back({"jaw", {{0.0f, 0.2f}, {0.5f, 0.8f}, {1.0f, 0.3f}}});
+    controller.curves[0].colour = MvRgbaColour(240, 120, 60);
+    const auto paint = [&](bool driven, float offset) {
+        controller.curves[0].driven = driven;
+        controller.overlayOffset = offset;
+        MvCurveLayout layout = MvCurveLayout::Compute(MvRect{0, 0, 300, 200}, false);
+        axes.SetArea(layout.curveArea);
+        axes.SetValueRange(0.0f, 1.0f);
+        grid.Recalculate();
+        MvDisplayedCurves displayed;
+        displayed.Rebuild(&controller);
+        displayed.ResizePointBuffers(layout.curveArea.width);
+        MvCurvePaintScene scene;
+        scene.client = MvRect{0, 0, 300, 200};
+        scene.layout = &layout;
+        scene.axes = &axes;
+        scene.grid = &grid;
+        scene.controller = &controller;
+        scene.displayed = &displayed;
+        scene.active = true;
+        MvCurvePainter painter;
+        return MvRenderToImage(300, 200, [&](wxDC& dc) { painter.Paint(dc, scene); });
+    };
+    const wxImage alone = paint(false, 0.0f);
+    const wxImage onTop = paint(true, 0.0f);
+    const wxImage apart = paint(true, 0.2f);
+    const auto differing = [](const wxImage& a, const wxImage& b) {
+        int count = 0;
+        for (int y = 0; y < a.GetHeight(); ++y)
+            for (int x = 0; x < a.GetWidth(); ++x)
+                count += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(differing(alone, onTop), 0);
+    EXPECT_GT(differing(alone, apart), 30);
 }
 
 }  // namespace
