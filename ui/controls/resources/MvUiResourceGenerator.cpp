@@ -96,6 +96,7 @@ struct Icon
 const Icon kIcons[] = {
     {"play", [](double x, double y) { return InTriangle(x, y, 0.25, 0.15, 0.85, 0.5, 0.25, 0.85); }},
     {"stop", [](double x, double y) { return InBox(x, y, 0.22, 0.22, 0.78, 0.78); }},
+    {"pause", [](double x, double y) { return InBox(x, y, 0.25, 0.18, 0.42, 0.82) || InBox(x, y, 0.58, 0.18, 0.75, 0.82); }},
     {"rewind",
      [](double x, double y) {
          return InBox(x, y, 0.12, 0.18, 0.22, 0.82) || InTriangle(x, y, 0.88, 0.18, 0.25, 0.5, 0.88, 0.82);

@@ -65,13 +65,13 @@ void MvNewTimelineMouse::Capture(const MvTimelineMouseEvent& event)
 {
     const bool press = event.kind == MvTimelineMouseKind::LeftDown || event.kind == MvTimelineMouseKind::MiddleDown;
     const bool release = event.kind == MvTimelineMouseKind::LeftUp || event.kind == MvTimelineMouseKind::MiddleUp;
-    if (press && !m_host.HasCapture())
+    if (press && !m_host.HasPointerCapture())
     {
         m_host.TakeFocus();
-        m_host.CaptureMouse();
+        m_host.CapturePointer();
     }
-    else if (release && m_host.HasCapture())
-        m_host.ReleaseMouse();
+    else if (release && m_host.HasPointerCapture())
+        m_host.ReleasePointer();
 }
 
 void MvNewTimelineMouse::FadeHover(const char* const* names, int count, bool& flag, bool hover)

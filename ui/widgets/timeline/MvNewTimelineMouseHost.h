@@ -14,9 +14,9 @@ class MvNewTimelineMouseHost
 public:
     virtual ~MvNewTimelineMouseHost() = default;
 
-    virtual bool HasCapture() const = 0;
-    virtual void CaptureMouse() = 0;
-    virtual void ReleaseMouse() = 0;
+    virtual bool HasPointerCapture() const = 0;
+    virtual void CapturePointer() = 0;
+    virtual void ReleasePointer() = 0;
     virtual void TakeFocus() = 0;
 
     virtual void StopPlayback() = 0;

@@ -25,13 +25,13 @@ class RecordingHost : public MvNewTimelineMouseHost
 public:
     RecordingHost(MvNewTimelineModel& model, MvNewTimelineLayout& layout) : m_model(model), m_layout(layout) {}
 
-    bool HasCapture() const override { return captured; }
-    void CaptureMouse() override
+    bool HasPointerCapture() const override { return captured; }
+    void CapturePointer() override
     {
         captured = true;
         calls.push_back("capture");
     }
-    void ReleaseMouse() override
+    void ReleasePointer() override
     {
         captured = false;
         calls.push_back("release");
