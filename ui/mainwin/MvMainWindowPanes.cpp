@@ -1,6 +1,7 @@
 #include "ui/mainwin/MvMainWindowPanes.h"
 
 #include "session/MvStudioSession.h"
+#include "ui/widgets/audioview/MvAudioWidget.h"
 #include "ui/widgets/curveeditor/MvCurveWidget.h"
 #include "ui/widgets/eventeditor/MvEventWidget.h"
 #include "ui/widgets/phonemebar/MvPhonemeWidget.h"
@@ -21,7 +22,10 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
              return curves;
          }},
         {"Phonemes", "Phonemes", MvMainWindowPlace::Tab, 0, {}},
-        {"Audio View", "Audio View", MvMainWindowPlace::PhonemesPage, 1, {}},
+        {"Audio View", "Audio View", MvMainWindowPlace::PhonemesPage, 1,
+         [](const MvMainWindowViewContext& context) -> wxWindow* {
+             return new MvAudioWidget(context.parent, context.mediator);
+         }},
         {"Phoneme Bar", "Phoneme Bar", MvMainWindowPlace::PhonemesPage, 0,
          [](const MvMainWindowViewContext& context) -> wxWindow* {
              return new MvPhonemeWidget(context.parent, context.mediator,
