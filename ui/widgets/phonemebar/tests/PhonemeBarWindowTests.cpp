@@ -70,7 +70,7 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "Phoneme bar", wxPoint(40, 40), wxSize(kWidth + 40, 200));
         // A frame stretches its only child: the panel takes that, the bar
         // keeps its own size.
-        auto* panel = new wxPanel(frame);
+        panel = new wxPanel(frame);
         bar = new MvPhonemeWidget(panel, &mediator, &engine);
         bar->SetSize(0, 0, kWidth, kHeight);
         frame->Show();
@@ -151,6 +151,7 @@ protected:
     }
 
     wxFrame* frame = nullptr;
+    wxPanel* panel = nullptr;
     MvPhonemeWidget* bar = nullptr;
     MvRecordingCommandEngine engine;
     MvWidgetMediator mediator;
@@ -232,6 +233,65 @@ TEST_F(PhonemeBarWindow, ATimeChangeRepaintsOnlyTheBoxesUnderBothLinesAndMatches
         incremental.SaveFile(MV_FAILURE_FOLDER "/phonemebar-incremental.png", wxBITMAP_TYPE_PNG);
         full.SaveFile(MV_FAILURE_FOLDER "/phonemebar-full.png", wxBITMAP_TYPE_PNG);
     }
+}
+
+TEST_F(PhonemeBarWindow, OnScreenATimeChangeShowsWhatAFullPaintWould)
+{
+    bar->GetEditor().SetCurrentTime(0.30f);
+    bar->RepaintAll();
+    MvSettleEvents();
+    // Through the notification: the back buffer's boxes under both lines
+    // are drawn again and only they are copied to the screen.
+    mediator.OnTimeChanged(nullptr, 1.25f, true);
+    MvSettleEvents();
+    const wxImage screen = MvCaptureShownWindow(*bar);
+    const wxImage full = Picture();
+    ASSERT_EQ(screen.GetWidth(), full.GetWidth());
+    ASSERT_EQ(screen.GetHeight(), full.GetHeight());
+    const MvScreenshotResult same =
+        MvCompareScreenshot(screen, MV_REFERENCE_FOLDER, "phonemebar-time-moved", MV_FAILURE_FOLDER, {12, 0.01});
+    EXPECT_TRUE(same.matches) << same.message;
+    const MvScreenshotResult painted =
+        MvCompareScreenshot(full, MV_REFERENCE_FOLDER, "phonemebar-time-moved", MV_FAILURE_FOLDER, {12, 0.01});
+    EXPECT_TRUE(painted.matches) << painted.message;
+}
+
+TEST_F(PhonemeBarWindow, ItsCommandsRunInTheBarAndOthersTravelUpToTheMainWindow)
+{
+    std::vector<int> reachedParent;
+    panel->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { reachedParent.push_back(event.GetId()); });
+    List().ClearSelection();
+    List().SetPhonemeSelected(2, true);
+    for (int id : {6200, 6041})
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(bar);
+        bar->GetEventHandler()->ProcessEvent(event);
+    }
+    EXPECT_EQ(engine.lines, std::vector<std::string>({"phonList -p"})) << "Delete ran in the bar";
+    EXPECT_EQ(List().GetNumPhonemes(), kLine.size() - 1);
+    EXPECT_EQ(reachedParent, std::vector<int>({6041})) << "Space's play toggle is the main window's";
+}
+
+TEST_F(PhonemeBarWindow, MouseEventsReachTheEditor)
+{
+    MvPhonemeBarEditor& editor = bar->GetEditor();
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    down.m_x = editor.XAt(0.26f);  // the end of AH
+    down.m_y = 10;
+    down.m_leftDown = true;
+    bar->GetEventHandler()->ProcessEvent(down);
+    EXPECT_EQ(editor.GetDragMode(), MvPhonemeDragMode::PhonemeBoundary);
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.m_x = editor.XAt(0.29f);
+    motion.m_y = 10;
+    motion.m_leftDown = true;
+    bar->GetEventHandler()->ProcessEvent(motion);
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    bar->GetEventHandler()->ProcessEvent(up);
+    EXPECT_EQ(editor.GetDragMode(), MvPhonemeDragMode::None);
+    EXPECT_NEAR(List().GetPhonemeEndTime(2), 0.29f, 0.01f);
+    EXPECT_EQ(engine.lines, std::vector<std::string>({"phonList -p"}));
 }
 
 TEST_F(PhonemeBarWindow, TheSettingsGoThroughTheConfigurationPass)
