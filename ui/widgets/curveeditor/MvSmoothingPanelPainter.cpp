@@ -124,10 +124,18 @@ void MvSmoothingPanelPainter::DrawParameter(wxDC& dc, const MvSmoothingParameter
     const int32_t cx = r.x + r.width / 2;
     const int32_t cy = r.y + r.height / 2;
     const int32_t knob = p.ValueToPixel();
-    dc.SetFont(MvCurveEditorFont(8));
     dc.SetTextForeground(Palette(MvPaletteEntry::SecondaryColourDark));
     const wxString label = wxString::FromUTF8(p.label.c_str());
-    const wxSize extent = dc.GetTextExtent(label);
+    // 8 points, smaller where the free face is wider than the slider.
+    const int room = (p.vertical ? r.height : r.width) - 4;
+    wxSize extent;
+    for (int points = 8; points >= 5; --points)
+    {
+        dc.SetFont(MvCurveEditorFont(points));
+        extent = dc.GetTextExtent(label);
+        if (extent.x <= room)
+            break;
+    }
     dc.SetPen(wxPen(Palette(MvPaletteEntry::AccentColourLight), 1));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     if (p.vertical)

@@ -28,6 +28,7 @@
 #include "ui/controls/testing/MvScreenshot.h"
 #include "CurveEditorTesting.h"
 #include "ui/widgets/curveeditor/MvCurveWidget.h"
+#include "ui/widgets/curveeditor/MvSmoothingPanelPainter.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 
 namespace MvTesting {
@@ -239,6 +240,21 @@ TEST_F(CurveWidgetWindowTest, PictureOfTheSmoothingPanelAndItsPreview)
     ExpectPicture("curve-editor-smoothing", 560);
 }
 
+TEST_F(CurveWidgetWindowTest, PictureOfTheShownWindowWithToolbarFieldsAndPanelButtons)
+{
+    wxUIActionSimulator().MouseMove(1590, 1190);  // no button under the pointer
+    Select("key -select -curveIndex " + std::to_string(CurveIndex("brow_raise")) + " -keyIndex 1");
+    widget->ShowSmoothingPanel(true);
+    widget->RunCommand(6135);  // Hamming
+    widget->OnTimeChanged(nullptr, 1.25f, true);
+    widget->OnRefresh(nullptr);
+    frame->SetClientSize(kWidth, 560);
+    MvSettleEvents(30);
+    const MvScreenshotResult result =
+        MvCompareScreenshot(MvCaptureShownWindow(*widget), MV_REFERENCE_FOLDER, "curve-editor-window", MV_FAILURE_FOLDER);
+    EXPECT_TRUE(result.matches) << result.message;
+}
+
 TEST_F(CurveWidgetWindowTest, TheTimeLineMovesByItsTwoColumnsOnly)
 {
     widget->OnTimeChanged(nullptr, 0.5f, true);
@@ -403,6 +419,28 @@ TEST(CurvePainterOverlay, HiddenWhereItLiesOnItsCurve)
     };
     EXPECT_EQ(differing(alone, onTop), 0);
     EXPECT_GT(differing(alone, apart), 30);
+}
+
+// The panel's sliders draw a label turned by 90 degrees on a vertical
+// slider and level on a horizontal one (the panel's own shape sliders
+// carry none).
+TEST(SmoothingSliderPicture, LabelsTurnWithVerticalSliders)
+{
+    if (!MvStartGuiToolkit())
+        GTEST_SKIP() << "no display";
+    MvSmoothingParameter vertical(0.25f, -1.0f, 1.0f, true, "slope");
+    vertical.rect = MvRect{10, 10, 21, 80};
+    MvSmoothingParameter horizontal(1.5f, 0.5f, 2.0f, false, "curve scale");
+    horizontal.rect = MvRect{50, 40, 80, 21};
+    const wxImage picture = MvRenderToImage(140, 100, [&](wxDC& dc) {
+        dc.SetBackground(wxBrush(MvPaletteColour(MvPaletteEntry::UIFaceColour)));
+        dc.Clear();
+        MvSmoothingPanelPainter::DrawParameter(dc, vertical);
+        MvSmoothingPanelPainter::DrawParameter(dc, horizontal);
+    });
+    const MvScreenshotResult result =
+        MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, "smoothing-slider-labels", MV_FAILURE_FOLDER);
+    EXPECT_TRUE(result.matches) << result.message;
 }
 
 }  // namespace
