@@ -61,6 +61,24 @@ protected:
     ~MvFaceGraphCanvasHost() = default;
 };
 
+// The window of a canvas: the interaction's needs plus the transition timer,
+// the layout's progress display, an immediate repaint and whether it is on
+// screen (transitions animate only then).
+class MvFaceGraphCanvasWindow : public MvFaceGraphCanvasHost
+{
+public:
+    virtual bool IsShownOnScreen() const { return true; }
+    virtual void RepaintNow() { Repaint(); }
+    virtual void StartTransitionTimer() = 0;
+    virtual void StopTransitionTimer() = 0;
+    // "Calculating Face Graph layout..." with the wait cursor, and its end.
+    virtual void BeginLayoutProgress() {}
+    virtual void EndLayoutProgress() {}
+
+protected:
+    ~MvFaceGraphCanvasWindow() = default;
+};
+
 // The internal slider workspace as the canvas hands it the mouse and keys
 // in interactive mode: true when it took the event; flags are the
 // workspace refresh bits.

@@ -93,6 +93,18 @@ MvFaceGraphNodeUserData* MvFaceGraphLayoutModel::AttachRecord(MvFaceGraphNode* n
     return (m_records[node] = std::move(record)).get();
 }
 
+void MvFaceGraphLayoutModel::ReloadPosition(const MvFaceGraphNode* node)
+{
+    MvFaceGraphNodeUserData* record = Record(node);
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!record || !m_positions || !m_positions(node->GetName(), x, y))
+        return;
+    record->x = x;
+    record->y = y;
+    PlaceConnectors(*record);
+}
+
 void MvFaceGraphLayoutModel::RebuildLayout()
 {
     if (!m_graph)

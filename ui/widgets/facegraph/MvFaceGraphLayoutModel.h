@@ -48,6 +48,9 @@ public:
     MvFaceGraphNodeUserData* Record(const MvFaceGraphNode* node) const;
     // Attaches an empty record when the node has none; returns it.
     MvFaceGraphNodeUserData* AttachRecord(MvFaceGraphNode* node);
+    // Reads the node's position from the source again (a new node's place
+    // is stored after it is announced).
+    void ReloadPosition(const MvFaceGraphNode* node);
 
     void RebuildLayout();
     void RebuildConnectors();

@@ -1,0 +1,244 @@
+// The canvas without its window, following a real session: nodes and
+// sliders come and go with the commands, the layout library arranges the
+// graph (and its absence leaves it), positions and view survive a save and
+// reload, outside selections find their nodes, the settings round-trip.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <wx/fileconf.h>
+#include <wx/sstream.h>
+
+#include "FaceGraphTesting.h"
+#include "ui/controls/testing/MvFakeClock.h"
+#include "ui/widgets/facegraph/MvFaceGraphCanvas.h"
+#include "ui/widgets/facegraph/MvFaceGraphNodeTypeList.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
+#include "workspace/MvWorkspace.h"
+#include "workspace/MvWorkspaceManager.h"
+
+namespace MvTesting {
+namespace {
+
+class FakeWindow : public MvFaceGraphCanvasWindow, public RecordingHost
+{
+public:
+    MvRect GetClientRect() const override { return RecordingHost::GetClientRect(); }
+    void Repaint() override { RecordingHost::Repaint(); }
+    void TakeFocus() override {}
+    bool HasCapture() const override { return RecordingHost::HasCapture(); }
+    void CaptureMouse() override { RecordingHost::CaptureMouse(); }
+    void ReleaseMouse() override { RecordingHost::ReleaseMouse(); }
+    bool IsEdgeTimerRunning() const override { return RecordingHost::IsEdgeTimerRunning(); }
+    void StartEdgeTimer() override { RecordingHost::StartEdgeTimer(); }
+    void StopEdgeTimer() override { RecordingHost::StopEdgeTimer(); }
+    void WarpPointer(int32_t x, int32_t y) override { RecordingHost::WarpPointer(x, y); }
+    void ShowMessage(const MvString& t, const MvString& c, bool w) override { RecordingHost::ShowMessage(t, c, w); }
+    bool AskNewNodeName(MvString& name) override { return RecordingHost::AskNewNodeName(name); }
+    void ShowMenu(const MvFaceGraphMenu& m, MvPoint at) override { RecordingHost::ShowMenu(m, at); }
+    void StopTransition() override {}
+    void EditLink(const MvName& d, const MvName& s) override { RecordingHost::EditLink(d, s); }
+    void OpenOptions() override {}
+    bool BuildLinkPreview(const MvFaceGraphLinkPreviewRequest& r) override { return RecordingHost::BuildLinkPreview(r); }
+    bool IsShownOnScreen() const override { return shown; }
+    void StartTransitionTimer() override { transitionTimer = true; }
+    void StopTransitionTimer() override { transitionTimer = false; }
+    void BeginLayoutProgress() override { ++progress; }
+
+    bool shown = true;
+    bool transitionTimer = false;
+    int progress = 0;
+};
+
+class CanvasTest : public FaceGraphFixture
+{
+protected:
+    void SetUp() override
+    {
+        FaceGraphFixture::SetUp();
+        session->SetForwarder(&mediator);
+        canvas = std::make_unique<MvFaceGraphCanvas>(&mediator, window, clock);
+        canvas->SetCommands(session->GetCommandExecutor());
+        canvas->SetPositionSource([](const MvName& name, int32_t& x, int32_t& y) {
+            return MvSessionProxy::GetFaceGraphNodePosition(name, x, y);
+        });
+        MvStudioSession* s = session;
+        canvas->SetPositionSink([s](const MvString& name, int32_t x, int32_t y) { s->SetNodePosition({name, x, y}); });
+        canvas->OnSize(800, 600);
+        canvas->OnAppStartup(nullptr);
+    }
+    void TearDown() override
+    {
+        canvas.reset();
+        session->SetForwarder(nullptr);
+        MvWorkspaceManager::Destroy();
+        FaceGraphFixture::TearDown();
+    }
+    MvFaceGraphNodeUserData* R(const char* name) { return canvas->GetLayout().Record(Node(name)); }
+
+    MvWidgetMediator mediator;
+    FakeWindow window;
+    MvFakeClock clock;
+    std::unique_ptr<MvFaceGraphCanvas> canvas;
+};
+
+TEST_F(CanvasTest, NodesAndTheirSlidersFollowTheCommands)
+{
+    Build({Add("MvCombinerNode", "a", 10, 20), Add("MvCurrentTimeNode", "now"), Add("MvMorphTargetNode", "t")});
+    ASSERT_TRUE(canvas->GetLayout().IsLayoutValid());
+    EXPECT_EQ(R("a")->x, 10);
+    EXPECT_EQ(R("a")->y, 20);
+    MvWorkspace& workspace = canvas->GetInternalWorkspace();
+    EXPECT_STREQ(workspace.GetNameAsCstr(), "[FaceGraphWorkspace]");
+    EXPECT_EQ(workspace.GetNumSliders(), 2u);  // none for the current-time node
+    ASSERT_EQ(Run(Link("a", "t")), MvCommandResult::Success);
+    EXPECT_EQ(R("t")->inputs.size(), 2u);
+    ASSERT_EQ(Run("graph -removenode -name \"a\""), MvCommandResult::Success);
+    EXPECT_EQ(workspace.GetNumSliders(), 1u);
+    EXPECT_EQ(R("t")->inputs.size(), 1u);
+    ASSERT_EQ(Run("closeactor"), MvCommandResult::Success);
+    EXPECT_FALSE(canvas->GetLayout().IsLayoutValid());
+    EXPECT_EQ(workspace.GetNumSliders(), 0u);
+}
+
+TEST_F(CanvasTest, RelayoutArrangesTheRigAndItsPositionsSurviveSaveAndReload)
+{
+#ifdef MV_GRAPH_LAYOUT_PLUGIN
+    canvas->SetLayoutPluginPath(MV_GRAPH_LAYOUT_PLUGIN);
+#endif
+    Build(RigLines());
+    ASSERT_EQ(Run("graph -layout"), MvCommandResult::Success);
+    EXPECT_EQ(window.progress, 1);
+    MvRect bounds;
+    ASSERT_TRUE(canvas->GetLayout().GetBounds(false, bounds));
+    EXPECT_GT(bounds.width, 400);
+    const MvFaceGraphNodeUserData before = [&] {
+        MvFaceGraphNodeUserData copy;
+        copy.x = R("Cheek_Fix")->x;
+        copy.y = R("Cheek_Fix")->y;
+        return copy;
+    }();
+    EXPECT_GT(before.x, R("smile_open_fix")->Right());
+    // Zoomed to fit: the whole box in view.
+    const MvRect& view = canvas->GetView().GetViewRect();
+    EXPECT_LE(view.x, bounds.x);
+    EXPECT_GE(MvRectRight(view), MvRectRight(bounds) - 1);
+    int32_t l, t, r, b;
+    float zoom;
+    canvas->GetView().GetStored(l, t, r, b, zoom);
+
+    const std::string path = temp.File("rig.movara");
+    ASSERT_EQ(Run("saveactor -file \"" + path + "\""), MvCommandResult::Success);
+    ASSERT_EQ(Run("closeactor"), MvCommandResult::Success);
+    canvas->GetView().SetStored(0, 0, 639, 479, 1.0f);
+    ASSERT_EQ(Run("loadactor -file \"" + path + "\""), MvCommandResult::Success);
+    ASSERT_NE(R("Cheek_Fix"), nullptr);
+    EXPECT_EQ(R("Cheek_Fix")->x, before.x);
+    EXPECT_EQ(R("Cheek_Fix")->y, before.y);
+    int32_t l2, t2, r2, b2;
+    float zoom2;
+    canvas->GetView().GetStored(l2, t2, r2, b2, zoom2);
+    EXPECT_EQ(l2, l);
+    EXPECT_EQ(b2, b);
+    EXPECT_FLOAT_EQ(zoom2, zoom);
+}
+
+TEST_F(CanvasTest, WithoutTheLibraryPositionsStayAndTheViewFits)
+{
+    canvas->SetLayoutPluginPath("/nonexistent-folder/MvGraphLayout.so");
+    Build({Add("MvCombinerNode", "a", 1000, 2000), Add("MvCombinerNode", "b", 3000, 2500), Link("a", "b")});
+    ASSERT_EQ(Run("graph -layout"), MvCommandResult::Success);
+    EXPECT_EQ(R("a")->x, 1000);
+    EXPECT_EQ(R("b")->y, 2500);
+    EXPECT_TRUE(Printed("Face Graph layout is not available"));
+    EXPECT_LE(canvas->GetView().GetViewRect().x, 1000);
+    EXPECT_GE(MvRectRight(canvas->GetView().GetViewRect()), 3000);
+}
+
+TEST_F(CanvasTest, OutsideSelectionsFindTheirNodesAndTheCanvasOwnDoNot)
+{
+    Build({Add("MvCombinerNode", "a", 0, 0), Add("MvCombinerNode", "far", 5000, 3000)});
+    ASSERT_EQ(Run("select -type \"node\" -names \"far\" -nozoom"), MvCommandResult::Success);
+    EXPECT_FALSE(canvas->GetTransition().IsRunning());
+    EXPECT_TRUE(canvas->GetLayout().IsNodeSelected(Node("far")));
+    ASSERT_EQ(Run("select -type \"node\" -names \"a\""), MvCommandResult::Success);
+    ASSERT_TRUE(canvas->GetTransition().IsRunning());
+    EXPECT_TRUE(window.transitionTimer);
+    for (int i = 0; i < 200 && window.transitionTimer; ++i)
+    {
+        clock.Advance(10);
+        canvas->OnTransitionTick();
+    }
+    EXPECT_FALSE(window.transitionTimer);
+    EXPECT_FLOAT_EQ(canvas->GetView().GetZoom(), 1.0f);
+    const MvPoint centre = canvas->GetView().ScreenToGraph({400, 300});
+    EXPECT_NEAR(centre.x, R("a")->width / 2, 1);
+    // Hidden, the view jumps there at once.
+    window.shown = false;
+    ASSERT_EQ(Run("select -type \"node\" -names \"far\""), MvCommandResult::Success);
+    EXPECT_FALSE(canvas->GetTransition().IsRunning());
+    EXPECT_NEAR(canvas->GetView().ScreenToGraph({400, 300}).x, 5000 + R("far")->width / 2, 1);
+}
+
+TEST_F(CanvasTest, AStoredViewThatCannotBeShownKeepsTheDefault)
+{
+    Build({Add("MvCombinerNode", "a", 5, 6)});
+    for (float zoom : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+    {
+        MvArray<MvFaceGraphNodePosition> positions;
+        int32_t left = 0, top = 0, right = 639, bottom = 479;
+        canvas->OnSerializeFaceGraphSettings(nullptr, false, positions, left, top, right, bottom, zoom);
+        EXPECT_FLOAT_EQ(canvas->GetView().GetZoom(), 1.0f);
+    }
+    MvArray<MvFaceGraphNodePosition> positions;
+    int32_t left = 100, top = 0, right = 50, bottom = 479;
+    float zoom = 2.0f;
+    canvas->OnSerializeFaceGraphSettings(nullptr, false, positions, left, top, right, bottom, zoom);
+    EXPECT_FLOAT_EQ(canvas->GetView().GetZoom(), 1.0f);
+    EXPECT_EQ(canvas->GetView().GetViewRect().x, 0);
+}
+
+TEST_F(CanvasTest, AMissedAnnouncementIsCaughtUpWhenInteractiveModeComesOn)
+{
+    Build({Add("MvCombinerNode", "a")});
+    EXPECT_FALSE(canvas->GetFlags().interactiveMode);
+    session->OnTimeChanged(nullptr, 0.5f, true);
+    EXPECT_TRUE(canvas->IsWorkspaceStale());
+    canvas->GetInteraction().OnCommand(kMvFgInteractiveMode);
+    EXPECT_FALSE(canvas->IsWorkspaceStale());
+    EXPECT_FLOAT_EQ(canvas->GetInternalWorkspace().GetCurrentTime(), 0.5f);
+}
+
+TEST_F(CanvasTest, TheSixSettingsRoundTripAndDrawSlidersDecides)
+{
+    wxStringInputStream empty(wxEmptyString);
+    wxFileConfig config(empty);
+    canvas->GetFlags() = MvFaceGraphCanvasFlags{false, true, false, true, false};
+    canvas->SerializeSettings(config, false);
+    for (const char* key : {"/FaceGraphWidget/DrawNodeValues", "/FaceGraphWidget/DrawCurveLinks",
+                            "/FaceGraphWidget/AnimateTransitions", "/FaceGraphWidget/DrawSliders",
+                            "/FaceGraphWidget/DrawOnlySelectedLinks", "/FaceGraphWidget/AutoPanToSelectedNodes"})
+        EXPECT_TRUE(config.HasEntry(key)) << key;
+    canvas->GetFlags() = MvFaceGraphCanvasFlags{};
+    canvas->SerializeSettings(config, true);
+    const MvFaceGraphCanvasFlags& flags = canvas->GetFlags();
+    EXPECT_FALSE(flags.bezierLinks);
+    EXPECT_TRUE(flags.interactiveMode);
+    EXPECT_FALSE(flags.animatedTransitions);
+    EXPECT_TRUE(flags.drawOnlySelectedNodeLinks);
+    EXPECT_FALSE(flags.autoFindSelectedNodes);
+
+    wxStringInputStream split(wxString("[FaceGraphWidget]\nDrawNodeValues=1\nDrawSliders=0\n"));
+    wxFileConfig stored(split);
+    canvas->SerializeSettings(stored, true);
+    EXPECT_FALSE(canvas->GetFlags().interactiveMode);
+    wxStringInputStream none(wxEmptyString);
+    wxFileConfig defaults(none);
+    canvas->SerializeSettings(defaults, true);
+    EXPECT_TRUE(canvas->GetFlags().interactiveMode);  // DrawSliders defaults to true
+    EXPECT_TRUE(canvas->GetFlags().bezierLinks);
+}
+
+}  // namespace
+}  // namespace MvTesting
