@@ -134,7 +134,7 @@ MvWString MvPhonemeBarEditor::SelectedWordTexts() const
     MvWString text;
     const auto words = static_cast<int32_t>(m_list->GetNumWords());
     for (int32_t w = 0; w < words; ++w)
-        if (m_list->IsWordSelected(w))
+        if (IsWordOnPhonemes(w) && m_list->IsWordSelected(w))
         {
             text += m_list->GetWordText(w);
             text += u' ';
@@ -231,7 +231,7 @@ void MvPhonemeBarEditor::OnCopy()
     const auto words = static_cast<int32_t>(m_list->GetNumWords());
     for (int32_t w = 0; w < words; ++w)
     {
-        if (!m_list->IsWordSelected(w))
+        if (!IsWordOnPhonemes(w) || !m_list->IsWordSelected(w))
             continue;
         const MvWString text = m_list->GetWordText(w);
         const int32_t first = rank[m_list->GetWordFirstPhoneme(w)];

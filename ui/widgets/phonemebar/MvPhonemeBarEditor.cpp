@@ -83,6 +83,12 @@ float MvPhonemeBarEditor::TimeAt(int x) const { return MvTimeManager::CoordToTim
 
 int MvPhonemeBarEditor::XAt(float time) const { return MvTimeManager::TimeToCoord(time, m_client, kTimeGroup); }
 
+bool MvPhonemeBarEditor::IsWordOnPhonemes(int32_t word) const
+{
+    return m_list && m_list->GetWordFirstPhoneme(word) <= m_list->GetWordLastPhoneme(word) &&
+           m_list->GetWordLastPhoneme(word) < m_list->GetNumPhonemes();
+}
+
 MvPhonemeBarHit MvPhonemeBarEditor::HitTestPhonemeBoundary(int x, int y) const
 {
     if (!m_list || !IsPhonemeRow(y))
@@ -124,6 +130,8 @@ MvPhonemeBarHit MvPhonemeBarEditor::HitTestWordBoundary(int x, int y) const
     const auto count = static_cast<int32_t>(m_list->GetNumWords());
     for (int32_t w = 0; w < count; ++w)
     {
+        if (!IsWordOnPhonemes(w))
+            continue;
         const int s = XAt(m_list->GetWordStart(w));
         const int e = XAt(m_list->GetWordEnd(w));
         if (std::abs(x - s) <= kBoundaryZone)
@@ -140,7 +148,7 @@ MvPhonemeBarHit MvPhonemeBarEditor::HitTestWord(int x, int y) const
         return {};
     const auto count = static_cast<int32_t>(m_list->GetNumWords());
     for (int32_t w = 0; w < count; ++w)
-        if (XAt(m_list->GetWordStart(w)) <= x && x <= XAt(m_list->GetWordEnd(w)))
+        if (IsWordOnPhonemes(w) && XAt(m_list->GetWordStart(w)) <= x && x <= XAt(m_list->GetWordEnd(w)))
             return {true, w, false};
     return {};
 }
@@ -486,8 +494,9 @@ void MvPhonemeBarEditor::Collect(bool underColumns, int oldX, int newX, std::vec
     // Which phonemes belong to a word, in one pass over the words.
     std::vector<uint8_t> inWord(static_cast<size_t>(count), 0);
     for (int32_t w = 0; w < words; ++w)
-        for (uint32_t k = m_list->GetWordFirstPhoneme(w); k <= m_list->GetWordLastPhoneme(w) && k < inWord.size(); ++k)
-            inWord[k] = 1;
+        if (IsWordOnPhonemes(w))
+            for (uint32_t k = m_list->GetWordFirstPhoneme(w); k <= m_list->GetWordLastPhoneme(w); ++k)
+                inWord[k] = 1;
 
     auto wanted = [&](int x0, int x1) {
         return !underColumns || (x0 <= oldX && oldX < x1) || (x0 <= newX && newX < x1);
@@ -527,8 +536,7 @@ void MvPhonemeBarEditor::Collect(bool underColumns, int oldX, int newX, std::vec
     pending = false;
     for (int32_t w = 0; w < words; ++w)
     {
-        if (m_list->GetWordFirstPhoneme(w) > m_list->GetWordLastPhoneme(w) ||
-            m_list->GetWordLastPhoneme(w) >= static_cast<uint32_t>(count))
+        if (!IsWordOnPhonemes(w))
             continue;
         const float start = m_list->GetWordStart(w);
         const float end = m_list->GetWordEnd(w);
@@ -538,9 +546,8 @@ void MvPhonemeBarEditor::Collect(bool underColumns, int oldX, int newX, std::vec
         const int x1 = XAt(end);
         if (!wanted(x0, x1))
             continue;
-        const bool sharesRight = w + 1 < words && m_list->GetWordFirstPhoneme(w + 1) <= m_list->GetWordLastPhoneme(w + 1) &&
-                                 m_list->GetWordLastPhoneme(w + 1) < static_cast<uint32_t>(count) &&
-                                 m_list->GetWordStart(w + 1) <= visibleMax && XAt(m_list->GetWordStart(w + 1)) == x1;
+        const bool sharesRight = w + 1 < words && IsWordOnPhonemes(w + 1) && m_list->GetWordStart(w + 1) <= visibleMax &&
+                                 XAt(m_list->GetWordStart(w + 1)) == x1;
         emit({true, w, x0, m_rowSplit, x1, bottom, hasCurrent && x0 <= currentX && currentX < x1, sharesRight});
     }
 }

@@ -159,6 +159,8 @@ public:
 
 private:
     void Collect(bool underColumns, int oldX, int newX, std::vector<MvPhonemeBarBox>& boxes) const;
+    // A word over phonemes of the list (an empty word has none).
+    bool IsWordOnPhonemes(int32_t word) const;
     bool IsPhonemeRow(int y) const { return y < m_rowSplit; }
     bool IsWordRow(int y) const { return y > m_rowSplit; }
 

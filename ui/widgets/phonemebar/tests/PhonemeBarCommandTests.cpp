@@ -407,3 +407,23 @@ TEST_F(PhonemeBarCommands, PhonemeValuesOutsideTheTableAreShownAndPastedAsSilenc
 
 }  // namespace
 }  // namespace MvTesting
+
+namespace MvTesting {
+namespace {
+
+TEST_F(PhonemeBarCommands, AnEmptyWordIsNeitherDrawnNorHitNorCopied)
+{
+    Word("empty", 5, 2);  // last before first: a word over no phonemes
+    ASSERT_EQ(List().GetNumWords(), 3u);
+    std::vector<MvPhonemeBarBox> boxes;
+    editor->CollectBoxes(boxes);
+    for (const MvPhonemeBarBox& box : boxes)
+        EXPECT_FALSE(box.word && box.index == 1);
+    EXPECT_FALSE(editor->HitTestWord(X(8) + 10, kWordRowY).found);
+    Select({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    Run(PBC_Copy);
+    EXPECT_EQ(MvPhonemeClipboard::Get().words.size(), 2u);
+}
+
+}  // namespace
+}  // namespace MvTesting
