@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "commands/tests/CommandsTesting.h"
@@ -359,6 +360,30 @@ TEST_F(CurveWidgetWindowTest, AccelertorsReachTheirCommands)
     simulator.Char(WXK_INSERT, wxMOD_CONTROL);
     MvSettleEvents(10);
     EXPECT_EQ(commands.lines, (std::vector<std::string>{"key -select", "key -insert -cursor -time 0.000000"}));
+}
+
+TEST_F(CurveWidgetWindowTest, KeyFieldsShowThePivotAndEnterEditsIt)
+{
+    Select("key -select -curveIndex " + std::to_string(CurveIndex("brow_raise")) + " -keyIndex 1");
+    widget->OnRefresh(nullptr);
+    EXPECT_TRUE(widget->GetKeyField(0)->IsEnabled());
+    EXPECT_FLOAT_EQ(widget->GetKeyField(0)->GetValue(), 0.7f);
+    EXPECT_FLOAT_EQ(widget->GetKeyField(1)->GetValue(), 0.45f);
+    EXPECT_NEAR(widget->GetKeyField(2)->GetValue(), 38.66f, 0.01f);  // slope 0.8 in degrees
+    MvRecordingCommandEngine commands;
+    widget->SetCommandExecutor(&commands);
+    widget->GetKeyField(1)->SetValue(0.6f);
+    widget->GetKeyField(3)->SetValue(45.0f);
+    wxCommandEvent enter(wxEVT_COMMAND_TEXT_ENTER, MvCurveKeyFields::kValueId);
+    widget->GetEventHandler()->ProcessEvent(enter);
+    ASSERT_EQ(commands.lines.size(), 1u);
+    // The key's tangents are locked (equal slopes): both take the incoming field.
+    EXPECT_EQ(commands.lines[0], "key -edit -curveIndex " + std::to_string(CurveIndex("brow_raise")) +
+                                     " -keyIndex 1 -time 0.700000 -value 0.600000 -slopeIn 0.800000 -slopeOut 0.800000");
+    // Without a selection the fields are off and follow nothing typed.
+    Select("key -select -clear");
+    widget->OnRefresh(nullptr);
+    EXPECT_FALSE(widget->GetKeyField(0)->IsEnabled());
 }
 
 TEST_F(CurveWidgetWindowTest, AnAreaWithoutHeightPaintsWithoutAGrid)
