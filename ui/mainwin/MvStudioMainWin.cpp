@@ -10,6 +10,7 @@
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -299,7 +300,13 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
                                               .DockFixed());
 
     // 31: lay everything out.
-    m_host.SetWindow({[this] { UpdateTitle(); }, [this] { Refresh(false); }, [this] { return Close(); },
+    // A close asked for by a command ("quit") waits until the command has
+    // returned: the close stops the command engine.
+    m_host.SetWindow({[this] { UpdateTitle(); }, [this] { Refresh(false); },
+                      [this] {
+                          CallAfter([this] { Close(); });
+                          return true;
+                      },
                       [this] {
                           wxCommandEvent save(wxEVT_MENU, Ids::kSaveActor);
                           GetEventHandler()->AddPendingEvent(save);
@@ -696,7 +703,10 @@ void MvStudioMainWin::OnIdle(wxIdleEvent& event)
         return;
     if (m_idleThrottle.ShouldEmit(LocalSeconds(), wxTheApp && wxTheApp->IsActive()))
         EmitIdleSignal();
-    if (m_shown && !m_picturesDone)
+    // Only from the application's own loop: the start-up actions may let
+    // events through before it runs, and the pictures need them done.
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (m_shown && !m_picturesDone && loop && !loop->IsYielding())
     {
         const char* folder = std::getenv(kMvStudioPicturesVariable);
         if (!folder || !*folder)
@@ -705,7 +715,6 @@ void MvStudioMainWin::OnIdle(wxIdleEvent& event)
             return;
         }
         m_picturesDone = true;
-        // After this idle: the start-up actions have returned by now.
         CallAfter([this, target = std::string(folder)] {
             if (!WriteTabPictures(target))
                 MvConsoleError("Could not write the window's pictures into %s.", target.c_str());

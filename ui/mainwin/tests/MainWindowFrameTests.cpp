@@ -361,10 +361,16 @@ TEST_F(MainWindowFrame, ACancelledSavePromptKeepsEverythingAndAFinishedCloseDoes
     }
     window.GetSession().SetModified(true);
 
+    // "quit" closes once the command has returned; the cancelled prompt
+    // keeps the frame and the engine.
     prompts.answer = MBR_Cancel;
-    EXPECT_FALSE(window.Close());
+    EXPECT_EQ(MvVM::ExecuteCommand(MvString("quit")), MvCommandResult::Success);
+    EXPECT_TRUE(prompts.calls.empty());
+    MvSettleEvents();
     EXPECT_FALSE(window.IsClosing());
     ASSERT_EQ(prompts.calls.size(), 1u);
+    EXPECT_FALSE(window.Close());
+    ASSERT_EQ(prompts.calls.size(), 2u);
     EXPECT_NE(prompts.calls[0].find("Do you want to save the changes to Face?"), std::string::npos);
     EXPECT_EQ(MvVM::ExecuteCommand(MvString("set -n \"g_unattended\" -v \"0\"")), MvCommandResult::Success);
 
@@ -372,10 +378,10 @@ TEST_F(MainWindowFrame, ACancelledSavePromptKeepsEverythingAndAFinishedCloseDoes
     const std::string optionsFile = MvStudioOptions::GetSettingsFilePath();
     EXPECT_TRUE(window.Close());
     EXPECT_TRUE(window.IsClosing());
-    EXPECT_EQ(prompts.calls.size(), 2u);
+    EXPECT_EQ(prompts.calls.size(), 3u);
     // A second close finds the flag first: no prompt on a stopped engine.
     window.Close();
-    EXPECT_EQ(prompts.calls.size(), 2u);
+    EXPECT_EQ(prompts.calls.size(), 3u);
     EXPECT_TRUE(std::filesystem::exists(optionsFile)) << optionsFile;
     const std::string options = MvTesting::MvTempFolder::Read(optionsFile);
     EXPECT_NE(options.find("[MainWnd]"), std::string::npos) << options;
