@@ -20,7 +20,10 @@
 
 #include "analysis/audio/MvAudioFile.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
+#include "commands/MvStudioCommandProvider.h"
+#include "console/MvConsole.h"
 #include "console/MvVM.h"
+#include "console/testing/MvCapturingConsoleView.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
@@ -32,6 +35,7 @@
 #include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
 #include "session/MvTimeManager.h"
+#include "session/MvVMCommandExecutor.h"
 #include "session/testing/MvSessionSingletons.h"
 #include "ui/controls/MvMenu.h"
 #include "ui/controls/MvMenuItem.h"
@@ -366,6 +370,34 @@ TEST_F(AudioWidgetWindow, LoadAudioIssuesTheChangeAudioCommandOrAnError)
     view->LoadAudio();
     EXPECT_TRUE(commands.lines.empty());
     view->OnAnimChanged(nullptr, MvName(), nullptr);
+}
+
+TEST_F(AudioWidgetWindow, LoadAudioThroughTheCommandEngineGivesTheAnimationItsAudio)
+{
+    MvRegisterStudioCommandClasses();
+    MvTesting::MvCapturingConsoleView console;
+    MvConsole::Open(MvString("/nonexistent-console-dir/"), MvString("log"), &console);
+    MvVM::SetHooks(new MvStudioCommandHooks);
+    MvVM::Startup();
+    MvVMCommandExecutor engine;
+    session->SetCommandExecutor(&engine);
+    SelectAnim(nullptr);
+    ASSERT_FALSE(view->ShowsAudio());
+
+    const std::string path = folder.File("gr\xC3\xBC\xC3\x9F.wav");
+    WriteWav(path, Speech().samples);
+    view->SetAudioFileSelector([&path] { return path; });
+    Command(MvAudioWidget::ID_LoadAudio);
+    MvAnim* anim = session->GetSelectedAnim();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_STREQ(anim->GetEditorOnlyData()->GetAudioPathFull().GetData(), path.c_str());
+    EXPECT_TRUE(view->ShowsAudio()) << "the command's notification brought the new audio to the view";
+    EXPECT_NEAR(view->GetAudioDuration(), Speech().samples.size() / 16000.0, 1e-4);
+
+    session->SetCommandExecutor(&commands);
+    MvVM::Shutdown();
+    MvVM::DestroyEngine();
+    MvConsole::Close();
 }
 
 TEST_F(AudioWidgetWindow, SettingsAreReadWithoutRecomputingAndRebuildTheColours)
