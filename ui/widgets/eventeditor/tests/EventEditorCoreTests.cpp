@@ -15,6 +15,7 @@
 #include "runtime/sdk/MvSDK.h"
 #include "ui/widgets/eventeditor/MvEventEditArguments.h"
 #include "ui/widgets/eventeditor/MvEventEditorCore.h"
+#include "ui/widgets/eventeditor/MvEventPanelModel.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -475,6 +476,80 @@ TEST(EventEditArguments, OnlyValuesThatChangedByTheSmallestStep)
     copy.SetStartRange(0.5f + 1e-9f, 0.75f);
     copy.SetBlendOutRange(-1.0f, 0.25f);
     EXPECT_EQ(MvBuildEventEditArguments(event, copy), " -maxstart 0.750000 -maxblendout 0.250000");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventPanel, RangeCommitsKeepEachEventsOtherBoundUnlessLinkedOrInverted)
+{
+    MvChildEvent a = Event("G", "A", 0.0f), b = Event("G", "A", 2.0f), c = Event("G", "A", 0.5f);
+    a.SetStartRange(0.0f, 1.0f);
+    b.SetStartRange(2.0f, 3.0f);
+    a.SetId(1), b.SetId(2), c.SetId(3);
+    const std::vector<const MvGenericEvent*> events{&a, &b, &c};
+    std::array<float, EPV_Count> typed{};
+    typed[EPV_StartMin] = 2.5f;
+    const std::string prefix = "event -group \"Speech\" -anim \"Talk\" -edit -id ";
+    const MvEventTarget target{"Speech", "Talk"};
+    EXPECT_EQ(MvEventRangeCommit(target, events, EPV_StartMin, typed, false),
+              (std::vector<std::string>{"batch", prefix + "1 -minstart 2.500000 -maxstart 2.500000",
+                                        prefix + "2 -minstart 2.500000 -maxstart 3.000000",
+                                        prefix + "3 -minstart 2.500000 -maxstart 2.500000",
+                                        "execBatch -changedanimation"}));
+    const std::vector<std::string> linked = MvEventRangeCommit(target, events, EPV_StartMin, typed, true);
+    EXPECT_EQ(linked[2], prefix + "2 -minstart 2.500000 -maxstart 2.500000");
+
+    // A maximum below an event's minimum lowers it; one event: no bracket.
+    typed[EPV_StartMax] = 1.5f;
+    EXPECT_EQ(MvEventRangeCommit(target, {&b}, EPV_StartMax, typed, false),
+              (std::vector<std::string>{prefix + "2 -minstart 1.500000 -maxstart 1.500000"}));
+    // An emptied spawn-condition bound clears it.
+    typed[EPV_SpawnDurationMin] = kMvEventNoValue;
+    typed[EPV_SpawnMagnitudeMax] = 0.25f;
+    EXPECT_EQ(MvEventRangeCommit(target, {&a}, EPV_SpawnDurationMin, typed, false),
+              (std::vector<std::string>{prefix + "1 -clearscminduration"}));
+    EXPECT_EQ(MvEventRangeCommit(target, {&a}, EPV_SpawnMagnitudeMax, typed, false),
+              (std::vector<std::string>{prefix + "1 -scmaxmagnitude 0.250000"}));
+    // A link toggle reaches the commit with no field: only the bracket.
+    EXPECT_EQ(MvEventRangeCommit(target, events, EPV_Count, typed, true),
+              (std::vector<std::string>{"batch", "execBatch -changedanimation"}));
+}
+
+TEST(EventPanel, SeveralEventsMergeToNoValueWhereTheyDiffer)
+{
+    MvChildEvent a = Event("G", "A", 0.5f), b = Event("G", "A", 0.5f);
+    a.SetProbability(0.5f);
+    b.SetProbability(0.75f);
+    a.SetPayload("wave");
+    b.SetPayload("nod");
+    a.SetDurationScaling(true);
+    a.SetMagnitudeScaling(true);
+    a.SetPersist(false);
+    b.SetDurationScaling(false);
+    b.SetMagnitudeScaling(true);
+    b.SetPersist(true);
+    const MvEventPanelState merged = MvMergeEventPanel({&a, &b}, false, {}, 1.0f);
+    EXPECT_EQ(merged.values[EPV_StartMin], 0.5f);
+    EXPECT_EQ(merged.values[EPV_Probability], kMvEventNoValue);
+    EXPECT_EQ(merged.payload, "");
+    EXPECT_EQ(merged.durationMixing, kMvEventMixed);
+    EXPECT_EQ(merged.magnitudeMixing, 0);
+    EXPECT_EQ(merged.persist, MvEventCheck::Undetermined);
+    EXPECT_EQ(merged.weight, 1.0f);
+
+    const MvEventPanelState one = MvMergeEventPanel(
+        {&b}, true, [](int32_t, float& weight) { return (weight = 3.0f), true; }, 1.0f);
+    EXPECT_EQ(one.payload, "nod");
+    EXPECT_EQ(one.weight, 3.0f);
+    EXPECT_EQ(one.persist, MvEventCheck::Checked);
+    EXPECT_EQ(one.durationMixing, 1);
+
+    // Two payloads entered as one: both edited, bracketed, even when empty.
+    EXPECT_EQ(MvEventValueCommit({"S", "T"}, {&a, &b}, "-payload \"\"").size(), 4u);
+    EXPECT_STREQ(MvEventChoiceArguments(6459, 3), "-blendunscaled \"true\" -useparentblend \"true\"");
+    EXPECT_EQ(MvEventChoiceArguments(6457, 2), nullptr);
 }
 
 }  // namespace
