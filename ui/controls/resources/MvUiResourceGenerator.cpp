@@ -209,6 +209,34 @@ const Icon kIcons[] = {
          return (InBox(x, y, 0.1, 0.2, 0.9, 0.8) && !InBox(x, y, 0.18, 0.28, 0.82, 0.72)) ||
                 InBox(x, y, 0.1, 0.2, 0.5, 0.8);
      }},
+    // The event panel's choices: mixing with the parent, and the four blend modes.
+    {"arrow-merge",
+     [](double x, double y) {
+         return (std::fabs((y - 0.2) - (x - 0.15) * 0.9) < 0.08 && x < 0.5) ||
+                (std::fabs((y - 0.8) + (x - 0.15) * 0.9) < 0.08 && x < 0.5) || InBox(x, y, 0.45, 0.45, 0.75, 0.55) ||
+                InTriangle(x, y, 0.72, 0.3, 0.72, 0.7, 0.95, 0.5);
+     }},
+    {"minusshield",
+     [](double x, double y) {
+         const bool shield = (y < 0.55 && InBox(x, y, 0.15, 0.1, 0.85, 0.55)) ||
+                             InTriangle(x, y, 0.15, 0.55, 0.85, 0.55, 0.5, 0.95);
+         return shield && !InBox(x, y, 0.3, 0.42, 0.7, 0.52);
+     }},
+    {"blend-state-scaled",
+     [](double x, double y) {
+         return std::fabs(y - (0.8 - 0.6 * std::sin(std::min(1.0, x * 2.0) * 1.5708))) < 0.07 && x < 0.55;
+     }},
+    {"blend-state-unscaled",
+     [](double x, double y) { return (std::fabs(y - (0.85 - 0.7 * x * 2.0)) < 0.07 && x < 0.5) || (InBox(x, y, 0.5, 0.12, 0.9, 0.2)); }},
+    {"blend-state-scaled-parent",
+     [](double x, double y) {
+         return (std::fabs(y - (0.8 - 0.6 * std::sin(std::min(1.0, x * 2.0) * 1.5708))) < 0.07 && x < 0.55) ||
+                InRing(x, y, 0.75, 0.75, 0.18, 0.08);
+     }},
+    {"blend-state-unscaled-parent",
+     [](double x, double y) {
+         return (std::fabs(y - (0.85 - 0.7 * x * 2.0)) < 0.07 && x < 0.5) || InRing(x, y, 0.75, 0.75, 0.18, 0.08);
+     }},
     {"newtake",
      [](double x, double y) {
          return (InBox(x, y, 0.1, 0.2, 0.9, 0.8) && !InBox(x, y, 0.18, 0.28, 0.82, 0.72)) ||

@@ -132,10 +132,22 @@ private:
         const wxString label = wxString::FromUTF8(text);
         const wxSize size = m_dc.GetTextExtent(label);
         int cx = title.x + title.width / 2;
+        int left = cx - size.x / 2;
         if (m_in.bakeRight >= 0 && m_in.switchLeft >= 0)
+        {
             cx = (m_in.bakeRight + m_in.switchLeft) / 2;
+            left = cx - size.x / 2;
+            // Too long for the gap between the tools: it starts after the
+            // left ones and is cut before the right ones.
+            if (size.x > m_in.switchLeft - m_in.bakeRight - 8)
+            {
+                left = m_in.bakeRight + 4;
+                m_dc.DestroyClippingRegion();
+                m_dc.SetClippingRegion(wxRect(left, title.y, std::max(0, m_in.switchLeft - 4 - left), title.height));
+            }
+        }
         const int cy = title.y + title.height / 2;
-        m_dc.DrawText(label, cx - size.x / 2, cy - size.y / 2);
+        m_dc.DrawText(label, left, cy - size.y / 2);
         m_dc.DestroyClippingRegion();
     }
 

@@ -1,8 +1,12 @@
 #include "ui/widgets/eventeditor/MvEventWidget.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
+#include <wx/textctrl.h>
 #include <wx/settings.h>
 
 #include "app/MvMessageBox.h"
@@ -11,12 +15,15 @@
 #include "runtime/actor/MvActor.h"
 #include "session/MvActorDataChangedFlag.h"
 #include "session/MvClipboardArchive.h"
+#include "session/MvCommandLineValue.h"
+#include "session/MvSessionProxyEvents.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvTimeManager.h"
 #include "session/clipboard/MvSessionProxyClipboard.h"
 #include "ui/controls/MvButton.h"
 #include "ui/controls/MvButtonIcons.h"
 #include "ui/controls/MvDropButton.h"
+#include "ui/controls/MvIconChoice.h"
 #include "ui/controls/MvScrollBar.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
@@ -105,6 +112,7 @@ MvEventWidget::MvEventWidget(wxWindow* parent, MvWidgetMediator* mediator)
     SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
     m_subscribed = MvTimeManager::RegisterSubscriber(this, kTimeGroup);
     CreateTools();
+    SetSizer(m_panel.Create(this));
     const wxSize size = GetClientSize();
     m_core->SetClientSize(size.x, size.y);
     LayoutTools();
@@ -139,6 +147,10 @@ MvEventWidget::MvEventWidget(wxWindow* parent, MvWidgetMediator* mediator)
     Bind(wxEVT_SCROLL_THUMBRELEASE, &MvEventWidget::OnScroll, this, ID_EventScrollBar);
     Bind(wxEVT_SCROLL_TOP, &MvEventWidget::OnScroll, this, ID_EventScrollBar);
     Bind(wxEVT_SCROLL_BOTTOM, &MvEventWidget::OnScroll, this, ID_EventScrollBar);
+    Bind(wxEVT_TEXT_ENTER, &MvEventWidget::OnPanelValue, this, ID_PanelStartMin, ID_PanelSpawnMagnitudeMax);
+    Bind(wxEVT_BUTTON, &MvEventWidget::OnPanelCommand, this, ID_PanelStartMin, ID_PanelSpawnMagnitudeMax);
+    Bind(MV_EVT_ICON_CHOICE_SELECTED, &MvEventWidget::OnPanelCommand, this, ID_PanelDurationMixing, ID_PanelBlendMode);
+    Bind(wxEVT_CHECKBOX, &MvEventWidget::OnPanelCommand, this, ID_PanelPersist);
     Bind(wxEVT_BUTTON, &MvEventWidget::OnTool, this);
     Bind(MV_EVT_DROP_BUTTON_DROPDOWN, &MvEventWidget::OnTool, this, ID_EventAdd);
     Bind(wxEVT_MENU, &MvEventWidget::OnTool, this, ID_EventSelectAll, ID_EventRemove);
@@ -255,7 +267,129 @@ void MvEventWidget::UpdateControlStates()
     m_switchView->Enable(states.switchView);
     m_newTake->Enable(states.newTake);
     m_partialTake->Enable(states.partialTake);
+    m_panel.UpdateStates(!m_core->GetModel().GetSelection().empty(),
+                         m_core->GetViewMode() == MvEventViewMode::Template, m_pickOne->GetToggleValue());
     Refresh(false);
+}
+
+std::vector<const MvGenericEvent*> MvEventWidget::SelectedEvents() const
+{
+    std::vector<const MvGenericEvent*> events;
+    for (const MvEventSelectionEntry& entry : m_core->GetModel().GetSelection())
+        if (entry.barPointer && entry.barPointer->event)
+            events.push_back(entry.barPointer->event);
+    return events;
+}
+
+void MvEventWidget::RunLines(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        MvVM::ExecuteCommand(MvString(line.c_str()));
+}
+
+void MvEventWidget::LoadSelectionIntoPanel()
+{
+    const auto& selection = m_core->GetModel().GetSelection();
+    if (selection.empty())
+        return;
+    const bool templateView = m_core->GetViewMode() == MvEventViewMode::Template;
+    std::vector<const MvGenericEvent*> sources;
+    for (const MvEventSelectionEntry& entry : selection)
+        if (entry.barPointer)
+            sources.push_back(templateView ? &entry.barPointer->workingCopy : entry.barPointer->event);
+    const MvName group(m_core->GetGroupName().c_str());
+    const MvName anim(m_core->GetAnimName().c_str());
+    m_panelState = MvMergeEventPanel(
+        sources, m_pickOne->GetToggleValue(),
+        [&group, &anim](int32_t id, float& weight) { return MvSessionProxy::GetEventWeight(group, anim, id, weight); },
+        m_panelState.weight);
+    m_panel.Show(m_panelState);
+}
+
+void MvEventWidget::OnPanelValue(wxCommandEvent& event)
+{
+    if (m_core->GetViewMode() != MvEventViewMode::Template || m_core->GetModel().GetSelection().empty())
+        return;
+    const MvEventTarget target{m_core->GetGroupName(), m_core->GetAnimName()};
+    const int id = event.GetId();
+    const float oldProbability = m_panelState.values[EPV_Probability];
+    const float oldWeight = m_panelState.weight;
+    m_panel.Read(m_panelState);
+    constexpr float kStep = 1.0f / 8388608.0f;  // 2^-23
+    if (id == ID_PanelProbability)
+    {
+        if (std::fabs(m_panelState.values[EPV_Probability] - oldProbability) >= kStep)
+        {
+            char text[64];
+            std::snprintf(text, sizeof text, "-probability %f", double(m_panelState.values[EPV_Probability]));
+            RunLines(MvEventValueCommit(target, SelectedEvents(), text));
+        }
+    }
+    else if (id == ID_PanelWeight)
+    {
+        if (std::fabs(m_panelState.weight - oldWeight) >= kStep)
+        {
+            char text[64];
+            std::snprintf(text, sizeof text, "-weight %f", double(m_panelState.weight));
+            RunLines(MvEventValueCommit(target, SelectedEvents(), text));
+        }
+    }
+    else
+    {
+        const int value = MvEventPanelValueOfField(id);
+        RunLines(MvEventRangeCommit(target, SelectedEvents(), value, m_panelState.values,
+                                    value >= 0 && value < 10 && m_panel.IsLinked(value / 2)));
+    }
+    LoadSelectionIntoPanel();
+    m_core->LayoutBars();
+    UpdateScrollBar();
+    Refresh();
+}
+
+void MvEventWidget::OnPanelCommand(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    const MvEventTarget target{m_core->GetGroupName(), m_core->GetAnimName()};
+    const bool templateView = m_core->GetViewMode() == MvEventViewMode::Template;
+    if (id == ID_PanelPayload)
+    {
+        if (!templateView)
+            return;
+        const std::string old = m_panelState.payload;
+        // The prompt service answers an empty text for Cancel too; the
+        // same payload entered again changes nothing.
+        const std::string entered = MvGetTextFromUser(
+            "Enter a payload to be sent to the game engine when this event is played in game.", "Enter Custom Payload",
+            old);
+        const size_t selected = m_core->GetModel().GetSelection().size();
+        if ((entered != old && selected > 0) || selected > 1)
+        {
+            MvString argument("-payload");
+            if (MvAppendQuotedValue(argument, MvString(entered.c_str())))
+                RunLines(MvEventValueCommit(target, SelectedEvents(), argument.GetData()));
+        }
+        LoadSelectionIntoPanel();
+        return;
+    }
+    if (id == ID_PanelDurationMixing || id == ID_PanelMagnitudeMixing || id == ID_PanelBlendMode)
+    {
+        if (const char* arguments = MvEventChoiceArguments(id, m_panel.GetChoice(id)))
+            RunLines(MvEventValueCommit(target, SelectedEvents(), arguments));
+        return;
+    }
+    if (id == ID_PanelPersist)
+    {
+        if (templateView)
+            RunLines(MvEventValueCommit(target, SelectedEvents(),
+                                        m_panel.IsPersistChecked() ? "-persist \"true\"" : "-persist \"false\""));
+        return;
+    }
+    // A link button: linking changes no event by itself; the next commit
+    // of the row's minimum sets both bounds.
+    UpdateControlStates();
+    if (m_panel.IsLinked((MvEventPanelValueOfField(id - 2) / 2)))
+        RunLines(MvEventRangeCommit(target, SelectedEvents(), EPV_Count, m_panelState.values, true));
+    LoadSelectionIntoPanel();
 }
 
 void MvEventWidget::UpdateScrollBar()
@@ -290,6 +424,7 @@ void MvEventWidget::OnAnimChanged(MvNotificationSender, const MvName& group, MvA
     m_core->SetAnimation(group, anim, IsOnScreen());
     UpdateScrollBar();
     UpdateControlStates();
+    LoadSelectionIntoPanel();
     RefreshRows();
 }
 
@@ -300,6 +435,7 @@ void MvEventWidget::OnActorInternalDataChanged(MvNotificationSender, MvActorData
         m_core->OnDataChanged(flags, IsOnScreen());
         UpdateScrollBar();
         UpdateControlStates();
+        LoadSelectionIntoPanel();
     }
     if (flags & (ADCF_Template | ADCF_Take | ADCF_Name))
         RefreshRows();
@@ -331,6 +467,7 @@ void MvEventWidget::OnSize(wxSizeEvent& event)
     m_core->SetClientSize(size.x, size.y);
     LayoutTools();
     UpdateScrollBar();
+    Layout();
     Refresh(false);
     event.Skip();
 }
@@ -412,6 +549,10 @@ void MvEventWidget::OnMouse(wxMouseEvent& event)
     }
     if (type != wxEVT_MOTION || m_core->GetDragMode() != MvEventDragMode::None || before != MvEventDragMode::None)
     {
+        // Selections and dragged working copies show in the panel.
+        LoadSelectionIntoPanel();
+        if (type != wxEVT_MOTION)
+            UpdateControlStates();
         UpdateScrollBar();
         RefreshRows();
     }
@@ -520,6 +661,7 @@ void MvEventWidget::OnTool(wxCommandEvent& event)
     case ID_EventPartialTake: m_core->NewTakeOfSelection(); return;
     case ID_EventSelectAll:
         m_core->SelectAll();
+        LoadSelectionIntoPanel();
         UpdateControlStates();
         Refresh(false);
         return;

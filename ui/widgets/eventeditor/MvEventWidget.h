@@ -13,6 +13,7 @@
 
 #include "session/MvTimeSubscriber.h"
 #include "ui/widgets/eventeditor/MvEventEditorCore.h"
+#include "ui/widgets/eventeditor/MvEventPanelControls.h"
 #include "ui/widgets/framework/MvWidget.h"
 #include "ui/widgets/timeline/MvCachedClipboardFormats.h"
 
@@ -73,6 +74,12 @@ private:
     void UpdateScrollBar();
     void RefreshRows();
     bool IsOnScreen() const;
+    // The properties panel: shown from the selection, committed from its fields.
+    void LoadSelectionIntoPanel();
+    std::vector<const MvGenericEvent*> SelectedEvents() const;
+    void RunLines(const std::vector<std::string>& lines);
+    void OnPanelValue(wxCommandEvent& event);
+    void OnPanelCommand(wxCommandEvent& event);
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -100,6 +107,8 @@ private:
     MvButton* m_partialTake = nullptr;
     MvButton* m_newTake = nullptr;
     MvScrollBar* m_scrollBar = nullptr;
+    MvEventPanelControls m_panel;
+    MvEventPanelState m_panelState;
 };
 
 // The painter's steps over a DC: title bar, ruler, properties strip,

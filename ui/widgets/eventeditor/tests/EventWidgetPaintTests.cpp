@@ -104,7 +104,7 @@ protected:
         if (!mode)
             GTEST_SKIP() << "no display";
         MvSessionProxy::GetSession()->SetForwarder(&mediator);
-        frame = new wxFrame(nullptr, wxID_ANY, "Events", wxPoint(20, 20), wxSize(900, 460));
+        frame = new wxFrame(nullptr, wxID_ANY, "Events", wxPoint(20, 20), wxSize(860, 460));
         widget = new MvEventWidget(frame, &mediator);
         frame->Show();
         MvSettleEvents(5);
@@ -157,10 +157,15 @@ TEST_F(EventWidgetPaint, TemplateViewWithLanesEnvelopesAndAMissingGroup)
     // One bar selected and Show IDs on.
     MvEventEditorCore& core = widget->GetCore();
     const MvEventBar& smile = model.GetGroupRow(1).animRows[0].bars[0];
-    const MvEventPointer at{(smile.maxStartX + smile.earliestEndX) / 2, smile.rect.y + 5, false};
-    core.Motion(at);
-    core.LeftDown(at);
-    core.LeftUp(at);
+    // Through the window, as the user clicks it.
+    const wxPoint at((smile.maxStartX + smile.earliestEndX) / 2, smile.rect.y + 5);
+    for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+    {
+        wxMouseEvent mouse(type);
+        mouse.SetPosition(at);
+        mouse.SetEventObject(widget);
+        widget->ProcessWindowEvent(mouse);
+    }
     core.SetShowIds(true);
     ASSERT_EQ(model.GetSelection().size(), 1u);
     Expect("event-editor-selected");
