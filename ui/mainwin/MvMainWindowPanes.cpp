@@ -1,10 +1,15 @@
 #include "ui/mainwin/MvMainWindowPanes.h"
 
+#include "app/MvStudioApp.h"
 #include "session/MvStudioSession.h"
 #include "ui/widgets/audioview/MvAudioWidget.h"
+#include "ui/controls/MvAuiManager.h"
+#include "ui/widgets/console/MvConsoleWidget.h"
 #include "ui/widgets/curveeditor/MvCurveWidget.h"
 #include "ui/widgets/eventeditor/MvEventWidget.h"
 #include "ui/widgets/phonemebar/MvPhonemeWidget.h"
+#include "ui/widgets/selectors/MvAnimSelectWidget.h"
+#include "ui/widgets/selectors/MvCurveSelectWidget.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -36,11 +41,23 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
              return new MvEventWidget(context.parent, context.mediator);
          }},
         {"Mapping", "Mapping", MvMainWindowPlace::Tab, 0, {}},
-        {"Logs", "Logs", MvMainWindowPlace::Tab, 0, {}},
+        {"Logs", "Logs", MvMainWindowPlace::Tab, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* {
+             MvConsoleWidget* console = new MvConsoleWidget(context.parent);
+             console->AddSDKPage(wxString::FromUTF8(MvStudioApp::GetLogsDirectory() +
+                                                    MvStudioApp::GetSessionFileName("sdk-log.txt")));
+             if (context.pageDockManager)
+                 *context.pageDockManager = console->GetDockManager();
+             return console;
+         }},
         {"Timeline", "Timeline", MvMainWindowPlace::UnderTabs, 0, {}},
-        {"Curve Select", "Curve Select", MvMainWindowPlace::LeftPane, 0, {}},
+        {"Curve Select", "Curve Select", MvMainWindowPlace::LeftPane, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* { return new MvCurveSelectWidget(context.parent); }},
         {"Face Graph Select", "Face Graph Select", MvMainWindowPlace::LeftPane, 0, {}},
-        {"Animation Select", "Animation Select", MvMainWindowPlace::ToolRow, 0, {}},
+        {"Animation Select", "Animation Select", MvMainWindowPlace::ToolRow, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* {
+             return new MvAnimSelectWidget(context.parent, context.mediator);
+         }},
     };
     return panes;
 }

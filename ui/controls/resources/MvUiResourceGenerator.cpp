@@ -151,6 +151,31 @@ const Icon kIcons[] = {
          return std::fabs(y - (0.5 + 0.3 * std::sin(x * 6.283))) < 0.07 || InBox(x, y, 0.7, 0.05, 0.78, 0.35) ||
                 InBox(x, y, 0.59, 0.16, 0.89, 0.24);
      }},
+    {"forward",
+     [](double x, double y) {
+         return InTriangle(x, y, 0.9, 0.5, 0.55, 0.18, 0.55, 0.82) || InBox(x, y, 0.12, 0.4, 0.55, 0.6);
+     }},
+    {"rename",
+     [](double x, double y) {
+         return InBox(x, y, 0.2, 0.15, 0.8, 0.25) || InBox(x, y, 0.45, 0.15, 0.55, 0.85) ||
+                InBox(x, y, 0.3, 0.78, 0.7, 0.88);
+     }},
+    {"removecurve",
+     [](double x, double y) {
+         return std::fabs(y - (0.5 + 0.3 * std::sin(x * 6.283))) < 0.07 || InBox(x, y, 0.59, 0.16, 0.89, 0.24);
+     }},
+    {"copy",
+     [](double x, double y) {
+         const bool back = InBox(x, y, 0.1, 0.1, 0.6, 0.65) && !InBox(x, y, 0.18, 0.18, 0.52, 0.57);
+         const bool front = InBox(x, y, 0.38, 0.35, 0.9, 0.9) && !InBox(x, y, 0.46, 0.43, 0.82, 0.82);
+         return front || (back && !InBox(x, y, 0.38, 0.35, 0.9, 0.9));
+     }},
+    {"paste",
+     [](double x, double y) {
+         return (InBox(x, y, 0.15, 0.15, 0.85, 0.9) && !InBox(x, y, 0.23, 0.25, 0.77, 0.82)) ||
+                InBox(x, y, 0.35, 0.08, 0.65, 0.22) || InBox(x, y, 0.32, 0.4, 0.68, 0.46) ||
+                InBox(x, y, 0.32, 0.56, 0.68, 0.62);
+     }},
     {"folder_add",
      [](double x, double y) {
          return InBox(x, y, 0.1, 0.3, 0.75, 0.8) || InBox(x, y, 0.1, 0.22, 0.4, 0.3) ||
