@@ -2,8 +2,8 @@
 
 #include "app/MvStudioApp.h"
 #include "session/MvStudioSession.h"
-#include "ui/widgets/audioview/MvAudioWidget.h"
 #include "ui/controls/MvAuiManager.h"
+#include "ui/widgets/audioview/MvAudioWidget.h"
 #include "ui/widgets/console/MvConsoleWidget.h"
 #include "ui/widgets/curveeditor/MvCurveWidget.h"
 #include "ui/widgets/eventeditor/MvEventWidget.h"
