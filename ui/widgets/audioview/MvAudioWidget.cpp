@@ -90,6 +90,8 @@ MvStudioAudioCache& Cache()
 
 }  // namespace
 
+wxIMPLEMENT_ABSTRACT_CLASS(MvAudioWidget, wxWindow);
+
 MvAudioWidget::MvAudioWidget(wxWindow* parent, MvWidgetMediator* mediator)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE, "panel"),
       MvWidget(mediator)

@@ -40,6 +40,9 @@ class MvMenu;
 
 class MvAudioWidget : public wxWindow, public MvTimeSubscriber, public MvWidget
 {
+    // Named for the toolkit; a view needs its parent, so there is no factory.
+    wxDECLARE_ABSTRACT_CLASS(MvAudioWidget);
+
 public:
     enum CommandId
     {

@@ -61,7 +61,19 @@ wxBoxSizer* ColourRow(wxWindow* parent, wxListBox*& list, int listId, const wxAr
     return row;
 }
 
+int RunColourDialog(wxWindow* parent, wxColourData& data)
+{
+    wxColourDialog dialog(parent, &data);
+    MvTearoffWindow::SuspendStayOnTop();
+    const int answer = dialog.ShowModal();
+    MvTearoffWindow::RestoreStayOnTop();
+    data = dialog.GetColourData();
+    return answer;
+}
+
 }  // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(MvAudioWidgetOptionsDialog, wxDialog);
 
 MvAudioWidgetOptionsDialog::MvAudioWidgetOptionsDialog(MvAudioWidget* view, wxWindowID id, const wxString& title,
                                                        const wxPoint& position, const wxSize& size, long style)
@@ -245,11 +257,8 @@ void MvAudioWidgetOptionsDialog::PickColour(MvColour& colour)
     for (uint32_t i = 0; custom && i < MvColourMap::kNumCustomColours; ++i)
         if (custom[i].valid)
             data.SetCustomColour(static_cast<int>(i), wxColour(custom[i].red, custom[i].green, custom[i].blue));
-    wxColourDialog dialog(this, &data);
-    MvTearoffWindow::SuspendStayOnTop();
-    const int answer = dialog.ShowModal();
-    MvTearoffWindow::RestoreStayOnTop();
-    const wxColourData& result = dialog.GetColourData();
+    const int answer = m_pickColour ? m_pickColour(this, data) : RunColourDialog(this, data);
+    const wxColourData& result = data;
     if (answer == wxID_OK)
     {
         const wxColour chosen = result.GetColour();

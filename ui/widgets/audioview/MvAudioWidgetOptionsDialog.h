@@ -5,6 +5,9 @@
 // a copy of the view's values; Apply and OK write them into the view,
 // Restore defaults only into the copy.
 
+#include <functional>
+
+#include <wx/colourdata.h>
 #include <wx/dialog.h>
 
 #include "ui/widgets/audioview/MvAudioViewOptionsValues.h"
@@ -19,7 +22,13 @@ class MvAudioWidget;
 
 class MvAudioWidgetOptionsDialog : public wxDialog
 {
+    wxDECLARE_DYNAMIC_CLASS(MvAudioWidgetOptionsDialog);
+
 public:
+    // Runs a colour dialog over the data and returns how it ended (wxID_OK
+    // or wxID_CANCEL); the toolkit's colour dialog unless tests set another.
+    using ColourPicker = std::function<int(wxWindow* parent, wxColourData& data)>;
+
     enum ControlId
     {
         ID_Apply = 6087,
@@ -47,8 +56,10 @@ public:
     const MvAudioViewOptionsValues& GetValues() const { return m_values; }
     wxButton* GetApplyButton() const { return m_apply; }
     // Picks a colour in the toolkit's colour dialog over the studio's
-    // custom colours; the colour changes only when the dialog ends with OK.
+    // custom colours; the colour changes only when the dialog ends with OK,
+    // the custom colours are kept either way.
     void PickColour(MvColour& colour);
+    void SetColourPicker(ColourPicker picker) { m_pickColour = std::move(picker); }
 
 private:
     void CreateControls();
@@ -74,6 +85,7 @@ private:
     wxStaticBitmap* m_waveformSwatch = nullptr;
     wxListBox* m_textList = nullptr;
     wxStaticBitmap* m_textSwatch = nullptr;
+    ColourPicker m_pickColour;
 };
 
 MV_NAMESPACE_END

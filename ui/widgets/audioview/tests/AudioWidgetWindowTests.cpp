@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/fileconf.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/sstream.h>
@@ -30,6 +32,7 @@
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "runtime/sdk/MvSDK.h"
+#include "session/MvColourMap.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
@@ -207,6 +210,34 @@ TEST_F(AudioWidgetWindow, NoAudioShowsTheLoadIconWithTheExplanation)
     EXPECT_EQ(view->GetAudioId(), -1);
     EXPECT_FALSE(view->ShowsAudio());
     ExpectPicture(Render(), "no-audio");
+}
+
+TEST_F(AudioWidgetWindow, UnreadableAudioShowsTheLoadIconWithTheExplanation)
+{
+    ASSERT_TRUE(session->NewActor());
+    const std::string path = folder.File("broken.wav");
+    {
+        std::ofstream broken(path, std::ios::binary);
+        broken << "RIFF this is not audio at all";
+    }
+    MvAnim anim;
+    anim.SetName("talk");
+    anim.CreateEditorOnlyData();
+    anim.GetEditorOnlyData()->SetAudioPathFull(MvString(path.c_str()));
+    session->GetActor()->AddAnim("Default", anim);
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnimGroup("Default"));
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnim("talk"));
+    EXPECT_EQ(view->GetAudioId(), -1);
+    EXPECT_FALSE(view->ShowsAudio());
+    const wxImage unreadable = Render();
+    const wxImage none = [&] {
+        view->OnAnimChanged(nullptr, MvName("Default"), session->GetSelectedAnim());
+        return Render();
+    }();
+    EXPECT_EQ(MvCompareScreenshot(unreadable, MV_REFERENCE_FOLDER, "no-audio", MV_FAILURE_FOLDER, {24, 0.01}).matches,
+              true)
+        << "the same panel as for no audio at all";
+    EXPECT_TRUE(none.IsOk());
 }
 
 TEST_F(AudioWidgetWindow, AudioGoneFromTheCacheShowsTheIconWithoutText)
@@ -558,6 +589,68 @@ TEST_F(AudioOptionsDialog, RestoreDefaultsTouchesOnlyTheDialog)
     EXPECT_EQ(Control<wxChoice>(*dialog, MvAudioWidgetOptionsDialog::ID_WindowLengthChoice)->GetSelection(), 5);
     EXPECT_EQ(view->GetSettings().GetWindowLength(), 8192) << "cancelled: the view keeps its values";
     EXPECT_DOUBLE_EQ(view->GetSettings().GetGamma(), 4.0);
+}
+
+TEST_F(AudioOptionsDialog, APickedColourNeedsApplyAndACancelledPickStillKeepsTheCustomColours)
+{
+    MvRgbaColour* custom = MvColourMap::GetCustomColours();
+    ASSERT_NE(custom, nullptr);
+    const auto dialog = Open();
+    struct Row
+    {
+        int answer;
+        wxColour chosen;
+        MvColour expected;  // the high energy colour afterwards
+    };
+    const Row rows[] = {
+        {wxID_CANCEL, wxColour(255, 0, 0), MvColour(uint8_t(246), uint8_t(250), uint8_t(254))},
+        {wxID_OK, wxColour(0, 200, 40), MvColour(uint8_t(0), uint8_t(200), uint8_t(40))},
+    };
+    auto* list = Control<wxListBox>(*dialog, MvAudioWidgetOptionsDialog::ID_SpectralColourList);
+    list->SetSelection(1);
+    Changed(*dialog, wxEVT_LISTBOX, MvAudioWidgetOptionsDialog::ID_SpectralColourList);
+    int index = 0;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.answer);
+        dialog->GetApplyButton()->Disable();
+        dialog->SetColourPicker([&](wxWindow*, wxColourData& data) {
+            EXPECT_TRUE(data.GetChooseFull());
+            data.SetColour(row.chosen);
+            data.SetCustomColour(index, wxColour(10, 20, 30 + index));
+            return row.answer;
+        });
+        Click(*dialog, MvAudioWidgetOptionsDialog::ID_ChangeSpectralColour);
+        EXPECT_TRUE(dialog->GetApplyButton()->IsEnabled());
+        EXPECT_EQ(dialog->GetValues().colours[size_t(MvAudioViewColour::HighEnergy)], row.expected);
+        EXPECT_EQ(custom[index], MvRgbaColour(10, 20, uint8_t(30 + index)));
+        ++index;
+    }
+    EXPECT_EQ(view->GetSettings().GetColour(MvAudioViewColour::HighEnergy),
+              MvColour(uint8_t(246), uint8_t(250), uint8_t(254)))
+        << "not before Apply";
+    Click(*dialog, MvAudioWidgetOptionsDialog::ID_Apply);
+    EXPECT_EQ(view->GetSettings().GetColour(MvAudioViewColour::HighEnergy), rows[1].expected);
+
+    // Without a selection nothing is picked, but Apply is enabled.
+    dialog->GetApplyButton()->Disable();
+    bool asked = false;
+    dialog->SetColourPicker([&](wxWindow*, wxColourData&) {
+        asked = true;
+        return wxID_OK;
+    });
+    Click(*dialog, MvAudioWidgetOptionsDialog::ID_ChangeWaveformColour);
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(dialog->GetApplyButton()->IsEnabled());
+}
+
+TEST_F(AudioOptionsDialog, IsKnownToTheToolkitByName)
+{
+    EXPECT_EQ(wxString(wxClassInfo::FindClass("MvAudioWidgetOptionsDialog")->GetBaseClassName1()), "wxDialog");
+    EXPECT_EQ(wxString(wxClassInfo::FindClass("MvAudioWidget")->GetBaseClassName1()), "wxWindow");
+    EXPECT_FALSE(wxClassInfo::FindClass("MvAudioWidget")->IsDynamic()) << "a view needs its parent";
+    std::unique_ptr<wxObject> empty(wxClassInfo::FindClass("MvAudioWidgetOptionsDialog")->CreateObject());
+    EXPECT_NE(dynamic_cast<MvAudioWidgetOptionsDialog*>(empty.get()), nullptr);
 }
 
 TEST_F(AudioOptionsDialog, MatchesItsPicture)
