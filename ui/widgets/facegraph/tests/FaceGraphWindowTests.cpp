@@ -1,0 +1,214 @@
+// The canvas and the link plot painted for real: a laid-out rig, a small
+// actor in the colour map's colours with elbow and detour links, the
+// interactive values, a zoomed-out view, the hover preview and the plot of
+// the link dialog, compared with committed pictures.
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+
+#include "FaceGraphTesting.h"
+#include "runtime/actor/MvLinkFn.h"
+#include "session/MvColourMap.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvScreenshot.h"
+#include "ui/widgets/facegraph/MvFaceGraphWidget.h"
+#include "ui/widgets/facegraph/MvFunctionEditor.h"
+#include "ui/widgets/facegraph/MvLinkFunctionBitmap.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
+#include "workspace/MvWorkspaceManager.h"
+
+namespace MvTesting {
+namespace {
+
+const wxSize kCanvas(900, 560);
+
+class FaceGraphWindowTest : public FaceGraphFixture
+{
+protected:
+    void SetUp() override
+    {
+        FaceGraphFixture::SetUp();
+        if (!MvStartGuiToolkit())
+            GTEST_SKIP() << "no display";
+        session->SetForwarder(&mediator);
+        frame = new wxFrame(nullptr, wxID_ANY, "Face Graph", wxPoint(0, 0), wxSize(940, 640));
+        widget = new MvFaceGraphWidget(frame, &mediator, session);
+        widget->SetSize(kCanvas);
+        frame->Show();
+        MvSettleEvents();
+        widget->SetClientSize(kCanvas);
+        widget->GetCanvas().OnSize(kCanvas.GetWidth(), kCanvas.GetHeight());
+        widget->GetCanvas().OnAppStartup(nullptr);
+#ifdef MV_GRAPH_LAYOUT_PLUGIN
+        widget->GetCanvas().SetLayoutPluginPath(MV_GRAPH_LAYOUT_PLUGIN);
+#endif
+    }
+    void TearDown() override
+    {
+        if (frame)
+        {
+            frame->Destroy();
+            MvSettleEvents();
+        }
+        session->SetForwarder(nullptr);
+        MvWorkspaceManager::Destroy();
+        FaceGraphFixture::TearDown();
+    }
+    void Check(const char* name)
+    {
+        const wxImage picture = MvRenderToImage(kCanvas.GetWidth(), kCanvas.GetHeight(),
+                                                [&](wxDC& dc) { widget->PaintTo(dc, kCanvas); });
+        const MvScreenshotResult result =
+            MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, name, MV_FAILURE_FOLDER, {24, 0.01});
+        EXPECT_TRUE(result.matches) << result.message;
+    }
+
+    MvWidgetMediator mediator;
+    wxFrame* frame = nullptr;
+    MvFaceGraphWidget* widget = nullptr;
+};
+
+TEST_F(FaceGraphWindowTest, ALaidOutRigWithASelectedNodeAndLink)
+{
+    Build(RigLines());
+    ASSERT_EQ(Run("graph -layout"), MvCommandResult::Success);
+    ASSERT_EQ(Run("select -type \"node\" -names \"smile\" -nozoom"), MvCommandResult::Success);
+    ASSERT_EQ(Run("select -type \"link\" -node1 \"open\" -node2 \"Jaw_Open\" -nozoom"), MvCommandResult::Success);
+    EXPECT_TRUE(widget->GetCanvas().GetLayout().IsLinkSelected(MvName("Jaw_Open"), MvName("open")));
+    Check("facegraph_rig");
+}
+
+TEST_F(FaceGraphWindowTest, AThreeNodeActorInTheColourMapsColours)
+{
+    Build({Add("MvCombinerNode", "Smile", 60, 120), Add("MvMorphTargetNode", "Smile_L", 420, 40),
+           Add("MvMorphTargetNode", "Cheek_Up", 240, 330), Link("Smile", "Smile_L"),
+           Link("Smile", "Cheek_Up", "corrective"), Link("Smile_L", "Cheek_Up", "negate")});
+    MvColourMap::SetColour(MvName("linear"), MvRgbaColour(90, 200, 120));
+    MvColourMap::SetColour(MvName("negate"), MvRgbaColour(230, 150, 40));
+    MvFaceGraphCanvas& canvas = widget->GetCanvas();
+    canvas.GetView().SetStored(0, 0, 899, 559, 1.0f);
+    canvas.GetFlags().bezierLinks = false;  // the elbow and the detour
+    Check("facegraph_three_nodes");
+    canvas.GetFlags().bezierLinks = true;
+    ASSERT_EQ(Run("select -type \"node\" -names \"Smile_L\" -nozoom"), MvCommandResult::Success);
+    canvas.SetHasFocus(true);
+    Check("facegraph_three_nodes_bezier");
+}
+
+TEST_F(FaceGraphWindowTest, InteractiveValuesAndTheHoverLabelWhenZoomedOut)
+{
+    Build(RigLines());
+    ASSERT_EQ(Run("graph -layout"), MvCommandResult::Success);
+    MvFaceGraphCanvas& canvas = widget->GetCanvas();
+    canvas.GetInteraction().OnCommand(kMvFgInteractiveMode);
+    Check("facegraph_interactive");
+    canvas.GetInteraction().OnCommand(kMvFgInteractiveMode);
+    // Past zoom 1 the hovered node's name shows beside the mouse.
+    const MvFaceGraphNodeUserData& node = *canvas.GetLayout().Record(Node("smile_open_fix"));
+    canvas.GetView().CentreOn(node.x + node.width / 2, node.y + node.height / 2, 1.5f,
+                              MvRect{0, 0, kCanvas.GetWidth(), kCanvas.GetHeight()});
+    MvFaceGraphMouse mouse;
+    mouse.x = kCanvas.GetWidth() / 2;
+    mouse.y = kCanvas.GetHeight() / 2;
+    canvas.GetInteraction().OnMotion(mouse);
+    ASSERT_EQ(canvas.GetInteraction().GetHoverNode(), Node("smile_open_fix"));
+    Check("facegraph_hover_label");
+}
+
+TEST_F(FaceGraphWindowTest, HoveringALinkShowsItsCurveInTheNode)
+{
+    Build({Add("MvCombinerNode", "Jaw_Driver", 40, 80), Add("MvMorphTargetNode", "Jaw_Open", 290, 60),
+           Link("Jaw_Driver", "Jaw_Open", "quadratic")});
+    MvFaceGraphCanvas& canvas = widget->GetCanvas();
+    canvas.GetView().SetStored(0, 0, 449, 279, 0.5f);
+    canvas.OnSize(kCanvas.GetWidth(), kCanvas.GetHeight());
+    // Over Jaw_Open's linked input connector.
+    const MvFaceGraphNodeUserData& target = *canvas.GetLayout().Record(Node("Jaw_Open"));
+    const MvPoint at = canvas.GetView().GraphToScreen({target.inputs[0]->rect.x + 7, target.inputs[0]->rect.y + 9});
+    MvFaceGraphMouse mouse;
+    mouse.x = at.x;
+    mouse.y = at.y;
+    canvas.GetInteraction().OnMotion(mouse);
+    ASSERT_TRUE(canvas.GetInteraction().IsPreviewShown());
+    Check("facegraph_link_preview");
+}
+
+TEST_F(FaceGraphWindowTest, TheLinkPlotGreyWithoutAFunctionAndDrawnWithOne)
+{
+    MvFunctionEditor* plot = new MvFunctionEditor(frame, wxID_ANY, wxPoint(0, 0), wxSize(360, 240));
+    MvSettleEvents();
+    const wxSize size = plot->GetClientSize();
+    const wxImage grey = MvRenderToImage(size.GetWidth(), size.GetHeight(), [&](wxDC& dc) { plot->PaintPlot(dc); });
+    const wxColour middle(grey.GetRed(size.GetWidth() / 2, size.GetHeight() / 2),
+                          grey.GetGreen(size.GetWidth() / 2, size.GetHeight() / 2),
+                          grey.GetBlue(size.GetWidth() / 2, size.GetHeight() / 2));
+    EXPECT_EQ(middle, wxColour(192, 192, 192));
+    EXPECT_EQ(plot->GetFunctionType(), -1);
+
+    MvArray<float> params;
+    params.PushBack(2.0f);
+    params.PushBack(0.0f);
+    plot->SetLinkFunction(MvLinkFn::FindLinkFn(MvName("linear")), params);
+    EXPECT_EQ(plot->GetFunctionType(), 1);
+    plot->SetRanges(-1.0f, 1.0f, -2.0f, 2.0f);
+    plot->SetAxisNames(MvName("Jaw_Open"), MvName("open"));
+    const wxImage drawn = MvRenderToImage(size.GetWidth(), size.GetHeight(), [&](wxDC& dc) { plot->PaintPlot(dc); });
+    const MvScreenshotResult result =
+        MvCompareScreenshot(drawn, MV_REFERENCE_FOLDER, "link_plot_linear", MV_FAILURE_FOLDER, {24, 0.01});
+    EXPECT_TRUE(result.matches) << result.message;
+}
+
+// A function of a name nobody registered.
+class UnregisteredFn : public MvLinkFn
+{
+public:
+    UnregisteredFn() : MvLinkFn("wobble", "not registered") {}
+    int32_t GetType() const override { return 1; }
+};
+
+TEST_F(FaceGraphWindowTest, AnUnregisteredFunctionIsDrawnWithTypeMinusOneAndTheKeysSendTheirIds)
+{
+    MvFunctionEditor* plot = new MvFunctionEditor(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+    UnregisteredFn function;
+    plot->SetLinkFunction(&function, MvArray<float>());
+    EXPECT_EQ(plot->GetFunctionType(), -1);
+    const wxAcceleratorTable* table = plot->GetAcceleratorTable();
+    ASSERT_TRUE(table && table->IsOk());
+    int ids[2] = {0, 0};
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
+        if (event.GetId() == kMvFunctionEditorResetId)
+            ++ids[0];
+        if (event.GetId() == kMvFunctionEditorAutoId)
+            ++ids[1];
+    });
+    wxCommandEvent reset(wxEVT_MENU, kMvFunctionEditorResetId);
+    plot->GetEventHandler()->ProcessEvent(reset);
+    EXPECT_EQ(ids[0], 1);
+}
+
+TEST_F(FaceGraphWindowTest, SmallDetailedRequestsFallBackToTheThumbnail)
+{
+    struct Case
+    {
+        wxSize size;
+        bool detailed;
+    };
+    for (const Case& c : {Case{{240, 200}, false}, Case{{300, 90}, false}, Case{{250, 100}, true}})
+    {
+        wxRect plot;
+        MvCreateLinkFunctionBitmap(1, nullptr, 0, c.size, 0, 1, *wxWHITE, 0, 1, true, *wxBLACK, *wxBLACK, *wxWHITE,
+                                   "x", "y", &plot);
+        EXPECT_EQ(plot.x, c.detailed ? 12 : 0) << c.size.GetWidth() << "x" << c.size.GetHeight();
+    }
+    // Ranges of 1e10 and empty ranges still give a bitmap.
+    EXPECT_TRUE(MvCreateLinkFunctionBitmap(1, nullptr, 0, wxSize(400, 200), -1e10f, 1e10f, *wxWHITE, -1e10f, 1e10f,
+                                           true, *wxBLACK, *wxBLACK, *wxWHITE, "x", "y")
+                    .IsOk());
+    EXPECT_TRUE(MvCreateLinkFunctionBitmap(1, nullptr, 0, wxSize(400, 200), 1, 1, *wxWHITE, 2, 2, true, *wxBLACK,
+                                           *wxBLACK, *wxWHITE, "x", "y")
+                    .IsOk());
+}
+
+}  // namespace
+}  // namespace MvTesting
