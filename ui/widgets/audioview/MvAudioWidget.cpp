@@ -621,7 +621,7 @@ void MvAudioWidget::OnCommand(wxCommandEvent& event)
     default:
         break;
     }
-    event.Skip();
+    // Handled here: the main window must not act on the view's own ids.
 }
 
 void MvAudioWidget::LoadAudio()

@@ -338,6 +338,16 @@ TEST_F(AudioWidgetWindow, CtrlTTogglesOnlyTheTwoPlotTypes)
     EXPECT_EQ(view->GetSettings().GetPlotType(), 1);
 }
 
+TEST_F(AudioWidgetWindow, TheViewKeepsItsOwnCommandsAndSpaceTravelsUpToTheMainWindow)
+{
+    std::vector<int> reached;
+    panel->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { reached.push_back(event.GetId()); });
+    for (int id : {MvAudioWidget::ID_TogglePlotType, MvAudioWidget::ID_SpectralPlot, MvAudioWidget::ID_WaveformPlot,
+                   MvAudioWidget::ID_ShowWholeExtent, MvAudioWidget::ID_PlayOnce, MvAudioWidget::ID_PlayToggle})
+        Command(id);
+    EXPECT_EQ(reached, (std::vector<int>{MvAudioWidget::ID_PlayToggle}));
+}
+
 TEST_F(AudioWidgetWindow, CtrlRShowsTheWholeExtentOnlyWithAnAnimation)
 {
     Command(MvAudioWidget::ID_ShowWholeExtent);  // nothing to show, nothing happens
