@@ -191,6 +191,51 @@ const Icon kIcons[] = {
          return InBox(x, y, 0.1, 0.3, 0.75, 0.8) || InBox(x, y, 0.1, 0.22, 0.4, 0.3) ||
                 InTriangle(x, y, 0.7, 0.1, 0.97, 0.25, 0.7, 0.4);
      }},
+    // The curve editor's tools.
+    {"locktangent",
+     [](double x, double y) {
+         return (InRing(x, y, 0.5, 0.38, 0.22, 0.12) && y < 0.45) || InBox(x, y, 0.22, 0.45, 0.78, 0.88);
+     }},
+    {"unlocktangent",
+     [](double x, double y) {
+         return (InRing(x, y, 0.68, 0.3, 0.2, 0.1) && y < 0.35) || InBox(x, y, 0.15, 0.45, 0.7, 0.88);
+     }},
+    {"snapvalue",
+     [](double x, double y) {
+         return InBox(x, y, 0.1, 0.2, 0.9, 0.26) || InBox(x, y, 0.1, 0.74, 0.9, 0.8) || InRing(x, y, 0.5, 0.5, 0.16, 0.0);
+     }},
+    {"snaptime",
+     [](double x, double y) {
+         return InBox(x, y, 0.2, 0.1, 0.26, 0.9) || InBox(x, y, 0.74, 0.1, 0.8, 0.9) || InRing(x, y, 0.5, 0.5, 0.16, 0.0);
+     }},
+    {"fittime",
+     [](double x, double y) {
+         return InBox(x, y, 0.45, 0.1, 0.55, 0.9) || InTriangle(x, y, 0.3, 0.25, 0.7, 0.25, 0.5, 0.05) ||
+                InTriangle(x, y, 0.3, 0.75, 0.7, 0.75, 0.5, 0.95);
+     }},
+    {"fitvalue",
+     [](double x, double y) {
+         return InBox(x, y, 0.1, 0.45, 0.9, 0.55) || InTriangle(x, y, 0.25, 0.3, 0.25, 0.7, 0.05, 0.5) ||
+                InTriangle(x, y, 0.75, 0.3, 0.75, 0.7, 0.95, 0.5);
+     }},
+    {"viewactive",
+     [](double x, double y) {
+         return (InBox(x, y, 0.08, 0.08, 0.92, 0.92) && !InBox(x, y, 0.16, 0.16, 0.84, 0.84)) ||
+                std::fabs(y - (0.5 + 0.25 * std::sin(x * 6.283))) < 0.06;
+     }},
+    {"previouskey",
+     [](double x, double y) { return InTriangle(x, y, 0.7, 0.2, 0.7, 0.8, 0.25, 0.5) || InBox(x, y, 0.15, 0.2, 0.25, 0.8); }},
+    {"nextkey",
+     [](double x, double y) { return InTriangle(x, y, 0.3, 0.2, 0.3, 0.8, 0.75, 0.5) || InBox(x, y, 0.75, 0.2, 0.85, 0.8); }},
+    {"key_add",
+     [](double x, double y) {
+         return std::fabs(x - 0.4) + std::fabs(y - 0.55) < 0.3 || InBox(x, y, 0.72, 0.05, 0.8, 0.35) ||
+                InBox(x, y, 0.61, 0.16, 0.91, 0.24);
+     }},
+    {"vector",
+     [](double x, double y) {
+         return std::fabs(y - (0.75 - 0.5 * x) - 0.1 * std::sin(x * 12.0)) < 0.06 && x > 0.08 && x < 0.92;
+     }},
     // The event editor's tools.
     {"add", [](double x, double y) { return InBox(x, y, 0.42, 0.15, 0.58, 0.85) || InBox(x, y, 0.15, 0.42, 0.85, 0.58); }},
     {"remove", [](double x, double y) { return InBox(x, y, 0.15, 0.42, 0.85, 0.58); }},
