@@ -7,6 +7,7 @@
 #include "ui/widgets/console/MvConsoleWidget.h"
 #include "ui/widgets/curveeditor/MvCurveWidget.h"
 #include "ui/widgets/eventeditor/MvEventWidget.h"
+#include "ui/widgets/facegraph/MvFaceGraphWidget.h"
 #include "ui/widgets/phonemebar/MvPhonemeWidget.h"
 #include "ui/widgets/selectors/MvAnimSelectWidget.h"
 #include "ui/widgets/selectors/MvCurveSelectWidget.h"
@@ -19,7 +20,12 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
 {
     static const std::vector<MvMainWindowPane> panes = {
         {"Preview", "Preview", MvMainWindowPlace::Tab, 0, {}},
-        {"Face Graph", "Face Graph", MvMainWindowPlace::Tab, 0, {}},
+        {"Face Graph", "Face Graph", MvMainWindowPlace::Tab, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* {
+             auto* graph = new MvFaceGraphWidget(context.parent, context.mediator, context.session);
+             graph->SetAnimController(context.animController);
+             return graph;
+         }},
         {"Curves", "Curves", MvMainWindowPlace::Tab, 0,
          [](const MvMainWindowViewContext& context) -> wxWindow* {
              auto* curves = new MvCurveWidget(context.parent, context.mediator);
