@@ -11,6 +11,7 @@
 #include "ui/widgets/phonemebar/MvPhonemeWidget.h"
 #include "ui/widgets/selectors/MvAnimSelectWidget.h"
 #include "ui/widgets/selectors/MvCurveSelectWidget.h"
+#include "ui/widgets/timeline/MvNewTimelineWidget.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -56,7 +57,10 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
                  *context.pageDockManager = console->GetDockManager();
              return console;
          }},
-        {"Timeline", "Timeline", MvMainWindowPlace::UnderTabs, 0, {}},
+        {"Timeline", "Timeline", MvMainWindowPlace::UnderTabs, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* {
+             return new MvNewTimelineWidget(context.parent, context.animController);
+         }},
         {"Curve Select", "Curve Select", MvMainWindowPlace::LeftPane, 0,
          [](const MvMainWindowViewContext& context) -> wxWindow* { return new MvCurveSelectWidget(context.parent); }},
         {"Face Graph Select", "Face Graph Select", MvMainWindowPlace::LeftPane, 0, {}},
