@@ -149,6 +149,37 @@ void MvFaceGraphCanvas::InteractiveModeTurnedOn()
         UpdateInternalWorkspace();
 }
 
+void MvFaceGraphCanvas::PlaceSliders(const MvRect& client)
+{
+    MvFaceGraph* graph = m_layout.GetFaceGraph();
+    if (!graph || client.width <= 0 || client.height <= 0)
+        return;
+    const int32_t footer = m_view.GraphToScreenSize(kMvNodeFooterHeight);
+    for (uint32_t i = 0; i < m_workspace->GetNumSliders(); ++i)
+    {
+        MvWorkspaceElementSlider* slider = m_workspace->GetSlider(i);
+        const MvFaceGraphNode* node = graph->FindNode(MvName(slider->GetXNodeName()));
+        const MvFaceGraphNodeUserData* record = m_layout.Record(node);
+        if (!record)
+            continue;
+        const MvRect box = m_view.GraphToScreenRect(record->Rect());
+        if (MvRectsIntersect(box, client) && footer >= 6)
+        {
+            const MvRect band{box.x, MvRectBottom(box) - footer + 1, box.width, footer};
+            slider->SetPosition(static_cast<float>(band.x - client.x + 1 + (band.width - 2) / 2) / client.width,
+                                static_cast<float>(band.y - client.y + band.height / 2) / client.height, kMvNoSnap);
+            slider->SetSize(static_cast<float>(band.width - 2) / client.width,
+                            static_cast<float>(band.height) / client.height, kMvNoSnap, kMvNoSnap);
+        }
+        else
+        {
+            slider->SetPosition(-1.0f, -1.0f, kMvNoSnap);
+            slider->SetSize(0.0f, 0.0f, kMvNoSnap, kMvNoSnap);
+        }
+    }
+    m_workspace->SetWorkspaceRect(client);
+}
+
 void MvFaceGraphCanvas::AddNodeSlider(MvFaceGraphNode* node)
 {
     if (!node || IsSliderless(node))

@@ -68,6 +68,10 @@ public:
     // The end of a drag: the moved nodes' positions go to the session.
     void StorePositions();
 
+    // Interactive mode: every slider into its node's footer (as fractions
+    // of the client), hidden where the node is off screen or the footer is
+    // under 6 pixels high; then the workspace gets the client rectangle.
+    void PlaceSliders(const MvRect& client);
     void AddNodeSlider(MvFaceGraphNode* node);
     void RemoveNodeSlider(MvFaceGraphNode* node);
     void UpdateInternalWorkspace();

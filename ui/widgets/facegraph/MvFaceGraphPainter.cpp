@@ -180,6 +180,8 @@ void MvFaceGraphPainter::Paint(wxDC& dc, const wxSize& size, MvFaceGraphCanvas& 
 
     if (graph && layout.IsLayoutValid())
     {
+        if (flags.interactiveMode)
+            canvas.PlaceSliders(MvRect{0, 0, client.width, client.height});
         const uint32_t count = graph->GetNumNodes();
         // Links first, under the nodes.
         for (uint32_t n = 0; n < count; ++n)

@@ -210,6 +210,29 @@ TEST_F(CanvasTest, AMissedAnnouncementIsCaughtUpWhenInteractiveModeComesOn)
     EXPECT_FLOAT_EQ(canvas->GetInternalWorkspace().GetCurrentTime(), 0.5f);
 }
 
+TEST_F(CanvasTest, SlidersSitInTheFootersOfNodesOnScreen)
+{
+    Build({Add("MvCombinerNode", "shown", 100, 100), Add("MvCombinerNode", "away", 9000, 9000)});
+    MvWorkspace& workspace = canvas->GetInternalWorkspace();
+    ASSERT_EQ(workspace.GetNumSliders(), 2u);
+    const MvRect client{0, 0, 800, 600};
+    canvas->PlaceSliders(client);
+    const MvFaceGraphNodeUserData& shown = *R("shown");
+    const MvWorkspaceElementSlider& a = *workspace.GetSlider(0);
+    EXPECT_NEAR(a.GetPosition().x, (100 + 1 + (shown.width - 2) / 2) / 800.0f, 1e-6f);
+    EXPECT_NEAR(a.GetPosition().y, (100 + shown.height - 24 + 12) / 600.0f, 1e-6f);
+    EXPECT_NEAR(a.GetSize().x, (shown.width - 2) / 800.0f, 1e-6f);
+    EXPECT_NEAR(a.GetSize().y, 24 / 600.0f, 1e-6f);
+    const MvWorkspaceElementSlider& b = *workspace.GetSlider(1);
+    EXPECT_FLOAT_EQ(b.GetPosition().x, -1.0f);
+    EXPECT_FLOAT_EQ(b.GetSize().x, 0.0f);
+    // Far out the footer is under 6 pixels: hidden too.
+    canvas->GetView().SetZoom(5.0f);
+    canvas->PlaceSliders(client);
+    EXPECT_FLOAT_EQ(workspace.GetSlider(0)->GetPosition().x, -1.0f);
+    EXPECT_EQ(workspace.GetWorkspaceRect().width, 800);
+}
+
 TEST_F(CanvasTest, TheSixSettingsRoundTripAndDrawSlidersDecides)
 {
     wxStringInputStream empty(wxEmptyString);
