@@ -59,10 +59,14 @@ void MvNewTimelineKeyMarks::Collect(const MvAnim& anim, const MvAnimController* 
             if (time > visible.max)
                 break;
             const int32_t x = MvNewTimelineLayout::XAt(time, keyStrip, visible);
-            marks.keys.push_back(x);
+            // Keys closer than a pixel draw one line: a dense curve costs
+            // at most a line per column.
+            if (marks.keys.empty() || marks.keys.back() != x)
+                marks.keys.push_back(x);
             if (!owned && controller && controller->IsKeySelected(index, static_cast<int32_t>(k)))
             {
-                marks.selected.push_back(x);
+                if (marks.selected.empty() || marks.selected.back() != x)
+                    marks.selected.push_back(x);
                 m_selectedKeyShown = true;
                 layout.WidenKeyHandle(x);
             }

@@ -44,6 +44,22 @@ void VerticalLine(wxDC& dc, int x, const MvRect& over)
     dc.DrawLine(x, over.y, x, over.y + over.height);
 }
 
+// One-pixel lines over the strip at increasing columns: each run of
+// neighbouring columns is filled at once, the same pixels as line by line
+// at a fraction of the calls on a dense curve.
+void FillColumns(wxDC& dc, const std::vector<int32_t>& columns, const MvRect& over, const wxColour& colour)
+{
+    size_t i = 0;
+    while (i < columns.size())
+    {
+        size_t end = i + 1;
+        while (end < columns.size() && columns[end] == columns[end - 1] + 1)
+            ++end;
+        MvFillRectangle(dc, wxRect(columns[i], over.y, columns[end - 1] - columns[i] + 1, over.height), colour);
+        i = end;
+    }
+}
+
 }  // namespace
 
 wxRect MvNewTimelineWidget::CurrentTimeRect() const
@@ -208,9 +224,7 @@ void MvNewTimelineWidget::PaintScene(wxDC& dc)
         for (size_t c = 0; c < m_marks.CurveCount(); ++c)
         {
             const MvTimelineCurveMarks& curve = m_marks.Curves()[c];
-            dc.SetPen(wxPen(wxColour(curve.colour.red, curve.colour.green, curve.colour.blue)));
-            for (int32_t x : curve.keys)
-                VerticalLine(dc, x, keys);
+            FillColumns(dc, curve.keys, keys, wxColour(curve.colour.red, curve.colour.green, curve.colour.blue));
             if (curve.selected.empty())
                 continue;
             dc.SetPen(selectedPen);

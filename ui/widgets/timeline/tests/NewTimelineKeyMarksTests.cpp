@@ -81,6 +81,19 @@ TEST_F(NewTimelineKeyMarksTest, VisibleKeysOfTheSelectedCurvesEndsIncluded)
     EXPECT_FALSE(marks.SelectedKeyShown());
 }
 
+TEST_F(NewTimelineKeyMarksTest, KeysInOneColumnDrawOneLine)
+{
+    AddCurve("dense", {1.0f, 1.001f, 1.002f, 1.004f, 1.5f});
+    anim.FindBounds();
+    controller.SetAnim(&anim);
+    for (int32_t k = 0; k < 4; ++k)
+        controller.SetKeySelected(3, k, true);
+    Collect({"dense"}, &controller);
+    EXPECT_EQ(marks.Curves()[0].keys, Xs({100, 150}));
+    EXPECT_EQ(marks.Curves()[0].selected, Xs({100}));
+    EXPECT_TRUE(marks.SelectedKeyShown());
+}
+
 TEST_F(NewTimelineKeyMarksTest, SelectedKeysOfUserCurvesWidenTheHandle)
 {
     controller.SetKeySelected(0, 1, true);  // open at 0.5
