@@ -1,0 +1,97 @@
+// The panels' line building, typed numbers and the panel's rectangles.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "ui/widgets/facegraphpanels/MvCellNumber.h"
+#include "ui/widgets/facegraphpanels/MvFaceGraphPanelLayout.h"
+#include "ui/widgets/facegraphpanels/MvPanelCommandLine.h"
+
+namespace MvTesting {
+namespace {
+
+using namespace KelbruEnt::Mien;
+
+TEST(PanelCommandLine, RefusesWhatALineCannotCarry)
+{
+    struct Case
+    {
+        const char* value;
+        bool refused;
+    };
+    for (const Case& c : {Case{"Jaw_Open", false}, Case{"Lip Pucker", false}, Case{"", false},
+                          Case{"a\"b", true}, Case{"a|b", true}, Case{"a;b", true}, Case{"a\tb", true},
+                          Case{"a\x7f", true}})
+    {
+        MvPanelCommandLine line("graph -removenode");
+        line.Quoted("-name", c.value);
+        EXPECT_EQ(line.IsRefused(), c.refused) << c.value;
+        if (!c.refused)
+        {
+            EXPECT_EQ(line.GetText(), std::string("graph -removenode -name \"") + c.value + "\"");
+        }
+    }
+    EXPECT_TRUE(MvPanelCommandLine("x").QuotedList("-nodes", {"a", ""}).IsRefused());
+    EXPECT_TRUE(MvPanelCommandLine("x").QuotedList("-nodes", {}).IsRefused());
+    EXPECT_EQ(MvPanelCommandLine("x").QuotedList("-nodes", {"a", "b"}).GetText(), "x -nodes \"a|b\"");
+    EXPECT_TRUE(MvPanelCommandLine("x").QuotedPair("-userprops", "Bone", "a|b").IsRefused());
+}
+
+TEST(PanelCommandLine, NumbersIgnoreTheLocale)
+{
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    EXPECT_EQ(MvFormatPanelNumber(0.5), "0.500000");
+    EXPECT_EQ(MvReadCellNumber("0.25").value, 0.25f);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(CellNumber, ReadsLikeAtofClampsAndRefusesNaN)
+{
+    constexpr float kMax = 3.4028235e38f;
+    struct Case
+    {
+        const char* text;
+        bool valid;
+        float value;
+    };
+    const Case cases[] = {
+        {"0.25", true, 0.25f}, {" -1.5", true, -1.5f}, {"+2", true, 2.0f},   {"3abc", true, 3.0f},
+        {"abc", true, 0.0f},   {"", true, 0.0f},       {"1e39", true, kMax}, {"-1e39", true, -kMax},
+        {"1e400", true, kMax}, {"1e-400", true, 0.0f}, {"inf", true, kMax},  {"-infinity", true, -kMax},
+        {"nan", false, 0.0f},  {"-NaN", false, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        const MvCellNumber number = MvReadCellNumber(c.text);
+        EXPECT_EQ(number.valid, c.valid) << c.text;
+        if (c.valid)
+        {
+            EXPECT_EQ(number.value, c.value) << c.text;
+        }
+    }
+}
+
+TEST(FaceGraphPanelLayout, StripsAndSheets)
+{
+    const MvFaceGraphPanelLayout layout = MvFaceGraphPanelLayout::Compute(MvRect{0, 0, 900, 600});
+    EXPECT_EQ(layout.toolbar.y, 0);
+    EXPECT_EQ(layout.toolbar.height, 27);
+    EXPECT_EQ(layout.canvas.y, 27);
+    EXPECT_EQ(layout.canvas.height, 463);
+    EXPECT_EQ(layout.bottom.y, 489);
+    EXPECT_EQ(layout.bottom.height, 110);
+    const int lefts[3] = {3, 302, 601};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(layout.sheets[i].x, lefts[i]);
+        EXPECT_EQ(layout.sheets[i].y, 493);
+        EXPECT_EQ(layout.sheets[i].width, 296);
+        EXPECT_EQ(layout.sheets[i].height, 106);
+    }
+}
+
+}  // namespace
+}  // namespace MvTesting
