@@ -5,6 +5,7 @@
 // keys) built through console commands, and a stand-in 3D preview that
 // offers two skeletal animations and accepts preview settings.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,12 @@ public:
     bool ExecuteCommand(const MvString& line) override
     {
         lines.emplace_back(line.GetData());
+        if (onLine)
+            onLine(lines.back());
         return MvVMCommandExecutor::ExecuteCommand(line);
     }
     std::vector<std::string> lines;
+    std::function<void(const std::string&)> onLine;
 };
 
 class NewTimelineWindowTest : public ::testing::Test

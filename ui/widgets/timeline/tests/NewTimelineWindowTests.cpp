@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 
 #include "NewTimelineWindowTesting.h"
@@ -17,8 +18,15 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimCurve.h"
 #include "ui/controls/MvButton.h"
+#include "session/MvClipboardArchive.h"
 #include "ui/controls/MvChoice.h"
+#include "runtime/animation/MvEventTemplate.h"
+#include "session/MvStudioAnimPlayer.h"
+#include "session/MvTickTimer.h"
+#include "session/clipboard/MvDataObjectAnim.h"
+#include "session/clipboard/MvDataObjectEventTemplate.h"
 #include "ui/controls/MvTextSpinCtrl.h"
+#include "ui/controls/testing/MvFakeClock.h"
 
 namespace MvTesting {
 namespace {
@@ -64,6 +72,36 @@ float KeyTime(MvStudioSession& session, const char* curve, uint32_t key)
     MvAnim* anim = session.GetSelectedAnim();
     return anim->GetAnimCurve(static_cast<uint32_t>(anim->FindAnimCurve(MvName(curve)))).GetKey(key).GetTime();
 }
+
+// What another studio's copy of keys and events together would offer.
+class BothFormats : public wxDataObject
+{
+public:
+    BothFormats(const MvAnim& anim, const MvEventTemplate& events) : m_keys(anim), m_events(events) {}
+    wxDataFormat GetPreferredFormat(Direction) const override { return m_keys.GetPreferredFormat(); }
+    size_t GetFormatCount(Direction) const override { return 2; }
+    void GetAllFormats(wxDataFormat* formats, Direction) const override
+    {
+        formats[0] = m_keys.GetPreferredFormat();
+        formats[1] = m_events.GetPreferredFormat();
+    }
+    size_t GetDataSize(const wxDataFormat& format) const override { return Of(format).GetDataSize(format); }
+    bool GetDataHere(const wxDataFormat& format, void* buffer) const override
+    {
+        return Of(format).GetDataHere(format, buffer);
+    }
+    bool SetData(const wxDataFormat&, size_t, const void*) override { return false; }
+
+private:
+    const MvArchiveDataObject& Of(const wxDataFormat& format) const
+    {
+        if (format == m_events.GetPreferredFormat())
+            return m_events;
+        return m_keys;
+    }
+    MvDataObjectAnim m_keys;
+    MvDataObjectEventTemplate m_events;
+};
 
 class NewTimelineWindow : public NewTimelineWindowTest
 {
@@ -323,6 +361,93 @@ TEST_F(NewTimelineWindow, ARubberBandSelectsUserKeysAndExplainsAnalysisOnes)
     band();
     EXPECT_TRUE(engine.lines.empty());
     EXPECT_EQ(boxes.calls.size(), 1u) << "no curve selected: no box";
+}
+
+TEST_F(NewTimelineWindow, ChoosingASpeedWhilePlayingPausesSetsAndResumes)
+{
+    BuildAnalysedLine();
+    MvFakeClock clock;
+    MvStudioAnimPlayer::Startup(&clock, new MvTickTimer);
+    MvStudioAnimPlayer* player = MvStudioAnimPlayer::Find();
+    ASSERT_NE(player, nullptr);
+    player->SetTimelineWidget(timeline);
+    wxCommandEvent play(wxEVT_COMMAND_BUTTON_CLICKED, 6278);
+    timeline->GetEventHandler()->ProcessEvent(play);
+    ASSERT_TRUE(timeline->IsPlaying());
+    std::vector<bool> playingAtTheLine;
+    engine.onLine = [&](const std::string&) { playingAtTheLine.push_back(timeline->IsPlaying()); };
+    timeline->GetSpeedChoice()->SetSelection(0);
+    wxCommandEvent chosen(wxEVT_COMMAND_CHOICE_SELECTED, 6271);
+    timeline->GetEventHandler()->ProcessEvent(chosen);
+    engine.onLine = nullptr;
+    EXPECT_EQ(engine.lines.back(), "set -name \"g_playbackspeed\" -value \"0.500\"");
+    EXPECT_EQ(playingAtTheLine, std::vector<bool>({false})) << "paused while the variable changes";
+    EXPECT_TRUE(timeline->IsPlaying()) << "and playing again";
+    timeline->GetEventHandler()->ProcessEvent(play);
+    EXPECT_FALSE(timeline->IsPlaying()) << "the play button pauses a running playback";
+    player->SetTimelineWidget(nullptr);
+    MvStudioAnimPlayer::Shutdown();
+}
+
+TEST_F(NewTimelineWindow, SpaceTravelsUpToTheMainWindowAndDeleteRemovesShownSelectedKeys)
+{
+    BuildAnalysedLine();
+    std::vector<int> reachedFrame;
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { reachedFrame.push_back(event.GetId()); });
+    wxCommandEvent space(wxEVT_MENU, 6041);
+    timeline->GetEventHandler()->ProcessEvent(space);
+    EXPECT_EQ(reachedFrame, std::vector<int>({6041}));
+
+    timeline->FlushBackBuffer();
+    engine.lines.clear();
+    wxCommandEvent remove(wxEVT_MENU, 6256);
+    timeline->GetEventHandler()->ProcessEvent(remove);
+    EXPECT_EQ(engine.lines, Lines({"key -removeSelection"}));
+    RunAll({"select -type \"curve\" -names \"Jaw\""});
+    timeline->FlushBackBuffer();
+    timeline->GetEventHandler()->ProcessEvent(remove);
+    EXPECT_EQ(engine.lines.size(), 1u) << "no selected key shown: nothing to remove";
+    EXPECT_EQ(std::count(reachedFrame.begin(), reachedFrame.end(), 6256), 0);
+}
+
+TEST_F(NewTimelineWindow, PasteWithBothFormatsPastesKeysThenEvents)
+{
+    BuildAnalysedLine();
+    RunAll({"anim -add -group \"Default\" -name \"blink_twice\"",
+            "select -type \"anim\" -group \"Default\" -names \"hello_world\"",
+            "event -group \"Default\" -anim \"hello_world\" -add -eventgroup \"Default\" -eventanim \"blink_twice\"",
+            "select -type \"curve\" -names \"BrowUp\"", "currentTime -new 2.0"});
+    MvAnim* anim = session->GetSelectedAnim();
+    const size_t eventsBefore = anim->GetEventTemplate().FindEventIdsInRange(-1000.0f, 1000.0f).Length();
+    const uint32_t keysBefore =
+        anim->GetAnimCurve(static_cast<uint32_t>(anim->FindAnimCurve(MvName("BrowUp")))).GetNumKeys();
+    MvAnim copied;
+    MvAnimCurve curve;
+    curve.SetName("BrowUp");
+    curve.InsertKey(MvAnimKey(0.0f, 0.2f, 0.0f, 0.0f));
+    curve.InsertKey(MvAnimKey(0.1f, 0.9f, 0.0f, 0.0f));
+    copied.AddAnimCurve(curve);
+    auto* both = new BothFormats(copied, anim->GetEventTemplate());
+    if (!wxTheClipboard->Open())
+    {
+        delete both;
+        GTEST_SKIP() << "no clipboard";
+    }
+    wxTheClipboard->SetData(both);
+    wxTheClipboard->Close();
+    wxCommandEvent paste(wxEVT_MENU, 5033);
+    timeline->GetEventHandler()->ProcessEvent(paste);
+    EXPECT_TRUE(timeline->GetClipboardFormats().Offers(kMvClipboardFormatAnim));
+    EXPECT_TRUE(timeline->GetClipboardFormats().Offers(kMvClipboardFormatEventTemplate));
+    anim = session->GetSelectedAnim();
+    EXPECT_EQ(anim->GetAnimCurve(static_cast<uint32_t>(anim->FindAnimCurve(MvName("BrowUp")))).GetNumKeys(),
+              keysBefore + 2);
+    EXPECT_EQ(anim->GetEventTemplate().FindEventIdsInRange(-1000.0f, 1000.0f).Length(), eventsBefore + 1);
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
 }
 
 TEST_F(NewTimelineWindow, DestroyedTimelineLeavesTimeGroupZero)
