@@ -718,6 +718,8 @@ void MvStudioMainWin::OnIdle(wxIdleEvent& event)
         CallAfter([this, target = std::string(folder)] {
             if (!WriteTabPictures(target))
                 MvConsoleError("Could not write the window's pictures into %s.", target.c_str());
+            // Nobody watches this run: a save prompt must not hold the close.
+            MvVM::ExecuteCommand(MvString("set -n \"g_unattended\" -v \"1\""));
             MvVM::ExecuteCommand(MvString("quit"));
         });
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -73,6 +74,7 @@ protected:
         MvStudioApp::CreateUserFolders();
         frame = new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768));
         frame->Show();
+        frame->OnShown();
         MvSettleEvents();
         logPath = MvConsole::Instance()->GetLogFilePath().GetData();
     }
@@ -142,6 +144,17 @@ TEST_F(MainWindowFrame, TabsPanesAndPlacesComeFromThePaneTable)
             EXPECT_EQ(place->GetParent(), window.FindPlace("Phonemes"));
         }
     }
+    // The phoneme bar under the audio view at the option's height.
+    notebook->SetSelection(notebook->FindPage("Phonemes"));
+    MvSettleEvents();
+    wxWindow* bar = window.FindPlace("Phoneme Bar");
+    wxWindow* audio = window.FindPlace("Audio View");
+    EXPECT_TRUE(bar->IsShownOnScreen());
+    EXPECT_EQ(bar->GetSize().y, MvStudioOptions::GetPhonemeBarHeight());
+    EXPECT_EQ(bar->GetPosition().y, audio->GetRect().GetBottom() + 1);
+    EXPECT_EQ(bar->GetRect().GetBottom() + 1, bar->GetParent()->GetClientSize().y);
+    notebook->SetSelection(0);
+
     const wxAuiPaneInfo& console = window.GetDockManager().GetPane("Command Panel");
     ASSERT_TRUE(console.IsOk());
     EXPECT_TRUE(console.IsDocked());
@@ -284,7 +297,9 @@ TEST_F(MainWindowFrame, PlacementIsRestoredOnScreenAndNotInSafeMode)
 TEST_F(MainWindowFrame, WritesAPictureOfEveryTab)
 {
     MvStudioMainWin& window = *frame;
-    const std::string folder = documents->Path() + "pictures";
+    // MV_PICTURE_FOLDER keeps them for a look.
+    const char* keep = std::getenv("MV_PICTURE_FOLDER");
+    const std::string folder = keep && *keep ? std::string(keep) : documents->Path() + "pictures";
     ASSERT_TRUE(window.WriteTabPictures(folder));
     for (const char* tab : {"Preview", "Face Graph", "Curves", "Phonemes", "Events", "Mapping", "Logs"})
     {
