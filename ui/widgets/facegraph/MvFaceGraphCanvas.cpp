@@ -52,7 +52,6 @@ MvFaceGraphCanvas::MvFaceGraphCanvas(MvWidgetMediator* mediator, MvFaceGraphCanv
 MvFaceGraphCanvas::~MvFaceGraphCanvas()
 {
     m_transition.Stop();
-    m_layout.DetachFaceGraph();
     MvWorkspaceManager::Get().RemoveContainer(this);
 }
 

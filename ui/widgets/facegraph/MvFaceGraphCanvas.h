@@ -63,7 +63,7 @@ public:
     void PanToSelection();
     // A transition timer tick.
     void OnTransitionTick();
-    void StopTransition();
+    void StopTransition() override;
     void OnSize(int32_t width, int32_t height) { m_view.OnSize(width, height); }
     // The end of a drag: the moved nodes' positions go to the session.
     void StorePositions();

@@ -136,7 +136,6 @@ private:
     bool m_banding = false;
     MvPoint m_bandStart;
     MvPoint m_bandEnd;
-    bool m_bandZoom = false;
     MvPoint m_lastMouse;
     bool m_axisLock = false;
     int32_t m_lockedAxis = 0;

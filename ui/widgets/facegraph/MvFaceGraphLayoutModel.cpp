@@ -30,7 +30,11 @@ MvFaceGraphNode* SourceOf(MvFaceGraph& graph, const MvFaceGraphNodeLink& link)
 
 MvFaceGraphLayoutModel::~MvFaceGraphLayoutModel()
 {
-    DetachFaceGraph();
+    // The graph may already be gone with its actor: only the records go.
+    // The user-data pointers left behind are never taken as records (they
+    // name no record of a live canvas) and the canvas attaches fresh ones
+    // before anything reads them.
+    m_records.clear();
 }
 
 void MvFaceGraphLayoutModel::SetFaceGraph(MvFaceGraph* graph)

@@ -32,6 +32,7 @@ public:
     MvFaceGraphLayoutModel() = default;
     MvFaceGraphLayoutModel(const MvFaceGraphLayoutModel&) = delete;
     MvFaceGraphLayoutModel& operator=(const MvFaceGraphLayoutModel&) = delete;
+    // Drops the records without touching the graph, which may be gone.
     ~MvFaceGraphLayoutModel();
 
     void SetPositionSource(PositionSource source) { m_positions = std::move(source); }
