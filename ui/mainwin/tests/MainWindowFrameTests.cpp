@@ -29,6 +29,7 @@
 #include "ui/controls/MvMenu.h"
 #include "ui/controls/MvMenubar.h"
 #include "ui/controls/MvNotebook.h"
+#include "ui/controls/MvPopupMenu.h"
 #include "ui/controls/MvThemedButtonWindow.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvScreenshot.h"
@@ -229,6 +230,30 @@ TEST_F(MainWindowFrame, MatchesItsPictureWithoutAndWithAnActor)
     const MvScreenshotResult actor = MvCompareScreenshot(MvCaptureShownWindow(window), MV_REFERENCE_FOLDER,
                                                          "main-window-actor", MV_FAILURE_FOLDER);
     EXPECT_TRUE(actor.matches) << actor.message;
+}
+
+TEST_F(MainWindowFrame, MenusShowTheirRowsGreyedWhereNothingRunsYet)
+{
+    MvStudioMainWin& window = *frame;
+    for (const char* title : {"File", "View", "Tools"})
+    {
+        SCOPED_TRACE(title);
+        MvMenubar* bar = window.GetMenubar();
+        const int index = bar->IndexOf(title);
+        ASSERT_GE(index, 0);
+        const wxRect rect = bar->GetEntry(index).rect;
+        MvMenu* menu = bar->GetEntry(index).menu;
+        ASSERT_EQ(MvMenu::Popup(menu, &window, bar->ClientToScreen(rect.GetBottomLeft())), menu);
+        MvPopupMenu* popup = menu->GetPopup();
+        ASSERT_NE(popup, nullptr);
+        MvSettleEvents();
+        const wxSize size = popup->GetClientSize();
+        const wxImage picture = MvRenderToImage(size.x, size.y, [&](wxDC& dc) { popup->PaintTo(dc); });
+        MvMenu::CloseAllMenus();
+        const MvScreenshotResult result = MvCompareScreenshot(
+            picture, MV_REFERENCE_FOLDER, std::string("main-window-menu-") + title, MV_FAILURE_FOLDER);
+        EXPECT_TRUE(result.matches) << result.message;
+    }
 }
 
 TEST_F(MainWindowFrame, ViewCommandsReachTheQuickLaunchButtonsAndTheHelpKeySaysNoHelp)
