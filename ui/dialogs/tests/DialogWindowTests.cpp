@@ -1,0 +1,214 @@
+// The dialogs on a display over an actor built by console commands:
+// pictures of each one, and their controls driven as a user would (typing
+// into a chooser, selecting list items, pressing buttons) with the lines
+// they send recorded.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+
+#include "DialogsTesting.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvScreenshot.h"
+#include "ui/dialogs/MvAnimCurveNameFilterSelectDlg.h"
+#include "ui/dialogs/MvAnimManagerDialog.h"
+#include "ui/dialogs/MvAnimSelectDialog.h"
+#include "ui/dialogs/MvAutocompleteTextCtrl.h"
+#include "ui/dialogs/MvCurveManagerDialog.h"
+#include "ui/dialogs/MvDialogText.h"
+#include "ui/dialogs/MvFaceGraphNodeGroupManagerDialog.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
+#include "workspace/MvAnimationFilterModule.h"
+
+namespace MvTesting {
+namespace {
+
+using namespace KelbruEnt::Mien;
+
+class DialogWindows : public DialogsFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (!MvStartGuiToolkit())
+            GTEST_SKIP() << "no display";
+        DialogsFixture::SetUp();
+        MakeRealisticActor();
+    }
+    void TearDown() override
+    {
+        wxTheApp->ProcessPendingEvents();
+        DialogsFixture::TearDown();
+    }
+    void Picture(wxDialog& dialog, const std::string& name)
+    {
+        // Away from the pointer, which rests at the screen's centre: no tool
+        // tip pops up into the picture.
+        dialog.Move(10, 10);
+        dialog.Show();
+        MvSettleEvents(20);
+        const MvScreenshotResult result =
+            MvCompareScreenshot(MvCaptureShownWindow(dialog), MV_REFERENCE_FOLDER, name, MV_FAILURE_FOLDER);
+        EXPECT_TRUE(result.matches) << result.message;
+    }
+    static void SelectItems(wxListCtrl& list, const Lines& texts)
+    {
+        for (long i = 0; i < list.GetItemCount(); ++i)
+        {
+            const bool on = std::find(texts.begin(), texts.end(), MvFromDialogText(list.GetItemText(i))) != texts.end();
+            list.SetItemState(i, on ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+        }
+        MvSettleEvents();
+    }
+    static void Press(wxWindow& dialog, wxButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsEnabled()) << button->GetLabel();
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+        (void)dialog;
+    }
+    MvWidgetMediator mediator;
+};
+
+TEST_F(DialogWindows, CurveNameChooserNarrowsAsTheUserTypes)
+{
+    MvAnimCurveNameFilterSelectDlg dialog(nullptr, actor);
+    // Showing it reads the nodes.
+    dialog.Show();
+    MvSettleEvents(20);
+    EXPECT_EQ(dialog.GetList()->GetCount(), 4u);
+    dialog.GetText()->ChangeValue("lip");
+    dialog.OnTextChanged();
+    ASSERT_EQ(dialog.GetList()->GetCount(), 2u);
+    EXPECT_EQ(dialog.GetList()->GetString(0), "Lip_Upper");
+    EXPECT_TRUE(dialog.GetList()->IsSelected(0));
+    Picture(dialog, "curve-name-chooser");
+    // Down in the field moves the list's selection; Shift+Down extends it.
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = WXK_DOWN;
+    dialog.GetText()->OnKeyDown(down);
+    EXPECT_TRUE(dialog.GetList()->IsSelected(1));
+    EXPECT_FALSE(dialog.GetList()->IsSelected(0));
+    ASSERT_TRUE(dialog.Validate());
+    ASSERT_EQ(dialog.GetNumResults(), 1u);
+    EXPECT_EQ(dialog.GetResult(0), "lip_corner");
+    dialog.GetText()->ChangeValue("Smile");
+    dialog.OnTextChanged();
+    ASSERT_TRUE(dialog.Validate());
+    EXPECT_EQ(dialog.GetResult(0), "Smile");
+}
+
+TEST_F(DialogWindows, AnimationChooserPicksGroupAndAnimation)
+{
+    MvAnimationFilterModule module;
+    module.RebuildEntries(actor);
+    MvAnimSelectDialog dialog(nullptr, wxID_ANY, "Select Animation", wxDefaultPosition, wxSize(250, 400),
+                              wxDEFAULT_DIALOG_STYLE, &module);
+    EXPECT_EQ(dialog.GetList()->GetCount(), 5u);
+    Picture(dialog, "animation-chooser");
+    dialog.GetText()->ChangeValue("CHZ");
+    dialog.OnTextChanged();
+    ASSERT_EQ(dialog.GetList()->GetCount(), 1u);
+    dialog.Choose();
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_STREQ(dialog.GetAnimGroupName().GetAsCstr(), "Speech");
+    EXPECT_STREQ(dialog.GetAnimName().GetAsCstr(), "\xC3\x84" "chz");
+    dialog.GetText()->ChangeValue("zzz");
+    dialog.OnTextChanged();
+    dialog.Choose();
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+}
+
+TEST_F(DialogWindows, AnimationManagerMovesTheSelectedAnimations)
+{
+    MvAnimManagerDialog dialog;
+    dialog.Initialize(actor, &mediator, &engine);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    EXPECT_EQ(dialog.GetPrimaryList()->GetItemCount(), 2);
+    dialog.GetSecondaryChoice()->SetSelection(1);
+    dialog.OnSecondaryGroupSelected();
+    EXPECT_EQ(dialog.GetSecondaryList()->GetItemCount(), 3);
+    EXPECT_FALSE(dialog.GetButton(MvAnimManagerDialog::kDeleteGroupId)->IsEnabled());
+    SelectItems(*dialog.GetPrimaryList(), {"talk", "blink"});
+    dialog.OnPrimarySelectionChanged();
+    EXPECT_FALSE(dialog.GetButton(MvAnimManagerDialog::kRenameId)->IsEnabled());
+    EXPECT_TRUE(dialog.GetButton(MvAnimManagerDialog::kDeleteAnimsId)->IsEnabled());
+    Picture(dialog, "animation-manager");
+    Press(dialog, dialog.GetButton(MvAnimManagerDialog::kCopyToSecondaryId));
+    ASSERT_EQ(engine.lines.size(), 5u);
+    EXPECT_EQ(engine.lines[2], "anim -copy -from \"Default\" -to \"Speech\" -name \"blink\" -batched");
+    // The lists were read again: no selection, transfer buttons off.
+    EXPECT_EQ(dialog.GetPrimaryList()->GetSelectedItemCount(), 0);
+    EXPECT_FALSE(dialog.GetButton(MvAnimManagerDialog::kCopyToSecondaryId)->IsEnabled());
+}
+
+TEST_F(DialogWindows, AnimationManagerWithoutAnActor)
+{
+    MvAnimManagerDialog dialog;
+    dialog.Initialize(nullptr, &mediator, &engine);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    EXPECT_FALSE(dialog.GetPrimaryChoice()->IsEnabled());
+    EXPECT_FALSE(dialog.GetButton(MvAnimManagerDialog::kNewGroupId)->IsEnabled());
+    EXPECT_TRUE(dialog.GetButton(MvAnimManagerDialog::kCreateAnimId)->IsEnabled());
+    EXPECT_TRUE(dialog.GetButton(MvAnimManagerDialog::kOkId)->IsEnabled());
+}
+
+TEST_F(DialogWindows, CurveManagerAddsFaceGraphNodesToTheGroup)
+{
+    MvCurveManagerDialog dialog;
+    dialog.Initialize(actor, &mediator, "Speech", "Hello", &engine);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    ASSERT_EQ(dialog.GetTargetList()->GetItemCount(), 2);
+    EXPECT_EQ(MvFromDialogText(dialog.GetTargetList()->GetItemText(0)), "L\xC3\xA4" "cheln");
+    EXPECT_EQ(dialog.GetSourceList()->GetItemCount(), 4);
+    EXPECT_FALSE(dialog.GetButton(MvCurveManagerDialog::kAddToGroupId)->IsEnabled());
+    SelectItems(*dialog.GetSourceList(), {"Brow", "lip_corner"});
+    dialog.UpdateButtons();
+    SelectItems(*dialog.GetTargetList(), {"L\xC3\xA4" "cheln"});
+    dialog.UpdateButtons();
+    Picture(dialog, "curve-manager");
+    Press(dialog, dialog.GetButton(MvCurveManagerDialog::kAddToGroupId));
+    EXPECT_EQ(engine.lines.size(), 8u);
+    engine.lines.clear();
+    SelectItems(*dialog.GetTargetList(), {"L\xC3\xA4" "cheln"});
+    dialog.UpdateButtons();
+    Press(dialog, dialog.GetButton(MvCurveManagerDialog::kRemoveId));
+    // The name read back from the list is the one the actor holds.
+    EXPECT_EQ(engine.lines, (Lines{"curve -group \"Speech\" -anim \"Hello\" -remove -name \"L\xC3\xA4" "cheln\""}));
+}
+
+TEST_F(DialogWindows, NodeGroupManagerAddsNodesAndTellsTheWidgetsOnClose)
+{
+    struct Watching : MvWidget
+    {
+        explicit Watching(MvWidgetMediator* m) : MvWidget(m) {}
+        void OnActorInternalDataChanged(MvNotificationSender, MvActorDataChangedFlag flags) override
+        {
+            seen.push_back(flags);
+        }
+        std::vector<MvActorDataChangedFlag> seen;
+    } view(&mediator);
+    auto* dialog = new MvFaceGraphNodeGroupManagerDialog(nullptr);
+    dialog->Initialize(actor, &mediator, &engine);
+    dialog->GetGroupChoice()->SetStringSelection("Mouth");
+    dialog->RefillGroupNodes();
+    EXPECT_EQ(dialog->GetGroupList()->GetItemCount(), 2);
+    SelectItems(*dialog->GetNodeList(), {"lip_corner", "Brow"});
+    dialog->UpdateButtons();
+    Picture(*dialog, "node-group-manager");
+    Press(*dialog, dialog->GetButton(MvFaceGraphNodeGroupManagerDialog::kAddId));
+    EXPECT_EQ(engine.lines, (Lines{"nodeGroup -group \"Mouth\" -edit -add -nodes \"lip_corner|Brow\""}));
+    dialog->Close();
+    dialog->Close();
+    EXPECT_EQ(view.seen, (std::vector<MvActorDataChangedFlag>{ADCF_NodeGroups}));
+    dialog->Destroy();
+}
+
+}  // namespace
+}  // namespace MvTesting
