@@ -49,9 +49,14 @@ bool MvScrubFraming::OnScrubEnd()
     const bool stopPlayback = m_audioScrubbing;
     const float start = m_scrubStartTime;
     m_scrubStartTime = kMvUnsetTime;
-    if (MvIsTimeSet(start) && !MvRealEquals(m_currentTime, start) && m_animationPresent)
-        m_commands.ExecuteCommand(
-            MvString(("currentTime -new " + FormatFloat(m_currentTime) + " -prev " + FormatFloat(start)).c_str()));
+    if (!MvIsTimeSet(start) || MvRealEquals(m_currentTime, start) || !m_animationPresent)
+        return stopPlayback;
+    // A time read back from a command line differs from the one it was
+    // printed from; equal texts would make a step that changes nothing.
+    const std::string now = FormatFloat(m_currentTime);
+    const std::string before = FormatFloat(start);
+    if (now != before)
+        m_commands.ExecuteCommand(MvString(("currentTime -new " + now + " -prev " + before).c_str()));
     return stopPlayback;
 }
 

@@ -69,6 +69,16 @@ TEST_F(ScrubFraming, AScrubEndingWhereItBeganIssuesNothingAndIsForgotten)
     EXPECT_EQ(engine.lines, Lines{"currentTime -new 4.000000"});
 }
 
+TEST_F(ScrubFraming, AScrubEndingOnATimeThatPrintsLikeItsStartIssuesNothing)
+{
+    framing.OnTimeChanged(0.996661f);
+    framing.OnScrubStart();
+    framing.SetCurrentTime(0.99666107f, true, false);
+    framing.OnScrubEnd();
+    EXPECT_TRUE(engine.lines.empty());
+    EXPECT_FALSE(framing.IsScrubPending());
+}
+
 TEST_F(ScrubFraming, WithoutAnAnimationNothingIsCommandedAndTheScrubIsForgotten)
 {
     framing.SetAnimationPresent(false);
