@@ -195,7 +195,8 @@ MvNewTimelineWidget::MvNewTimelineWidget(wxWindow* parent, MvAnimController* con
     SetBackgroundColour(Palette(MvPaletteEntry::UIFaceColour));
     SetForegroundColour(Palette(MvPaletteEntry::BaseColour9));
     m_labelFont = LabelFont();
-    m_fader = std::make_unique<MvColourFaderRedux>(this, clock);
+    // A fade repaints the picture, not just the screen from the back buffer.
+    m_fader = std::make_unique<MvColourFaderRedux>([this] { RepaintAll(); }, clock);
     for (const FaderColour& colour : kFaderColours)
         m_fader->AddColour(MvName(colour.name), Palette(colour.normal));
     CreateControls();

@@ -15,6 +15,7 @@
 #include "app/MvMessageBox.h"
 #include "app/MvStudioOptions.h"
 #include "app/testing/MvScriptedPromptToolkit.h"
+#include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimCurve.h"
 #include "ui/controls/MvButton.h"
@@ -448,6 +449,37 @@ TEST_F(NewTimelineWindow, PasteWithBothFormatsPastesKeysThenEvents)
         wxTheClipboard->Clear();
         wxTheClipboard->Close();
     }
+}
+
+TEST_F(NewTimelineWindow, APreviewNameThatCouldEndItsQuotesIsRefused)
+{
+    preview->animations.push_back({"wave\" ; closeactor ; \"", 1.0f});
+    BuildAnalysedLine();
+    MvChoice* choice = timeline->GetPreviewChoice();
+    ASSERT_EQ(choice->GetCount(), 4u);
+    engine.lines.clear();
+    choice->SetSelection(3);
+    wxCommandEvent chosen(wxEVT_COMMAND_CHOICE_SELECTED, 6272);
+    timeline->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_TRUE(engine.lines.empty());
+    EXPECT_NE(session->GetActor(), nullptr) << "the actor is still open";
+    bool told = false;
+    for (const MvViewMessage& message : view.messages)
+        told = told || message.text.find("cannot be carried in a command line") != std::string::npos;
+    EXPECT_TRUE(told);
+}
+
+TEST_F(NewTimelineWindow, HoverFadesRepaintThePicture)
+{
+    BuildAnalysedLine();
+    timeline->FlushBackBuffer();
+    const int renders = timeline->GetFullRenderCount();
+    const MvRect handle = timeline->GetLayout().LeftHandle();
+    timeline->HandleMouse(Mouse(MvTimelineMouseKind::Motion, handle.x + 3, handle.y + 3, false));
+    EXPECT_TRUE(timeline->GetMouse().IsOverLeftHandle());
+    MvSettleEvents(20);
+    timeline->FlushBackBuffer();
+    EXPECT_GT(timeline->GetFullRenderCount(), renders);
 }
 
 TEST_F(NewTimelineWindow, DestroyedTimelineLeavesTimeGroupZero)
