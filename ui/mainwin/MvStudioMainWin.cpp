@@ -30,6 +30,7 @@
 #include "runtime/actor/MvActor.h"
 #include "session/MvCameraManager.h"
 #include "session/MvMountedAnimSet.h"
+#include "session/MvPlaybackAudio.h"
 #include "session/MvPlaybackTimeline.h"
 #include "session/MvPulse.h"
 #include "session/MvStudioAnimPlayer.h"
@@ -257,6 +258,7 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     if (MvStudioAnimPlayer* player = MvStudioAnimPlayer::Find())
     {
         player->SetSession(&m_session);
+        player->SetAudioPlayerWidget(dynamic_cast<MvPlaybackAudio*>(m_audioPlayer.get()));
         if (wxWindow* timeline = FindView(kTimelineName))
             player->SetTimelineWidget(dynamic_cast<MvPlaybackTimeline*>(timeline));
     }

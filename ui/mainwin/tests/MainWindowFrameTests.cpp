@@ -27,6 +27,7 @@
 #include "runtime/sdk/MvSDK.h"
 #include "session/testing/MvSessionSingletons.h"
 #include "ui/controls/MvMenu.h"
+#include "ui/controls/MvDropButton.h"
 #include "ui/controls/MvMenubar.h"
 #include "ui/controls/MvNotebook.h"
 #include "ui/controls/MvPopupMenu.h"
@@ -36,6 +37,7 @@
 #include "ui/mainwin/MvEmptyViewPane.h"
 #include "ui/mainwin/MvMainWindowCommandIds.h"
 #include "ui/mainwin/MvStudioMainWin.h"
+#include "ui/widgets/recentfiles/MvMRUListManager.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -254,6 +256,34 @@ TEST_F(MainWindowFrame, MenusShowTheirRowsGreyedWhereNothingRunsYet)
             picture, MV_REFERENCE_FOLDER, std::string("main-window-menu-") + title, MV_FAILURE_FOLDER);
         EXPECT_TRUE(result.matches) << result.message;
     }
+}
+
+TEST_F(MainWindowFrame, TheLoadButtonsArrowListsTheRecentFilesOnceThereAreAny)
+{
+    MvStudioMainWin& window = *frame;
+    auto dropDown = [&] {
+        wxCommandEvent arrow(MV_EVT_DROP_BUTTON_DROPDOWN, MvMainWindowIds::kOpenActor);
+        arrow.SetEventObject(window.FindToolButton(MvMainWindowIds::kOpenActor));
+        window.GetEventHandler()->ProcessEvent(arrow);
+        MvSettleEvents(2);
+        const bool open = MvMenu::IsMenuOpen(window.GetRecentFilesMenu());
+        MvMenu::CloseAllMenus();
+        return open;
+    };
+    auto recentEnabled = [&] {
+        wxUpdateUIEvent event(MvMainWindowIds::kRecentFilesMenu);
+        window.ApplyUpdateUI(event);
+        return window.GetMenubar()->FindItem(MvMainWindowIds::kRecentFilesMenu)->IsEnabled();
+    };
+    ASSERT_EQ(window.GetRecentFiles()->GetCount(), 0);
+    EXPECT_FALSE(dropDown());
+    EXPECT_FALSE(recentEnabled());
+
+    window.GetRecentFiles()->OnLoadActor(nullptr, MvString((documents->Path() + "face.movara").c_str()));
+    ASSERT_EQ(window.GetRecentFiles()->GetCount(), 1);
+    EXPECT_TRUE(recentEnabled());
+    EXPECT_TRUE(dropDown());
+    window.GetRecentFiles()->RemoveFile(0);
 }
 
 TEST_F(MainWindowFrame, ViewCommandsReachTheQuickLaunchButtonsAndTheHelpKeySaysNoHelp)
