@@ -114,6 +114,9 @@ MvPhonemeWidget::MvPhonemeWidget(wxWindow* parent, MvWidgetMediator* mediator, M
 {
     m_host = std::make_unique<Host>(*this);
     m_editor = std::make_unique<MvPhonemeBarEditor>(*m_host, commands, mediator, this);
+    // The sizer of the Phonemes page keeps this height until the frame
+    // applies the option's.
+    SetInitialSize(wxSize(-1, kInitialHeight));
     SyncClientSize();
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_registered = MvTimeManager::RegisterSubscriber(this, kTimeGroup);
@@ -254,6 +257,8 @@ void MvPhonemeWidget::OnPaint(wxPaintEvent&)
 void MvPhonemeWidget::OnNotifyTimeChange()
 {
     m_editor->ReadVisibleRange();
+    // Hidden (another tab in front) the buffer still goes stale.
+    m_bufferValid = false;
     if (IsShownOnScreen())
     {
         RepaintAll();

@@ -256,6 +256,22 @@ TEST_F(PhonemeBarWindow, OnScreenATimeChangeShowsWhatAFullPaintWould)
     EXPECT_TRUE(painted.matches) << painted.message;
 }
 
+TEST_F(PhonemeBarWindow, ARangeChangeWhileHiddenShowsWhenTheBarComesBack)
+{
+    bar->RepaintAll();
+    MvSettleEvents();
+    bar->Hide();
+    ASSERT_TRUE(MvTimeManager::SetTimeRange(0.5f, 1.2f, 0));
+    bar->Show();
+    MvSettleEvents();
+    const MvScreenshotResult screen = MvCompareScreenshot(MvCaptureShownWindow(*bar), MV_REFERENCE_FOLDER,
+                                                          "phonemebar-zoomed", MV_FAILURE_FOLDER, {12, 0.01});
+    EXPECT_TRUE(screen.matches) << screen.message;
+    const MvScreenshotResult painted =
+        MvCompareScreenshot(Picture(), MV_REFERENCE_FOLDER, "phonemebar-zoomed", MV_FAILURE_FOLDER, {12, 0.01});
+    EXPECT_TRUE(painted.matches) << painted.message;
+}
+
 TEST_F(PhonemeBarWindow, ItsCommandsRunInTheBarAndOthersTravelUpToTheMainWindow)
 {
     std::vector<int> reachedParent;
@@ -307,6 +323,13 @@ TEST_F(PhonemeBarWindow, TheSettingsGoThroughTheConfigurationPass)
     EXPECT_EQ(settings.Read("/PhonemeWidget/UseUserColours"), "0");
     EXPECT_EQ(settings.Read("/PhonemeWidget/Vowel"), "200 10 10");
     mediator.OnSerializeConfig(nullptr, nullptr, true);  // nothing to read
+}
+
+TEST_F(PhonemeBarWindow, ASizerKeepsItFiftyPixelsHighUntilTheFrameAppliesTheOption)
+{
+    MvPhonemeWidget fresh(panel, nullptr, nullptr);
+    EXPECT_EQ(fresh.GetMinSize().GetHeight(), 50);
+    EXPECT_EQ(fresh.GetBestSize().GetHeight(), 50);
 }
 
 TEST_F(PhonemeBarWindow, TheBarReportsItsExtentToTheTimeGroup)
