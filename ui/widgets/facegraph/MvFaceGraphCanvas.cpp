@@ -47,6 +47,9 @@ MvFaceGraphCanvas::MvFaceGraphCanvas(MvWidgetMediator* mediator, MvFaceGraphCanv
     MvWorkspaceManager& manager = MvWorkspaceManager::Get();
     manager.AddContainer(this);
     m_workspace = &manager.CreateInternalWorkspace(MvName(kMvFaceGraphWorkspaceName));
+    // A canvas made after the start-up broadcast still offers the types.
+    if (MvFaceGraphNodeTypeList::Get().empty())
+        MvFaceGraphNodeTypeList::BuildFromConsoleVariable();
 }
 
 MvFaceGraphCanvas::~MvFaceGraphCanvas()

@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "app/MvFileUtilities.h"
+#include "app/MvOnlineDocumentation.h"
 #include "runtime/actor/MvCompiledFaceGraph.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
@@ -135,6 +136,7 @@ MvFaceGraphWidget::MvFaceGraphWidget(wxWindow* parent, MvWidgetMediator* mediato
     Bind(wxEVT_TIMER, &MvFaceGraphWidget::OnTimer, this);
     Bind(wxEVT_SET_FOCUS, &MvFaceGraphWidget::OnFocus, this);
     Bind(wxEVT_KILL_FOCUS, &MvFaceGraphWidget::OnFocus, this);
+    Bind(wxEVT_HELP, [this](wxHelpEvent&) { ShowHelp(); });
 }
 
 MvFaceGraphWidget::~MvFaceGraphWidget()
@@ -274,6 +276,11 @@ void MvFaceGraphWidget::ShowMenu(const MvFaceGraphMenu& menu, MvPoint at)
 void MvFaceGraphWidget::EditLink(const MvName&, const MvName&)
 {
     // The link dialog is built with the dialogs; until then nothing opens.
+}
+
+void MvFaceGraphWidget::ShowHelp()
+{
+    MvShowOnlineDocumentation("FaceGraphWidget");
 }
 
 void MvFaceGraphWidget::OpenOptions()

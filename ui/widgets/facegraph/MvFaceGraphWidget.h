@@ -57,6 +57,7 @@ public:
     void StopTransition() override { m_canvas->StopTransition(); }
     void EditLink(const MvName& destination, const MvName& source) override;
     void OpenOptions() override;
+    void ShowHelp() override;
     bool BuildLinkPreview(const MvFaceGraphLinkPreviewRequest& request) override;
     bool IsShownOnScreen() const override { return wxWindow::IsShownOnScreen(); }
     void StartTransitionTimer() override;

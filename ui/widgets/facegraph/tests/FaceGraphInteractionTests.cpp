@@ -489,6 +489,58 @@ TEST_F(InteractionTest, WithoutAValidLayoutNothingHappensButTheReleaseEndsTheMod
     EXPECT_EQ(interaction.HitTest(kBodyA), MvFaceGraphInteraction::HitNothing);
 }
 
+// A workspace that takes the presses it is told to and keeps what it saw.
+class FakeWorkspace : public MvFaceGraphWorkspaceInput
+{
+public:
+    bool OnMouse(MouseType type, MvPoint, bool, uint32_t& refresh) override
+    {
+        seen.push_back(type);
+        refresh = 2;
+        return takes;
+    }
+    bool OnKey(int32_t key, uint32_t& refresh) override
+    {
+        keys.push_back(key);
+        refresh = 1;
+        return true;
+    }
+    void ApplyFlags(uint32_t refresh) override { applied.push_back(refresh); }
+    bool takes = true;
+    std::vector<MouseType> seen;
+    std::vector<int32_t> keys;
+    std::vector<uint32_t> applied;
+};
+
+TEST_F(InteractionTest, InInteractiveModeTheWorkspaceHasTheMouseFirst)
+{
+    FakeWorkspace workspace;
+    interaction.SetWorkspace(&workspace);
+    Press(kBodyB);  // interactive mode off: the workspace is not asked
+    Release(kBodyB);
+    EXPECT_TRUE(workspace.seen.empty());
+    Lines();
+    flags.interactiveMode = true;
+    Press(kBodyB);
+    EXPECT_EQ(interaction.GetMode(), MvFaceGraphInteraction::Workspace);
+    Move({kBodyB.x + 40, kBodyB.y});
+    EXPECT_EQ(model.Record(Node("B"))->x, 300);  // the slider moved, not the node
+    Release({kBodyB.x + 40, kBodyB.y});
+    EXPECT_EQ(interaction.GetMode(), MvFaceGraphInteraction::Idle);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(workspace.seen, (std::vector<MvFaceGraphWorkspaceInput::MouseType>{
+                                  MvFaceGraphWorkspaceInput::LeftDown, MvFaceGraphWorkspaceInput::Motion,
+                                  MvFaceGraphWorkspaceInput::LeftUp}));
+    EXPECT_EQ(workspace.applied.size(), 3u);
+    interaction.OnKey('K');
+    EXPECT_EQ(workspace.keys, (std::vector<int32_t>{'K'}));
+    // A press it does not take goes on to the canvas.
+    workspace.takes = false;
+    Press(kBodyB);
+    EXPECT_EQ(interaction.GetMode(), MvFaceGraphInteraction::DragNodes);
+    Release(kBodyB);
+}
+
 TEST_F(InteractionTest, TogglesFlipTheirFlags)
 {
     struct Case
