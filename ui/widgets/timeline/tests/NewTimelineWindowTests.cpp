@@ -535,6 +535,11 @@ TEST_F(NewTimelinePictures, FramesFormatCurrentTimeBlock)
     timeline->GetEventHandler()->ProcessEvent(chosen);
     timeline->SetVisibleRange(0.9f, 1.6f, false);
     RunAll({"currentTime -new 1.25"});
+    // One frame at 24 fps over 0.7 s in 960 pixels: about 57 pixels.
+    timeline->FlushBackBuffer();
+    const wxRect block = timeline->GetCurrentTimeRect();
+    EXPECT_NEAR(block.width, 960.0 / (0.7 * 24.0), 1.5);
+    EXPECT_EQ(block.height, timeline->GetLayout().Main().height);
     Check("timeline-frames");
     MvStudioOptions::SetTimelineGridFormat(0);
 }
