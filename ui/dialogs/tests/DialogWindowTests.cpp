@@ -18,6 +18,17 @@
 #include "ui/dialogs/MvAnimManagerDialog.h"
 #include "ui/dialogs/MvAnimSelectDialog.h"
 #include "ui/dialogs/MvAutocompleteTextCtrl.h"
+#include "ui/dialogs/MvBoneListControl.h"
+#include "ui/dialogs/MvCreateCameraDialog.h"
+#include "ui/dialogs/MvCreateFaceGraphNodeDialog.h"
+#include "ui/dialogs/MvLinkFnEditDlg.h"
+#include "ui/dialogs/MvLinkFnPreview.h"
+#include "ui/controls/MvTextSpinCtrl.h"
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include "ui/dialogs/MvCurveManagerDialog.h"
 #include "ui/dialogs/MvDialogText.h"
 #include "ui/dialogs/MvFaceGraphNodeGroupManagerDialog.h"
@@ -208,6 +219,95 @@ TEST_F(DialogWindows, NodeGroupManagerAddsNodesAndTellsTheWidgetsOnClose)
     dialog->Close();
     EXPECT_EQ(view.seen, (std::vector<MvActorDataChangedFlag>{ADCF_NodeGroups}));
     dialog->Destroy();
+}
+
+TEST_F(DialogWindows, CameraDialogChecksAndCreates)
+{
+    std::vector<std::string> boxes;
+    MvCreateCameraDialog dialog(nullptr, nullptr, actor, nullptr);
+    dialog.SetErrorBox([&](const std::string& message) { boxes.push_back(message); });
+    EXPECT_EQ(dialog.GetTitle(), "Create Camera");
+    EXPECT_EQ(dialog.GetNameField()->GetValue(), "NewCamera");
+    EXPECT_FALSE(dialog.GetBones()->IsEnabled());
+    EXPECT_EQ(dialog.GetBones()->GetModel().GetCount(), 5);
+    // Untouched name and a bone asked for but not chosen: both messages.
+    dialog.GetAttach()->SetValue(true);
+    dialog.OnAttachToggled();
+    dialog.OnCommit();
+    EXPECT_EQ(boxes, (Lines{MvCameraDialogModel::kNameMessage, MvCameraDialogModel::kBoneMessage}));
+    // The header sorts ascending ignoring case and keeps the chosen bone.
+    dialog.GetBones()->SelectAndShow(dialog.GetBones()->GetModel().FindString("Jaw"));
+    dialog.OnHeaderClicked();
+    EXPECT_EQ(dialog.GetBones()->GetModel().GetString(0), "bone_B");
+    EXPECT_EQ(dialog.GetBones()->GetModel().GetSelectedBone(), "Jaw");
+    dialog.GetNameField()->SetValue("Close-up");
+    Picture(dialog, "camera-dialog");
+    boxes.clear();
+    dialog.OnCommit();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    ASSERT_EQ(MvCameraManager::Get().GetNumCameras(), 1u);
+    EXPECT_STREQ(MvCameraManager::Get().GetCamera(0)->GetBoneName().GetAsCstr(), "Jaw");
+    MvCameraManager::Get().ClearCameras();
+}
+
+TEST_F(DialogWindows, CameraDialogEditsWithoutTheBone)
+{
+    MvCamera camera;
+    camera.SetName(MvName("Side"));
+    camera.SetAttachedToBone(true);
+    camera.SetBoneName(MvName("not_a_bone"));
+    ASSERT_TRUE(MvCameraManager::Get().AddCamera(camera, nullptr, true));
+    std::vector<std::string> boxes;
+    MvCreateCameraDialog dialog(nullptr, nullptr, actor, &camera);
+    dialog.SetErrorBox([&](const std::string& message) { boxes.push_back(message); });
+    EXPECT_EQ(dialog.GetTitle(), "Edit Camera");
+    EXPECT_TRUE(dialog.GetBones()->IsEnabled());
+    EXPECT_EQ(dialog.GetBones()->GetModel().GetSelection(), -1);
+    dialog.OnCommit();
+    EXPECT_EQ(boxes, (Lines{MvCameraDialogModel::kBoneMessage}));
+    MvCameraManager::Get().ClearCameras();
+}
+
+TEST_F(DialogWindows, LinkEditorShowsTheLinkAndSendsOneLine)
+{
+    MvLinkFnEditDlg dialog(nullptr, &actor->GetFaceGraph(), "Lip_Upper", "Jaw_Open", &engine);
+    EXPECT_EQ(dialog.GetFunctionChoice()->GetValue(), "linear");
+    EXPECT_EQ(dialog.GetDescription()->GetLabel(), " Lip_Upper = 2.00 * Jaw_Open + 0.50 ");
+    ASSERT_EQ(dialog.GetGrid()->GetNumberRows(), 2);
+    dialog.GetGrid()->SetCellValue(0, 1, "3");
+    dialog.OnCellChanged();
+    EXPECT_EQ(dialog.GetDescription()->GetLabel(), " Lip_Upper = 3.00 * Jaw_Open + 0.50 ");
+    Picture(dialog, "link-editor");
+    dialog.OnOK();
+    EXPECT_EQ(engine.lines, (Lines{"graph -editlink -from \"Jaw_Open\" -to \"Lip_Upper\" -linkfn \"linear\" "
+                                   "-linkfnparams \"m=3|b=0.500000\""}));
+}
+
+TEST_F(DialogWindows, LinkEditorWithoutALinkSendsNothing)
+{
+    MvLinkFnEditDlg dialog(nullptr, &actor->GetFaceGraph(), "Brow", "lip_corner", &engine);
+    EXPECT_EQ(dialog.GetDescription()->GetLabel(), "No link selected.");
+    EXPECT_FALSE(dialog.GetFunctionChoice()->IsEnabled());
+    dialog.OnOK();
+    EXPECT_TRUE(engine.lines.empty());
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+}
+
+TEST_F(DialogWindows, CreateNodeCancelRemovesTheNodeOnce)
+{
+    RunAll({"graph -addnode -nodetype MvCombinerNode -name \"Smile\"",
+            "graph -link -from \"Smile\" -to \"Lip_Upper\" -linkfn \"linear\""});
+    MvFaceGraphNode* node = actor->GetFaceGraph().FindNode(MvName("Smile"));
+    ASSERT_NE(node, nullptr);
+    MvCreateFaceGraphNodeDialog dialog;
+    dialog.Initialize(actor, node, &mediator, &engine);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    EXPECT_EQ(dialog.GetLinks()->GetItemCount(), 1);
+    Picture(dialog, "create-node");
+    dialog.OnCancel();
+    dialog.Close();
+    EXPECT_EQ(engine.lines, (Lines{"graph -removenode -name \"Smile\""}));
 }
 
 }  // namespace
