@@ -56,7 +56,7 @@ bool MvTimelineWidget::Create(wxWindow* parent)
     sizer->Add(m_timeWindowRow, 0, wxEXPAND);
     SetSizer(sizer);
     SetAutoLayout(false);
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { Layout(event.GetSize().x, event.GetSize().y); });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { LayOutRows(event.GetSize().x, event.GetSize().y); });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { UpdateTimeRange(); }, kResetRangeId);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_transportRow->OnPlayClicked(); }, kPlayCommandId);
     // Space (6041) goes on up to the main window's play/stop command.
@@ -64,7 +64,7 @@ bool MvTimelineWidget::Create(wxWindow* parent)
     return true;
 }
 
-void MvTimelineWidget::Layout(int width, int height)
+void MvTimelineWidget::LayOutRows(int width, int height)
 {
     if (GetSizer())
         GetSizer()->SetDimension(0, 0, width, height);

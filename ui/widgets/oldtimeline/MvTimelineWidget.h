@@ -79,7 +79,7 @@ public:
 
 private:
     void Broadcast(float time);
-    void Layout(int width, int height);
+    void LayOutRows(int width, int height);
 
     MvActor* m_actor = nullptr;
     MvTimeWindowContainer* m_timeWindowRow = nullptr;
