@@ -10,6 +10,8 @@
 
 MV_NAMESPACE_BEGIN
 
+wxIMPLEMENT_DYNAMIC_CLASS(MvChangePhonemeDialog, wxDialog);
+
 MvChangePhonemeDialog::MvChangePhonemeDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Change phoneme", wxDefaultPosition, wxSize(175, 500)),
       m_choices(MvStudioOptions::GetPhoneticAlphabet())

@@ -21,6 +21,8 @@ public:
     static constexpr int kOkId = 6220;
 
     explicit MvChangePhonemeDialog(wxWindow* parent);
+    // What creation by class name makes: the dialog without a parent.
+    MvChangePhonemeDialog() : MvChangePhonemeDialog(nullptr) {}
 
     bool HasChoice() const { return m_choices.HasChoice(); }
     int32_t GetChosen() const { return m_choices.GetChosen(); }
@@ -38,6 +40,8 @@ private:
     wxListBox* m_list = nullptr;
     wxStaticText* m_example = nullptr;
     wxButton* m_ok = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(MvChangePhonemeDialog);
 };
 
 MV_NAMESPACE_END

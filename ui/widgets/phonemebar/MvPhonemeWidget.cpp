@@ -107,6 +107,14 @@ private:
     MvPhonemeWidget& m_window;
 };
 
+wxIMPLEMENT_DYNAMIC_CLASS(MvPhonemeWidget, wxWindow);
+
+MvPhonemeWidget::MvPhonemeWidget() : MvWidget(nullptr)
+{
+    m_host = std::make_unique<Host>(*this);
+    m_editor = std::make_unique<MvPhonemeBarEditor>(*m_host, nullptr, nullptr, this);
+}
+
 MvPhonemeWidget::MvPhonemeWidget(wxWindow* parent, MvWidgetMediator* mediator, MvCommandExecutor* commands)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(0, kInitialHeight), wxFULL_REPAINT_ON_RESIZE,
                wxPanelNameStr),
@@ -131,7 +139,7 @@ MvPhonemeWidget::~MvPhonemeWidget()
     // too, so the group never calls a destroyed subscriber.
     if (m_registered)
         MvTimeManager::UnregisterSubscriber(this, kTimeGroup);
-    if (HasCapture())
+    if (GetHandle() && HasCapture())
         ReleaseMouse();
 }
 

@@ -28,6 +28,9 @@ public:
     // Registers with the mediator and in time group 0; commands is the
     // session's command engine (not owned; null runs nothing).
     MvPhonemeWidget(wxWindow* parent, MvWidgetMediator* mediator, MvCommandExecutor* commands);
+    // What creation by class name makes: no window, no mediator, no
+    // commands, in no time group.
+    MvPhonemeWidget();
     ~MvPhonemeWidget() override;
 
     MvPhonemeBarEditor& GetEditor() { return *m_editor; }
@@ -70,6 +73,8 @@ private:
     wxBitmap m_buffer;
     bool m_bufferValid = false;
     bool m_registered = false;
+
+    wxDECLARE_DYNAMIC_CLASS(MvPhonemeWidget);
 };
 
 MV_NAMESPACE_END

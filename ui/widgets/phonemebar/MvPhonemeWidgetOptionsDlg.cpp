@@ -16,6 +16,8 @@
 
 MV_NAMESPACE_BEGIN
 
+wxIMPLEMENT_DYNAMIC_CLASS(MvPhonemeWidgetOptionsDlg, wxDialog);
+
 bool MvPhonemeWidgetOptionsDlg::Create(MvPhonemeWidget* bar, wxWindowID id, const wxString& title,
                                        const wxPoint& position, const wxSize& size, long style)
 {

@@ -26,6 +26,7 @@ public:
     static constexpr int kSwatchWidth = 92;
     static constexpr int kSwatchHeight = 20;
 
+    // Uninitialised: no bar, no controls, no window until Create.
     MvPhonemeWidgetOptionsDlg() = default;
     bool Create(MvPhonemeWidget* bar, wxWindowID id, const wxString& title, const wxPoint& position,
                 const wxSize& size, long style = wxDEFAULT_DIALOG_STYLE);
@@ -56,6 +57,8 @@ private:
     wxButton* m_apply = nullptr;
     wxListBox* m_colours = nullptr;
     wxStaticBitmap* m_swatch = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(MvPhonemeWidgetOptionsDlg);
 };
 
 MV_NAMESPACE_END

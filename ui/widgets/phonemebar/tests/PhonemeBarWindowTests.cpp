@@ -332,6 +332,35 @@ TEST_F(PhonemeBarWindow, ASizerKeepsItFiftyPixelsHighUntilTheFrameAppliesTheOpti
     EXPECT_EQ(fresh.GetBestSize().GetHeight(), 50);
 }
 
+TEST(PhonemeBarByName, TheBarAndItsDialogsAreMadeByTheirClassNames)
+{
+    if (!MvStartGuiToolkit())
+        GTEST_SKIP() << "no display";
+    wxObject* made = wxCreateDynamicObject("MvPhonemeWidget");
+    auto* bar = dynamic_cast<MvPhonemeWidget*>(made);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetHandle(), nullptr);
+    EXPECT_EQ(bar->GetParent(), nullptr);
+    EXPECT_EQ(bar->GetMediator(), nullptr);
+    EXPECT_FALSE(bar->GetEditor().RunCommand(9350));
+    delete made;
+
+    made = wxCreateDynamicObject("MvPhonemeWidgetOptionsDlg");
+    auto* options = dynamic_cast<MvPhonemeWidgetOptionsDlg*>(made);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->GetHandle(), nullptr) << "uninitialised until Create";
+    EXPECT_EQ(options->GetApplyButton(), nullptr);
+    delete made;
+
+    made = wxCreateDynamicObject("MvChangePhonemeDialog");
+    auto* change = dynamic_cast<MvChangePhonemeDialog*>(made);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->GetParent(), nullptr);
+    EXPECT_EQ(change->GetList()->GetCount(), 65u);
+    change->Destroy();
+    wxTheApp->ProcessPendingEvents();
+}
+
 TEST_F(PhonemeBarWindow, TheBarReportsItsExtentToTheTimeGroup)
 {
     EXPECT_FLOAT_EQ(bar->GetMinimumTime(), 0.0f);
