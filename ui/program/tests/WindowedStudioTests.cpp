@@ -1,0 +1,151 @@
+// The windowed studio as a user starts it, in a fresh HOME on a display:
+// the main window built, its banner in the studio log, the pictures of
+// every tab written once the start-up script has run, then "quit" closes
+// it in order (output window off, options with the placement saved) and
+// the program exits 0.
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "app/tests/MvTempFolder.h"
+
+namespace fs = std::filesystem;
+using MvTesting::MvTempFolder;
+
+namespace {
+
+int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env)
+{
+    std::vector<std::string> argText = args;
+    std::vector<std::string> envText = env;
+    std::vector<char*> argv;
+    for (std::string& arg : argText)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : envText)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The last run's studio log (the names start with the run's time stamp);
+// it is UTF-16LE, and what is checked is ASCII.
+std::string ReadLastLog(const fs::path& logs)
+{
+    std::string last;
+    for (const auto& entry : fs::directory_iterator(logs))
+        if (entry.path().string().ends_with("-studio-log.txt") && entry.path().string() > last)
+            last = entry.path().string();
+    const std::string bytes = MvTempFolder::Read(last);
+    std::string text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += bytes[i + 1] == 0 ? bytes[i] : '?';
+    return text;
+}
+
+class WindowedStudio : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no display";
+        fs::create_directories(folder.Path() + "home");
+        fs::create_directories(folder.Path() + "pictures");
+    }
+
+    std::vector<std::string> Environment(bool pictures) const
+    {
+        std::vector<std::string> env{"HOME=" + folder.Path() + "home", "PATH=/usr/bin:/bin", "GDK_BACKEND=x11",
+                                     "ALSOFT_DRIVERS=null", "MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0"};
+        for (const char* name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (const char* value = std::getenv(name))
+                env.push_back(std::string(name) + "=" + value);
+        if (pictures)
+            env.push_back("MOVARA_STUDIO_PICTURES=" + folder.Path() + "pictures");
+        return env;
+    }
+
+    // The user folder's tree and clientspec, made by a first run without a
+    // window, as after a first start.
+    void MakeUserFolder()
+    {
+        const std::string script = folder.Write("empty.mvl", "\n");
+        ASSERT_EQ(RunProgram({MV_STUDIO_PATH, script}, Environment(false)), 0);
+    }
+
+    fs::path UserFolder() const
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path() + "home/Documents"))
+            return entry.path();
+        return {};
+    }
+
+    MvTempFolder folder;
+};
+
+TEST_F(WindowedStudio, ShowsEveryTabWithTheStartupScriptsActorAndQuitsInOrder)
+{
+    MakeUserFolder();
+    const std::string script = folder.Write("start.mvl",
+                                            "newactor -name \"Face\";\n"
+                                            "animgroup -create -group \"Speech\";\n"
+                                            "anim -add -group \"Speech\" -name \"Hello\";\n"
+                                            "select -type \"animgroup\" -names \"Speech\";\n"
+                                            "select -type \"anim\" -names \"Hello\";\n");
+    ASSERT_EQ(RunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(true)), 0);
+
+    wxInitializer toolkit;
+    wxImage::AddHandler(new wxPNGHandler());
+    for (const char* tab : {"Preview", "Face Graph", "Curves", "Phonemes", "Events", "Mapping", "Logs"})
+    {
+        SCOPED_TRACE(tab);
+        const std::string path = folder.Path() + "pictures/" + tab + ".png";
+        wxImage picture;
+        ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG)) << path;
+        EXPECT_EQ(picture.GetSize(), wxSize(1024, 768));
+        std::set<unsigned long> colours;
+        for (int y = 0; y < picture.GetHeight(); y += 5)
+            for (int x = 0; x < picture.GetWidth(); x += 5)
+                colours.insert((picture.GetRed(x, y) << 16) | (picture.GetGreen(x, y) << 8) | picture.GetBlue(x, y));
+        EXPECT_GT(colours.size(), 3u);
+    }
+
+    const std::string log = ReadLastLog(UserFolder() / "Logs");
+    size_t at = 0;
+    for (const char* line : {"Using wxWidgets 3.", "OS Version: Linux", "Memory: ", "Command Line Mode: no",
+                             "Remote Desktop: no", "Movara Studio initialized properly.",
+                             "select -type \"anim\" -names \"Hello\";", "quit;",
+                             "Changes to Face discarded.",
+                             "Set console variable \"py_enableoutputwindow\" to \"0\""})
+    {
+        const size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << log.substr(at);
+        at = found;
+    }
+    const std::string options = MvTempFolder::Read((UserFolder() / "Settings/MvStudioConfig.ini").string());
+    EXPECT_NE(options.find("[MainWnd]"), std::string::npos) << options;
+    EXPECT_NE(options.find("Width=1024"), std::string::npos) << options;
+    EXPECT_NE(options.find("Height=768"), std::string::npos) << options;
+}
+
+}  // namespace
