@@ -371,7 +371,7 @@ void MvFaceGraphInteraction::FinishLink()
     const MvName to = fromTarget ? m_startNode->GetName() : m_targetNode->GetName();
     ClearLinkCreation();
     const std::optional<MvString> line = MvFaceGraphCommands::Link(from, to);
-    if (line && !SendLine(*line))
+    if (line && !SendLine(*line) && (!m_refused || m_refused()))
         m_host.ShowMessage(MvString(MvFaceGraphCommands::kLinkFailedText), MvString(), false);
 }
 

@@ -6,6 +6,7 @@
 // thing it changes itself is the position of dragged nodes.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
                            MvFaceGraphCanvasFlags& flags);
 
     void SetCommands(MvCommandExecutor* commands) { m_commands = commands; }
+    // Whether a line that did not succeed was refused as such (the engine's
+    // Failure), rather than mistyped or broken; only a refused link says so.
+    // Without one every unsuccessful line counts as refused.
+    void SetRefusalCheck(std::function<bool()> check) { m_refused = std::move(check); }
     void SetWorkspace(MvFaceGraphWorkspaceInput* workspace) { m_workspace = workspace; }
 
     Hit HitTest(MvPoint pixel);
@@ -124,6 +129,7 @@ private:
     MvFaceGraphCanvasFlags& m_flags;
     MvCommandExecutor* m_commands = nullptr;
     MvFaceGraphWorkspaceInput* m_workspace = nullptr;
+    std::function<bool()> m_refused;
 
     Mode m_mode = Idle;
     MvFaceGraphNode* m_hoverNode = nullptr;

@@ -13,6 +13,7 @@
 
 #include "app/MvFileUtilities.h"
 #include "app/MvOnlineDocumentation.h"
+#include "console/MvVM.h"
 #include "runtime/actor/MvCompiledFaceGraph.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
@@ -91,6 +92,8 @@ MvFaceGraphWidget::MvFaceGraphWidget(wxWindow* parent, MvWidgetMediator* mediato
     if (session)
     {
         m_canvas->SetCommands(session->GetCommandExecutor());
+        m_canvas->GetInteraction().SetRefusalCheck(
+            [] { return MvVM::GetLastCommandResult() == MvCommandResult::Failure; });
         m_canvas->SetPositionSource([](const MvName& name, int32_t& x, int32_t& y) {
             return MvSessionProxy::GetFaceGraphNodePosition(name, x, y);
         });

@@ -270,6 +270,13 @@ TEST_F(InteractionTest, ARefusedLinkShowsTheMessageAndTheRealEngineLinksTheRest)
     Release(kBodyC);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], "Link creation failed.  Please refer to the Logs tab for details.|");
+    // A line the engine did not refuse but could not run says nothing.
+    interaction.SetRefusalCheck([] { return false; });
+    Press(kFreeOutputA);
+    Move(kBodyC);
+    Release(kBodyC);
+    EXPECT_EQ(host.messages.size(), 1u);
+    interaction.SetRefusalCheck([] { return MvVM::GetLastCommandResult() == MvCommandResult::Failure; });
     // Through the session's engine the graph really changes.
     interaction.SetCommands(session->GetCommandExecutor());
     Press(kFreeOutputA);

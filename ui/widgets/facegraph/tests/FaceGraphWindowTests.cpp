@@ -23,6 +23,15 @@ namespace {
 
 const wxSize kCanvas(900, 560);
 
+// The command a window's accelerator table gives a key press, or -1.
+int Command(wxWindow& window, int key, bool ctrl)
+{
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key;
+    event.m_controlDown = ctrl;
+    return window.GetAcceleratorTable()->GetCommand(event);
+}
+
 class FaceGraphWindowTest : public FaceGraphFixture
 {
 protected:
@@ -167,24 +176,38 @@ public:
     int32_t GetType() const override { return 1; }
 };
 
-TEST_F(FaceGraphWindowTest, AnUnregisteredFunctionIsDrawnWithTypeMinusOneAndTheKeysSendTheirIds)
+TEST_F(FaceGraphWindowTest, AnUnregisteredFunctionIsDrawnWithTypeMinusOneAndCtrlRAndCtrlASendTheirIds)
 {
     MvFunctionEditor* plot = new MvFunctionEditor(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
     UnregisteredFn function;
     plot->SetLinkFunction(&function, MvArray<float>());
     EXPECT_EQ(plot->GetFunctionType(), -1);
-    const wxAcceleratorTable* table = plot->GetAcceleratorTable();
-    ASSERT_TRUE(table && table->IsOk());
-    int ids[2] = {0, 0};
-    frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
-        if (event.GetId() == kMvFunctionEditorResetId)
-            ++ids[0];
-        if (event.GetId() == kMvFunctionEditorAutoId)
-            ++ids[1];
-    });
+    EXPECT_EQ(Command(*plot, 'R', true), kMvFunctionEditorResetId);
+    EXPECT_EQ(Command(*plot, 'A', true), kMvFunctionEditorAutoId);
+    EXPECT_EQ(Command(*plot, 'R', false), -1);
+    // Their commands travel up to the dialog.
+    int resets = 0;
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { resets += event.GetId() == kMvFunctionEditorResetId; });
     wxCommandEvent reset(wxEVT_MENU, kMvFunctionEditorResetId);
+    reset.SetEventObject(plot);
     plot->GetEventHandler()->ProcessEvent(reset);
-    EXPECT_EQ(ids[0], 1);
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(FaceGraphWindowTest, TheCanvasAcceleratorsAreTheNineOfItsTable)
+{
+    struct Case
+    {
+        int key;
+        bool ctrl;
+        int id;
+    };
+    for (const Case& c : {Case{'R', true, kMvFgResetView}, Case{WXK_DELETE, false, kMvFgDeleteNode},
+                          Case{'B', true, kMvFgBezierLinks}, Case{'D', true, kMvFgInteractiveMode},
+                          Case{'G', true, kMvFgRelayout}, Case{'L', true, kMvFgOnlySelectedLinks},
+                          Case{'P', true, kMvFgOptions}, Case{'E', true, kMvFgEditLinkProperties},
+                          Case{' ', false, kMvFgPlayStop}, Case{'X', true, -1}})
+        EXPECT_EQ(Command(*widget, c.key, c.ctrl), c.id) << c.key;
 }
 
 TEST_F(FaceGraphWindowTest, SmallDetailedRequestsFallBackToTheThumbnail)
