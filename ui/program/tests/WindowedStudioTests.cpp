@@ -148,4 +148,36 @@ TEST_F(WindowedStudio, ShowsEveryTabWithTheStartupScriptsActorAndQuitsInOrder)
     EXPECT_NE(options.find("Height=768"), std::string::npos) << options;
 }
 
+// The stored window rectangle as the settings file holds it after a run.
+std::string StoredRect(const std::string& options)
+{
+    std::string rect;
+    for (const char* key : {"Left=", "Top=", "Width=", "Height="})
+    {
+        const size_t at = options.find(std::string("\n") + key);
+        rect += at == std::string::npos ? std::string("?") : options.substr(at + 1, options.find('\n', at + 1) - at - 1);
+        rect += " ";
+    }
+    return rect;
+}
+
+TEST_F(WindowedStudio, AStoredPlacementOffEveryScreenIsPulledBackAndSafeModeIgnoresIt)
+{
+    MakeUserFolder();
+    const std::string script = folder.Write("quit.mvl", "quit;\n");
+    const std::string settings = (UserFolder() / "Settings/MvStudioConfig.ini").string();
+    const std::string offScreen = "[MainWnd]\nTop=5000\nLeft=6000\nWidth=1100\nHeight=800\nMaximized=0\n";
+
+    folder.Write(fs::relative(settings, folder.Path()).string(), offScreen);
+    ASSERT_EQ(RunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false)), 0);
+    EXPECT_EQ(StoredRect(MvTempFolder::Read(settings)), "Left=0 Top=0 Width=1100 Height=800 ");
+
+    folder.Write(fs::relative(settings, folder.Path()).string(), offScreen);
+    ASSERT_EQ(RunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-safe", "-guiexec", script},
+                         Environment(false)),
+              0);
+    const std::string safe = StoredRect(MvTempFolder::Read(settings));
+    EXPECT_NE(safe.find("Width=1024 Height=768"), std::string::npos) << safe;
+}
+
 }  // namespace
