@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <wx/accel.h>
+#include <wx/event.h>
 #include <wx/sizer.h>
 
+#include "app/MvOnlineDocumentation.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvPhonWordList.h"
 #include "session/MvStudioAnimPlayer.h"
@@ -57,6 +59,8 @@ bool MvTimelineWidget::Create(wxWindow* parent)
     SetSizer(sizer);
     SetAutoLayout(false);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { LayOutRows(event.GetSize().x, event.GetSize().y); });
+    // The manual's section, from the online documentation like the other views.
+    Bind(wxEVT_HELP, [](wxHelpEvent&) { MvShowOnlineDocumentation("Scrub Bar, Timeline, Command Line"); });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { UpdateTimeRange(); }, kResetRangeId);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_transportRow->OnPlayClicked(); }, kPlayCommandId);
     // Space (6041) goes on up to the main window's play/stop command.
