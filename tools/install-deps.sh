@@ -26,6 +26,8 @@ packages=(
   libgraphviz-dev
   # embedded Python (the system's 3.11 and its headers)
   python3-dev
+  # wxPython for the scripts that open windows in the windowed studio
+  python3-wxgtk4.0
   # GUI toolkit (clipboard data objects, message boxes and prompts) and a
   # display for its tests
   libwxgtk3.2-dev xvfb xauth

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The studio's main job in a built tree: the sample script in command-line
+# mode through the console launcher (no display needed), then the windowed
+# studio with the actor it saved, one picture of the main window per tab.
+#
+# usage: tools/studio-job.sh <build folder> <picture folder>
+# Runs in the build folder, where the sample saves Hello.movara. Without a
+# display it opens a virtual screen of 1600x1200.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "$1" && pwd)"
+mkdir -p "$2"
+pictures="$(cd "$2" && pwd)"
+cd "$build"
+
+# The sample's speech clip and its transcript, synthesised here.
+transcript="Hello there. Welcome to Movara Studio."
+mkdir -p hello-speech
+espeak-ng -w hello-speech/Hello.wav "$transcript"
+printf '%s\n' "$transcript" > hello-speech/Hello.txt
+
+status=0
+app/movara-studio-console "$root/samples/hello.mvl" || status=$?
+
+# The windowed studio: it writes "<tab>.png" once idle and then quits.
+rm -f "$pictures"/*.png
+studio=(env GDK_BACKEND=x11 MOVARA_STUDIO_PICTURES="$pictures" MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0
+        app/movara-studio -nosplash -guiexec "$root/samples/show-studio.mvl")
+if [ -n "${DISPLAY:-}" ]; then
+  "${studio[@]}" || status=$?
+else
+  xvfb-run -a -s "-screen 0 1600x1200x24" "${studio[@]}" || status=$?
+fi
+echo "The studio's pictures are in $pictures:"
+ls "$pictures"
+exit "$status"

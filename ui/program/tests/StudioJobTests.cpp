@@ -1,0 +1,92 @@
+// The README's main job end to end in a fresh HOME: the sample script in
+// command-line mode, then the windowed studio writing one picture of its
+// main window per tab and quitting by itself.
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/image.h>
+#include <wx/init.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kTabs[] = {"Preview", "Face Graph", "Curves", "Phonemes", "Events", "Mapping", "Logs"};
+
+int RunJob(const std::string& build, const std::string& pictures, const std::string& home)
+{
+    const std::string script = std::string(MV_SOURCE_ROOT) + "/tools/studio-job.sh";
+    std::vector<std::string> args{"/bin/bash", script, build, pictures};
+    std::vector<std::string> env{"HOME=" + home, "PATH=/usr/bin:/bin"};
+    if (const char* display = std::getenv("DISPLAY"))
+        env.push_back(std::string("DISPLAY=") + display);
+    if (const char* authority = std::getenv("XAUTHORITY"))
+        env.push_back(std::string("XAUTHORITY=") + authority);
+    std::vector<char*> argv, envp;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// More than one colour in a coarse sampling of the picture.
+bool HasContent(const wxImage& image)
+{
+    std::set<unsigned long> colours;
+    for (int y = 0; y < image.GetHeight(); y += 7)
+        for (int x = 0; x < image.GetWidth(); x += 7)
+            colours.insert((unsigned long)image.GetRed(x, y) << 16 | image.GetGreen(x, y) << 8 | image.GetBlue(x, y));
+    return colours.size() > 8;
+}
+
+}  // namespace
+
+TEST(StudioJob, SampleThenOnePictureOfTheMainWindowPerTab)
+{
+    std::string pattern = (fs::temp_directory_path() / "mv-studio-job-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    const fs::path build = root / "build";
+    fs::create_directories(build);
+    fs::create_directories(root / "home");
+    // The programs from the real build; what the job makes lands in ours.
+    fs::create_directory_symlink(MV_PROGRAM_FOLDER, build / "app");
+
+    const int status = RunJob(build.string(), (root / "pictures").string(), (root / "home").string());
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(fs::exists(build / "Hello.movara"));
+
+    wxInitializer toolkit;
+    wxInitAllImageHandlers();
+    wxSize size;
+    for (const char* tab : kTabs)
+    {
+        const fs::path picture = root / "pictures" / (std::string(tab) + ".png");
+        ASSERT_TRUE(fs::exists(picture)) << picture;
+        wxImage image;
+        ASSERT_TRUE(image.LoadFile(wxString::FromUTF8(picture.string().c_str()), wxBITMAP_TYPE_PNG)) << picture;
+        EXPECT_GE(image.GetWidth(), 1024) << tab;
+        EXPECT_GE(image.GetHeight(), 768) << tab;
+        if (size == wxSize())
+            size = image.GetSize();
+        EXPECT_EQ(image.GetSize(), size) << tab << ": every picture is of the same window";
+        EXPECT_TRUE(HasContent(image)) << tab << " is one flat colour";
+    }
+    fs::remove_all(root);
+}
