@@ -106,7 +106,8 @@ int MvStudioApp::RunWindowed(int argc, char* argv[])
         return kMvExitFailure;
     }
     ReleaseLauncher();
-    wxImage::AddHandler(new wxPNGHandler());
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler());
     if (!state.themeName.empty())
         state.windowed->LoadTheme(state.themeName);
 

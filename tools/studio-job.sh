@@ -24,7 +24,9 @@ app/movara-studio-console "$root/samples/hello.mvl" || status=$?
 
 # The windowed studio: it writes "<tab>.png" once idle and then quits.
 rm -f "$pictures"/*.png
-studio=(env GDK_BACKEND=x11 MOVARA_STUDIO_PICTURES="$pictures" MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0
+# No sound is played for the pictures: OpenAL's null device keeps a machine
+# without one quiet.
+studio=(env GDK_BACKEND=x11 ALSOFT_DRIVERS=null MOVARA_STUDIO_PICTURES="$pictures" MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0
         app/movara-studio -nosplash -guiexec "$root/samples/show-studio.mvl")
 if [ -n "${DISPLAY:-}" ]; then
   "${studio[@]}" || status=$?
