@@ -265,6 +265,9 @@ void MvFaceGraphPainter::Paint(wxDC& dc, const wxSize& size, MvFaceGraphCanvas& 
             const wxRect title(icon.GetRight() + 1, header.y, header.width - icon.width - 1 - (icon.x - header.x),
                                header.height);
             float value = 0.0f, minimum = 0.0f, maximum = 0.0f;
+            // Current-time and delta nodes have no value colour.
+            const MvClass* kind = node->GetClassDesc();
+            const bool coloured = kind != MvCurrentTimeNode::StaticClass() && kind != MvDeltaNode::StaticClass();
             const bool hasValue = flags.interactiveMode && m_values && m_values(node, value, minimum, maximum);
             dc.SetPen(pen);
             if (interaction.IsPreviewShown() && interaction.GetHoverNode() == node && !flags.interactiveMode &&
@@ -277,7 +280,7 @@ void MvFaceGraphPainter::Paint(wxDC& dc, const wxSize& size, MvFaceGraphCanvas& 
             else
             {
                 wxColour fill = h;
-                if (flags.interactiveMode)
+                if (flags.interactiveMode && coloured)
                 {
                     const MvRgbaColour zero(MvStudioOptions::GetZeroValueColour().Red(),
                                             MvStudioOptions::GetZeroValueColour().Green(),
