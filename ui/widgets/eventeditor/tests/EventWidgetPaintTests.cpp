@@ -56,6 +56,9 @@ const char* const kScript[] = {
     "-maxstart 1.6 -persist \"true\"",
     "event -group \"Speech\" -anim \"Greeting\" -add -eventgroup \"Face\" -eventanim \"Smile\" -minstart 0.4 "
     "-maxstart 0.4 -minblendin 0.3 -maxblendin 0.3 -minblendout 0.4 -maxblendout 0.4",
+    // A nod brings a smile with it: its own template spawns one.
+    "event -group \"Gestures\" -anim \"Nod\" -add -eventgroup \"Face\" -eventanim \"Smile\" -minstart 0.2 "
+    "-maxstart 0.2",
     // Played from a set that is not mounted.
     "event -group \"Speech\" -anim \"Greeting\" -add -eventgroup \"Extras\" -eventanim \"Wave\" -minstart 1.1 "
     "-maxstart 1.1",
@@ -182,6 +185,38 @@ TEST_F(EventWidgetPaint, TakeViewAfterANewTake)
     EXPECT_EQ(widget->GetCore().GetViewMode(), MvEventViewMode::Take);
     EXPECT_GT(widget->GetCore().GetModel().GetNumGroupRows(), 0);
     Expect("event-editor-take");
+
+    // One spawned nod selected: its smile is outlined red and linked to it.
+    const MvEventTrackModel& model = widget->GetCore().GetModel();
+    const MvEventBar* nod = nullptr;
+    for (int i = 0; i < model.GetNumGroupRows(); ++i)
+        for (const MvEventAnimRow& row : model.GetGroupRow(i).animRows)
+            if (std::string(row.name.GetAsCstr()) == "Nod" && !row.bars.empty())
+                nod = &row.bars[0];
+    ASSERT_NE(nod, nullptr);
+    const wxPoint at((nod->maxStartX + nod->earliestEndX) / 2, nod->rect.y + 5);
+    for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+    {
+        wxMouseEvent mouse(type);
+        mouse.SetPosition(at);
+        mouse.SetEventObject(widget);
+        widget->ProcessWindowEvent(mouse);
+    }
+    ASSERT_EQ(model.GetSelection().size(), 1u);
+    Expect("event-editor-take-links");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventWidgetPaint, ADestroyedEditorHearsNoMoreRangeChanges)
+{
+    frame->Destroy();
+    frame = nullptr;
+    MvSettleEvents(2);
+    // The editor left time group 0 with its window: nothing reaches it.
+    EXPECT_TRUE(MvTimeManager::SetTimeRange(0.5f, 1.5f, 0));
 }
 
 }  // namespace
