@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 
 #include <wx/accel.h>
 #include <wx/app.h>
@@ -94,12 +95,23 @@ std::string ToolkitText()
     return "wxWidgets " + wxGetLibraryVersionInfo().GetVersionString().AfterLast(' ').ToStdString();
 }
 
-// The menu ids the frame's update-UI rules own: every row of the menus and
-// every tool button.
+// The ids the frame's update-UI rules own: every row of the menus (the
+// recent files too) and every tool button; other windows in the range,
+// such as the notebook, are left alone.
 bool IsFrameCommandId(int id)
 {
-    return id == Ids::kExit || (id >= Ids::kFirstRecentFile && id <= Ids::kLastRecentFile) ||
-           (id >= Ids::kNewActor && id <= Ids::kLastViewCommand);
+    static const std::set<int> ids = [] {
+        std::set<int> all{Ids::kExportMenu, Ids::kRecentFilesMenu};
+        for (const MvMainWindowMenuRow& row : MvMainWindowMenuItems())
+            all.insert(row.id);
+        for (const MvMainWindowToolRow& tool : MvMainWindowToolRows())
+            if (tool.id >= 0)
+                all.insert(tool.id);
+        for (int recent = Ids::kFirstRecentFile; recent <= Ids::kLastRecentFile; ++recent)
+            all.insert(recent);
+        return all;
+    }();
+    return ids.count(id) != 0;
 }
 
 }  // namespace

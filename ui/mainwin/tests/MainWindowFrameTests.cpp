@@ -406,8 +406,12 @@ TEST_F(MainWindowFrame, UpdateUIGreysWhatCannotRunAndFollowsTheSession)
     EXPECT_TRUE(window.GetMenubar()->FindItem(6021)->IsChecked());
     // An empty recent-files list greys its submenu.
     EXPECT_FALSE(decide(6048).GetEnabled());
-    // Ids of other windows are left to them.
+    // Ids of other windows are left to them, the notebook's among them.
     EXPECT_FALSE(decide(6359).GetSetEnabled());
+    EXPECT_FALSE(decide(MvMainWindowIds::kNotebook).GetSetEnabled());
+    MvSettleEvents();
+    EXPECT_TRUE(window.GetNotebook()->GetNotebook()->IsEnabled());
+    EXPECT_TRUE(window.GetNotebook()->IsEnabled());
 
     MvTesting::MvScriptedPromptToolkit prompts;
     prompts.answer = MBR_No;
