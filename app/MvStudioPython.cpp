@@ -3,6 +3,7 @@
 #include "app/MvFileUtilities.h"
 #include "app/MvMessageBox.h"
 #include "app/MvProductInfo.h"
+#include "app/MvSelectionDialogs.h"
 #include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
 #include "python/MvPython.h"
@@ -124,6 +125,30 @@ MvArray<MvString> MvStudioPythonHost::GetMultipleChoices(const MvString& message
     for (const std::string& choice : MvGetMultipleChoices(MvToStdString(message), MvToStdString(caption), MvToStdStrings(choices)))
         chosen.PushBack(MvToMvString(choice));
     return chosen;
+}
+
+bool MvStudioPythonHost::SelectAnimation(MvString& group, MvString& anim)
+{
+    if (!ScriptToolkit())
+        return MvPythonHost::SelectAnimation(group, anim);
+    std::string chosenGroup;
+    std::string chosenAnim;
+    if (!MvGetSelectionDialogs().SelectAnimation(chosenGroup, chosenAnim))
+        return false;
+    group = MvToMvString(chosenGroup);
+    anim = MvToMvString(chosenAnim);
+    return true;
+}
+
+bool MvStudioPythonHost::SelectNodes(MvArray<MvString>& names)
+{
+    if (!ScriptToolkit())
+        return MvPythonHost::SelectNodes(names);
+    std::vector<std::string> chosen;
+    if (!MvGetSelectionDialogs().SelectNodes(chosen))
+        return false;
+    names = MvToMvStrings(chosen);
+    return true;
 }
 
 MvString MvStudioPythonHost::SelectDirectory(const MvString& message, const MvString& defaultPath)

@@ -34,6 +34,8 @@ public:
     MvString SelectDirectory(const MvString& message, const MvString& defaultPath) override;
     MvString SelectFile(const MvString& message, const MvString& defaultPath, const MvString& defaultFile,
                         const MvString& defaultExtension, const MvString& wildcard, int32_t flags) override;
+    bool SelectAnimation(MvString& group, MvString& anim) override;
+    bool SelectNodes(MvArray<MvString>& names) override;
     void Bell() override;
     MvString GetAppName() override;
     MvString GetAppTitle() override;

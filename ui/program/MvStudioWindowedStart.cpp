@@ -10,8 +10,15 @@ void MvStudioWindowedStart::LoadTheme(const std::string& name)
     MvLoadTheme(MvString(name.c_str()));
 }
 
+MvStudioWindowedStart::~MvStudioWindowedStart()
+{
+    if (MvInstalledSelectionDialogs() == &m_selectionDialogs)
+        MvInstallSelectionDialogs(nullptr);
+}
+
 MvStudioMainWindow* MvStudioWindowedStart::CreateMainWindow()
 {
+    MvInstallSelectionDialogs(&m_selectionDialogs);
     return new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768));
 }
 

@@ -3,6 +3,7 @@
 // images, and the main window with every view.
 
 #include "app/MvWindowedStudio.h"
+#include "ui/dialogs/MvStudioSelectionDialogs.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -10,8 +11,13 @@ class MvStudioWindowedStart : public MvWindowedStudio
 {
 public:
     void LoadTheme(const std::string& name) override;
-    // No parent, the default position, 1024 by 768; not shown yet.
+    // No parent, the default position, 1024 by 768; not shown yet. The
+    // scripts' choosers are installed with it and removed with this object.
     MvStudioMainWindow* CreateMainWindow() override;
+    ~MvStudioWindowedStart() override;
+
+private:
+    MvStudioSelectionDialogs m_selectionDialogs;
 };
 
 MV_NAMESPACE_END

@@ -14,6 +14,8 @@
 #include "DialogsTesting.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvScreenshot.h"
+#include "app/MvSelectionDialogs.h"
+#include "app/MvStudioPython.h"
 #include "ui/dialogs/MvAnimCurveNameFilterSelectDlg.h"
 #include "ui/dialogs/MvAnimManagerDialog.h"
 #include "ui/dialogs/MvAnimSelectDialog.h"
@@ -308,6 +310,38 @@ TEST_F(DialogWindows, CreateNodeCancelRemovesTheNodeOnce)
     dialog.OnCancel();
     dialog.Close();
     EXPECT_EQ(engine.lines, (Lines{"graph -removenode -name \"Smile\""}));
+}
+
+TEST_F(DialogWindows, ScriptsReachTheInstalledChoosers)
+{
+    struct Answering : MvSelectionDialogs
+    {
+        bool SelectAnimation(std::string& group, std::string& anim) override
+        {
+            group = "Speech";
+            anim = "\xC3\x84" "chz";
+            return true;
+        }
+        bool SelectNodes(std::vector<std::string>& names) override
+        {
+            names = {"Jaw_Open", "Brow"};
+            return true;
+        }
+    } answering;
+    MvStudioPythonHost host;
+    MvString group, anim;
+    MvArray<MvString> names;
+    // Nothing installed: both answer as cancelled.
+    EXPECT_FALSE(host.SelectAnimation(group, anim));
+    EXPECT_FALSE(host.SelectNodes(names));
+    MvInstallSelectionDialogs(&answering);
+    EXPECT_TRUE(host.SelectAnimation(group, anim));
+    EXPECT_STREQ(group.GetData(), "Speech");
+    EXPECT_STREQ(anim.GetData(), "\xC3\x84" "chz");
+    ASSERT_TRUE(host.SelectNodes(names));
+    ASSERT_EQ(names.Length(), 2u);
+    EXPECT_STREQ(names[1].GetData(), "Brow");
+    MvInstallSelectionDialogs(nullptr);
 }
 
 }  // namespace
