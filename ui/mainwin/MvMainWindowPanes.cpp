@@ -8,6 +8,7 @@
 #include "ui/widgets/curveeditor/MvCurveWidget.h"
 #include "ui/widgets/eventeditor/MvEventWidget.h"
 #include "ui/widgets/facegraph/MvFaceGraphWidget.h"
+#include "ui/widgets/facegraphpanels/MvFaceGraphSelectWidget.h"
 #include "ui/widgets/phonemebar/MvPhonemeWidget.h"
 #include "ui/widgets/selectors/MvAnimSelectWidget.h"
 #include "ui/widgets/selectors/MvCurveSelectWidget.h"
@@ -63,7 +64,8 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
          }},
         {"Curve Select", "Curve Select", MvMainWindowPlace::LeftPane, 0,
          [](const MvMainWindowViewContext& context) -> wxWindow* { return new MvCurveSelectWidget(context.parent); }},
-        {"Face Graph Select", "Face Graph Select", MvMainWindowPlace::LeftPane, 0, {}},
+        {"Face Graph Select", "Face Graph Select", MvMainWindowPlace::LeftPane, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* { return new MvFaceGraphSelectWidget(context.parent); }},
         {"Animation Select", "Animation Select", MvMainWindowPlace::ToolRow, 0,
          [](const MvMainWindowViewContext& context) -> wxWindow* {
              return new MvAnimSelectWidget(context.parent, context.mediator);
