@@ -23,6 +23,7 @@
 #include "console/MvConsole.h"
 #include "console/MvMessageBoxStyle.h"
 #include "console/MvVM.h"
+#include "python/MvPython.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/sdk/MvSDK.h"
 #include "session/testing/MvSessionSingletons.h"
@@ -313,6 +314,32 @@ TEST_F(MainWindowFrame, IdleSpacingKeepsItsValueForTextThatIsNoNumber)
     EXPECT_EQ(window.GetIdleThrottle().GetSpacing(), 6);
     MvVM::ExecuteCommand(MvString("set -n \"py_idle_signal_max_frequency\" -v \"0\""));
     EXPECT_EQ(window.GetIdleThrottle().GetSpacing(), 0);
+}
+
+TEST_F(MainWindowFrame, TheIdleSignalReachesPythonAtMostOncePerSpacing)
+{
+    MvStudioMainWin& window = *frame;
+    const std::string heard = documents->Path() + "idle.txt";
+    ASSERT_TRUE(MvPython::ExecuteScript(MvString(("import MvStudio\n"
+                                                  "def heard_idle():\n"
+                                                  "    open(r'" + heard + "', 'a').write('i')\n"
+                                                  "MvStudio.connectSignal('idle', heard_idle)\n")
+                                                     .c_str())));
+    auto idle = [&](int times) {
+        for (int i = 0; i < times; ++i)
+        {
+            wxIdleEvent event;
+            window.GetEventHandler()->ProcessEvent(event);
+        }
+        return MvTesting::MvTempFolder::Read(heard).size();
+    };
+    ASSERT_TRUE(wxTheApp->IsActive()) << "the signal waits for an active program";
+    MvVM::ExecuteCommand(MvString("set -n \"py_idle_signal_max_frequency\" -v \"0\""));
+    EXPECT_EQ(idle(3), 3u);
+    // Six seconds apart: none of these, a moment after the last one.
+    MvVM::ExecuteCommand(MvString("set -n \"py_idle_signal_max_frequency\" -v \"6\""));
+    EXPECT_EQ(idle(3), 3u);
+    MvPython::ExecuteScript(MvString("MvStudio.disconnectSignal('idle', heard_idle)\n"));
 }
 
 TEST_F(MainWindowFrame, PlacementIsRestoredOnScreenAndNotInSafeMode)
