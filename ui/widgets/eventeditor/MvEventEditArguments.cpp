@@ -1,9 +1,9 @@
 #include "ui/widgets/eventeditor/MvEventEditArguments.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "runtime/animation/MvGenericEvent.h"
+#include "ui/widgets/eventeditor/MvEventToolCommands.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -15,12 +15,7 @@ void AppendIfChanged(std::string& arguments, const char* name, float committed, 
 {
     if (!(std::fabs(edited - committed) >= kEpsilon))
         return;
-    char text[96];
-    std::snprintf(text, sizeof text, " %s %f", name, static_cast<double>(edited));
-    for (char* c = text; *c; ++c)
-        if (*c == ',')
-            *c = '.';
-    arguments += text;
+    arguments += std::string(" ") + name + " " + MvEventNumberText(edited);
 }
 
 }  // namespace

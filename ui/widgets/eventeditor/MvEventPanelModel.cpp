@@ -1,23 +1,12 @@
 #include "ui/widgets/eventeditor/MvEventPanelModel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "runtime/animation/MvGenericEvent.h"
 
 MV_NAMESPACE_BEGIN
 
 namespace {
-
-std::string Fixed(float value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
-    for (char* c = text; *c; ++c)
-        if (*c == ',')
-            *c = '.';
-    return text;
-}
 
 // The argument pairs of the five ranges, by row.
 const char* const kRangeArguments[5][2] = {
@@ -141,8 +130,8 @@ std::vector<std::string> MvEventRangeCommit(const MvEventTarget& target, const s
                 max = typed[static_cast<size_t>(row * 2 + 1)];
                 min = linked ? max : std::min(max, ownMin);
             }
-            arguments = std::string(kRangeArguments[row][0]) + " " + Fixed(min) + " " + kRangeArguments[row][1] + " " +
-                        Fixed(max);
+            arguments = std::string(kRangeArguments[row][0]) + " " + MvEventNumberText(min) + " " + kRangeArguments[row][1] + " " +
+                        MvEventNumberText(max);
         }
         else if (valueIndex >= EPV_SpawnDurationMin && valueIndex <= EPV_SpawnMagnitudeMax)
         {
@@ -150,7 +139,7 @@ std::vector<std::string> MvEventRangeCommit(const MvEventTarget& target, const s
             const char* name = names[valueIndex - EPV_SpawnDurationMin];
             const float value = typed[static_cast<size_t>(valueIndex)];
             arguments = value == kMvEventNoValue ? std::string("-clear") + name
-                                                 : std::string("-") + name + " " + Fixed(value);
+                                                 : std::string("-") + name + " " + MvEventNumberText(value);
         }
         if (!arguments.empty())
         {

@@ -1,23 +1,12 @@
 #include "ui/widgets/eventeditor/MvEventToolCommands.h"
 
-#include <cstdio>
 
 #include "session/MvCommandLineValue.h"
+#include "session/MvSessionText.h"
 
 MV_NAMESPACE_BEGIN
 
 namespace {
-
-// "%f" in the C locale, whatever the process's locale says.
-std::string Fixed(float value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
-    for (char* c = text; *c; ++c)
-        if (*c == ',')
-            *c = '.';
-    return text;
-}
 
 // "event -group "G" -anim "A"", or empty when a name is refused.
 bool Begin(MvString& line, const MvEventTarget& target)
@@ -35,6 +24,11 @@ std::string Text(const MvString& line)
 }
 
 }  // namespace
+
+std::string MvEventNumberText(float value)
+{
+    return MvFloatText(value).GetData();
+}
 
 std::string MvEventIdList(const std::vector<int32_t>& ids)
 {
@@ -56,7 +50,7 @@ std::string MvEventAddCommand(const MvEventTarget& target, const std::string& ev
     line += " -eventanim";
     if (!MvAppendQuotedValue(line, MvString(eventAnim.c_str())))
         return {};
-    std::string text = Text(line) + " -minstart " + Fixed(currentTime) + " -maxstart " + Fixed(currentTime);
+    std::string text = Text(line) + " -minstart " + MvEventNumberText(currentTime) + " -maxstart " + MvEventNumberText(currentTime);
     if (pickOne)
         text += " -weight 1.0";
     return text;
@@ -90,7 +84,7 @@ std::string MvEventPartialTakeOfRangeCommand(const MvEventTarget& target, float 
 {
     MvString line;
     return Begin(line, target)
-               ? Text(line) + " -partialtake -mintime " + Fixed(minTime) + " -maxtime " + Fixed(maxTime)
+               ? Text(line) + " -partialtake -mintime " + MvEventNumberText(minTime) + " -maxtime " + MvEventNumberText(maxTime)
                : std::string();
 }
 

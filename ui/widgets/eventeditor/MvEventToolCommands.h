@@ -28,6 +28,9 @@ std::string MvEventBakeCommand(const MvEventTarget& target, const std::vector<in
 std::string MvEventPartialTakeOfRangeCommand(const MvEventTarget& target, float minTime, float maxTime);
 std::string MvEventPartialTakeOfIdsCommand(const MvEventTarget& target, const std::vector<int32_t>& ids);
 
+// A number as "%f" in the C locale.
+std::string MvEventNumberText(float value);
+
 // The ids joined by "|".
 std::string MvEventIdList(const std::vector<int32_t>& ids);
 

@@ -1,7 +1,6 @@
 #include "ui/widgets/eventeditor/MvEventWidget.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -320,18 +319,15 @@ void MvEventWidget::OnPanelValue(wxCommandEvent& event)
     {
         if (std::fabs(m_panelState.values[EPV_Probability] - oldProbability) >= kStep)
         {
-            char text[64];
-            std::snprintf(text, sizeof text, "-probability %f", double(m_panelState.values[EPV_Probability]));
-            RunLines(MvEventValueCommit(target, SelectedEvents(), text));
+            RunLines(MvEventValueCommit(target, SelectedEvents(),
+                                        "-probability " + MvEventNumberText(m_panelState.values[EPV_Probability])));
         }
     }
     else if (id == ID_PanelWeight)
     {
         if (std::fabs(m_panelState.weight - oldWeight) >= kStep)
         {
-            char text[64];
-            std::snprintf(text, sizeof text, "-weight %f", double(m_panelState.weight));
-            RunLines(MvEventValueCommit(target, SelectedEvents(), text));
+            RunLines(MvEventValueCommit(target, SelectedEvents(), "-weight " + MvEventNumberText(m_panelState.weight)));
         }
     }
     else
