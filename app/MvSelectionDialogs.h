@@ -1,8 +1,9 @@
 #pragma once
-// The studio's two choosers as scripts reach them: the animation chooser
-// and the node (curve-name) chooser. The dialogs live above this layer and
-// are installed by the windowed program; until they are, both answer as
-// cancelled.
+// The studio's dialogs that scripts and views below the dialogs' layer
+// open: the animation chooser, the node (curve-name) chooser and the
+// animation manager. The dialogs live above these layers and are installed
+// by the windowed program; until they are, the choosers answer as
+// cancelled and the manager is not there.
 
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     virtual bool SelectAnimation(std::string& /*group*/, std::string& /*anim*/) { return false; }
     // The chosen node names, or the one typed name; false when cancelled.
     virtual bool SelectNodes(std::vector<std::string>& /*names*/) { return false; }
+    // The Animation Manager on the current actor; false when there is none to show.
+    virtual bool ShowAnimationManager() { return false; }
 };
 
 inline MvSelectionDialogs*& MvInstalledSelectionDialogs()

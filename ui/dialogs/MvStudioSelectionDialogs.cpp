@@ -5,7 +5,9 @@
 #include "app/MvStayOnTopSuspension.h"
 #include "session/MvSessionProxy.h"
 #include "ui/dialogs/MvAnimCurveNameFilterSelectDlg.h"
+#include "ui/dialogs/MvAnimManagerDialog.h"
 #include "ui/dialogs/MvAnimSelectDialog.h"
+#include "session/MvStudioSession.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -31,6 +33,20 @@ bool MvStudioSelectionDialogs::SelectNodes(std::vector<std::string>& names)
     names.clear();
     for (size_t i = 0; i < dialog.GetNumResults(); ++i)
         names.push_back(dialog.GetResult(i));
+    return true;
+}
+
+bool MvStudioSelectionDialogs::ShowAnimationManager()
+{
+    MvActor* actor = nullptr;
+    MvSessionProxy::GetActor(actor);
+    MvStudioSession* session = MvSessionProxy::GetSession();
+    MvAnimManagerDialog dialog;
+    dialog.Initialize(actor, nullptr, session ? session->GetCommandExecutor() : nullptr);
+    if (!dialog.Create(wxTheApp ? wxTheApp->GetTopWindow() : nullptr))
+        return false;
+    MvStayOnTopSuspended suspended(MvGetStayOnTopSuspension());
+    dialog.ShowModal();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The choosers scripts open (displayAnimationSelectionDialog and
-// displayNodeSelectionDialog): the animation chooser over the animation
-// filter module and the curve-name chooser over the current actor's nodes,
-// shown modally with the torn-off panes' stay-on-top suspended.
+// The dialogs scripts and views open through the seam: the animation
+// chooser over the animation filter module, the curve-name chooser over the
+// current actor's nodes and the animation manager, each shown modally with
+// the torn-off panes' stay-on-top suspended.
 
 #include "app/MvSelectionDialogs.h"
 
@@ -13,6 +13,7 @@ class MvStudioSelectionDialogs : public MvSelectionDialogs
 public:
     bool SelectAnimation(std::string& group, std::string& anim) override;
     bool SelectNodes(std::vector<std::string>& names) override;
+    bool ShowAnimationManager() override;
 };
 
 MV_NAMESPACE_END

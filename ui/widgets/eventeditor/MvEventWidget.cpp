@@ -10,6 +10,7 @@
 
 #include "app/MvMessageBox.h"
 #include "app/MvOnlineDocumentation.h"
+#include "app/MvSelectionDialogs.h"
 #include "console/MvVM.h"
 #include "runtime/actor/MvActor.h"
 #include "session/MvActorDataChangedFlag.h"
@@ -593,13 +594,26 @@ void MvEventWidget::OnTool(wxCommandEvent& event)
     {
         if (!m_core->GetActor())
             return;
-        // The animation picker comes through the prompt service: the chosen
-        // path is "group/animation".
-        const std::string choice = MvGetTextFromUser("Animation to play (group/animation):", "Select Animation", "");
-        const size_t slash = choice.find('/');
-        if (slash == std::string::npos)
-            return;
-        m_core->AddEvent(MvName(choice.substr(0, slash).c_str()), MvName(choice.substr(slash + 1).c_str()));
+        std::string group;
+        std::string anim;
+        if (MvInstalledSelectionDialogs())
+        {
+            // The animation chooser ("Select Animation").
+            if (!MvGetSelectionDialogs().SelectAnimation(group, anim))
+                return;
+        }
+        else
+        {
+            // No chooser installed: the path typed as "group/animation".
+            const std::string choice =
+                MvGetTextFromUser("Animation to play (group/animation):", "Select Animation", "");
+            const size_t slash = choice.find('/');
+            if (slash == std::string::npos)
+                return;
+            group = choice.substr(0, slash);
+            anim = choice.substr(slash + 1);
+        }
+        m_core->AddEvent(MvName(group.c_str()), MvName(anim.c_str()));
         return;
     }
     case ID_EventRemove: m_core->RemoveSelected(); return;

@@ -4,6 +4,7 @@
 #include <wx/dcbuffer.h>
 
 #include "app/MvMessageBox.h"
+#include "app/MvSelectionDialogs.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimGroup.h"
@@ -275,7 +276,9 @@ void MvAnimSelectWidget::RunCreateAnimationWizard()
 
 void MvAnimSelectWidget::ShowAnimationManager()
 {
-    // Until the Animation Manager exists: pick any animation of the actor.
+    if (MvGetSelectionDialogs().ShowAnimationManager())
+        return;
+    // No manager installed (no window system): pick any animation of the actor.
     std::vector<std::string> choices;
     for (const std::string& group : GetGroupNames())
     {

@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include "app/MvMessageBox.h"
+#include "app/MvSelectionDialogs.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNode.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
@@ -31,6 +32,27 @@
 MV_NAMESPACE_BEGIN
 
 namespace {
+
+// Without the curve-name chooser (no window system installed it): the
+// graph's nodes that have no curve here, or a typed name when there are none.
+std::vector<std::string> AskCurvesWithoutTheChooser(const MvCurveListModel& listed)
+{
+    std::vector<std::string> candidates;
+    MvFaceGraph* graph = nullptr;
+    if (MvSessionProxy::GetFaceGraph(graph) && graph)
+        for (uint32_t i = 0; i < graph->GetNumNodes(); ++i)
+        {
+            const std::string name = graph->GetNode(i)->GetName().GetAsCstr();
+            if (listed.FindItem(name) < 0)
+                candidates.push_back(name);
+        }
+    std::vector<std::string> chosen;
+    if (!candidates.empty())
+        chosen = MvGetMultipleChoices("Choose the curves to add", "Add Curves", candidates);
+    else if (const std::string typed = MvGetTextFromUser("New curve name", "Add Curve", ""); !typed.empty())
+        chosen.push_back(typed);
+    return chosen;
+}
 
 MvRgbaColour ToRgba(const wxColour& colour)
 {
@@ -317,22 +339,16 @@ void MvCurveSelectWidget::OnAdd()
 {
     if (!m_anim)
         return;
-    // Until the filtered curve-name dialog exists: the graph's nodes that
-    // have no curve here, or a typed name when there are none.
-    std::vector<std::string> candidates;
-    MvFaceGraph* graph = nullptr;
-    if (MvSessionProxy::GetFaceGraph(graph) && graph)
-        for (uint32_t i = 0; i < graph->GetNumNodes(); ++i)
-        {
-            const std::string name = graph->GetNode(i)->GetName().GetAsCstr();
-            if (m_list->GetModel().FindItem(name) < 0)
-                candidates.push_back(name);
-        }
     std::vector<std::string> chosen;
-    if (!candidates.empty())
-        chosen = MvGetMultipleChoices("Choose the curves to add", "Add Curves", candidates);
-    else if (const std::string typed = MvGetTextFromUser("New curve name", "Add Curve", ""); !typed.empty())
-        chosen.push_back(typed);
+    if (MvInstalledSelectionDialogs())
+    {
+        // The curve-name chooser: the picked nodes, or the typed new name.
+        if (!MvGetSelectionDialogs().SelectNodes(chosen))
+            return;
+        chosen.erase(std::remove(chosen.begin(), chosen.end(), std::string()), chosen.end());
+    }
+    else
+        chosen = AskCurvesWithoutTheChooser(m_list->GetModel());
     if (!chosen.empty())
         MvCurveSelectCommands(m_commands, m_group, m_animName).Add(chosen);
 }
