@@ -232,7 +232,9 @@ void MvWorkspace::BindSlider(MvWorkspaceElementSlider& slider)
 void MvWorkspace::AddSlider(const MvWorkspaceElementSlider& slider)
 {
     m_sliders.PushBack(slider);
-    BindSlider(*--m_sliders.End());
+    MvWorkspaceElementSlider& added = *--m_sliders.End();
+    added.SetWorkspaceRect(m_rect);
+    BindSlider(added);
 }
 
 bool MvWorkspace::RemoveElement(const MvWorkspaceElement* element)
@@ -336,6 +338,10 @@ void MvWorkspace::DeselectAll()
 {
     for (MvWorkspaceElementSlider& slider : m_sliders)
         slider.SetSelected(false);
+    for (MvWorkspaceElementBackground& background : m_backgrounds)
+        background.SetSelected(false);
+    for (MvWorkspaceElementViewport& viewport : m_viewports)
+        viewport.SetSelected(false);
     m_selected = nullptr;
 }
 
@@ -343,7 +349,16 @@ void MvWorkspace::ClearHighlights()
 {
     for (MvWorkspaceElementSlider& slider : m_sliders)
         slider.SetHighlighted(false);
+    for (MvWorkspaceElementBackground& background : m_backgrounds)
+        background.SetHighlighted(false);
+    for (MvWorkspaceElementViewport& viewport : m_viewports)
+        viewport.SetHighlighted(false);
+    // The slider that loses the keys also ends any typing on it.
+    if (m_keyboardEntry)
+        m_keyboardEntry->SetFocus(false);
     m_hovered = nullptr;
+    m_captured = nullptr;
+    m_keyboardEntry = nullptr;
 }
 
 void MvWorkspace::Serialize(MvArchive& archive)

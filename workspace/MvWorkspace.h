@@ -11,6 +11,7 @@
 #include "runtime/core/MvNamedObject.h"
 #include "session/MvRect.h"
 #include "session/MvRgbaColour.h"
+#include "workspace/MvWorkspaceCursor.h"
 #include "workspace/MvWorkspaceElementBackground.h"
 #include "workspace/MvWorkspaceElementSlider.h"
 #include "workspace/MvWorkspaceElementViewport.h"
@@ -85,7 +86,26 @@ public:
     void SetCapturedElement(MvWorkspaceElement* element) { m_captured = element; }
     void SetKeyboardEntrySlider(MvWorkspaceElementSlider* slider) { m_keyboardEntry = slider; }
     void DeselectAll();
+    // No hovered, captured or keyboard-entry element, nothing highlighted.
     void ClearHighlights();
+
+    // The view's mouse and keys: true when an element took the mouse, or
+    // the key was consumed; flags tell the view what to refresh.
+    bool OnMouse(const MvWorkspaceMouseEvent& event, MvWorkspaceRefreshFlags& flags, bool editMode);
+    bool OnKey(const MvWorkspaceKeyEvent& event, MvWorkspaceRefreshFlags& flags, bool editMode);
+    void SelectNextSlider();
+    void SelectPreviousSlider();
+    // The resize cursor for a handle of an element turned by angle degrees.
+    void SetHandleCursor(int32_t code, float angle, const MvWorkspaceFraction& size);
+    MvWorkspaceCursor GetCursor() const { return m_cursor; }
+    // Puts the slider's curves into the curve selection when they are not.
+    void AutoSelectCurves(const MvWorkspaceElementSlider& slider);
+    // Moves the session time to the nearest key before or after this
+    // workspace's time on the curves its sliders drive.
+    void PreviousKey();
+    void NextKey();
+    // Keys every slider in one batch, each node once.
+    void KeyAllSliders();
 
     // The fewest bytes a stored record takes: a name and three list counts.
     static constexpr uint32_t kMinRecordBytes = 4 + 3 * 4;
@@ -100,6 +120,8 @@ private:
     void CopyContents(const MvWorkspace& other);
     void ResetReferences();
     void BindSlider(MvWorkspaceElementSlider& slider);
+    void StepToKey(bool forward);
+    void SetKeyboardEntry(MvWorkspaceElementSlider* slider);
 
     MvList<MvWorkspaceElementBackground> m_backgrounds;
     MvList<MvWorkspaceElementSlider> m_sliders;
@@ -120,6 +142,7 @@ private:
     MvWorkspaceElement* m_selected = nullptr;
     MvWorkspaceElementSlider* m_keyboardEntry = nullptr;
     bool m_geometryChanged = false;
+    MvWorkspaceCursor m_cursor = MvWorkspaceCursor::Arrow;
 };
 
 MV_NAMESPACE_END

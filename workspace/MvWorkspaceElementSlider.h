@@ -5,15 +5,17 @@
 // the session's actor instance; keying turns the shown values into keys on
 // the curves named after the nodes through `key` console commands, so it
 // is undoable. In the create-combiner and visual-mapping modes the slider
-// only poses the face. Painting and its own mouse and key handling belong
-// to the views.
+// only poses the face. It takes the mouse and keys its workspace routes to
+// it; painting belongs to the views.
 
 #include <cstdint>
+#include <string>
 
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvString.h"
 #include "workspace/MvWorkspaceElement.h"
+#include "workspace/MvWorkspaceKeyEvent.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -78,6 +80,22 @@ public:
     // Moved since the last time change or commit, and not keyed.
     bool IsMovedAndNotKeyed() const { return m_x.cached || m_y.cached; }
 
+    // Outside edit mode the mouse plays the slider and keys step, zero, key
+    // it or take a typed number; in edit mode the mouse edits geometry.
+    bool OnMouse(const MvWorkspaceMouseEvent& event, MvWorkspaceRefreshFlags& flags, bool editMode) override;
+    bool OnKey(const MvWorkspaceKeyEvent& event, MvWorkspaceRefreshFlags& flags, bool editMode);
+    // Losing the focus ends numeric entry.
+    void SetFocus(bool focus);
+    bool HasFocus() const { return m_focus; }
+    bool IsDragging() const { return m_dragging; }
+    bool IsEntryActive() const { return m_entryActive; }
+    // True: the entry is for the x axis.
+    bool GetEntryAxis() const { return m_entryAxis; }
+    const std::string& GetEntryText() const { return m_entryText; }
+    int32_t GetCaret() const { return m_caret; }
+    // Reads the entry text as a number and moves the entry axis there.
+    void ApplyEntry();
+
     // The fraction of the node's value 0 clamped into its range.
     static float ZeroFraction(const MvFaceGraphNode& node);
 
@@ -99,6 +117,10 @@ private:
     void ReadAxis(Axis& axis);
     bool BuildKeyLine(Axis& axis, MvString& line);
     static bool ExecuteLine(const MvString& line);
+    void DragTo(int32_t x, int32_t y, MvWorkspaceRefreshFlags& flags);
+    void ZeroFractions(float& x, float& y) const;
+    bool OnEntryKey(const MvWorkspaceKeyEvent& event);
+    bool OnArrowKey(const MvWorkspaceKeyEvent& event);
 
     Axis m_x;
     Axis m_y;
@@ -108,6 +130,13 @@ private:
     float m_time = 0.0f;
     int32_t m_mode = 0;
     bool m_autoKey = false;
+
+    bool m_dragging = false;
+    bool m_focus = false;
+    bool m_entryActive = false;
+    bool m_entryAxis = true;
+    std::string m_entryText;
+    int32_t m_caret = 0;
 };
 
 MV_NAMESPACE_END

@@ -15,7 +15,12 @@ struct MvWorkspaceMouseEvent
         LeftDown,
         LeftUp,
         Motion,
-        Other
+        Other,
+        LeftDoubleClick,
+        RightDown,
+        RightUp,
+        MiddleDown,
+        MiddleUp
     };
 
     Type type = Other;
