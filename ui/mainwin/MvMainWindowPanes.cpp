@@ -9,6 +9,7 @@
 #include "ui/widgets/eventeditor/MvEventWidget.h"
 #include "ui/widgets/facegraph/MvFaceGraphWidget.h"
 #include "ui/widgets/facegraphpanels/MvFaceGraphSelectWidget.h"
+#include "ui/widgets/mapping/MvMappingWidgetContainer.h"
 #include "ui/widgets/phonemebar/MvPhonemeWidget.h"
 #include "ui/widgets/selectors/MvAnimSelectWidget.h"
 #include "ui/widgets/selectors/MvCurveSelectWidget.h"
@@ -48,7 +49,10 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
          [](const MvMainWindowViewContext& context) -> wxWindow* {
              return new MvEventWidget(context.parent, context.mediator);
          }},
-        {"Mapping", "Mapping", MvMainWindowPlace::Tab, 0, {}},
+        {"Mapping", "Mapping", MvMainWindowPlace::Tab, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* {
+             return new MvMappingWidgetContainer(context.parent, context.mediator);
+         }},
         {"Logs", "Logs", MvMainWindowPlace::Tab, 0,
          [](const MvMainWindowViewContext& context) -> wxWindow* {
              MvConsoleWidget* console = new MvConsoleWidget(context.parent);

@@ -65,9 +65,9 @@ std::string MvMappingGridModel::GetCellText(int row, int column) const
         m_map->GetMappingAmount(static_cast<MvPhoneme>(row + 1), static_cast<uint32_t>(column)));
 }
 
-bool MvMappingGridModel::Send(const std::vector<MvPanelCommandLine>& lines, bool sync)
+bool MvMappingGridModel::Send(const std::vector<MvPanelCommandLine>& lines, bool sync, bool suppress)
 {
-    m_suppress = true;
+    m_suppress = suppress;
     const bool sent = MvSendPanelLines(m_commands, lines);
     if (sent && sync && m_sync)
         m_sync();
@@ -100,7 +100,7 @@ MvMappingEditOutcome MvMappingGridModel::OnCellChange(int row, int column, const
     line.Quoted("-phoneme", GetPhonemeWord(row)).Quoted("-track", GetColumnLabel(column)).Number("-value", number.value);
     // The mapping notification of our own line does not rebuild the grid
     // under the editor.
-    Send({line}, true);
+    Send({line}, true, true);
     return outcome;
 }
 

@@ -88,7 +88,7 @@ public:
     void SyncAll(bool yes);
 
 private:
-    bool Send(const std::vector<class MvPanelCommandLine>& lines, bool sync);
+    bool Send(const std::vector<class MvPanelCommandLine>& lines, bool sync, bool suppress = false);
 
     MvCommandExecutor* m_commands = nullptr;
     std::function<void()> m_sync;
