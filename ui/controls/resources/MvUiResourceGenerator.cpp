@@ -1,6 +1,7 @@
 // mv_ui_resources: writes the studio's own theme image, button icons and
 // splash into the program folder at build time (Themes/default.png,
-// res/icons/<name>.ico with <name>_disabled.ico, res/bmp/Splash.bmp). Nothing here is taken
+// res/icons/<name>.ico with <name>_disabled.ico, res/bmp/Splash.bmp, Wizard.bmp and
+// About.bmp). Nothing here is taken
 // from another product: the glyphs are drawn from a few simple shapes.
 //
 // usage: mv_ui_resources <program folder>
@@ -459,6 +460,32 @@ bool WriteSplash(const std::string& path)
 
 }  // namespace
 
+// The wizard's side picture and the about box's: the studio's greys with a
+// speaking waveform running down (wizard) or across (about) in the accent.
+bool WritePanel(const std::string& path, int width, int height, bool vertical)
+{
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+    {
+        const unsigned char grey = static_cast<unsigned char>(60 - 30 * y / height);
+        image.SetRGB(wxRect(0, y, width, 1), grey, grey, static_cast<unsigned char>(grey + 6));
+    }
+    const int length = vertical ? height - 80 : width - 20;
+    for (int i = 0; i < length; ++i)
+    {
+        const double t = i / double(length);
+        const double envelope = std::sin(t * 3.14159) * (0.4 + 0.6 * std::fabs(std::sin(t * 9.0)));
+        const int amplitude = static_cast<int>((vertical ? width / 3 : height / 4) * envelope * std::fabs(std::sin(i * 0.9)));
+        if (vertical)
+            image.SetRGB(wxRect(width / 2 - amplitude, 40 + i, 2 * amplitude + 1, 1), 255, 126, 0);
+        else
+            image.SetRGB(wxRect(10 + i, height / 2 - amplitude, 1, 2 * amplitude + 1), 255, 126, 0);
+    }
+    if (vertical)
+        DrawText(image, "STUDIO", (width - 36 * 3) / 2, height - 32, 3, {240, 240, 240});
+    return image.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_BMP);
+}
+
 int main(int argc, char* argv[])
 {
     if (argc != 2)
@@ -481,6 +508,12 @@ int main(int argc, char* argv[])
     if (!WriteTheme(themes + "/default.png"))
     {
         std::fprintf(stderr, "mv_ui_resources: cannot write the theme image\n");
+        return 1;
+    }
+    if (!WritePanel(program + "/res/bmp/Wizard.bmp", 116, 300, true) ||
+        !WritePanel(program + "/res/bmp/About.bmp", 96, 96, false))
+    {
+        std::fprintf(stderr, "mv_ui_resources: cannot write the wizard and about pictures\n");
         return 1;
     }
     if (!WriteSplash(program + "/res/bmp/Splash.bmp"))
