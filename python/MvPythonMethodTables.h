@@ -16,5 +16,6 @@ PyMethodDef* MvPythonDictionaryMethods();
 PyMethodDef* MvPythonRenderAssetQueryMethods();
 PyMethodDef* MvPythonPromptMethods();
 PyMethodDef* MvPythonAppInfoMethods();
+PyMethodDef* MvPythonMainWindowMethods();
 
 MV_NAMESPACE_END

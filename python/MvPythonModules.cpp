@@ -105,7 +105,8 @@ void AddStudioModule()
     }
     for (PyMethodDef* methods : {MvPythonStudioMethods(), MvPythonFaceGraphQueryMethods(), MvPythonAnimationQueryMethods(),
                                  MvPythonSelectionQueryMethods(), MvPythonDictionaryMethods(),
-                                 MvPythonRenderAssetQueryMethods(), MvPythonPromptMethods(), MvPythonAppInfoMethods()})
+                                 MvPythonRenderAssetQueryMethods(), MvPythonPromptMethods(), MvPythonAppInfoMethods(),
+                                 MvPythonMainWindowMethods()})
         if (PyModule_AddFunctions(module, methods) != 0)
             MvPython::PrintError();
     PyObject* doc = PyUnicode_FromString(kStudioDoc);

@@ -1,5 +1,6 @@
 #include "ui/program/MvStudioWindowedStart.h"
 
+#include "python/MvPythonWindowHost.h"
 #include "ui/controls/MvThemeLoader.h"
 #include "ui/mainwin/MvStudioMainWin.h"
 
@@ -14,11 +15,13 @@ MvStudioWindowedStart::~MvStudioWindowedStart()
 {
     if (MvInstalledSelectionDialogs() == &m_selectionDialogs)
         MvInstallSelectionDialogs(nullptr);
+    MvPython::SetWindowHost(nullptr);
 }
 
 MvStudioMainWindow* MvStudioWindowedStart::CreateMainWindow()
 {
     MvInstallSelectionDialogs(&m_selectionDialogs);
+    MvPython::SetWindowHost(&m_pythonWindows);
     return new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768));
 }
 

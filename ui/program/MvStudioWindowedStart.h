@@ -1,9 +1,11 @@
 #pragma once
 // The windowed studio as the program makes it: the theme from the theme
-// images, and the main window with every view.
+// images, and the main window with every view, which scripts reach
+// through the window host from then on.
 
 #include "app/MvWindowedStudio.h"
 #include "ui/dialogs/MvStudioSelectionDialogs.h"
+#include "ui/program/MvStudioPythonWindowHost.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -12,12 +14,14 @@ class MvStudioWindowedStart : public MvWindowedStudio
 public:
     void LoadTheme(const std::string& name) override;
     // No parent, the default position, 1024 by 768; not shown yet. The
-    // scripts' choosers are installed with it and removed with this object.
+    // scripts' choosers and window host are installed with it and removed
+    // with this object.
     MvStudioMainWindow* CreateMainWindow() override;
     ~MvStudioWindowedStart() override;
 
 private:
     MvStudioSelectionDialogs m_selectionDialogs;
+    MvStudioPythonWindowHost m_pythonWindows;
 };
 
 MV_NAMESPACE_END

@@ -180,4 +180,50 @@ TEST_F(WindowedStudio, AStoredPlacementOffEveryScreenIsPulledBackAndSafeModeIgno
     EXPECT_NE(safe.find("Width=1024 Height=768"), std::string::npos) << safe;
 }
 
+TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
+{
+    MakeUserFolder();
+    const std::string result = folder.Path() + "result.txt";
+    const std::string script = folder.Write("dock.py",
+                                            "import wx, MvStudio\n"
+                                            "out = []\n"
+                                            "def attempt(call):\n"
+                                            "    try:\n"
+                                            "        return repr(call())\n"
+                                            "    except Exception as e:\n"
+                                            "        return type(e).__name__ + ': ' + str(e)\n"
+                                            "main = MvStudio.getMainWindow()\n"
+                                            "out.append(str(isinstance(main, wx.Frame)))\n"
+                                            "notebook = MvStudio.getMainWindowNotebook()\n"
+                                            "panel = wx.Panel(notebook)\n"
+                                            "out.append(attempt(lambda: MvStudio.dockInMainWindowNotebook(panel, 'Mine')))\n"
+                                            "out.append(attempt(MvStudio.getTabsInMainWindowNotebook))\n"
+                                            "MvStudio.selectTabInMainWindowNotebook('Mine')\n"
+                                            "out.append(attempt(MvStudio.getSelectedTabInMainWindowNotebook))\n"
+                                            "tab = MvStudio.getTabWindowInMainWindowNotebook('Mine')\n"
+                                            "out.append(str(isinstance(tab, wx.Panel) and tab.GetId() == panel.GetId()))\n"
+                                            "out.append(attempt(lambda: MvStudio.undockFromMainWindowNotebook(panel)))\n"
+                                            "out.append(attempt(MvStudio.getTabsInMainWindowNotebook))\n"
+                                            "out.append(attempt(lambda: MvStudio.dockInMainWindowNotebook(panel, 'Mine', True)))\n"
+                                            "out.append(attempt(MvStudio.getSelectedTabInMainWindowNotebook))\n"
+                                            "out.append(attempt(lambda: MvStudio.dockInMainWindowNotebook(wx.Point(1, 2), 'X')))\n"
+                                            "out.append(attempt(lambda: MvStudio.undockFromMainWindowNotebook('panel')))\n"
+                                            "with open('" + result + "', 'w') as f:\n"
+                                            "    f.write('\\n'.join(out) + '\\n')\n"
+                                            "MvStudio.issueCommand('quit')\n");
+    ASSERT_EQ(RunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false)), 0);
+    EXPECT_EQ(MvTempFolder::Read(result),
+              "True\n"
+              "True\n"
+              "['Preview', 'Face Graph', 'Curves', 'Phonemes', 'Events', 'Mapping', 'Logs', 'Mine']\n"
+              "'Mine'\n"
+              "True\n"
+              "True\n"
+              "['Preview', 'Face Graph', 'Curves', 'Phonemes', 'Events', 'Mapping', 'Logs']\n"
+              "True\n"
+              "'Mine'\n"
+              "RuntimeError: dockInMainWindowNotebook: passed in window was not a wx.Window!\n"
+              "RuntimeError: undockFromMainWindowNotebook: passed in window was not a wx.Window!\n");
+}
+
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// What the windowed studio lends scripts: its main window and the notebook
+// of editor tabs, and the wxPython binding that carries toolkit windows to
+// and from Python objects. The windows live in layers above this one, so
+// they cross as opaque pointers; the program installs its own host once the
+// main window exists. The default is command-line mode: no window, no
+// binding.
+
+#include <cstdint>
+
+#include "runtime/core/MvString.h"
+
+typedef struct _object PyObject;
+
+MV_NAMESPACE_BEGIN
+
+class MvPythonWindowHost
+{
+public:
+    virtual ~MvPythonWindowHost() = default;
+
+    // The binding; the conversions below need it.
+    virtual bool HasBinding() { return false; }
+    // A new reference to a Python object of the nearest known class,
+    // owned by the toolkit still; null with a Python error set.
+    virtual PyObject* WrapWindow(void* /*window*/) { return nullptr; }
+    // The toolkit window the object wraps; false when it wraps none.
+    virtual bool UnwrapWindow(PyObject* /*object*/, void** /*window*/) { return false; }
+
+    // Null without a main window.
+    virtual void* GetMainWindow() { return nullptr; }
+    // The notebook's own window; null when the main window has none.
+    virtual void* GetNotebook() { return nullptr; }
+
+    // The notebook, only asked for once GetNotebook answered.
+    virtual int32_t GetPageCount() { return 0; }
+    virtual MvString GetPageText(int32_t /*index*/) { return MvString(); }
+    virtual void* GetPage(int32_t /*index*/) { return nullptr; }
+    virtual int32_t GetSelection() { return -1; }
+    virtual void SetSelection(int32_t /*index*/) {}
+    // The first tab whose caption equals the text; -1 when none does.
+    virtual int32_t FindPage(const MvString& /*caption*/) { return -1; }
+    virtual bool AddPage(void* /*window*/, const MvString& /*caption*/, bool /*select*/) { return false; }
+    // Takes the tab out; the window itself lives on.
+    virtual bool RemovePage(void* /*window*/) { return false; }
+};
+
+namespace MvPython {
+
+// Kept, not owned; null gives the default back.
+void SetWindowHost(MvPythonWindowHost* host);
+MvPythonWindowHost& GetWindowHost();
+
+}  // namespace MvPython
+
+MV_NAMESPACE_END

@@ -1,0 +1,192 @@
+// The main window and notebook for scripts over a fake window host: the
+// error order of each method (with the "()" forms of the notebook
+// errors), the tab look-ups by caption, docking with the pulse held off,
+// and the plain refusal without a window or without the binding.
+
+#include "StudioTesting.h"
+
+#include <cstdint>
+
+#include "python/MvPythonWindowHost.h"
+#include "session/MvPulse.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::StudioPythonTest;
+
+namespace {
+
+// Windows are Python objects with an integer "fake_id"; the toolkit
+// pointer is that id.
+class FakeWindowHost : public MvPythonWindowHost
+{
+public:
+    bool HasBinding() override { return binding; }
+    PyObject* WrapWindow(void* window) override
+    {
+        return PyUnicode_FromFormat("window %d", static_cast<int>(reinterpret_cast<intptr_t>(window)));
+    }
+    bool UnwrapWindow(PyObject* object, void** window) override
+    {
+        PyObject* id = PyObject_GetAttrString(object, "fake_id");
+        if (!id)
+        {
+            PyErr_Clear();
+            return false;
+        }
+        *window = reinterpret_cast<void*>(static_cast<intptr_t>(PyLong_AsLong(id)));
+        Py_DECREF(id);
+        return true;
+    }
+    void* GetMainWindow() override { return mainWindow ? reinterpret_cast<void*>(intptr_t{1}) : nullptr; }
+    void* GetNotebook() override { return notebook ? reinterpret_cast<void*>(intptr_t{2}) : nullptr; }
+    int32_t GetPageCount() override { return static_cast<int32_t>(pages.size()); }
+    MvString GetPageText(int32_t index) override { return MvString(pages[index].second.c_str()); }
+    void* GetPage(int32_t index) override { return reinterpret_cast<void*>(pages[index].first); }
+    int32_t GetSelection() override { return selection; }
+    void SetSelection(int32_t index) override { selection = index; }
+    int32_t FindPage(const MvString& caption) override
+    {
+        for (size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].second == caption.GetData())
+                return static_cast<int32_t>(i);
+        return -1;
+    }
+    bool AddPage(void* window, const MvString& caption, bool select) override
+    {
+        pulseWhileChanging.push_back(MvPulse::Get()->IsEnabled());
+        for (const auto& page : pages)
+            if (page.first == reinterpret_cast<intptr_t>(window))
+                return false;
+        pages.emplace_back(reinterpret_cast<intptr_t>(window), caption.GetData());
+        if (select)
+            selection = static_cast<int32_t>(pages.size()) - 1;
+        return true;
+    }
+    bool RemovePage(void* window) override
+    {
+        pulseWhileChanging.push_back(MvPulse::Get()->IsEnabled());
+        for (size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].first == reinterpret_cast<intptr_t>(window))
+            {
+                pages.erase(pages.begin() + static_cast<long>(i));
+                return true;
+            }
+        return false;
+    }
+
+    bool binding = true;
+    bool mainWindow = true;
+    bool notebook = true;
+    int32_t selection = 0;
+    std::vector<std::pair<intptr_t, std::string>> pages{{10, "Preview"}, {11, "Face Graph"}, {0, "Broken"}};
+    std::vector<bool> pulseWhileChanging;
+};
+
+class StudioWindow : public StudioPythonTest
+{
+protected:
+    void SetUp() override
+    {
+        StudioPythonTest::SetUp();
+        MvPulse::Create();
+        MvPython::SetWindowHost(&windows);
+        ASSERT_TRUE(Exec("class Win:\n"
+                         "    def __init__(self, i): self.fake_id = i\n"));
+    }
+    void TearDown() override
+    {
+        MvPython::SetWindowHost(nullptr);
+        MvPulse::Destroy();
+        StudioPythonTest::TearDown();
+    }
+
+    FakeWindowHost windows;
+};
+
+TEST_F(StudioWindow, CommandLineModeHasNoMainWindowForAnyMethod)
+{
+    MvPython::SetWindowHost(nullptr);
+    ExpectRows({
+        {"attempt(MvStudio.getMainWindow)", "'RuntimeError: getMainWindow: no main window!'"},
+        {"attempt(MvStudio.getMainWindowNotebook)", "'RuntimeError: getMainWindowNotebook: no main window!'"},
+        {"attempt(MvStudio.getTabsInMainWindowNotebook)",
+         "'RuntimeError: getTabsInMainWindowNotebook: no main window!'"},
+        {"attempt(MvStudio.getSelectedTabInMainWindowNotebook)",
+         "'RuntimeError: getSelectedTabInMainWindowNotebook: no main window!'"},
+        {"attempt(lambda: MvStudio.selectTabInMainWindowNotebook('Preview'))",
+         "'RuntimeError: selectTabInMainWindowNotebook: no main window!'"},
+        {"attempt(lambda: MvStudio.getTabWindowInMainWindowNotebook('Preview'))",
+         "'RuntimeError: getTabWindowInMainWindowNotebook: no main window!'"},
+        // Without the binding no window can be read; None needs none.
+        {"attempt(lambda: MvStudio.dockInMainWindowNotebook(Win(5), 'Mine'))",
+         "'RuntimeError: dockInMainWindowNotebook: wxPython is not available!'"},
+        {"attempt(lambda: MvStudio.undockFromMainWindowNotebook(None))",
+         "'RuntimeError: undockFromMainWindowNotebook: pWindow is NULL!'"},
+    });
+}
+
+TEST_F(StudioWindow, NotebookErrorsComeInTheirOrderWithTheirParenthesisedForms)
+{
+    ExpectRows({
+        {"attempt(lambda: MvStudio.dockInMainWindowNotebook(Win(5), 'Mine', 1))",
+         "'TypeError: dockInMainWindowNotebook: select must be of type bool!'"},
+        {"attempt(lambda: MvStudio.dockInMainWindowNotebook(object(), 'Mine', 1))",
+         "'TypeError: dockInMainWindowNotebook: select must be of type bool!'"},
+        {"attempt(lambda: MvStudio.dockInMainWindowNotebook(object(), 'Mine'))",
+         "'RuntimeError: dockInMainWindowNotebook: passed in window was not a wx.Window!'"},
+        {"attempt(lambda: MvStudio.dockInMainWindowNotebook(None, 'Mine'))",
+         "'RuntimeError: dockInMainWindowNotebook: pWindow is NULL!'"},
+        {"attempt(lambda: MvStudio.undockFromMainWindowNotebook(42))",
+         "'RuntimeError: undockFromMainWindowNotebook: passed in window was not a wx.Window!'"},
+        {"attempt(lambda: MvStudio.selectTabInMainWindowNotebook('preview'))",
+         "'RuntimeError: selectTabInMainWindowNotebook(): tab does not exist!'"},
+        {"attempt(lambda: MvStudio.getTabWindowInMainWindowNotebook('Nope'))",
+         "'RuntimeError: getTabWindowInMainWindowNotebook(): tab does not exist!'"},
+        {"attempt(lambda: MvStudio.getTabWindowInMainWindowNotebook('Broken'))",
+         "'RuntimeError: getTabWindowInMainWindowNotebook(): could not get window for tab!'"},
+    });
+    windows.selection = -1;
+    EXPECT_EQ(Eval("attempt(MvStudio.getSelectedTabInMainWindowNotebook)"),
+              "'RuntimeError: getSelectedTabInMainWindowNotebook(): no tab is selected!'");
+    windows.notebook = false;
+    ExpectRows({
+        {"attempt(MvStudio.getMainWindow)", "'window 1'"},
+        {"attempt(MvStudio.getMainWindowNotebook)",
+         "'RuntimeError: getMainWindowNotebook(): no notebook in main window!'"},
+        {"attempt(lambda: MvStudio.dockInMainWindowNotebook(Win(5), 'Mine'))",
+         "'RuntimeError: dockInMainWindowNotebook(): no notebook in main window!'"},
+        {"attempt(lambda: MvStudio.undockFromMainWindowNotebook(Win(5)))",
+         "'RuntimeError: undockFromMainWindowNotebook(): no notebook in main window!'"},
+        {"attempt(MvStudio.getTabsInMainWindowNotebook)",
+         "'RuntimeError: getTabsInMainWindowNotebook(): no notebook in main window!'"},
+    });
+    windows.binding = false;
+    windows.notebook = true;
+    EXPECT_EQ(Eval("attempt(MvStudio.getMainWindowNotebook)"),
+              "'RuntimeError: getMainWindowNotebook: wxPython is not available!'");
+    EXPECT_TRUE(windows.pulseWhileChanging.empty());
+    EXPECT_TRUE(MvPulse::Get()->IsEnabled());
+}
+
+TEST_F(StudioWindow, DockedTabsAreListedSelectedAndUndockedWithThePulseOff)
+{
+    ExpectRows({
+        {"MvStudio.dockInMainWindowNotebook(Win(5), 'Mine')", "True"},
+        {"MvStudio.getSelectedTabInMainWindowNotebook()", "'Preview'"},
+        // The notebook decides about a window that is a tab already.
+        {"MvStudio.dockInMainWindowNotebook(window=Win(5), caption='Again', select=True)", "False"},
+        {"MvStudio.dockInMainWindowNotebook(Win(6), 'Caf\\u00e9', True)", "True"},
+        {"MvStudio.getSelectedTabInMainWindowNotebook()", "'Caf\xC3\xA9'"},
+        {"MvStudio.getTabsInMainWindowNotebook()", "['Preview', 'Face Graph', 'Broken', 'Mine', 'Caf\xC3\xA9']"},
+        {"MvStudio.selectTabInMainWindowNotebook('Mine')", "None"},
+        {"MvStudio.getSelectedTabInMainWindowNotebook()", "'Mine'"},
+        {"MvStudio.getTabWindowInMainWindowNotebook('Mine')", "'window 5'"},
+        {"MvStudio.undockFromMainWindowNotebook(Win(5))", "True"},
+        {"MvStudio.undockFromMainWindowNotebook(Win(5))", "False"},
+        {"MvStudio.getTabsInMainWindowNotebook()", "['Preview', 'Face Graph', 'Broken', 'Caf\xC3\xA9']"},
+    });
+    EXPECT_EQ(windows.pulseWhileChanging, std::vector<bool>(5, false));
+    EXPECT_TRUE(MvPulse::Get()->IsEnabled());
+}
+
+}  // namespace

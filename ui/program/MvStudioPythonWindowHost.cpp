@@ -1,0 +1,123 @@
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include "ui/program/MvStudioPythonWindowHost.h"
+
+#include "app/MvStudioApp.h"
+#include "python/MvPython.h"
+#include "ui/controls/MvNotebook.h"
+#include "ui/mainwin/MvStudioMainWin.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+// The leading entries of wxPython 4's interface record ("wx._wxPyAPI"),
+// in its order; its header ships only with the binding's sources.
+struct WxPyApi
+{
+    wxString (*py2wxString)(PyObject* source);
+    PyObject* (*constructObject)(void* ptr, const wxString& className, bool setThisOwn);
+    PyGILState_STATE (*beginBlockThreads)();
+    void (*endBlockThreads)(PyGILState_STATE blocked);
+    bool (*wrappedPtrCheck)(PyObject* object);
+    bool (*convertWrappedPtr)(PyObject* object, void** ptr, const wxString& className);
+};
+
+// Asked for under the interpreter lock, once wxPython started.
+WxPyApi* Api()
+{
+    if (!MvPython::IsWxPythonActive())
+        return nullptr;
+    void* api = PyCapsule_Import("wx._wxPyAPI", 0);
+    if (!api)
+        PyErr_Clear();
+    return static_cast<WxPyApi*>(api);
+}
+
+MvStudioMainWin* MainWin()
+{
+    return dynamic_cast<MvStudioMainWin*>(MvStudioApp::GetMainWindow());
+}
+
+MvNotebook* Notebook()
+{
+    MvStudioMainWin* window = MainWin();
+    return window ? window->GetNotebook() : nullptr;
+}
+
+}  // namespace
+
+bool MvStudioPythonWindowHost::HasBinding()
+{
+    return Api() != nullptr;
+}
+
+PyObject* MvStudioPythonWindowHost::WrapWindow(void* window)
+{
+    WxPyApi* api = Api();
+    return api ? api->constructObject(window, wxString("wxWindow"), false) : nullptr;
+}
+
+bool MvStudioPythonWindowHost::UnwrapWindow(PyObject* object, void** window)
+{
+    WxPyApi* api = Api();
+    if (!api || !api->convertWrappedPtr(object, window, wxString("wxWindow")))
+    {
+        PyErr_Clear();
+        return false;
+    }
+    return true;
+}
+
+void* MvStudioPythonWindowHost::GetMainWindow()
+{
+    return static_cast<wxWindow*>(MainWin());
+}
+
+void* MvStudioPythonWindowHost::GetNotebook()
+{
+    return static_cast<wxWindow*>(Notebook());
+}
+
+int32_t MvStudioPythonWindowHost::GetPageCount()
+{
+    return Notebook()->GetPageCount();
+}
+
+MvString MvStudioPythonWindowHost::GetPageText(int32_t index)
+{
+    return MvString(Notebook()->GetPageText(index).utf8_str().data());
+}
+
+void* MvStudioPythonWindowHost::GetPage(int32_t index)
+{
+    return Notebook()->GetPage(index);
+}
+
+int32_t MvStudioPythonWindowHost::GetSelection()
+{
+    return Notebook()->GetSelection();
+}
+
+void MvStudioPythonWindowHost::SetSelection(int32_t index)
+{
+    Notebook()->SetSelection(index);
+}
+
+int32_t MvStudioPythonWindowHost::FindPage(const MvString& caption)
+{
+    return Notebook()->FindPage(wxString::FromUTF8(caption.GetData()));
+}
+
+bool MvStudioPythonWindowHost::AddPage(void* window, const MvString& caption, bool select)
+{
+    return Notebook()->AddPage(static_cast<wxWindow*>(window), wxString::FromUTF8(caption.GetData()), nullptr, select);
+}
+
+bool MvStudioPythonWindowHost::RemovePage(void* window)
+{
+    return Notebook()->RemovePage(static_cast<wxWindow*>(window));
+}
+
+MV_NAMESPACE_END
