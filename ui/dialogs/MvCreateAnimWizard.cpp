@@ -176,12 +176,9 @@ MvAnimWizardPageSelectDirectory::MvAnimWizardPageSelectDirectory(MvCreateAnimWiz
     sizer->Add(m_destination, 0, wxEXPAND | wxALL, 5);
     m_groupLabel = new wxStaticText(this, wxID_ANY, "Animation Group:");
     m_group = new wxComboBox(this, kGroupId, wxEmptyString, wxDefaultPosition, wxSize(280, -1));
-    for (uint32_t g = 0; MvActor* actor = MvSessionProxy::GetCurrentActor(); ++g)
-    {
-        if (g >= actor->GetNumAnimGroups())
-            break;
+    MvActor* actor = MvSessionProxy::GetCurrentActor();
+    for (uint32_t g = 0; actor && g < actor->GetNumAnimGroups(); ++g)
         m_group->Append(MvToDialogText(actor->GetAnimGroup(g).GetName().GetAsString()));
-    }
     m_group->SetValue(MvToDialogText(group));
     sizer->Add(Row({m_groupLabel, m_group, nullptr}), 0, wxEXPAND);
     SetSizerAndFit(sizer);

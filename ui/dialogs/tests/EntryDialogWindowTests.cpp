@@ -159,6 +159,14 @@ TEST_F(EntryDialogWindows, WizardAnalysesAnAudioFileWithTheTranscriptBesideIt)
     EXPECT_EQ(wizard.text->GetStatus()->GetLabel().rfind("Detected Text Encoding: ", 0), 0u);
     EXPECT_TRUE(wizard.text->GetEncoding()->IsEnabled());
     Picture(window, "wizard-text");
+    // The emoticon preview and its revert.
+    Press(window, 6368);
+    EXPECT_EQ(wizard.text->GetPreview()->GetLabel(), "Revert Text");
+    EXPECT_FALSE(wizard.text->GetEncoding()->IsEnabled());
+    Press(window, 6368);
+    EXPECT_EQ(wizard.text->GetPreview()->GetLabel(), "Preview Emoticons");
+    EXPECT_EQ(MvFromDialogText(wizard.text->GetTextBox()->GetValue()), "Hello there, this is the studio speaking.\n");
+    EXPECT_TRUE(wizard.text->GetEncoding()->IsEnabled());
     // An edit disables the hint choice.
     wizard.text->GetTextBox()->SetValue("Hello there, this is the studio speaking. Typed.");
     EXPECT_FALSE(wizard.text->GetEncoding()->IsEnabled());
@@ -279,6 +287,14 @@ TEST_F(EntryDialogWindows, PublishingDialogShowsAndWritesThePublishingVariables)
     EXPECT_STREQ(MvVM::FindConsoleVariable(MvString("po_target_platform"))->GetString().GetData(), "PC|Big Endian");
     EXPECT_STREQ(MvVM::FindConsoleVariable(MvString("po_excluded_anim_groups"))->GetString().GetData(), "Speech|Empty");
     EXPECT_EQ(MvFromDialogText(dialog.GetFolder()->GetPath()), "/home/animator/Publish/");
+}
+
+TEST_F(EntryDialogWindows, PublishingWithoutAnActorSaysSoAndShowsNoDialog)
+{
+    ASSERT_TRUE(MvSessionProxy::CloseActor());
+    EXPECT_FALSE(MvRunPublishingDialog(nullptr));
+    EXPECT_EQ(Boxes(), (Lines{"Publish To Game|No actor is loaded: there is nothing to publish."}));
+    EXPECT_FALSE(MvRunCreateAnimationWizard(nullptr));
 }
 
 class PlaybackWatcher : public MvWidget
