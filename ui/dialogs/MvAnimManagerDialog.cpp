@@ -134,12 +134,13 @@ void MvAnimManagerDialog::CreateControls()
                                                          {kMoveToSecondaryId, MvAnimTransfer::MoveToSecondary},
                                                          {kCopyToPrimaryId, MvAnimTransfer::CopyToPrimary},
                                                          {kCopyToSecondaryId, MvAnimTransfer::CopyToSecondary}};
-    for (const auto& [id, transfer] : transfers)
+    for (const auto& entry : transfers)
     {
+        const MvAnimTransfer transfer = entry.second;
         const bool toPrimary = transfer == MvAnimTransfer::MoveToPrimary || transfer == MvAnimTransfer::CopyToPrimary;
         Bind(wxEVT_BUTTON, [this, transfer, toPrimary](wxCommandEvent&) {
             Apply(m_model->Transfer(transfer, MvSelectedReportTexts(toPrimary ? *m_secondaryList : *m_primaryList)));
-        }, id);
+        }, entry.first);
     }
     Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
         Close();

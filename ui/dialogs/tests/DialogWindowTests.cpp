@@ -344,5 +344,31 @@ TEST_F(DialogWindows, ScriptsReachTheInstalledChoosers)
     MvInstallSelectionDialogs(nullptr);
 }
 
+TEST_F(DialogWindows, TheFieldTurnsEnterIntoChoosingAndEscapeIntoCancel)
+{
+    MvAnimationFilterModule module;
+    module.RebuildEntries(actor);
+    MvAnimSelectDialog dialog(nullptr, wxID_ANY, "Select Animation", wxDefaultPosition, wxSize(250, 400),
+                              wxDEFAULT_DIALOG_STYLE, &module);
+    dialog.GetText()->ChangeValue("talk");
+    dialog.OnTextChanged();
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    dialog.GetText()->OnKeyDown(enter);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_STREQ(dialog.GetAnimName().GetAsCstr(), "talk");
+    EXPECT_EQ(dialog.GetText()->GetValue(), "talk");
+    // Up in the field moves the list (here: stays on the only entry).
+    wxKeyEvent up(wxEVT_KEY_DOWN);
+    up.m_keyCode = WXK_UP;
+    dialog.GetText()->OnKeyDown(up);
+    EXPECT_EQ(dialog.GetList()->GetSelection(), 0);
+    wxKeyEvent escape(wxEVT_KEY_DOWN);
+    escape.m_keyCode = WXK_ESCAPE;
+    dialog.GetText()->OnKeyDown(escape);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+}
+
 }  // namespace
 }  // namespace MvTesting
