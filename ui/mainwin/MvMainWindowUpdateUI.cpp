@@ -8,10 +8,53 @@ namespace Ids = MvMainWindowIds;
 
 const std::set<int>& MvMainWindowHandledCommands()
 {
-    // The view-forwarding ids; the commands of the menus join as their
-    // handlers are written.
+    // The view-forwarding ids and the commands of the menus with a handler.
     static const std::set<int> handled = [] {
-        std::set<int> ids;
+        std::set<int> ids = {Ids::kExit,
+                             Ids::kNewActor,
+                             Ids::kOpenActor,
+                             Ids::kCloseActor,
+                             Ids::kToolSave,
+                             Ids::kSaveActor,
+                             Ids::kSaveActorAs,
+                             Ids::kImportXmlActor,
+                             Ids::kExportXmlActor,
+                             Ids::kExportFbxBones,
+                             Ids::kExportFbxFullSkeleton,
+                             Ids::kGlobalSearchAndReplace,
+                             Ids::kToolUndo,
+                             Ids::kUndo,
+                             Ids::kToolRedo,
+                             Ids::kRedo,
+                             Ids::kSelectPreviousTab,
+                             Ids::kToggleFullScreen,
+                             Ids::kResetView,
+                             Ids::kToggleCurveSelectPane,
+                             Ids::kToggleFaceGraphSelectPane,
+                             Ids::kAddViewport,
+                             Ids::kRenameActor,
+                             Ids::kNodeGroupManager,
+                             Ids::kAnimationManager,
+                             Ids::kCurveManager,
+                             Ids::kAnalysisTake,
+                             Ids::kExportTemplate,
+                             Ids::kSyncToTemplate,
+                             Ids::kMountAnimSet,
+                             Ids::kUnmountAnimSet,
+                             Ids::kImportAnimSet,
+                             Ids::kExportAnimSet,
+                             Ids::kChangeRenderAsset,
+                             Ids::kChangeDefaultAnalysisActor,
+                             Ids::kPreviousFrame,
+                             Ids::kNextFrame,
+                             Ids::kTogglePlayback,
+                             Ids::kChangeAnalysisActor,
+                             Ids::kChangeAudio,
+                             Ids::kRemoveAudio,
+                             Ids::kOptions,
+                             Ids::kHelpContents,
+                             Ids::kCheckForUpdates,
+                             Ids::kForums};
         for (int id = Ids::kFirstViewCommand; id <= Ids::kLastViewCommand; ++id)
             ids.insert(id);
         return ids;

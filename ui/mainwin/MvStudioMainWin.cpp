@@ -17,7 +17,10 @@
 #include <wx/utils.h>
 
 #include "analysis/audio/MvAudioLib.h"
+#include "app/MvChoiceLists.h"
+#include "app/MvMessageBox.h"
 #include "app/MvOnlineDocumentation.h"
+#include "app/MvStudioOptionsDialog.h"
 #include "app/MvProductInfo.h"
 #include "app/MvStudioApp.h"
 #include "app/MvStudioOptions.h"
@@ -29,7 +32,11 @@
 #include "console/MvVM.h"
 #include "python/MvPythonSignal.h"
 #include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
 #include "session/MvCameraManager.h"
+#include "session/MvOpenWebAddress.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvTimeManager.h"
 #include "session/MvMountedAnimSet.h"
 #include "session/MvPlaybackAudio.h"
 #include "session/MvPlaybackTimeline.h"
@@ -49,6 +56,9 @@
 #include "ui/controls/MvTearoffWindow.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/MvUnicodeFont.h"
+#include "ui/dialogs/MvAnimManagerDialog.h"
+#include "ui/dialogs/MvCurveManagerDialog.h"
+#include "ui/dialogs/MvFaceGraphNodeGroupManagerDialog.h"
 #include "ui/controls/MvWindowCapture.h"
 #include "ui/mainwin/MvEmptyViewPane.h"
 #include "ui/mainwin/MvMainWindowAccelerators.h"
@@ -61,6 +71,7 @@
 #include "ui/mainwin/MvScriptQuickLaunchBar.h"
 #include "ui/mainwin/MvToolkitTickTimer.h"
 #include "ui/widgets/audioplayer/MvAudioPlayerWidget.h"
+#include "ui/widgets/timeline/MvNewTimelineWidget.h"
 #include "ui/widgets/framework/MvConfig.h"
 #include "ui/widgets/recentfiles/MvMRUListManager.h"
 
@@ -342,6 +353,7 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     Bind(wxEVT_MENU, &MvStudioMainWin::OnViewCommand, this, Ids::kFirstViewCommand, Ids::kLastViewCommand);
     Bind(wxEVT_HELP, &MvStudioMainWin::OnHelp, this);
     Bind(wxEVT_CHAR_HOOK, &MvStudioMainWin::OnCharHook, this);
+    BindCommands();
 }
 
 MvStudioMainWin::~MvStudioMainWin()
@@ -629,6 +641,251 @@ void MvStudioMainWin::OnViewCommand(wxCommandEvent& event)
     const int button = MvQuickLaunchButtonForCommand(id);
     if (button >= 0 && m_quickLaunchBar)
         post(m_quickLaunchBar, wxEVT_BUTTON, button);
+}
+
+MvMainWindowCommandState MvStudioMainWin::GetCommandState() const
+{
+    MvMainWindowCommandState state;
+    MvActor* actor = m_session.GetActor();
+    state.actorLoaded = actor != nullptr;
+    if (actor)
+        state.actorName = actor->GetNameAsCstr();
+    state.actorPath = m_session.GetActorPath().GetData();
+    state.selectedGroup = m_session.GetSelectedAnimGroupName().GetAsCstr();
+    if (MvAnim* anim = m_session.GetSelectedAnim())
+    {
+        state.selectedAnim = m_session.GetSelectedAnimName().GetAsCstr();
+        state.animHasAudioData = anim->GetEditorOnlyData() != nullptr;
+    }
+    state.animCurrent = MvSessionProxy::GetCurrentAnim() != nullptr;
+    state.frameRate = MvSessionProxy::GetFrameRate();
+    state.currentTime = m_session.GetCurrentTime();
+    float start = 0.0f;
+    float end = 0.0f;
+    MvTimeManager::GetTimeRange(start, end, 0);
+    state.rangeStart = start;
+    state.rangeEnd = end;
+    state.actorFolder = MvStudioOptions::GetActorDirectory();
+    state.importFolder = MvStudioOptions::GetImportDirectory();
+    state.animsetFolder = MvStudioOptions::GetAnimsetDirectory();
+    state.templatesFolder = MvStudioApp::GetTemplatesDirectory();
+    state.renderAssetName = m_session.GetRenderAssetName().GetData();
+    if (MvConsoleVariable* source = MvVM::FindConsoleVariable(MvString("fbx_export_input_file")))
+        state.fbxSource = source->GetString().GetData();
+    if (MvConsoleVariable* format = MvVM::FindConsoleVariable(MvString("fbx_export_format")))
+        state.fbxFormat = format->GetInt();
+    if (MvConsoleVariable* precision = MvVM::FindConsoleVariable(MvString("fbx_export_key_precision")))
+        state.fbxKeyPrecision = precision->GetFloat();
+    return state;
+}
+
+MvMainWindowCommandHost MvStudioMainWin::GetCommandHost()
+{
+    MvMainWindowCommandHost host;
+    host.commands = m_session.GetCommandExecutor();
+    host.promptToSaveChanges = [this] { return m_session.PromptToSaveChanges(); };
+    host.isActorLoaded = [this] { return m_session.GetActor() != nullptr; };
+    host.actorName = [this] {
+        MvActor* actor = m_session.GetActor();
+        return actor ? std::string(actor->GetNameAsCstr()) : std::string();
+    };
+    host.fileExists = [](const std::string& path) {
+        struct stat info;
+        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    };
+    host.setFbxSource = [](const std::string& path) {
+        if (MvConsoleVariable* source = MvVM::FindConsoleVariable(MvString("fbx_export_input_file")))
+            source->SetString(MvString(path.c_str()));
+    };
+    host.setAnimsetFolder = [](const std::string& folder) { MvStudioOptions::SetAnimsetDirectory(folder); };
+    host.setRenderAssetName = [this](const std::string& name) { m_session.SetRenderAssetName(MvString(name.c_str())); };
+    host.setDefaultAnalysisActor = [](const std::string& name) {
+        MvSessionProxy::SetDefaultAnalysisActor(MvString(name.c_str()));
+    };
+    return host;
+}
+
+void MvStudioMainWin::BindCommands()
+{
+    Bind(wxEVT_MENU, &MvStudioMainWin::OnRecentFile, this, Ids::kFirstRecentFile, Ids::kLastRecentFile);
+    for (int id : MvMainWindowHandledCommands())
+        if (id < Ids::kFirstViewCommand || id > Ids::kLastViewCommand)
+            Bind(wxEVT_MENU, &MvStudioMainWin::OnCommand, this, id);
+}
+
+void MvStudioMainWin::OnRecentFile(wxCommandEvent& event)
+{
+    if (!m_recentFiles)
+        return;
+    const int index = event.GetId() - Ids::kFirstRecentFile;
+    if (index < 0 || index >= m_recentFiles->GetCount())
+        return;
+    const std::string path = m_recentFiles->GetFile(index).ToStdString(wxConvUTF8);
+    if (MvRunRecentFile(path, GetCommandHost()).removeEntry && index < m_recentFiles->GetCount() &&
+        m_recentFiles->GetFile(index).ToStdString(wxConvUTF8) == path)
+        m_recentFiles->RemoveFile(index);
+}
+
+void MvStudioMainWin::OnCommand(wxCommandEvent& event)
+{
+    if (m_closing)
+        return;
+    const MvMainWindowCommandState state = GetCommandState();
+    const MvMainWindowCommandHost host = GetCommandHost();
+    switch (event.GetId())
+    {
+    case Ids::kNewActor: MvRunNewActor(state, host); return;
+    case Ids::kOpenActor: MvRunOpenActor(state, host); return;
+    case Ids::kCloseActor: MvRunCloseActor(host); return;
+    case Ids::kToolSave:
+    case Ids::kSaveActor: MvRunSaveActor(state, host); return;
+    case Ids::kSaveActorAs: MvRunSaveActorAs(state, host); return;
+    case Ids::kImportXmlActor: MvRunImportXmlActor(state, host); return;
+    case Ids::kExportXmlActor: MvRunExportXmlActor(state, host); return;
+    case Ids::kExportFbxBones: MvRunExportFbx(state, host, false); return;
+    case Ids::kExportFbxFullSkeleton: MvRunExportFbx(state, host, true); return;
+    case Ids::kGlobalSearchAndReplace: MvRunGlobalSearchAndReplace(host); return;
+    case Ids::kToolUndo:
+    case Ids::kUndo: MvRunUndo(host); return;
+    case Ids::kToolRedo:
+    case Ids::kRedo: MvRunRedo(host); return;
+    case Ids::kSelectPreviousTab: OnSelectPreviousTab(); return;
+    case Ids::kToggleFullScreen: OnToggleFullScreen(); return;
+    case Ids::kResetView:
+    {
+        wxCommandEvent reset(wxEVT_MENU, Ids::kTimelineResetRange);
+        OnViewCommand(reset);
+        return;
+    }
+    case Ids::kToggleCurveSelectPane: OnTogglePane(kCurveSelectName, Ids::kToggleCurveSelectPane); return;
+    case Ids::kToggleFaceGraphSelectPane: OnTogglePane(kFaceGraphSelectName, Ids::kToggleFaceGraphSelectPane); return;
+    case Ids::kAddViewport: MvRunAddViewport(host); return;
+    case Ids::kRenameActor: MvRunRenameActor(state, host); return;
+    case Ids::kNodeGroupManager:
+    {
+        MvFaceGraphNodeGroupManagerDialog dialog(this, 10005, "Node Group Manager", wxDefaultPosition,
+                                                 wxSize(400, 300), wxDEFAULT_DIALOG_STYLE);
+        dialog.Initialize(m_session.GetActor(), &m_mediator, host.commands);
+        MvStayOnTopSuspended suspended(MvGetStayOnTopSuspension());
+        dialog.ShowModal();
+        return;
+    }
+    case Ids::kAnimationManager:
+    {
+        MvAnimManagerDialog dialog;
+        dialog.Initialize(m_session.GetActor(), &m_mediator, host.commands);
+        dialog.Create(this);
+        MvStayOnTopSuspended suspended(MvGetStayOnTopSuspension());
+        dialog.ShowModal();
+        return;
+    }
+    case Ids::kCurveManager:
+    {
+        const bool both = !state.selectedGroup.empty() && !state.selectedAnim.empty();
+        MvCurveManagerDialog dialog;
+        dialog.Initialize(m_session.GetActor(), &m_mediator, both ? state.selectedGroup : std::string(),
+                          both ? state.selectedAnim : std::string(), host.commands);
+        dialog.Create(this);
+        MvStayOnTopSuspended suspended(MvGetStayOnTopSuspension());
+        dialog.ShowModal();
+        return;
+    }
+    case Ids::kAnalysisTake: MvRunAnalysisTake(state, host); return;
+    case Ids::kExportTemplate: MvRunExportTemplate(state, host); return;
+    case Ids::kSyncToTemplate: MvRunSyncToTemplate(state, host); return;
+    case Ids::kMountAnimSet: MvRunMountAnimSet(state, host); return;
+    case Ids::kUnmountAnimSet: MvRunUnmountAnimSet(state, host); return;
+    case Ids::kImportAnimSet: MvRunImportAnimSet(state, host); return;
+    case Ids::kExportAnimSet: MvRunExportAnimSet(state, host); return;
+    case Ids::kChangeRenderAsset: MvRunChangeRenderAsset(state, host); return;
+    case Ids::kChangeDefaultAnalysisActor:
+    case Ids::kChangeAnalysisActor:
+    {
+        MvMainWindowCommandState withNames = state;
+        std::string selected;
+        MvGetAnalysisActorNames(withNames.analysisActorNames, selected);
+        if (event.GetId() == Ids::kChangeAnalysisActor)
+            MvRunChangeAnalysisActor(withNames, host);
+        else
+            MvRunChangeDefaultAnalysisActor(withNames, host);
+        return;
+    }
+    case Ids::kPreviousFrame: MvRunFrameStep(state, host, false); return;
+    case Ids::kNextFrame: MvRunFrameStep(state, host, true); return;
+    case Ids::kTogglePlayback: OnTogglePlayback(); return;
+    case Ids::kChangeAudio: MvRunChangeAudio(state, host); return;
+    case Ids::kRemoveAudio: MvRunRemoveAudio(state, host); return;
+    case Ids::kOptions: OnOptions(); return;
+    case Ids::kHelpContents: MvShowOnlineDocumentation("Main"); return;
+    case Ids::kCheckForUpdates: MvStudioApp::CheckForUpdates(false); return;
+    case Ids::kForums:
+    {
+        const std::string address = MvStudioApp::GetForumUrl();
+        if (address.empty())
+            MvConsoleMsg("This build names no forum address.");
+        else if (MvOpenWebAddress(MvString(address.c_str())) == MvOpenWebAddressResult::Refused)
+            MvConsoleError("The forum address is not an http or https address: %s", address.c_str());
+        return;
+    }
+    case Ids::kExit:
+        if (MvRunExit(host))
+            event.Skip();
+        return;
+    default: event.Skip(); return;
+    }
+}
+
+void MvStudioMainWin::OnSelectPreviousTab()
+{
+    if (!m_notebook || m_notebook->GetSelection() < 0 || !m_previousPage)
+        return;
+    for (int i = 0; i < m_notebook->GetPageCount(); ++i)
+        if (m_notebook->GetPage(i) == m_previousPage)
+        {
+            m_notebook->SetSelection(i);
+            return;
+        }
+}
+
+void MvStudioMainWin::OnToggleFullScreen()
+{
+    m_fullScreen = !m_fullScreen;
+    ShowFullScreen(m_fullScreen, wxFULLSCREEN_NOCAPTION | wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOSTATUSBAR);
+    if (MvMenu* view = m_menubar->FindMenu("View"))
+        view->CheckItem(Ids::kToggleFullScreen, m_fullScreen);
+}
+
+void MvStudioMainWin::OnTogglePane(const char* name, int id)
+{
+    wxAuiPaneInfo& pane = m_dockManager.GetPane(name);
+    if (!pane.IsOk() || !FindView(name))
+        return;
+    pane.Show(!pane.IsShown());
+    if (MvMenu* view = m_menubar->FindMenu("View"))
+        view->CheckItem(id, pane.IsShown());
+    m_dockManager.Update();
+}
+
+void MvStudioMainWin::OnTogglePlayback()
+{
+    MvStudioAnimPlayer* player = MvStudioAnimPlayer::Find();
+    if (!player)
+        return;
+    if (player->IsPlaying())
+    {
+        player->Stop(false);
+        return;
+    }
+    auto* timeline = dynamic_cast<MvNewTimelineWidget*>(FindView(kTimelineName));
+    player->Play(timeline && timeline->GetLoopFromCursor(), false);
+}
+
+void MvStudioMainWin::OnOptions()
+{
+    MvStudioOptionsDialog dialog(this, 5108, "Movara Studio Options");
+    MvStayOnTopSuspended suspended(MvGetStayOnTopSuspension());
+    if (dialog.ShowModal() == wxID_OK)
+        m_mediator.OnRefresh(nullptr);
 }
 
 void MvStudioMainWin::OnHelp(wxHelpEvent&)

@@ -21,6 +21,7 @@
 #include "session/MvStudioSession.h"
 #include "ui/controls/MvAuiManager.h"
 #include "ui/mainwin/MvIdleSignalThrottle.h"
+#include "ui/mainwin/MvMainWindowCommands.h"
 #include "ui/mainwin/MvMainWindowPanes.h"
 #include "ui/mainwin/MvMainWindowUpdateUI.h"
 #include "ui/mainwin/MvStudioWindowSessionHost.h"
@@ -94,6 +95,10 @@ public:
     // Whether the frame carries out the command now (its handler exists and
     // a forwarding id's view is there).
     bool HasCommandHandler(int id) const;
+    // The session and options as the commands read them, and the frame's
+    // side of the commands.
+    MvMainWindowCommandState GetCommandState() const;
+    MvMainWindowCommandHost GetCommandHost();
     // The pictures of every tab into the folder; false when one could not
     // be written.
     bool WriteTabPictures(const std::string& folder);
@@ -128,6 +133,14 @@ private:
     void OnViewCommand(wxCommandEvent& event);
     void OnHelp(wxHelpEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void BindCommands();
+    void OnCommand(wxCommandEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
+    void OnSelectPreviousTab();
+    void OnToggleFullScreen();
+    void OnTogglePane(const char* name, int id);
+    void OnTogglePlayback();
+    void OnOptions();
 
     MvStudioWindowSessionHost m_host;
     MvStudioSession m_session;

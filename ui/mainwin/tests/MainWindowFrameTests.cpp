@@ -235,9 +235,19 @@ TEST_F(MainWindowFrame, MatchesItsPictureWithoutAndWithAnActor)
     EXPECT_TRUE(actor.matches) << actor.message;
 }
 
-TEST_F(MainWindowFrame, MenusShowTheirRowsGreyedWhereNothingRunsYet)
+TEST_F(MainWindowFrame, MenusShowTheirRowsGreyedWhereNothingCanRun)
 {
     MvStudioMainWin& window = *frame;
+    {
+        // Without an actor, whatever the tests before left.
+        MvTesting::MvScriptedPromptToolkit prompts;
+        prompts.answer = MBR_No;
+        MvScopedPromptToolkit scoped(&prompts);
+        ASSERT_TRUE(window.GetSession().PromptToSaveChanges());
+        MvVM::ExecuteCommand(MvString("closeActor"));
+        ASSERT_FALSE(window.GetUiState().actorLoaded);
+    }
+    MvSettleEvents();
     for (const char* title : {"File", "View", "Tools"})
     {
         SCOPED_TRACE(title);
@@ -277,7 +287,16 @@ TEST_F(MainWindowFrame, TheLoadButtonsArrowListsTheRecentFilesOnceThereAreAny)
         return window.GetMenubar()->FindItem(MvMainWindowIds::kRecentFilesMenu)->IsEnabled();
     };
     ASSERT_EQ(window.GetRecentFiles()->GetCount(), 0);
-    EXPECT_FALSE(dropDown());
+    {
+        // Without recent files the arrow opens the file dialog (cancelled).
+        MvTesting::MvScriptedPromptToolkit prompts;
+        prompts.text.clear();
+        prompts.answer = MBR_No;  // an earlier actor's save prompt
+        MvScopedPromptToolkit scoped(&prompts);
+        EXPECT_FALSE(dropDown());
+        ASSERT_FALSE(prompts.calls.empty());
+        EXPECT_EQ(prompts.calls.back(), "file Open Movara Actor|1");
+    }
     EXPECT_FALSE(recentEnabled());
 
     window.GetRecentFiles()->OnLoadActor(nullptr, MvString((documents->Path() + "face.movara").c_str()));
@@ -414,8 +433,19 @@ TEST_F(MainWindowFrame, UpdateUIGreysWhatCannotRunAndFollowsTheSession)
         EXPECT_EQ(event.GetSetEnabled(), !shown);
         EXPECT_EQ(window.GetMenubar()->FindItem(id)->IsEnabled(), shown);
     }
+    // Commands that need nothing stay as they are, enabled.
+    for (int id : {6000, 6001, 6019, 6024, 6047, 6050, 6051, 6052, 5006})
+    {
+        SCOPED_TRACE(id);
+        const wxUpdateUIEvent event = decide(id);
+        EXPECT_FALSE(event.GetSetEnabled() && !event.GetEnabled());
+        if (MvMenuItem* item = window.GetMenubar()->FindItem(id))
+        {
+            EXPECT_TRUE(item->IsEnabled());
+        }
+    }
     // No handler yet: greyed in the menu too.
-    for (int id : {6000, 6001, 6002, 6047, 6050, 5006})
+    for (int id : {6012, 6036, 6045, 6046, 6049})
     {
         SCOPED_TRACE(id);
         const wxUpdateUIEvent event = decide(id);
