@@ -16,6 +16,8 @@
 #include "workspace/MvWorkspaceElementSlider.h"
 #include "workspace/MvWorkspaceElementViewport.h"
 
+class wxDC;
+
 MV_NAMESPACE_BEGIN
 
 class MvActor;
@@ -89,6 +91,8 @@ public:
     // No hovered, captured or keyboard-entry element, nothing highlighted.
     void ClearHighlights();
 
+    // Every slider in list order, in the workspace colour.
+    void Draw(wxDC& dc, bool editMode) const;
     // The view's mouse and keys: true when an element took the mouse, or
     // the key was consumed; flags tell the view what to refresh.
     bool OnMouse(const MvWorkspaceMouseEvent& event, MvWorkspaceRefreshFlags& flags, bool editMode);

@@ -186,6 +186,11 @@ void MvWorkspaceElementSlider::SetValue(float xFraction, float yFraction)
         return;
 
     EnsureCurves();
+    // Creating a curve re-binds and reads the old values back: the slider
+    // keeps the fractions it was given.
+    for (int i = 0; i < 2; ++i)
+        if (axes[i]->node)
+            axes[i]->fraction = fractions[i];
     for (Axis* axis : axes)
     {
         BindCurve(*axis);

@@ -16,6 +16,9 @@
 #include "runtime/core/MvString.h"
 #include "workspace/MvWorkspaceElement.h"
 #include "workspace/MvWorkspaceKeyEvent.h"
+#include "workspace/MvWorkspaceSliderDrawInfo.h"
+
+class wxDC;
 
 MV_NAMESPACE_BEGIN
 
@@ -96,6 +99,10 @@ public:
     // Reads the entry text as a number and moves the entry axis there.
     void ApplyEntry();
 
+    MvWorkspaceSliderDrawInfo GetDrawInfo(bool editMode) const;
+    // The flat bar of the face graph canvas: the x axis only.
+    void Draw(wxDC& dc, bool editMode) const;
+
     // The fraction of the node's value 0 clamped into its range.
     static float ZeroFraction(const MvFaceGraphNode& node);
 
@@ -118,6 +125,10 @@ private:
     bool BuildKeyLine(Axis& axis, MvString& line);
     static bool ExecuteLine(const MvString& line);
     void DragTo(int32_t x, int32_t y, MvWorkspaceRefreshFlags& flags);
+    MvWorkspaceSliderLine XLine(float fraction, bool editMode) const;
+    MvWorkspaceSliderLine YLine(float fraction, bool editMode) const;
+    std::string Label(const Axis& axis, bool isX, bool editMode) const;
+    MvRgbaColour KeyColour(const Axis& axis) const;
     void ZeroFractions(float& x, float& y) const;
     bool OnEntryKey(const MvWorkspaceKeyEvent& event);
     bool OnArrowKey(const MvWorkspaceKeyEvent& event);

@@ -116,6 +116,9 @@ TEST_F(WorkspaceInteraction, ReleaseWithAutoKeySendsTheKeyLinesInOneBatch)
     MvWorkspaceElementSlider& slider = Add("A", "C");
     slider.SetAutoKey(true);
     Send(Mouse::LeftDown, 150, 40, true);
+    // The new curve for C does not pull the slider back.
+    EXPECT_FLOAT_EQ(slider.GetXFraction(), 1.0f);
+    EXPECT_FLOAT_EQ(slider.GetYFraction(), 1.0f);
     Send(Mouse::LeftUp, 150, 40);
     EXPECT_EQ(engine.lines,
               (std::vector<std::string>{"curve -group \"Default\" -anim \"talk\" -add -name \"C\" -owner \"user\"",
