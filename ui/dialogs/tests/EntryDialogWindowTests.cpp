@@ -340,6 +340,10 @@ TEST_F(EntryDialogWindows, ReanalyseDialogPlaysTheSelectionAndLoadsATranscript)
         dialog.LoadTextFile(temp.Path() + "missing.txt");
         EXPECT_EQ(MvFromDialogText(dialog.GetTextBox()->GetValue()), "Gr\xC3\xBC\xC3\x9F" "e zweite Zeile ");
         dialog.Show();
+        // Cancel keeps the preset text whatever was typed.
+        dialog.GetTextBox()->ChangeValue("edited");
+        dialog.OnCancel();
+        EXPECT_EQ(U(dialog.GetText()), "hello there");
         dialog.GetTextBox()->ChangeValue("   ");
         dialog.OnReanalyze();
         EXPECT_TRUE(dialog.GetText().IsEmpty());
@@ -373,12 +377,29 @@ TEST_F(EntryDialogWindows, BoneWeightGridSetsAllToWholeNumbersOnly)
     dialog.OnSetAll();
     for (int row = 0; row < 5; ++row)
         EXPECT_EQ(grid.GetCellValue(row, 1), "1") << row;
+    // Tab while a weight is being edited keeps the typed value.
+    dialog.Show();
+    MvSettleEvents(5);
+    grid.SetGridCursor(3, 1);
+    grid.EnableCellEditControl();
+    ASSERT_TRUE(grid.IsCellEditControlEnabled());
+    wxGridCellEditor* editor = grid.GetCellEditor(3, 1);
+    wxTextCtrl* field = wxDynamicCast(editor->GetControl(), wxTextCtrl);
+    ASSERT_NE(field, nullptr);
+    field->ChangeValue("0.75");
+    editor->DecRef();
+    wxNavigationKeyEvent tab;
+    tab.SetDirection(true);
+    dialog.OnNavigationKey(tab);
+    EXPECT_FALSE(grid.IsCellEditControlEnabled());
+    EXPECT_EQ(grid.GetCellValue(3, 1), "0.75");
     grid.SetCellValue(2, 1, "heavy");
     const std::vector<MvBoneWeightPair> read = dialog.GetBoneWeights();
     ASSERT_EQ(read.size(), 5u);
     EXPECT_EQ(read[0].name, "Root");
     EXPECT_FLOAT_EQ(read[0].weight, 1.0f);
     EXPECT_FLOAT_EQ(read[2].weight, 0.0f);
+    EXPECT_FLOAT_EQ(read[3].weight, 0.75f);
 }
 
 }  // namespace
