@@ -17,5 +17,6 @@ PyMethodDef* MvPythonRenderAssetQueryMethods();
 PyMethodDef* MvPythonPromptMethods();
 PyMethodDef* MvPythonAppInfoMethods();
 PyMethodDef* MvPythonMainWindowMethods();
+PyMethodDef* MvPythonStyledControlMethods();
 
 MV_NAMESPACE_END

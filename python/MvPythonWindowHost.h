@@ -1,7 +1,7 @@
 #pragma once
 // What the windowed studio lends scripts: its main window and the notebook
-// of editor tabs, and the wxPython binding that carries toolkit windows to
-// and from Python objects. The windows live in layers above this one, so
+// of editor tabs, the UI palette, the styled controls, and the wxPython
+// binding that carries toolkit objects to and from Python objects. The windows live in layers above this one, so
 // they cross as opaque pointers; the program installs its own host once the
 // main window exists. The default is command-line mode: no window, no
 // binding.
@@ -43,6 +43,27 @@ public:
     virtual bool AddPage(void* /*window*/, const MvString& /*caption*/, bool /*select*/) { return false; }
     // Takes the tab out; the window itself lives on.
     virtual bool RemovePage(void* /*window*/) { return false; }
+
+    // The two values of a wx.Point (point) or wx.Size (size); false when
+    // the object is neither.
+    virtual bool ReadPair(PyObject* /*object*/, bool /*size*/, int32_t& /*first*/, int32_t& /*second*/)
+    {
+        return false;
+    }
+
+    // The palette in its fixed order; the colours are wrapped themselves,
+    // not copied.
+    virtual int32_t GetPaletteSize() { return 0; }
+    virtual MvString GetPaletteName(int32_t /*index*/) { return MvString(); }
+    virtual PyObject* WrapPaletteColour(int32_t /*index*/) { return nullptr; }
+
+    // The studio's push button as a child of the parent; -1 is the
+    // toolkit's default for position and size.
+    virtual void* CreateButton(void* /*parent*/, int32_t /*id*/, const MvString& /*label*/, int32_t /*x*/,
+                               int32_t /*y*/, int32_t /*width*/, int32_t /*height*/, long /*style*/)
+    {
+        return nullptr;
+    }
 };
 
 namespace MvPython {

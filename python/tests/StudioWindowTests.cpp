@@ -74,6 +74,36 @@ public:
         return false;
     }
 
+    bool ReadPair(PyObject* object, bool size, int32_t& first, int32_t& second) override
+    {
+        PyObject* pair = PyObject_GetAttrString(object, size ? "fake_size" : "fake_point");
+        if (!pair)
+        {
+            PyErr_Clear();
+            return false;
+        }
+        first = static_cast<int32_t>(PyLong_AsLong(PyTuple_GetItem(pair, 0)));
+        second = static_cast<int32_t>(PyLong_AsLong(PyTuple_GetItem(pair, 1)));
+        Py_DECREF(pair);
+        return true;
+    }
+    int32_t GetPaletteSize() override { return 3; }
+    MvString GetPaletteName(int32_t index) override
+    {
+        const char* names[] = {"BaseColour1", "BaseColour2", "UITextHighlightColour"};
+        return MvString(names[index]);
+    }
+    PyObject* WrapPaletteColour(int32_t index) override { return Py_BuildValue("(iii)", index, index, index); }
+    void* CreateButton(void* parent, int32_t id, const MvString& label, int32_t x, int32_t y, int32_t width,
+                       int32_t height, long style) override
+    {
+        buttons.push_back(std::to_string(reinterpret_cast<intptr_t>(parent)) + " " + std::to_string(id) + " " +
+                          label.GetData() + " " + std::to_string(x) + "," + std::to_string(y) + " " +
+                          std::to_string(width) + "x" + std::to_string(height) + " " + std::to_string(style));
+        return reinterpret_cast<void*>(intptr_t{99});
+    }
+
+    std::vector<std::string> buttons;
     bool binding = true;
     bool mainWindow = true;
     bool notebook = true;
@@ -91,7 +121,12 @@ protected:
         MvPulse::Create();
         MvPython::SetWindowHost(&windows);
         ASSERT_TRUE(Exec("class Win:\n"
-                         "    def __init__(self, i): self.fake_id = i\n"));
+                         "    def __init__(self, i): self.fake_id = i\n"
+                         "class Point:\n"
+                         "    fake_point = (3, 4)\n"
+                         "class Size:\n"
+                         "    fake_size = (50, 60)\n"
+                         "class Pair(tuple): pass\n"));
     }
     void TearDown() override
     {
@@ -187,6 +222,51 @@ TEST_F(StudioWindow, DockedTabsAreListedSelectedAndUndockedWithThePulseOff)
     });
     EXPECT_EQ(windows.pulseWhileChanging, std::vector<bool>(5, false));
     EXPECT_TRUE(MvPulse::Get()->IsEnabled());
+}
+
+TEST_F(StudioWindow, PositionsAndSizesAreTuplesOfTwoIntsOrTheirToolkitObjects)
+{
+    const std::string call = "attempt(lambda: MvStudio.createStyledButton(Win(7), 5, 'Go', ";
+    const std::string prefix = "'RuntimeError: createStyledButton: ";
+    ExpectRows({
+        {call + "(10, 20), (80, 24)))", "'window 99'"},
+        {call + "Pair((1, 2)), Size(), 3))", "'window 99'"},
+        {call + "Point(), None))", "'window 99'"},
+        {call + "(True, 0), (80, 24)))", "'window 99'"},
+        {call + "[10, 20], (80, 24)))", prefix + "passed in pos can not be converted to wxPoint!'"},
+        {call + "Size(), (80, 24)))", prefix + "passed in pos can not be converted to wxPoint!'"},
+        {call + "(10, 20, 30), (80, 24)))", prefix + "pos tuple was not exactly 2 items in size!'"},
+        {call + "(10, '20'), (80, 24)))", prefix + "pos tuple must contain integer values!'"},
+        {call + "(10, 2**40), (80, 24)))", prefix + "pos tuple must contain integer values!'"},
+        {call + "(10, 20), (80, 24, 1)))", prefix + "size tuple was not exactly 2 items in size!'"},
+        {call + "(10, 20), (80.0, 24)))", prefix + "size tuple must contain integer values!'"},
+        {call + "(10, 20), Point()))", prefix + "passed in size can not be converted to wxSize!'"},
+        // The parent comes first, then the position, then the size.
+        {"attempt(lambda: MvStudio.createStyledButton(object(), 5, 'Go', [1], (1,)))",
+         prefix + "passed in window was not a wx.Window!'"},
+        {"attempt(lambda: MvStudio.createStyledButton(None, 5, 'Go', [1], (1,)))",
+         prefix + "convertedParent is NULL!'"},
+        {"attempt(lambda: MvStudio.createStyledButton(Win(7), 5, 'Go', [1], (1,)))",
+         prefix + "passed in pos can not be converted to wxPoint!'"},
+        {"attempt(lambda: MvStudio.createStyledButton(parent=Win(7), id=6))", "'window 99'"},
+    });
+    EXPECT_EQ(windows.buttons, (std::vector<std::string>{"7 5 Go 10,20 80x24 0", "7 5 Go 1,2 50x60 3",
+                                                         "7 5 Go 3,4 -1x-1 0", "7 5 Go 1,0 80x24 0",
+                                                         "7 6  -1,-1 -1x-1 0"}));
+}
+
+TEST_F(StudioWindow, ThePaletteIsADictionaryInPaletteOrder)
+{
+    ExpectRows({
+        {"list(MvStudio.getColorPalette().items())",
+         "[('BaseColour1', (0, 0, 0)), ('BaseColour2', (1, 1, 1)), ('UITextHighlightColour', (2, 2, 2))]"},
+    });
+    windows.binding = false;
+    ExpectRows({
+        {"attempt(MvStudio.getColorPalette)", "'RuntimeError: getColorPalette: wxPython is not available!'"},
+        {"attempt(lambda: MvStudio.createStyledButton(Win(7), 5))",
+         "'RuntimeError: createStyledButton: wxPython is not available!'"},
+    });
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "app/MvStudioApp.h"
 #include "python/MvPython.h"
+#include "ui/controls/MvButton.h"
 #include "ui/controls/MvNotebook.h"
+#include "ui/controls/MvUiPalette.h"
 #include "ui/mainwin/MvStudioMainWin.h"
 
 MV_NAMESPACE_BEGIN
@@ -118,6 +120,57 @@ bool MvStudioPythonWindowHost::AddPage(void* window, const MvString& caption, bo
 bool MvStudioPythonWindowHost::RemovePage(void* window)
 {
     return Notebook()->RemovePage(static_cast<wxWindow*>(window));
+}
+
+bool MvStudioPythonWindowHost::ReadPair(PyObject* object, bool size, int32_t& first, int32_t& second)
+{
+    WxPyApi* api = Api();
+    void* pointer = nullptr;
+    if (!api || !api->convertWrappedPtr(object, &pointer, wxString(size ? "wxSize" : "wxPoint")) || !pointer)
+    {
+        PyErr_Clear();
+        return false;
+    }
+    if (size)
+    {
+        const wxSize* value = static_cast<const wxSize*>(pointer);
+        first = value->GetWidth();
+        second = value->GetHeight();
+    }
+    else
+    {
+        const wxPoint* value = static_cast<const wxPoint*>(pointer);
+        first = value->x;
+        second = value->y;
+    }
+    return true;
+}
+
+int32_t MvStudioPythonWindowHost::GetPaletteSize()
+{
+    return static_cast<int32_t>(kMvPaletteEntryCount);
+}
+
+MvString MvStudioPythonWindowHost::GetPaletteName(int32_t index)
+{
+    return MvString(MvUiPalette::GetName(static_cast<MvPaletteEntry>(index)));
+}
+
+PyObject* MvStudioPythonWindowHost::WrapPaletteColour(int32_t index)
+{
+    WxPyApi* api = Api();
+    if (!api)
+        return nullptr;
+    // The palette's own colour: scripts see what the views paint with.
+    const wxColour& colour = MvUiPalette::Current().Get(static_cast<MvPaletteEntry>(index));
+    return api->constructObject(const_cast<wxColour*>(&colour), wxString("wxColour"), false);
+}
+
+void* MvStudioPythonWindowHost::CreateButton(void* parent, int32_t id, const MvString& label, int32_t x, int32_t y,
+                                             int32_t width, int32_t height, long style)
+{
+    return static_cast<wxWindow*>(new MvButton(static_cast<wxWindow*>(parent), id, wxString::FromUTF8(label.GetData()),
+                                               wxPoint(x, y), wxSize(width, height), style));
 }
 
 MV_NAMESPACE_END

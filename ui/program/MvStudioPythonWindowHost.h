@@ -1,7 +1,8 @@
 #pragma once
 // The windowed studio's side of the scripts' window methods: the main
-// window and its notebook, and the wxPython binding's interface record
-// for carrying windows to and from Python objects.
+// window and its notebook, the palette, the styled controls, and the
+// wxPython binding's interface record for carrying toolkit objects to and
+// from Python objects.
 
 #include "python/MvPythonWindowHost.h"
 
@@ -24,6 +25,13 @@ public:
     int32_t FindPage(const MvString& caption) override;
     bool AddPage(void* window, const MvString& caption, bool select) override;
     bool RemovePage(void* window) override;
+
+    bool ReadPair(PyObject* object, bool size, int32_t& first, int32_t& second) override;
+    int32_t GetPaletteSize() override;
+    MvString GetPaletteName(int32_t index) override;
+    PyObject* WrapPaletteColour(int32_t index) override;
+    void* CreateButton(void* parent, int32_t id, const MvString& label, int32_t x, int32_t y, int32_t width,
+                       int32_t height, long style) override;
 };
 
 MV_NAMESPACE_END

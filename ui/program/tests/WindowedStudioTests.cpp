@@ -208,6 +208,14 @@ TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
                                             "out.append(attempt(MvStudio.getSelectedTabInMainWindowNotebook))\n"
                                             "out.append(attempt(lambda: MvStudio.dockInMainWindowNotebook(wx.Point(1, 2), 'X')))\n"
                                             "out.append(attempt(lambda: MvStudio.undockFromMainWindowNotebook('panel')))\n"
+                                            "button = MvStudio.createStyledButton(panel, -1, 'Bake', (10, 20), (80, 24))\n"
+                                            "out.append('%s %s %s' % (type(button).__name__, tuple(button.GetPosition()), tuple(button.GetSize())))\n"
+                                            "out.append(attempt(lambda: MvStudio.createStyledButton(panel, -1, 'B', [10, 20])))\n"
+                                            "out.append(attempt(lambda: MvStudio.createStyledButton(panel, -1, 'B', wx.Point(1, 2), (80, 24, 1))))\n"
+                                            "out.append(attempt(lambda: MvStudio.createStyledButton(panel, -1, 'B', wx.Point(1, 2), wx.Size(5, 6)).GetSize()))\n"
+                                            "palette = MvStudio.getColorPalette()\n"
+                                            "keys = list(palette)\n"
+                                            "out.append('%d %s %s %s' % (len(palette), keys[0], keys[-1], all(isinstance(c, wx.Colour) for c in palette.values())))\n"
                                             "with open('" + result + "', 'w') as f:\n"
                                             "    f.write('\\n'.join(out) + '\\n')\n"
                                             "MvStudio.issueCommand('quit')\n");
@@ -223,7 +231,12 @@ TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
               "True\n"
               "'Mine'\n"
               "RuntimeError: dockInMainWindowNotebook: passed in window was not a wx.Window!\n"
-              "RuntimeError: undockFromMainWindowNotebook: passed in window was not a wx.Window!\n");
+              "RuntimeError: undockFromMainWindowNotebook: passed in window was not a wx.Window!\n"
+              "Window (10, 20) (80, 24)\n"
+              "RuntimeError: createStyledButton: passed in pos can not be converted to wxPoint!\n"
+              "RuntimeError: createStyledButton: size tuple was not exactly 2 items in size!\n"
+              "wx.Size(5, 6)\n"
+              "34 BaseColour1 UITextHighlightColour True\n");
 }
 
 }  // namespace
