@@ -9,6 +9,7 @@
 #include "ui/widgets/eventeditor/MvEventWidget.h"
 #include "ui/widgets/facegraph/MvFaceGraphWidget.h"
 #include "ui/widgets/facegraphpanels/MvFaceGraphSelectWidget.h"
+#include "ui/widgets/facegraphpanels/MvFaceGraphWidgetContainer.h"
 #include "ui/widgets/mapping/MvMappingWidgetContainer.h"
 #include "ui/widgets/phonemebar/MvPhonemeWidget.h"
 #include "ui/widgets/selectors/MvAnimSelectWidget.h"
@@ -25,9 +26,10 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
         {"Preview", "Preview", MvMainWindowPlace::Tab, 0, {}},
         {"Face Graph", "Face Graph", MvMainWindowPlace::Tab, 0,
          [](const MvMainWindowViewContext& context) -> wxWindow* {
-             auto* graph = new MvFaceGraphWidget(context.parent, context.mediator, context.session);
-             graph->SetAnimController(context.animController);
-             return graph;
+             // The canvas with its toolbar strip and the node and link sheets.
+             auto* panel = new MvFaceGraphWidgetContainer(context.parent, context.mediator, context.session);
+             panel->GetCanvas()->SetAnimController(context.animController);
+             return panel;
          }},
         {"Curves", "Curves", MvMainWindowPlace::Tab, 0,
          [](const MvMainWindowViewContext& context) -> wxWindow* {
