@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/MvMessageBox.h"
+#include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
 #include "runtime/core/MvFormat.h"
 #include "runtime/core/MvNumeric.h"
@@ -425,23 +426,6 @@ bool MvRunExportAnimSet(const MvMainWindowCommandState& state, const MvMainWindo
     return true;
 }
 
-bool MvRunBoneWeights(const std::vector<std::pair<std::string, double>>& weights, const MvMainWindowCommandHost& host)
-{
-    // Every name is checked before the batch opens, so a refusal leaves no
-    // batch half built.
-    for (const auto& [name, weight] : weights)
-    {
-        MvString probe;
-        if (!MvAppendQuotedValue(probe, MvString(name.c_str())))
-            return LineBuilder("boneweight -name").Quoted(name).Run(host);
-    }
-    if (!LineBuilder("batch").Run(host))
-        return false;
-    for (const auto& [name, weight] : weights)
-        LineBuilder("boneweight -name").Quoted(name).Words("-weight").Number(weight).Run(host);
-    return LineBuilder("execBatch -changedbones").Run(host);
-}
-
 bool MvRunChangeRenderAsset(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host)
 {
     if (!state.actorLoaded)
@@ -503,6 +487,30 @@ bool MvRunRemoveAudio(const MvMainWindowCommandState& state, const MvMainWindowC
     LineBuilder line("anim -group");
     line.Quoted(state.selectedGroup).Words("-name").Quoted(state.selectedAnim).Words("-changeaudio -removeaudio");
     return line.Run(host);
+}
+
+bool MvPrepareReanalyze(const MvMainWindowCommandState& state, const MvReanalyzeInput& input,
+                        const MvMainWindowCommandHost& host, MvCreateAnimOptions& options)
+{
+    if (!AnimWithAudio(state))
+        return false;
+    if (!FileExists(host, input.audioPath))
+    {
+        MvConsoleWarn("No audio file to reanalyze, or the audio file could not be found.");
+        return false;
+    }
+    if (!Confirm("Reanalyze", "Reanalyzing will overwrite changes to the animation. This is not undoable. Continue?"))
+        return false;
+    options = MvCreateAnimOptions();
+    options.group = MvString(state.selectedGroup.c_str());
+    options.name = MvString(state.selectedAnim.c_str());
+    options.language = MvString(input.language.empty() ? "USEnglish" : input.language.c_str());
+    options.analysisActor = MvString(input.analysisActor.c_str());
+    options.textEncodingHint = MvString(input.textEncodingHint.c_str());
+    options.overwriteEdits = true;
+    options.skipIfMissingText = false;
+    options.keepUserCurves = true;
+    return true;
 }
 
 MV_NAMESPACE_END

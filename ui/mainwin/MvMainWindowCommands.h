@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/core/MvNamespace.h"
+#include "session/MvCreateAnimOptions.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -107,14 +107,25 @@ bool MvRunMountAnimSet(const MvMainWindowCommandState& state, const MvMainWindow
 bool MvRunUnmountAnimSet(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host);
 bool MvRunImportAnimSet(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host);
 bool MvRunExportAnimSet(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host);
-// The bone-weight batch of the edited (bone, weight) list.
-bool MvRunBoneWeights(const std::vector<std::pair<std::string, double>>& weights,
-                      const MvMainWindowCommandHost& host);
 // No command line: the answers go to the session through the host.
 bool MvRunChangeRenderAsset(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host);
 bool MvRunChangeDefaultAnalysisActor(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host);
 bool MvRunChangeAnalysisActor(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host);
 bool MvRunChangeAudio(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host);
 bool MvRunRemoveAudio(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host);
+
+// What the re-analysis of the selected animation reads of its stored data.
+struct MvReanalyzeInput
+{
+    std::string audioPath;
+    std::string language;
+    std::string analysisActor;
+    std::string textEncodingHint;
+};
+// The first steps of the re-analysis: the audio file must exist (else a
+// console warning), then the confirmation; on Yes the analysis request
+// (an empty language analyses in "USEnglish"). False: stop.
+bool MvPrepareReanalyze(const MvMainWindowCommandState& state, const MvReanalyzeInput& input,
+                        const MvMainWindowCommandHost& host, MvCreateAnimOptions& options);
 
 MV_NAMESPACE_END

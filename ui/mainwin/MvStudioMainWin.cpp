@@ -33,6 +33,7 @@
 #include "python/MvPythonSignal.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "session/MvCameraManager.h"
 #include "session/MvOpenWebAddress.h"
 #include "session/MvSessionProxy.h"
@@ -56,9 +57,13 @@
 #include "ui/controls/MvTearoffWindow.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/MvUnicodeFont.h"
+#include "ui/dialogs/MvAboutBox.h"
 #include "ui/dialogs/MvAnimManagerDialog.h"
+#include "ui/dialogs/MvBoneWeightDialog.h"
+#include "ui/dialogs/MvCreateAnimWizard.h"
 #include "ui/dialogs/MvCurveManagerDialog.h"
 #include "ui/dialogs/MvFaceGraphNodeGroupManagerDialog.h"
+#include "ui/dialogs/MvPublishingDialog.h"
 #include "ui/controls/MvWindowCapture.h"
 #include "ui/mainwin/MvEmptyViewPane.h"
 #include "ui/mainwin/MvMainWindowAccelerators.h"
@@ -744,6 +749,7 @@ void MvStudioMainWin::OnCommand(wxCommandEvent& event)
     case Ids::kExportXmlActor: MvRunExportXmlActor(state, host); return;
     case Ids::kExportFbxBones: MvRunExportFbx(state, host, false); return;
     case Ids::kExportFbxFullSkeleton: MvRunExportFbx(state, host, true); return;
+    case Ids::kPublish: MvRunPublishingDialog(this); return;
     case Ids::kGlobalSearchAndReplace: MvRunGlobalSearchAndReplace(host); return;
     case Ids::kToolUndo:
     case Ids::kUndo: MvRunUndo(host); return;
@@ -797,6 +803,10 @@ void MvStudioMainWin::OnCommand(wxCommandEvent& event)
     case Ids::kUnmountAnimSet: MvRunUnmountAnimSet(state, host); return;
     case Ids::kImportAnimSet: MvRunImportAnimSet(state, host); return;
     case Ids::kExportAnimSet: MvRunExportAnimSet(state, host); return;
+    case Ids::kEditDefaultBoneWeights:
+        if (state.actorLoaded)
+            MvEditDefaultBoneWeights(this);
+        return;
     case Ids::kChangeRenderAsset: MvRunChangeRenderAsset(state, host); return;
     case Ids::kChangeDefaultAnalysisActor:
     case Ids::kChangeAnalysisActor:
@@ -815,7 +825,15 @@ void MvStudioMainWin::OnCommand(wxCommandEvent& event)
     case Ids::kTogglePlayback: OnTogglePlayback(); return;
     case Ids::kChangeAudio: MvRunChangeAudio(state, host); return;
     case Ids::kRemoveAudio: MvRunRemoveAudio(state, host); return;
+    case Ids::kCreateAnimation: MvRunCreateAnimationWizard(this); return;
+    case Ids::kReanalyze: OnReanalyze(state, host); return;
     case Ids::kOptions: OnOptions(); return;
+    case Ids::kAbout:
+    {
+        MvAboutBox about(this);
+        about.ShowModal();
+        return;
+    }
     case Ids::kHelpContents: MvShowOnlineDocumentation("Main"); return;
     case Ids::kCheckForUpdates: MvStudioApp::CheckForUpdates(false); return;
     case Ids::kForums:
@@ -878,6 +896,36 @@ void MvStudioMainWin::OnTogglePlayback()
     }
     auto* timeline = dynamic_cast<MvNewTimelineWidget*>(FindView(kTimelineName));
     player->Play(timeline && timeline->GetLoopFromCursor(), false);
+}
+
+void MvStudioMainWin::OnReanalyze(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host)
+{
+    MvAnim* anim = m_session.GetSelectedAnim();
+    const MvAnimEditorOnlyData* data = anim ? anim->GetEditorOnlyData() : nullptr;
+    if (!data)
+        return;
+    MvReanalyzeInput input;
+    input.audioPath = data->GetAudioPathFull().GetData();
+    input.language = data->GetLanguage().GetData();
+    input.analysisActor = data->GetAnalysisActor().GetData();
+    input.textEncodingHint = data->GetTextFileOriginalEncoding().GetData();
+    MvCreateAnimOptions options;
+    if (!MvPrepareReanalyze(state, input, host, options))
+        return;
+    const MvPreviewAnimationSettings preview = data->GetPreviewAnimationSettings();
+    MvArray<MvName> curves;
+    MvSessionProxy::GetSelectedAnimCurves(curves);
+    MvSessionProxy::AnalyzeFile(MvString(input.audioPath.c_str()), MvWString(kMvUseTxtFile), options);
+    MvAnim* after = m_session.GetSelectedAnim();
+    if (after && after->GetEditorOnlyData())
+    {
+        bool accepted = false;
+        m_mediator.OnSetPreviewAnimationSettings(nullptr, preview, accepted);
+        m_mediator.OnRefresh(nullptr);
+    }
+    MvSessionProxy::SetSelectedAnimCurves(curves);
+    MvSessionProxy::ActorInternalDataChanged(ADCF_Curves);
+    MvVM::FlushUndoRedo();
 }
 
 void MvStudioMainWin::OnOptions()

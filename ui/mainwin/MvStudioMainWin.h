@@ -141,6 +141,7 @@ private:
     void OnTogglePane(const char* name, int id);
     void OnTogglePlayback();
     void OnOptions();
+    void OnReanalyze(const MvMainWindowCommandState& state, const MvMainWindowCommandHost& host);
 
     MvStudioWindowSessionHost m_host;
     MvStudioSession m_session;

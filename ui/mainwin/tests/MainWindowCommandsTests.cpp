@@ -496,14 +496,43 @@ TEST(MainWindowCommandsNames, FbxDefaultNameIsTheSourceWithGroupAndAnimation)
     EXPECT_EQ(MvFbxExportDefaultName("face", "G", "a"), "@G_a.fbx");
 }
 
-TEST_F(MainWindowCommandsTest, BoneWeightsRunAsOneBatch)
+TEST_F(MainWindowCommandsTest, ReanalyzeNeedsTheAudioFileAndAYesAndDefaultsToUSEnglish)
 {
-    EXPECT_TRUE(MvRunBoneWeights({{"jaw", 0.5}, {"head bone", 1.0}}, host));
-    EXPECT_EQ(engine.lines, (Lines{"batch", "boneweight -name \"jaw\" -weight 0.500000",
-                                   "boneweight -name \"head bone\" -weight 1.000000", "execBatch -changedbones"}));
-    engine.lines.clear();
-    EXPECT_FALSE(MvRunBoneWeights({{"jaw", 0.5}, {"bad\"name", 1.0}}, host));
-    EXPECT_TRUE(engine.lines.empty());
+    host.fileExists = [](const std::string& path) { return path == "/home/anim/hello.wav"; };
+    MvReanalyzeInput input;
+    input.audioPath = "/home/anim/gone.wav";
+    input.analysisActor = "Alice";
+    input.textEncodingHint = "UTF-8";
+    MvCreateAnimOptions options;
+    EXPECT_FALSE(MvPrepareReanalyze(state, input, host, options));
+    EXPECT_TRUE(prompts.calls.empty());
+    ASSERT_FALSE(console.view.messages.empty());
+    EXPECT_NE(console.view.messages.back().text.find("No audio file to reanalyze, or the audio file could not be found."),
+              std::string::npos);
+
+    input.audioPath = "/home/anim/hello.wav";
+    prompts.answer = MBR_No;
+    EXPECT_FALSE(MvPrepareReanalyze(state, input, host, options));
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    EXPECT_EQ(prompts.calls[0].rfind("box Reanalyze|Reanalyzing will overwrite changes to the animation.", 0), 0u);
+
+    prompts.answer = MBR_Yes;
+    ASSERT_TRUE(MvPrepareReanalyze(state, input, host, options));
+    EXPECT_STREQ(options.group.GetData(), "Default");
+    EXPECT_STREQ(options.name.GetData(), "hello");
+    EXPECT_STREQ(options.language.GetData(), "USEnglish");
+    EXPECT_STREQ(options.analysisActor.GetData(), "Alice");
+    EXPECT_STREQ(options.textEncodingHint.GetData(), "UTF-8");
+    EXPECT_TRUE(options.overwriteEdits);
+    EXPECT_FALSE(options.skipIfMissingText);
+    EXPECT_TRUE(options.keepUserCurves);
+    EXPECT_FALSE(options.modifiedSourceFilesOnly);
+    input.language = "French";
+    ASSERT_TRUE(MvPrepareReanalyze(state, input, host, options));
+    EXPECT_STREQ(options.language.GetData(), "French");
+
+    state.animHasAudioData = false;
+    EXPECT_FALSE(MvPrepareReanalyze(state, input, host, options));
 }
 
 TEST_F(MainWindowCommandsTest, RenderAssetNeedsASavedActorAndGoesToTheSession)

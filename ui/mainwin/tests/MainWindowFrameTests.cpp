@@ -434,7 +434,7 @@ TEST_F(MainWindowFrame, UpdateUIGreysWhatCannotRunAndFollowsTheSession)
         EXPECT_EQ(window.GetMenubar()->FindItem(id)->IsEnabled(), shown);
     }
     // Commands that need nothing stay as they are, enabled.
-    for (int id : {6000, 6001, 6019, 6024, 6047, 6050, 6051, 6052, 5006})
+    for (int id : {6000, 6001, 6019, 6024, 6047, 6049, 6050, 6051, 6052, 5006})
     {
         SCOPED_TRACE(id);
         const wxUpdateUIEvent event = decide(id);
@@ -444,8 +444,15 @@ TEST_F(MainWindowFrame, UpdateUIGreysWhatCannotRunAndFollowsTheSession)
             EXPECT_TRUE(item->IsEnabled());
         }
     }
-    // No handler yet: greyed in the menu too.
-    for (int id : {6012, 6036, 6045, 6046, 6049})
+    // Without an actor what needs one is greyed, in the menu too.
+    {
+        MvTesting::MvScriptedPromptToolkit prompts;
+        prompts.answer = MBR_No;
+        MvScopedPromptToolkit scoped(&prompts);
+        ASSERT_TRUE(window.GetSession().PromptToSaveChanges());
+        MvVM::ExecuteCommand(MvString("closeActor"));
+    }
+    for (int id : {6002, 6013, 6025, 6027, 6029, 6036, 6045, 6046})
     {
         SCOPED_TRACE(id);
         const wxUpdateUIEvent event = decide(id);

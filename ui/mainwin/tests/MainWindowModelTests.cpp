@@ -342,11 +342,11 @@ TEST(MainWindowUpdateUI, TheForwardingIdsAndTheWrittenCommandsAreTheFramesOwnHan
         EXPECT_TRUE(MvIsMainWindowCommandHandled(id)) << id;
     for (int id : {5006, 6000, 6001, 6002, 6003, 6004, 6005, 6008, 6009, 6010, 6011, 6013, 6014, 6015, 6016, 6017,
                    6018, 6019, 6020, 6021, 6022, 6024, 6025, 6026, 6027, 6028, 6029, 6030, 6031, 6032, 6033, 6034,
-                   6035, 6037, 6038, 6039, 6040, 6041, 6042, 6043, 6044, 6047, 6050, 6051, 6052})
+                   6035, 6036, 6037, 6038, 6039, 6040, 6041, 6042, 6043, 6044, 6045, 6046, 6047, 6049, 6050, 6051, 6052, 6012})
         EXPECT_TRUE(MvIsMainWindowCommandHandled(id)) << id;
     // The submenus, the notebook and the quick-launch buttons are no
-    // commands; the commands whose dialogs do not exist yet stay greyed.
-    for (int id : {6006, 6007, 6012, 6023, 6036, 6045, 6046, 6048, 6049, 6053, 6069})
+    // commands.
+    for (int id : {6006, 6007, 6023, 6048, 6053, 6069})
         EXPECT_FALSE(MvIsMainWindowCommandHandled(id)) << id;
 }
 
