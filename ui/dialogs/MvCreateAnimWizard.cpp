@@ -465,19 +465,7 @@ MvCreateAnimWizard::MvCreateAnimWizard(wxWindow* parent, const std::string& grou
             event.Veto();
     });
     // A wizard run without a modal loop destroys itself on Finish.
-    m_wizard->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-        if (event.GetEventObject() == m_wizard)
-        {
-            m_wizard = nullptr;
-            type = nullptr;
-            directory = nullptr;
-            audio = nullptr;
-            text = nullptr;
-            options = nullptr;
-            name = nullptr;
-        }
-        event.Skip();
-    });
+    m_wizard->Bind(wxEVT_DESTROY, &MvCreateAnimWizard::OnWizardDestroyed, this);
     m_wizard->Bind(wxEVT_WIZARD_PAGE_CHANGED, [](wxWizardEvent& event) {
         auto* page = dynamic_cast<MvAnimWizardPageBase*>(event.GetPage());
         if (page && event.GetDirection())
@@ -485,10 +473,29 @@ MvCreateAnimWizard::MvCreateAnimWizard(wxWindow* parent, const std::string& grou
     });
 }
 
+// A wizard run without a modal loop destroys itself on Finish.
+void MvCreateAnimWizard::OnWizardDestroyed(wxWindowDestroyEvent& event)
+{
+    if (event.GetEventObject() == m_wizard)
+    {
+        m_wizard = nullptr;
+        type = nullptr;
+        directory = nullptr;
+        audio = nullptr;
+        text = nullptr;
+        options = nullptr;
+        name = nullptr;
+    }
+    event.Skip();
+}
+
 MvCreateAnimWizard::~MvCreateAnimWizard()
 {
-    if (m_wizard)
-        m_wizard->Destroy();
+    if (!m_wizard)
+        return;
+    // The toolkit deletes the window later, after this object is gone.
+    m_wizard->Unbind(wxEVT_DESTROY, &MvCreateAnimWizard::OnWizardDestroyed, this);
+    m_wizard->Destroy();
 }
 
 wxWizardPage* MvCreateAnimWizard::PageFor(MvAnimWizardPage kind) const

@@ -178,6 +178,8 @@ public:
     MvAnimWizardTextLoader loader;
 
 private:
+    void OnWizardDestroyed(wxWindowDestroyEvent& event);
+
     std::string m_group;
     wxWizard* m_wizard = nullptr;
 };
