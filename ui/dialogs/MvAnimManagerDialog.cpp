@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "app/MvStayOnTopSuspension.h"
+#include "ui/dialogs/MvCreateAnimWizard.h"
 #include "ui/dialogs/MvCurveManagerDialog.h"
 #include "ui/dialogs/MvDialogLists.h"
 
@@ -37,6 +38,8 @@ bool MvAnimManagerDialog::Create(wxWindow* parent, wxWindowID id, const wxString
                                  const wxSize& size, long style)
 {
     m_model = std::make_unique<MvAnimManagerModel>(m_actor, m_commands);
+    m_model->SetCreateAnimationRunner(
+        [this](const std::string& group) { return MvRunCreateAnimationWizardInGroup(this, group); });
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS | wxWS_EX_VALIDATE_RECURSIVELY);
     if (!wxDialog::Create(parent, id, title, position, size, style))
         return false;

@@ -370,5 +370,24 @@ TEST_F(DialogWindows, TheFieldTurnsEnterIntoChoosingAndEscapeIntoCancel)
     EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
 }
 
+TEST_F(DialogWindows, AnimationManagerCreatesThroughTheWizardInThePrimaryGroup)
+{
+    MvAnimManagerDialog dialog;
+    dialog.Initialize(actor, &mediator, &engine);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    dialog.GetPrimaryChoice()->SetSelection(1);
+    dialog.OnPrimaryGroupSelected();
+    std::string asked;
+    dialog.GetModel().SetCreateAnimationRunner([&](const std::string& group) {
+        asked = group;
+        // What the wizard's finish would do.
+        RunAll({"anim -add -group \"Speech\" -name \"Fresh\""});
+        return true;
+    });
+    Press(dialog, dialog.GetButton(MvAnimManagerDialog::kCreateAnimId));
+    EXPECT_EQ(asked, "Speech");
+    EXPECT_EQ(dialog.GetPrimaryList()->GetItemCount(), 4);
+}
+
 }  // namespace
 }  // namespace MvTesting
