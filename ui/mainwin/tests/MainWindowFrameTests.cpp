@@ -34,6 +34,7 @@
 #include "ui/controls/MvPopupMenu.h"
 #include "ui/controls/MvThemedButtonWindow.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvRecordingCommandEngine.h"
 #include "ui/controls/testing/MvScreenshot.h"
 #include "ui/mainwin/MvEmptyViewPane.h"
 #include "ui/mainwin/MvMainWindowCommandIds.h"
@@ -486,6 +487,36 @@ TEST_F(MainWindowFrame, UpdateUIGreysWhatCannotRunAndFollowsTheSession)
     EXPECT_FALSE(state.animSelected);
     window.UpdateTitle();
     EXPECT_EQ(window.GetTitle().ToStdString().find("Face"), 0u) << window.GetTitle();
+}
+
+TEST_F(MainWindowFrame, MenuCommandsAndToolButtonsRunTheirLinesThroughTheSessionsEngine)
+{
+    MvStudioMainWin& window = *frame;
+    auto send = [&](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(&window);
+        window.GetEventHandler()->ProcessEvent(command);
+    };
+    MvTesting::MvScriptedPromptToolkit prompts;
+    prompts.answer = MBR_No;
+    prompts.text = "/tmp/x y.movara";
+    MvScopedPromptToolkit scoped(&prompts);
+    MvCommandExecutor* engine = window.GetSession().GetCommandExecutor();
+    MvRecordingCommandEngine recording;
+    window.GetSession().SetCommandExecutor(&recording);
+    for (int id : {6014, 6015, 6016, 6017, 6024, 6001})
+        send(id);
+    window.GetSession().SetCommandExecutor(engine);
+    EXPECT_EQ(recording.lines, (std::vector<std::string>{"undo", "undo", "redo", "redo", "ogre -addviewport",
+                                                         "loadActor -file \"/tmp/x y.movara\""}));
+
+    // A recent file that is gone leaves the list.
+    ASSERT_TRUE(window.GetSession().PromptToSaveChanges());
+    MvVM::ExecuteCommand(MvString("closeActor"));
+    window.GetRecentFiles()->OnLoadActor(nullptr, MvString((documents->Path() + "gone.movara").c_str()));
+    ASSERT_EQ(window.GetRecentFiles()->GetCount(), 1);
+    send(MvMainWindowIds::kFirstRecentFile);
+    EXPECT_EQ(window.GetRecentFiles()->GetCount(), 0);
 }
 
 TEST_F(MainWindowFrame, ACancelledSavePromptKeepsEverythingAndAFinishedCloseDoesNotRunAgain)
