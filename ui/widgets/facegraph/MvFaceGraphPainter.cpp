@@ -11,6 +11,7 @@
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/core/MvClass.h"
+#include "workspace/MvWorkspace.h"
 #include "session/MvColourMap.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/MvUnicodeFont.h"
@@ -403,6 +404,9 @@ void MvFaceGraphPainter::Paint(wxDC& dc, const wxSize& size, MvFaceGraphCanvas& 
             drawLink(output, input, false, false, wxColour(100, 100, 100), false);
         }
     }
+    // The sliders in the node footers, over the nodes.
+    if (graph && layout.IsLayoutValid() && flags.interactiveMode)
+        canvas.GetInternalWorkspace().Draw(dc, false);
     // Hover label, when zoomed out far enough that titles get small.
     if (const MvFaceGraphNode* hover = interaction.GetHoverNode();
         hover && !interaction.IsPreviewShown() && view.GetZoom() > 1.0f)

@@ -89,6 +89,9 @@ MvFaceGraphWidget::MvFaceGraphWidget(wxWindow* parent, MvWidgetMediator* mediato
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_canvas = std::make_unique<MvFaceGraphCanvas>(mediator, *this);
+    m_sliderInput = std::make_unique<MvFaceGraphSliderInput>(m_canvas->GetInternalWorkspace(), mediator,
+                                                             [this] { Refresh(false); });
+    m_canvas->SetWorkspaceInput(m_sliderInput.get());
     if (session)
     {
         m_canvas->SetCommands(session->GetCommandExecutor());
@@ -210,6 +213,7 @@ void MvFaceGraphWidget::OnCaptureLost(wxMouseCaptureLostEvent&)
 
 void MvFaceGraphWidget::OnKeyDown(wxKeyEvent& event)
 {
+    m_sliderInput->SetModifiers(event.ShiftDown(), event.ControlDown(), event.AltDown());
     m_canvas->GetInteraction().OnKey(event.GetKeyCode());
     event.Skip();
 }

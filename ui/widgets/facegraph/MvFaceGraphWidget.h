@@ -12,6 +12,7 @@
 
 #include "ui/widgets/facegraph/MvFaceGraphCanvas.h"
 #include "ui/widgets/facegraph/MvFaceGraphPainter.h"
+#include "ui/widgets/facegraph/MvFaceGraphSliderInput.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -76,6 +77,7 @@ private:
     void OnFocus(wxFocusEvent& event);
 
     std::unique_ptr<MvFaceGraphCanvas> m_canvas;
+    std::unique_ptr<MvFaceGraphSliderInput> m_sliderInput;
     MvFaceGraphPainter m_painter;
     wxTimer m_edgeTimer;
     wxTimer m_transitionTimer;
