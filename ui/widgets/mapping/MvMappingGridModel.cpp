@@ -1,6 +1,7 @@
 #include "ui/widgets/mapping/MvMappingGridModel.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "commands/MvSyncAnimationsToMapping.h"
 #include "runtime/animation/MvPhonemeInfo.h"
@@ -63,6 +64,31 @@ std::string MvMappingGridModel::GetCellText(int row, int column) const
         return std::string();
     return MvFormatPanelNumber(
         m_map->GetMappingAmount(static_cast<MvPhoneme>(row + 1), static_cast<uint32_t>(column)));
+}
+
+std::vector<std::string> MvMappingGridModel::GetCellTexts() const
+{
+    const int columns = GetNumColumns();
+    std::vector<float> amounts(static_cast<size_t>(kPhonemeRows * columns), 0.0f);
+    if (columns == 0)
+        return {};
+    // The first target of a name owns its entries, as the map reads them.
+    std::unordered_map<std::string, int> columnOf;
+    for (int column = columns - 1; column >= 0; --column)
+        columnOf[GetColumnLabel(column)] = column;
+    for (uint32_t i = 0; i < m_map->GetNumMappingEntries(); ++i)
+    {
+        const MvPhonemeMappingEntry& entry = m_map->GetMappingEntry(i);
+        const auto found = columnOf.find(entry.target.GetAsCstr());
+        if (found == columnOf.end() || entry.phoneme < 1 || entry.phoneme > kPhonemeRows)
+            continue;
+        amounts[static_cast<size_t>((entry.phoneme - 1) * columns + found->second)] = entry.amount;
+    }
+    std::vector<std::string> texts;
+    texts.reserve(amounts.size());
+    for (float amount : amounts)
+        texts.push_back(MvFormatPanelNumber(amount));
+    return texts;
 }
 
 bool MvMappingGridModel::Send(const std::vector<MvPanelCommandLine>& lines, bool sync, bool suppress)

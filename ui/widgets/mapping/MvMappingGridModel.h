@@ -69,6 +69,8 @@ public:
     std::string GetColumnLabel(int column) const;
     // The amount with "%f".
     std::string GetCellText(int row, int column) const;
+    // Every cell's text, row by row, read in one pass over the map's entries.
+    std::vector<std::string> GetCellTexts() const;
     // The symbol a map line carries for row r: the studio's own, or SAMPA
     // when IPA or SAMPA is shown.
     std::string GetPhonemeWord(int row) const;

@@ -98,7 +98,7 @@ void MvMappingWidget::Rebuild()
     SetLabelFont(font);
     for (int row = 0; row < MvMappingGridModel::kPhonemeRows; ++row)
         SetRowLabelValue(row, wxString::FromUTF8(m_model.GetRowLabel(row)));
-    if (m_map)
+    if (m_model.GetMap())
     {
         SetDefaultColSize(45, false);
         wxClientDC measure(this);
@@ -109,9 +109,11 @@ void MvMappingWidget::Rebuild()
             SetColLabelValue(column, label);
             // A target name wider than the default column would be cut.
             SetColSize(column, std::max(45, measure.GetTextExtent(label).x + 8));
-            for (int row = 0; row < MvMappingGridModel::kPhonemeRows; ++row)
-                SetCellValue(row, column, wxString::FromUTF8(m_model.GetCellText(row, column)));
         }
+        const std::vector<std::string> texts = m_model.GetCellTexts();
+        for (int row = 0; row < MvMappingGridModel::kPhonemeRows; ++row)
+            for (int column = 0; column < columns; ++column)
+                SetCellValue(row, column, wxString::FromUTF8(texts[static_cast<size_t>(row * columns + column)]));
     }
     SetDefaultRenderer(new MvGridCellFloatRenderer(-1, 2));
     SetDefaultEditor(new MvGridCellFloatEditor(-1, 2));

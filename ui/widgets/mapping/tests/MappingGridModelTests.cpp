@@ -69,8 +69,15 @@ TEST_F(MappingTest, RowsColumnsAndCells)
         EXPECT_EQ(grid.GetRowLabel(c.row), c.label) << c.alphabet;
         EXPECT_EQ(grid.GetPhonemeWord(c.row), c.word) << c.alphabet;
     }
+    // The one-pass texts agree with the cell-by-cell ones.
+    const Lines texts = grid.GetCellTexts();
+    ASSERT_EQ(texts.size(), 64u * 3u);
+    for (int row = 0; row < 64; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(texts[static_cast<size_t>(row * 3 + column)], grid.GetCellText(row, column)) << row;
     grid.SetMap(nullptr);
     EXPECT_EQ(grid.GetNumColumns(), 0);
+    EXPECT_TRUE(grid.GetCellTexts().empty());
 }
 
 TEST_F(MappingTest, CellEditsSendMapLinesAndTheSync)
