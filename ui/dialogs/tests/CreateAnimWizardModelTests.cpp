@@ -545,5 +545,42 @@ TEST_F(CreateAnimWizardSessionTest, AnEmptyAnimationReplacesTheOldOneWithAOneSec
     EXPECT_TRUE(Mien::MvSessionProxy::IsActorModified());
 }
 
+// The real engine, except that "anim -add" fails without running.
+class AddFailingEngine : public Mien::MvCommandExecutor
+{
+public:
+    explicit AddFailingEngine(Mien::MvCommandExecutor* real) : m_real(real) {}
+    bool ExecuteCommand(const Mien::MvString& line) override
+    {
+        lines.emplace_back(line.GetData());
+        m_last = lines.back().rfind("anim -add", 0) != 0 && m_real->ExecuteCommand(line);
+        return m_last;
+    }
+    bool LastCommandSucceeded() const override { return m_last; }
+    bool CanUndo() const override { return m_real->CanUndo(); }
+    void FlushUndoRedo() override { m_real->FlushUndoRedo(); }
+    Lines lines;
+
+private:
+    Mien::MvCommandExecutor* m_real;
+    bool m_last = true;
+};
+
+TEST_F(CreateAnimWizardSessionTest, AFailedAddBringsTheRemovedAnimationBackWithItsCurves)
+{
+    MakeRealisticActor();
+    Mien::MvProxyCreateAnimWizardSession proxy;
+    AddFailingEngine failing(session->GetCommandExecutor());
+    Mien::MvAnimWizardChoices choices = Choices(M::EmptyAnim);
+    choices.name = "talk";
+    const Mien::MvAnimWizardFinish finish = Mien::MvFinishCreateAnimWizard(choices, "Autodetect", proxy, &failing);
+    EXPECT_FALSE(finish.created);
+    EXPECT_EQ(finish.caption, "Cannot Create Animation");
+    EXPECT_EQ(failing.lines.back(), "undo");
+    Mien::MvAnim* anim = nullptr;
+    ASSERT_TRUE(Mien::MvSessionProxy::GetAnim(Mien::MvName("Default"), Mien::MvName("talk"), anim));
+    EXPECT_EQ(anim->GetNumAnimCurves(), 2u);
+}
+
 }  // namespace
 }  // namespace MvTesting
