@@ -1,8 +1,9 @@
 #pragma once
 // "Create Face Graph Node", the last step of making a combiner node from
-// the sliders: the new node's properties and its output links side by
-// side; "Create" keeps the node and clears the sliders, "Cancel" or the
-// close box removes it again with one "graph -removenode" line.
+// the sliders: the face-graph editor's node sheet and output-link sheet on
+// the new node, side by side, still editable; "Create" keeps the node (an
+// edit still being typed is saved first) and clears the sliders, "Cancel"
+// or the close box removes it again with one "graph -removenode" line.
 
 #include <memory>
 
@@ -10,12 +11,13 @@
 
 #include "ui/dialogs/MvCreateNodeModel.h"
 
-class wxListCtrl;
 
 MV_NAMESPACE_BEGIN
 
 class MvActor;
 class MvFaceGraphNode;
+class MvNodeLinkPropertiesWidget;
+class MvNodePropertiesWidget;
 class MvWidgetMediator;
 
 class MvCreateFaceGraphNodeDialog : public wxDialog
@@ -31,21 +33,22 @@ public:
                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
                              wxRESIZE_BORDER);
 
-    wxListCtrl* GetProperties() const { return m_properties; }
-    wxListCtrl* GetLinks() const { return m_links; }
+    MvNodePropertiesWidget* GetNodeSheet() const { return m_nodeSheet; }
+    MvNodeLinkPropertiesWidget* GetLinkSheet() const { return m_linkSheet; }
     // The handlers, public for the tests.
     void OnCreate();
     void OnCancel();
 
 private:
-    void Fill();
     void End(int code);
 
     MvActor* m_actor = nullptr;
     MvFaceGraphNode* m_node = nullptr;
+    MvWidgetMediator* m_mediator = nullptr;
+    MvCommandExecutor* m_commands = nullptr;
     std::unique_ptr<MvCreateNodeModel> m_model;
-    wxListCtrl* m_properties = nullptr;
-    wxListCtrl* m_links = nullptr;
+    MvNodePropertiesWidget* m_nodeSheet = nullptr;
+    MvNodeLinkPropertiesWidget* m_linkSheet = nullptr;
 };
 
 MV_NAMESPACE_END

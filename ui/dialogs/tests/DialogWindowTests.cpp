@@ -34,6 +34,9 @@
 #include "ui/dialogs/MvCurveManagerDialog.h"
 #include "ui/dialogs/MvDialogText.h"
 #include "ui/dialogs/MvFaceGraphNodeGroupManagerDialog.h"
+#include "ui/widgets/facegraph/MvFaceGraphLayoutModel.h"
+#include "ui/widgets/facegraphpanels/MvNodeLinkPropertiesWidget.h"
+#include "ui/widgets/facegraphpanels/MvNodePropertiesWidget.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 #include "workspace/MvAnimationFilterModule.h"
 
@@ -302,14 +305,18 @@ TEST_F(DialogWindows, CreateNodeCancelRemovesTheNodeOnce)
             "graph -link -from \"Smile\" -to \"Lip_Upper\" -linkfn \"linear\""});
     MvFaceGraphNode* node = actor->GetFaceGraph().FindNode(MvName("Smile"));
     ASSERT_NE(node, nullptr);
+    // The face-graph editor's records of the nodes, which the link sheet shows.
+    MvFaceGraphLayoutModel layout;
+    layout.SetFaceGraph(&actor->GetFaceGraph());
     MvCreateFaceGraphNodeDialog dialog;
     dialog.Initialize(actor, node, &mediator, &engine);
     ASSERT_TRUE(dialog.Create(nullptr));
-    EXPECT_EQ(dialog.GetLinks()->GetItemCount(), 1);
+    EXPECT_EQ(dialog.GetLinkSheet()->GetModel().GetRows().size(), 1u);
     Picture(dialog, "create-node");
     dialog.OnCancel();
     dialog.Close();
     EXPECT_EQ(engine.lines, (Lines{"graph -removenode -name \"Smile\""}));
+    layout.DetachFaceGraph();
 }
 
 TEST_F(DialogWindows, ScriptsReachTheInstalledChoosers)
