@@ -18,5 +18,6 @@ PyMethodDef* MvPythonPromptMethods();
 PyMethodDef* MvPythonAppInfoMethods();
 PyMethodDef* MvPythonMainWindowMethods();
 PyMethodDef* MvPythonStyledControlMethods();
+PyMethodDef* MvPythonScriptMenuMethods();
 
 MV_NAMESPACE_END

@@ -106,7 +106,8 @@ void AddStudioModule()
     for (PyMethodDef* methods : {MvPythonStudioMethods(), MvPythonFaceGraphQueryMethods(), MvPythonAnimationQueryMethods(),
                                  MvPythonSelectionQueryMethods(), MvPythonDictionaryMethods(),
                                  MvPythonRenderAssetQueryMethods(), MvPythonPromptMethods(), MvPythonAppInfoMethods(),
-                                 MvPythonMainWindowMethods(), MvPythonStyledControlMethods()})
+                                 MvPythonMainWindowMethods(), MvPythonStyledControlMethods(),
+                                 MvPythonScriptMenuMethods()})
         if (PyModule_AddFunctions(module, methods) != 0)
             MvPython::PrintError();
     PyObject* doc = PyUnicode_FromString(kStudioDoc);

@@ -64,6 +64,41 @@ public:
     {
         return nullptr;
     }
+
+    // Menus (the studio's owner-drawn ones). Icons are either two icon
+    // objects or two existing icon files, or none.
+    struct MenuIcons
+    {
+        PyObject* enabled = nullptr;
+        PyObject* disabled = nullptr;
+        MvString enabledPath;
+        MvString disabledPath;
+    };
+    virtual void* NewMenu() { return nullptr; }
+    // Its items and their submenus with it.
+    virtual void DeleteMenu(void* /*menu*/) {}
+    // False for an id already in the menu; icon objects that are not
+    // wx.Icon set the reason "could not read icon wrapper!".
+    virtual bool AppendMenuItem(void* /*menu*/, int32_t /*id*/, const MvString& /*caption*/,
+                                const MenuIcons& /*icons*/, const char** /*refusal*/)
+    {
+        return false;
+    }
+    // The submenu belongs to the menu's new row from then on.
+    virtual bool AppendSubmenu(void* /*menu*/, int32_t /*id*/, const MvString& /*caption*/, void* /*submenu*/)
+    {
+        return false;
+    }
+    virtual void AppendSeparator(void* /*menu*/) {}
+    // File > Import and File > Export; null without a main window.
+    virtual void* GetImportMenu() { return nullptr; }
+    virtual void* GetExportMenu() { return nullptr; }
+    virtual bool HasMenubar() { return false; }
+    // In front of the bar's last menu, removable; false for a caption
+    // already there.
+    virtual bool InsertScriptMenu(void* /*menu*/, const MvString& /*caption*/) { return false; }
+    // Only a menu a script put there; it goes back to its owner.
+    virtual bool RemoveScriptMenu(const MvString& /*caption*/) { return false; }
 };
 
 namespace MvPython {

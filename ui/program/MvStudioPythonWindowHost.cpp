@@ -5,9 +5,16 @@
 
 #include "app/MvStudioApp.h"
 #include "python/MvPython.h"
+#include <wx/icon.h>
+#include <wx/image.h>
+
 #include "ui/controls/MvButton.h"
+#include "ui/controls/MvMenu.h"
+#include "ui/controls/MvMenuItem.h"
+#include "ui/controls/MvMenubar.h"
 #include "ui/controls/MvNotebook.h"
 #include "ui/controls/MvUiPalette.h"
+#include "ui/mainwin/MvMainWindowCommandIds.h"
 #include "ui/mainwin/MvStudioMainWin.h"
 
 MV_NAMESPACE_BEGIN
@@ -46,6 +53,29 @@ MvNotebook* Notebook()
 {
     MvStudioMainWin* window = MainWin();
     return window ? window->GetNotebook() : nullptr;
+}
+
+MvMenubar* Menubar()
+{
+    MvStudioMainWin* window = MainWin();
+    return window ? window->GetMenubar() : nullptr;
+}
+
+MvMenu* FileSubmenu(int id)
+{
+    MvMenubar* bar = Menubar();
+    MvMenuItem* item = bar ? bar->FindItem(id) : nullptr;
+    return item ? item->GetSubmenu() : nullptr;
+}
+
+// A 16 by 16 icon from an icon file; the ICO reader is registered once.
+wxIcon LoadIcon(const MvString& path)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
+        wxImage::AddHandler(new wxICOHandler());
+    wxIcon icon;
+    icon.LoadFile(wxString::FromUTF8(path.GetData()), wxBITMAP_TYPE_ICO, 16, 16);
+    return icon;
 }
 
 }  // namespace
@@ -171,6 +201,80 @@ void* MvStudioPythonWindowHost::CreateButton(void* parent, int32_t id, const MvS
 {
     return static_cast<wxWindow*>(new MvButton(static_cast<wxWindow*>(parent), id, wxString::FromUTF8(label.GetData()),
                                                wxPoint(x, y), wxSize(width, height), style));
+}
+
+void* MvStudioPythonWindowHost::NewMenu()
+{
+    return new MvMenu();
+}
+
+void MvStudioPythonWindowHost::DeleteMenu(void* menu)
+{
+    delete static_cast<MvMenu*>(menu);
+}
+
+bool MvStudioPythonWindowHost::AppendMenuItem(void* menu, int32_t id, const MvString& caption,
+                                              const MenuIcons& icons, const char** refusal)
+{
+    wxIcon enabled;
+    wxIcon disabled;
+    if (icons.enabled && icons.disabled)
+    {
+        WxPyApi* api = Api();
+        void* enabledIcon = nullptr;
+        void* disabledIcon = nullptr;
+        if (!api || !api->convertWrappedPtr(icons.enabled, &enabledIcon, wxString("wxIcon")) || !enabledIcon ||
+            !api->convertWrappedPtr(icons.disabled, &disabledIcon, wxString("wxIcon")) || !disabledIcon)
+        {
+            PyErr_Clear();
+            *refusal = "could not read icon wrapper!";
+            return false;
+        }
+        enabled = *static_cast<const wxIcon*>(enabledIcon);
+        disabled = *static_cast<const wxIcon*>(disabledIcon);
+    }
+    else if (!icons.enabledPath.IsEmpty())
+    {
+        enabled = LoadIcon(icons.enabledPath);
+        disabled = LoadIcon(icons.disabledPath);
+    }
+    return static_cast<MvMenu*>(menu)->AppendItem(id, wxString::FromUTF8(caption.GetData()), enabled, disabled);
+}
+
+bool MvStudioPythonWindowHost::AppendSubmenu(void* menu, int32_t id, const MvString& caption, void* submenu)
+{
+    return static_cast<MvMenu*>(menu)->AppendSubmenu(id, wxString::FromUTF8(caption.GetData()),
+                                                     static_cast<MvMenu*>(submenu));
+}
+
+void MvStudioPythonWindowHost::AppendSeparator(void* menu)
+{
+    static_cast<MvMenu*>(menu)->AppendSeparator();
+}
+
+void* MvStudioPythonWindowHost::GetImportMenu()
+{
+    return FileSubmenu(MvMainWindowIds::kImportMenu);
+}
+
+void* MvStudioPythonWindowHost::GetExportMenu()
+{
+    return FileSubmenu(MvMainWindowIds::kExportMenu);
+}
+
+bool MvStudioPythonWindowHost::HasMenubar()
+{
+    return Menubar() != nullptr;
+}
+
+bool MvStudioPythonWindowHost::InsertScriptMenu(void* menu, const MvString& caption)
+{
+    return Menubar()->InsertScriptMenu(static_cast<MvMenu*>(menu), wxString::FromUTF8(caption.GetData()));
+}
+
+bool MvStudioPythonWindowHost::RemoveScriptMenu(const MvString& caption)
+{
+    return Menubar()->RemoveScriptMenu(wxString::FromUTF8(caption.GetData()));
 }
 
 MV_NAMESPACE_END

@@ -32,6 +32,18 @@ public:
     PyObject* WrapPaletteColour(int32_t index) override;
     void* CreateButton(void* parent, int32_t id, const MvString& label, int32_t x, int32_t y, int32_t width,
                        int32_t height, long style) override;
+
+    void* NewMenu() override;
+    void DeleteMenu(void* menu) override;
+    bool AppendMenuItem(void* menu, int32_t id, const MvString& caption, const MenuIcons& icons,
+                        const char** refusal) override;
+    bool AppendSubmenu(void* menu, int32_t id, const MvString& caption, void* submenu) override;
+    void AppendSeparator(void* menu) override;
+    void* GetImportMenu() override;
+    void* GetExportMenu() override;
+    bool HasMenubar() override;
+    bool InsertScriptMenu(void* menu, const MvString& caption) override;
+    bool RemoveScriptMenu(const MvString& caption) override;
 };
 
 MV_NAMESPACE_END

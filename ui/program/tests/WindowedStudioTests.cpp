@@ -216,6 +216,20 @@ TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
                                             "palette = MvStudio.getColorPalette()\n"
                                             "keys = list(palette)\n"
                                             "out.append('%d %s %s %s' % (len(palette), keys[0], keys[-1], all(isinstance(c, wx.Colour) for c in palette.values())))\n"
+                                            "menu = MvStudio._new_Menu()\n"
+                                            "sub = MvStudio._new_Menu()\n"
+                                            "MvStudio._Menu_appendItem(menu, 30001, 'Bake Visemes\\tCtrl+Shift+B')\n"
+                                            "MvStudio._Menu_appendSubmenu(menu, 30002, 'More', sub)\n"
+                                            "MvStudio._Menu_appendItem(sub, 30003, 'Again')\n"
+                                            "MvStudio._addMenuToMenuBar(menu, 'My Tools')\n"
+                                            "out.append(attempt(lambda: MvStudio._addMenuToMenuBar(MvStudio._new_Menu(), 'My Tools')))\n"
+                                            "out.append(attempt(lambda: MvStudio._delete_Menu(sub)))\n"
+                                            "out.append(attempt(lambda: MvStudio._removeMenuFromMenuBar('File')))\n"
+                                            "out.append(attempt(lambda: MvStudio._removeMenuFromMenuBar('My Tools')))\n"
+                                            "out.append(attempt(lambda: MvStudio._delete_Menu(menu)))\n"
+                                            "out.append(attempt(lambda: MvStudio._Menu_appendItem(sub, 1, 'Gone')))\n"
+                                            "MvStudio._Menu_appendItem(MvStudio.getImportMenu(), 30004, 'My Format...')\n"
+                                            "out.append(attempt(lambda: MvStudio._delete_Menu(MvStudio.getExportMenu())))\n"
                                             "with open('" + result + "', 'w') as f:\n"
                                             "    f.write('\\n'.join(out) + '\\n')\n"
                                             "MvStudio.issueCommand('quit')\n");
@@ -236,7 +250,15 @@ TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
               "RuntimeError: createStyledButton: passed in pos can not be converted to wxPoint!\n"
               "RuntimeError: createStyledButton: size tuple was not exactly 2 items in size!\n"
               "wx.Size(5, 6)\n"
-              "34 BaseColour1 UITextHighlightColour True\n");
+              "34 BaseColour1 UITextHighlightColour True\n"
+              "RuntimeError: _addMenuToMenuBar: could not add menu - duplicate caption!\n"
+              "RuntimeError: _delete_Menu: the menu already belongs to a menu or the menu bar!\n"
+              "RuntimeError: _removeMenuFromMenuBar: could not remove menu - caption not found or doesn't belong to "
+              "a plugin menu!\n"
+              "None\n"
+              "None\n"
+              "RuntimeError: _Menu_appendItem: could not read menu wrapper!\n"
+              "RuntimeError: _delete_Menu: the menu already belongs to a menu or the menu bar!\n");
 }
 
 }  // namespace
