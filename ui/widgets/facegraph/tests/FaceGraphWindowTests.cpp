@@ -16,6 +16,8 @@
 #include "ui/widgets/facegraph/MvFunctionEditor.h"
 #include "ui/widgets/facegraph/MvLinkFunctionBitmap.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
+#include "session/MvSessionProxySliders.h"
+#include "workspace/MvWorkspace.h"
 #include "workspace/MvWorkspaceManager.h"
 
 namespace MvTesting {
@@ -208,6 +210,43 @@ TEST_F(FaceGraphWindowTest, TheCanvasAcceleratorsAreTheNineOfItsTable)
                           Case{'P', true, kMvFgOptions}, Case{'E', true, kMvFgEditLinkProperties},
                           Case{' ', false, kMvFgPlayStop}, Case{'X', true, -1}})
         EXPECT_EQ(Command(*widget, c.key, c.ctrl), c.id) << c.key;
+}
+
+TEST_F(FaceGraphWindowTest, AFooterSliderFollowsARealDragInInteractiveMode)
+{
+    Build(RigLines());
+    ASSERT_EQ(Run("graph -layout"), MvCommandResult::Success);
+    MvFaceGraphCanvas& canvas = widget->GetCanvas();
+    MvWorkspaceManager::Get().SetMode(1, false);
+    canvas.GetInteraction().OnCommand(kMvFgInteractiveMode);
+    // Painting places the sliders in the footers.
+    Check("facegraph_interactive");
+    MvWorkspace& workspace = canvas.GetInternalWorkspace();
+    MvWorkspaceElementSlider* slider = nullptr;
+    for (uint32_t i = 0; i < workspace.GetNumSliders(); ++i)
+        if (workspace.GetSlider(i)->GetXNodeName() == MvString("open"))
+            slider = workspace.GetSlider(i);
+    ASSERT_NE(slider, nullptr);
+    const MvPoint left = slider->GetHandlePoint(WH_Left);
+    const MvPoint right = slider->GetHandlePoint(WH_Right);
+    ASSERT_GT(right.x - left.x, 10);
+
+    MvFaceGraphMouse mouse;
+    mouse.x = left.x + 1;
+    mouse.y = left.y;
+    mouse.leftIsDown = true;
+    canvas.GetInteraction().OnLeftDown(mouse);
+    mouse.x = right.x + 40;  // past the end: the slider stops at its maximum
+    canvas.GetInteraction().OnMotion(mouse);
+    mouse.leftIsDown = false;
+    canvas.GetInteraction().OnLeftUp(mouse);
+    float value = -99.0f;
+    ASSERT_TRUE(MvSessionProxy::GetFaceGraphNodeSliderValue("open", value));
+    EXPECT_FLOAT_EQ(value, Node("open")->GetMax());
+    EXPECT_FLOAT_EQ(slider->GetXFraction(), 1.0f);
+    // The canvas itself did not move or select anything.
+    EXPECT_FALSE(canvas.GetLayout().IsNodeSelected(Node("open")));
+    MvWorkspaceManager::Get().SetMode(0, false);
 }
 
 TEST_F(FaceGraphWindowTest, SmallDetailedRequestsFallBackToTheThumbnail)
