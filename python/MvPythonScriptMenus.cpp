@@ -130,7 +130,7 @@ PyObject* AppendItem(PyObject*, PyObject* args, PyObject* kwargs)
     const char* caption = nullptr;
     const char* enabledPath = nullptr;
     const char* disabledPath = nullptr;
-    MvPythonWindowHost::MenuIcons icons;
+    MvPythonWindowHost::Icons icons;
     if (!PyArg_ParseTupleAndKeywords(args, kwargs, "Ois|ssOO", const_cast<char**>(keywords), &object, &id, &caption,
                                      &enabledPath, &disabledPath, &icons.enabled, &icons.disabled))
         return nullptr;

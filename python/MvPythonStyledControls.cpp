@@ -1,11 +1,14 @@
 // The MvStudio methods that let scripts look like the studio: the UI
-// palette's colours and the studio's styled push button, made as a child
-// of the script's own window through the window host.
+// palette's colours and the studio's styled push button (toggle and
+// icons), made as a child of the script's own window through the window
+// host.
 
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
 #include "python/MvPythonMethodTables.h"
+
+#include <filesystem>
 
 #include "python/MvPythonLock.h"
 #include "python/MvPythonPairArgument.h"
@@ -101,16 +104,147 @@ PyObject* CreateStyledButton(PyObject*, PyObject* args, PyObject* kwargs)
     return wrapped;
 }
 
+// The styled button a script passed in; null with the method's error set.
+void* ReadButton(const char* method, PyObject* object)
+{
+    MvPythonWindowHost& host = MvPython::GetWindowHost();
+    void* window = nullptr;
+    if (!host.HasBinding() || object == Py_None || !host.UnwrapWindow(object, &window) || !window ||
+        !host.IsStyledButton(window))
+    {
+        Raise(method, "could not read button wrapper!");
+        return nullptr;
+    }
+    return window;
+}
+
+PyObject* StyledButtonMakeToggle(PyObject*, PyObject* args)
+{
+    MvPythonLock lock;
+    PyObject* object = nullptr;
+    if (!PyArg_ParseTuple(args, "O", &object))
+        return nullptr;
+    void* button = ReadButton("styledButtonMakeToggle", object);
+    if (!button)
+        return nullptr;
+    MvPython::GetWindowHost().MakeToggle(button);
+    Py_RETURN_NONE;
+}
+
+PyObject* StyledButtonGetToggleValue(PyObject*, PyObject* args)
+{
+    MvPythonLock lock;
+    PyObject* object = nullptr;
+    if (!PyArg_ParseTuple(args, "O", &object))
+        return nullptr;
+    void* button = ReadButton("styledButtonGetToggleValue", object);
+    if (!button)
+        return nullptr;
+    return PyBool_FromLong(MvPython::GetWindowHost().GetToggleValue(button));
+}
+
+PyObject* StyledButtonSetToggleValue(PyObject*, PyObject* args, PyObject* kwargs)
+{
+    MvPythonLock lock;
+    const char* method = "styledButtonSetToggleValue";
+    static const char* keywords[] = {"button", "value", nullptr};
+    PyObject* object = nullptr;
+    PyObject* value = nullptr;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "OO", const_cast<char**>(keywords), &object, &value))
+        return nullptr;
+    void* button = ReadButton(method, object);
+    if (!button)
+        return nullptr;
+    if (!PyBool_Check(value))
+        return Raise(method, "value must be of type bool!", PyExc_TypeError);
+    MvPython::GetWindowHost().SetToggleValue(button, value == Py_True);
+    Py_RETURN_NONE;
+}
+
+bool IsFile(const char* path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
+}
+
+PyObject* StyledButtonSetIconByPath(PyObject*, PyObject* args, PyObject* kwargs)
+{
+    MvPythonLock lock;
+    const char* method = "styledButtonSetIconByPath";
+    static const char* keywords[] = {"button", "enabled_icon_path", "disabled_icon_path", nullptr};
+    PyObject* object = nullptr;
+    const char* enabled = nullptr;
+    const char* disabled = nullptr;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "Oss", const_cast<char**>(keywords), &object, &enabled, &disabled))
+        return nullptr;
+    void* button = ReadButton(method, object);
+    if (!button)
+        return nullptr;
+    if (!IsFile(enabled))
+        return Raise(method, "enabled_icon_path does not exist!");
+    if (!IsFile(disabled))
+        return Raise(method, "disabled_icon_path does not exist!");
+    MvPythonWindowHost::Icons icons;
+    icons.enabledPath = MvString(enabled);
+    icons.disabledPath = MvString(disabled);
+    if (!MvPython::GetWindowHost().SetButtonIcons(button, icons))
+        return Raise(method, "could not read icon wrapper!");
+    Py_RETURN_NONE;
+}
+
+PyObject* StyledButtonSetIcon(PyObject*, PyObject* args, PyObject* kwargs)
+{
+    MvPythonLock lock;
+    const char* method = "styledButtonSetIcon";
+    static const char* keywords[] = {"button", "enabled_icon", "disabled_icon", nullptr};
+    PyObject* object = nullptr;
+    MvPythonWindowHost::Icons icons;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "OOO", const_cast<char**>(keywords), &object, &icons.enabled,
+                                     &icons.disabled))
+        return nullptr;
+    void* button = ReadButton(method, object);
+    if (!button)
+        return nullptr;
+    if (!MvPython::GetWindowHost().SetButtonIcons(button, icons))
+        return Raise(method, "could not read icon wrapper!");
+    Py_RETURN_NONE;
+}
+
+template <typename Function>
+PyCFunction Keywords(Function function)
+{
+    return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(function));
+}
+
 PyMethodDef g_methods[] = {
     {"getColorPalette", GetColorPalette, METH_NOARGS,
      "getColorPalette() -> dict\n\nReturns the current Studio color palette as a Python dictionary."},
-    {"createStyledButton", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(CreateStyledButton)),
+    {"createStyledButton", Keywords(CreateStyledButton),
      METH_VARARGS | METH_KEYWORDS,
      "createStyledButton(wx.Window, int, string, wx.Point/tuple, wx.Size/tuple, int) -> styled button\n\nCreates and "
      "returns a Movara Studio styled button. Throws an exception on failure.\n\nparent [wx.Window] -- The parent "
      "window.\nid [int] -- The button's id.\nlabel [string] -- The button's label.\npos [wx.Point/tuple] -- The "
      "button's position as either a wx.Point or tuple of int (x,y).\nsize [wx.Size/tuple] -- The button's size as "
      "either a wx.Size or a tuple of int (x,y)\nstyle [int] -- The button's style flags."},
+    {"styledButtonMakeToggle", StyledButtonMakeToggle, METH_VARARGS,
+     "styledButtonMakeToggle(styledButton) -> none\n\nMakes the specified styled button a toggle button. Throws an "
+     "exception on failure.\n\nbutton [styledButton] -- The styled button."},
+    {"styledButtonGetToggleValue", StyledButtonGetToggleValue, METH_VARARGS,
+     "styledButtonGetToggleValue(styledButton) -> boolean\n\nReturns the toggle value of the specified styled button. "
+     "Throws an exception on failure.\n\nbutton [styledButton] -- The styled button."},
+    {"styledButtonSetToggleValue", Keywords(StyledButtonSetToggleValue), METH_VARARGS | METH_KEYWORDS,
+     "styledButtonSetToggleValue(styledButton, boolean) -> none\n\nSets the toggle value of the specified styled "
+     "button. Throws an exception on failure.\n\nbutton [styledButton] -- The styled button.\nvalue [boolean] -- The "
+     "button's toggle value."},
+    {"styledButtonSetIconByPath", Keywords(StyledButtonSetIconByPath), METH_VARARGS | METH_KEYWORDS,
+     "styledButtonSetIconByPath(styledButton, string, string) -> none\n\nSets the icon for the specified styled button "
+     "via a path to the icon files. Throws an exception on failure.\n\nbutton [styledButton] -- The styled "
+     "button.\nenabled_icon_path [string] -- The path to the icon for the enabled button state.\ndisabled_icon_path "
+     "[string] -- The path to the icon for the disabled button state."},
+    {"styledButtonSetIcon", Keywords(StyledButtonSetIcon), METH_VARARGS | METH_KEYWORDS,
+     "styledButtonSetIcon(styledButton, wx.Icon, wx.Icon) -> none\n\nSets the icon for the specified styled button. "
+     "Throws an exception on failure.\n\nbutton [styledButton] -- The styled button.\nenabled_icon [wx.Icon] -- The "
+     "icon for the enabled button state.\ndisabled_icon [wx.Icon] -- The icon for the disabled button state."},
     {nullptr, nullptr, 0, nullptr},
 };
 

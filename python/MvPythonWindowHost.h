@@ -65,22 +65,31 @@ public:
         return nullptr;
     }
 
-    // Menus (the studio's owner-drawn ones). Icons are either two icon
-    // objects or two existing icon files, or none.
-    struct MenuIcons
+    // Icons of buttons and menu items: two icon objects, two existing icon
+    // files (loaded 16 by 16), or none.
+    struct Icons
     {
         PyObject* enabled = nullptr;
         PyObject* disabled = nullptr;
         MvString enabledPath;
         MvString disabledPath;
     };
+    // The studio's styled button: false for any other window.
+    virtual bool IsStyledButton(void* /*window*/) { return false; }
+    virtual void MakeToggle(void* /*button*/) {}
+    virtual bool GetToggleValue(void* /*button*/) { return false; }
+    virtual void SetToggleValue(void* /*button*/, bool /*value*/) {}
+    // False with the reason "could not read icon wrapper!".
+    virtual bool SetButtonIcons(void* /*button*/, const Icons& /*icons*/) { return false; }
+
+    // Menus (the studio's owner-drawn ones).
     virtual void* NewMenu() { return nullptr; }
     // Its items and their submenus with it.
     virtual void DeleteMenu(void* /*menu*/) {}
     // False for an id already in the menu; icon objects that are not
     // wx.Icon set the reason "could not read icon wrapper!".
     virtual bool AppendMenuItem(void* /*menu*/, int32_t /*id*/, const MvString& /*caption*/,
-                                const MenuIcons& /*icons*/, const char** /*refusal*/)
+                                const Icons& /*icons*/, const char** /*refusal*/)
     {
         return false;
     }

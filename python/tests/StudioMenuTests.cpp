@@ -51,7 +51,7 @@ public:
             DeleteMenu(submenu);
         delete fake;
     }
-    bool AppendMenuItem(void* menu, int32_t id, const MvString&, const MenuIcons& icons, const char**) override
+    bool AppendMenuItem(void* menu, int32_t id, const MvString&, const Icons& icons, const char**) override
     {
         FakeMenu* fake = Use(menu);
         iconPaths.push_back(std::string(icons.enabledPath.GetData()) + "|" + icons.disabledPath.GetData());
@@ -63,7 +63,7 @@ public:
     }
     bool AppendSubmenu(void* menu, int32_t id, const MvString& caption, void* submenu) override
     {
-        if (!AppendMenuItem(menu, id, caption, MenuIcons(), nullptr))
+        if (!AppendMenuItem(menu, id, caption, Icons(), nullptr))
             return false;
         static_cast<FakeMenu*>(menu)->submenus.push_back(Use(submenu));
         return true;

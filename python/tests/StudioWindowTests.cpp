@@ -266,7 +266,13 @@ TEST_F(StudioWindow, ThePaletteIsADictionaryInPaletteOrder)
         {"attempt(MvStudio.getColorPalette)", "'RuntimeError: getColorPalette: wxPython is not available!'"},
         {"attempt(lambda: MvStudio.createStyledButton(Win(7), 5))",
          "'RuntimeError: createStyledButton: wxPython is not available!'"},
+        {"attempt(lambda: MvStudio.styledButtonSetToggleValue(Win(7), 1))",
+         "'RuntimeError: styledButtonSetToggleValue: could not read button wrapper!'"},
     });
+    // A window that is not the studio's button, before the value is looked at.
+    windows.binding = true;
+    EXPECT_EQ(Eval("attempt(lambda: MvStudio.styledButtonSetToggleValue(Win(7), 1))"),
+              "'RuntimeError: styledButtonSetToggleValue: could not read button wrapper!'");
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ wxIcon LoadIcon(const MvString& path)
     return icon;
 }
 
+// The two icons; false when icon objects are not wx.Icon.
+bool ReadIcons(const MvPythonWindowHost::Icons& icons, wxIcon& enabled, wxIcon& disabled);
+
 }  // namespace
 
 bool MvStudioPythonWindowHost::HasBinding()
@@ -213,11 +216,10 @@ void MvStudioPythonWindowHost::DeleteMenu(void* menu)
     delete static_cast<MvMenu*>(menu);
 }
 
-bool MvStudioPythonWindowHost::AppendMenuItem(void* menu, int32_t id, const MvString& caption,
-                                              const MenuIcons& icons, const char** refusal)
+namespace {
+
+bool ReadIcons(const MvPythonWindowHost::Icons& icons, wxIcon& enabled, wxIcon& disabled)
 {
-    wxIcon enabled;
-    wxIcon disabled;
     if (icons.enabled && icons.disabled)
     {
         WxPyApi* api = Api();
@@ -227,7 +229,6 @@ bool MvStudioPythonWindowHost::AppendMenuItem(void* menu, int32_t id, const MvSt
             !api->convertWrappedPtr(icons.disabled, &disabledIcon, wxString("wxIcon")) || !disabledIcon)
         {
             PyErr_Clear();
-            *refusal = "could not read icon wrapper!";
             return false;
         }
         enabled = *static_cast<const wxIcon*>(enabledIcon);
@@ -237,6 +238,53 @@ bool MvStudioPythonWindowHost::AppendMenuItem(void* menu, int32_t id, const MvSt
     {
         enabled = LoadIcon(icons.enabledPath);
         disabled = LoadIcon(icons.disabledPath);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool MvStudioPythonWindowHost::IsStyledButton(void* window)
+{
+    return dynamic_cast<MvButton*>(static_cast<wxWindow*>(window)) != nullptr;
+}
+
+void MvStudioPythonWindowHost::MakeToggle(void* button)
+{
+    static_cast<MvButton*>(static_cast<wxWindow*>(button))->MakeToggle();
+}
+
+bool MvStudioPythonWindowHost::GetToggleValue(void* button)
+{
+    return static_cast<MvButton*>(static_cast<wxWindow*>(button))->GetToggleValue();
+}
+
+void MvStudioPythonWindowHost::SetToggleValue(void* button, bool value)
+{
+    static_cast<MvButton*>(static_cast<wxWindow*>(button))->SetToggleValue(value);
+}
+
+bool MvStudioPythonWindowHost::SetButtonIcons(void* button, const Icons& icons)
+{
+    wxIcon enabled;
+    wxIcon disabled;
+    if (!ReadIcons(icons, enabled, disabled))
+        return false;
+    MvButton* styled = static_cast<MvButton*>(static_cast<wxWindow*>(button));
+    styled->SetIcon(enabled);
+    styled->SetDisabledIcon(disabled);
+    return true;
+}
+
+bool MvStudioPythonWindowHost::AppendMenuItem(void* menu, int32_t id, const MvString& caption,
+                                              const Icons& icons, const char** refusal)
+{
+    wxIcon enabled;
+    wxIcon disabled;
+    if (!ReadIcons(icons, enabled, disabled))
+    {
+        *refusal = "could not read icon wrapper!";
+        return false;
     }
     return static_cast<MvMenu*>(menu)->AppendItem(id, wxString::FromUTF8(caption.GetData()), enabled, disabled);
 }

@@ -33,9 +33,15 @@ public:
     void* CreateButton(void* parent, int32_t id, const MvString& label, int32_t x, int32_t y, int32_t width,
                        int32_t height, long style) override;
 
+    bool IsStyledButton(void* window) override;
+    void MakeToggle(void* button) override;
+    bool GetToggleValue(void* button) override;
+    void SetToggleValue(void* button, bool value) override;
+    bool SetButtonIcons(void* button, const Icons& icons) override;
+
     void* NewMenu() override;
     void DeleteMenu(void* menu) override;
-    bool AppendMenuItem(void* menu, int32_t id, const MvString& caption, const MenuIcons& icons,
+    bool AppendMenuItem(void* menu, int32_t id, const MvString& caption, const Icons& icons,
                         const char** refusal) override;
     bool AppendSubmenu(void* menu, int32_t id, const MvString& caption, void* submenu) override;
     void AppendSeparator(void* menu) override;
