@@ -13,6 +13,14 @@ uint64_t MvPythonMenuRegistry::Add(void* menu, MvScriptMenuOwner owner)
     return handle;
 }
 
+uint64_t MvPythonMenuRegistry::FindHandle(const void* menu) const
+{
+    for (const auto& [handle, entry] : m_menus)
+        if (entry.menu == menu)
+            return handle;
+    return 0;
+}
+
 void* MvPythonMenuRegistry::Find(uint64_t handle) const
 {
     const auto found = m_menus.find(handle);

@@ -28,6 +28,8 @@ class MvPythonMenuRegistry
 public:
     // A new number for the menu; the studio's own menus keep one number.
     uint64_t Add(void* menu, MvScriptMenuOwner owner);
+    // The number of a live menu; 0 for none.
+    uint64_t FindHandle(const void* menu) const;
     // Null for a number that names no live menu.
     void* Find(uint64_t handle) const;
     MvScriptMenuOwner GetOwner(uint64_t handle) const;

@@ -1,6 +1,6 @@
 // The MvStudio methods behind the Python-side MvStudio.Menu and
 // MvStudio.MenuBar: script menus built from items, separators and
-// submenus, put on the main window's menu bar and taken off again, and the
+// submenus (removed, enabled and checked again), put on the main window's menu bar and taken off again, and the
 // File menu's Import and Export submenus. A wrapper names its menu in the
 // registry of live menus; a menu that belongs to another menu or to the
 // bar can be neither deleted nor appended again.
@@ -25,6 +25,12 @@ namespace {
 using namespace MvPythonResults;
 
 constexpr const char* kCapsuleName = "MvStudio.Menu";
+template <typename Function>
+PyCFunction Keywords(Function function)
+{
+    return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(function));
+}
+
 constexpr const char* kOwned = "the menu already belongs to a menu or the menu bar!";
 
 // The registry of the menus scripts hold wrappers for.
@@ -210,6 +216,90 @@ PyObject* AppendSeparator(PyObject*, PyObject* args)
     Py_RETURN_NONE;
 }
 
+PyObject* RemoveItem(const char* method, PyObject* object, int32_t id, const char* caption, const char* missing)
+{
+    const uint64_t handle = ReadMenu(method, object);
+    if (!handle)
+        return nullptr;
+    std::vector<void*> destroyed;
+    const MvString text(caption ? caption : "");
+    if (!MvPython::GetWindowHost().RemoveMenuItem(Registry().Find(handle), id, caption ? &text : nullptr, destroyed))
+        return Raise(method, missing);
+    // Wrappers of the menus that went with the row read as nothing now.
+    for (void* menu : destroyed)
+        if (const uint64_t gone = Registry().FindHandle(menu))
+            Registry().Forget(gone);
+    Py_RETURN_NONE;
+}
+
+PyObject* RemoveItemById(PyObject*, PyObject* args, PyObject* kwargs)
+{
+    MvPythonLock lock;
+    static const char* keywords[] = {"menu", "id", nullptr};
+    PyObject* object = nullptr;
+    int id = 0;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "Oi", const_cast<char**>(keywords), &object, &id))
+        return nullptr;
+    return RemoveItem("_Menu_removeItemById", object, id, nullptr, "no menu item with that id exists!");
+}
+
+PyObject* RemoveItemByCaption(PyObject*, PyObject* args, PyObject* kwargs)
+{
+    MvPythonLock lock;
+    static const char* keywords[] = {"menu", "caption", nullptr};
+    PyObject* object = nullptr;
+    const char* caption = nullptr;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "Os", const_cast<char**>(keywords), &object, &caption))
+        return nullptr;
+    return RemoveItem("_Menu_removeItemByCaption", object, 0, caption, "no menu item with that caption exists!");
+}
+
+PyObject* RemoveSeparator(PyObject*, PyObject* args)
+{
+    MvPythonLock lock;
+    const char* method = "_Menu_removeSeparator";
+    PyObject* object = nullptr;
+    if (!PyArg_ParseTuple(args, "O", &object))
+        return nullptr;
+    const uint64_t handle = ReadMenu(method, object);
+    if (!handle)
+        return nullptr;
+    if (!MvPython::GetWindowHost().RemoveLastSeparator(Registry().Find(handle)))
+        return Raise(method, "no more separators to remove!");
+    Py_RETURN_NONE;
+}
+
+PyObject* FlagItem(PyObject* args, const char* method, const char* flagName, bool check)
+{
+    MvPythonLock lock;
+    PyObject* object = nullptr;
+    int id = 0;
+    PyObject* flag = nullptr;
+    if (!PyArg_ParseTuple(args, "OiO", &object, &id, &flag))
+        return nullptr;
+    const uint64_t handle = ReadMenu(method, object);
+    if (!handle)
+        return nullptr;
+    if (!PyBool_Check(flag))
+        return Raise(method, (std::string(flagName) + " must be of type bool!").c_str(), PyExc_TypeError);
+    MvPythonWindowHost& host = MvPython::GetWindowHost();
+    void* menu = Registry().Find(handle);
+    const bool done = check ? host.CheckMenuItem(menu, id, flag == Py_True) : host.EnableMenuItem(menu, id, flag == Py_True);
+    if (!done)
+        return Raise(method, "an item with that id does not exist in the menu!", PyExc_TypeError);
+    Py_RETURN_NONE;
+}
+
+PyObject* EnableItem(PyObject*, PyObject* args)
+{
+    return FlagItem(args, "_Menu_enableItem", "enabled", false);
+}
+
+PyObject* CheckItem(PyObject*, PyObject* args)
+{
+    return FlagItem(args, "_Menu_checkItem", "checked", true);
+}
+
 PyObject* AddMenuToMenuBar(PyObject*, PyObject* args)
 {
     MvPythonLock lock;
@@ -253,12 +343,6 @@ PyObject* RemoveMenuFromMenuBar(PyObject*, PyObject* args)
     Py_RETURN_NONE;
 }
 
-template <typename Function>
-PyCFunction Keywords(Function function)
-{
-    return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(function));
-}
-
 constexpr const char* kMenuHelp = "Internal use only. Use MvStudio.Menu.";
 constexpr const char* kBarHelp = "Internal use only. Use MvStudio.MenuBar.";
 constexpr const char* kNativeHelp = "Meant to be used in conjunction with MvMenu.NativeMenu.";
@@ -271,6 +355,11 @@ PyMethodDef g_methods[] = {
     {"_Menu_appendItem", Keywords(AppendItem), METH_VARARGS | METH_KEYWORDS, kMenuHelp},
     {"_Menu_appendSubmenu", Keywords(AppendSubmenu), METH_VARARGS | METH_KEYWORDS, kMenuHelp},
     {"_Menu_appendSeparator", AppendSeparator, METH_VARARGS, kMenuHelp},
+    {"_Menu_removeItemById", Keywords(RemoveItemById), METH_VARARGS | METH_KEYWORDS, kMenuHelp},
+    {"_Menu_removeItemByCaption", Keywords(RemoveItemByCaption), METH_VARARGS | METH_KEYWORDS, kMenuHelp},
+    {"_Menu_removeSeparator", RemoveSeparator, METH_VARARGS, kMenuHelp},
+    {"_Menu_enableItem", EnableItem, METH_VARARGS, kMenuHelp},
+    {"_Menu_checkItem", CheckItem, METH_VARARGS, kMenuHelp},
     {"_addMenuToMenuBar", AddMenuToMenuBar, METH_VARARGS, kBarHelp},
     {"_removeMenuFromMenuBar", RemoveMenuFromMenuBar, METH_VARARGS, kBarHelp},
     {nullptr, nullptr, 0, nullptr},

@@ -7,6 +7,7 @@
 // binding.
 
 #include <cstdint>
+#include <vector>
 
 #include "runtime/core/MvString.h"
 
@@ -99,6 +100,19 @@ public:
         return false;
     }
     virtual void AppendSeparator(void* /*menu*/) {}
+    // The row with the id, or the first with the caption (submenus
+    // searched too), removed; false when there is none. The menus it
+    // destroyed with it (its submenu and everything below) are listed
+    // before they go.
+    virtual bool RemoveMenuItem(void* /*menu*/, int32_t /*id*/, const MvString* /*caption*/,
+                                std::vector<void*>& /*destroyed*/)
+    {
+        return false;
+    }
+    virtual bool RemoveLastSeparator(void* /*menu*/) { return false; }
+    // Checking also makes the row checkable; false for an id not there.
+    virtual bool EnableMenuItem(void* /*menu*/, int32_t /*id*/, bool /*enable*/) { return false; }
+    virtual bool CheckMenuItem(void* /*menu*/, int32_t /*id*/, bool /*check*/) { return false; }
     // File > Import and File > Export; null without a main window.
     virtual void* GetImportMenu() { return nullptr; }
     virtual void* GetExportMenu() { return nullptr; }

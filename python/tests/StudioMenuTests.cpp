@@ -5,6 +5,7 @@
 
 #include "StudioTesting.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -67,6 +68,31 @@ public:
             return false;
         static_cast<FakeMenu*>(menu)->submenus.push_back(Use(submenu));
         return true;
+    }
+    bool RemoveMenuItem(void* menu, int32_t id, const MvString* caption, std::vector<void*>& destroyed) override
+    {
+        FakeMenu* fake = Use(menu);
+        if (caption)
+            return false;
+        for (size_t i = 0; i < fake->ids.size(); ++i)
+            if (fake->ids[i] == id)
+            {
+                fake->ids.erase(fake->ids.begin() + static_cast<long>(i));
+                // The tests remove one submenu row at most: its submenu is the last.
+                if (!fake->submenus.empty())
+                {
+                    destroyed.push_back(fake->submenus.back());
+                    DeleteMenu(fake->submenus.back());
+                    fake->submenus.pop_back();
+                }
+                return true;
+            }
+        return false;
+    }
+    bool EnableMenuItem(void* menu, int32_t id, bool) override
+    {
+        FakeMenu* fake = Use(menu);
+        return std::find(fake->ids.begin(), fake->ids.end(), id) != fake->ids.end();
     }
     bool HasMenubar() override { return true; }
     bool InsertScriptMenu(void* menu, const MvString& caption) override
@@ -204,6 +230,31 @@ TEST_F(StudioMenus, TheMenuBarOwnsAScriptMenuUntilItIsTakenOffAgain)
         {"attempt(lambda: M._addMenuToMenuBar(a, 'X'))",
          "'RuntimeError: _addMenuToMenuBar: could not read menu wrapper!'"},
     });
+}
+
+TEST_F(StudioMenus, RemovingTheRowOfASubmenuEmptiesItsWrappers)
+{
+    ExpectRows({
+        {"M._Menu_appendSubmenu(a, 1, 'Sub', b)", "None"},
+        {"M._Menu_appendSubmenu(b, 2, 'Deeper', c)", "None"},
+        {"attempt(lambda: M._Menu_enableItem(a, 1, 1))",
+         "'TypeError: _Menu_enableItem: enabled must be of type bool!'"},
+        {"attempt(lambda: M._Menu_checkItem(a, 1, 'yes'))",
+         "'TypeError: _Menu_checkItem: checked must be of type bool!'"},
+        {"attempt(lambda: M._Menu_enableItem(a, 7, True))",
+         "'TypeError: _Menu_enableItem: an item with that id does not exist in the menu!'"},
+        {"M._Menu_enableItem(a, 1, False)", "None"},
+        {"attempt(lambda: M._Menu_removeItemById(a, 7))",
+         "'RuntimeError: _Menu_removeItemById: no menu item with that id exists!'"},
+        {"attempt(lambda: M._Menu_removeSeparator(a))",
+         "'RuntimeError: _Menu_removeSeparator: no more separators to remove!'"},
+        {"M._Menu_removeItemById(a, 1)", "None"},
+        {"attempt(lambda: M._Menu_appendItem(b, 3, 'Gone'))",
+         "'RuntimeError: _Menu_appendItem: could not read menu wrapper!'"},
+        {"attempt(lambda: M._Menu_appendItem(c, 3, 'Gone'))",
+         "'RuntimeError: _Menu_appendItem: could not read menu wrapper!'"},
+    });
+    EXPECT_EQ(menus.live.size(), 1u);
 }
 
 TEST(MenuRegistry, ForgettingAMenuForgetsEverythingBelowIt)

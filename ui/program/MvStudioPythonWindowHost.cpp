@@ -300,6 +300,35 @@ void MvStudioPythonWindowHost::AppendSeparator(void* menu)
     static_cast<MvMenu*>(menu)->AppendSeparator();
 }
 
+bool MvStudioPythonWindowHost::RemoveMenuItem(void* menu, int32_t id, const MvString* caption,
+                                              std::vector<void*>& destroyed)
+{
+    MvMenu* owner = static_cast<MvMenu*>(menu);
+    const wxString label = caption ? wxString::FromUTF8(caption->GetData()) : wxString();
+    MvMenuItem* item = caption ? owner->FindItemByLabel(label) : owner->FindItem(id);
+    if (!item)
+        return false;
+    // The row's submenu goes with it, and the menus below that with it.
+    if (MvMenu* submenu = item->GetSubmenu())
+        destroyed.push_back(submenu);
+    return caption ? owner->RemoveItemByLabel(label) : owner->RemoveItem(id);
+}
+
+bool MvStudioPythonWindowHost::RemoveLastSeparator(void* menu)
+{
+    return static_cast<MvMenu*>(menu)->RemoveLastSeparator();
+}
+
+bool MvStudioPythonWindowHost::EnableMenuItem(void* menu, int32_t id, bool enable)
+{
+    return static_cast<MvMenu*>(menu)->EnableItem(id, enable);
+}
+
+bool MvStudioPythonWindowHost::CheckMenuItem(void* menu, int32_t id, bool check)
+{
+    return static_cast<MvMenu*>(menu)->CheckItem(id, check);
+}
+
 void* MvStudioPythonWindowHost::GetImportMenu()
 {
     return FileSubmenu(MvMainWindowIds::kImportMenu);

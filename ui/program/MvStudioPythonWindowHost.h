@@ -45,6 +45,10 @@ public:
                         const char** refusal) override;
     bool AppendSubmenu(void* menu, int32_t id, const MvString& caption, void* submenu) override;
     void AppendSeparator(void* menu) override;
+    bool RemoveMenuItem(void* menu, int32_t id, const MvString* caption, std::vector<void*>& destroyed) override;
+    bool RemoveLastSeparator(void* menu) override;
+    bool EnableMenuItem(void* menu, int32_t id, bool enable) override;
+    bool CheckMenuItem(void* menu, int32_t id, bool check) override;
     void* GetImportMenu() override;
     void* GetExportMenu() override;
     bool HasMenubar() override;
