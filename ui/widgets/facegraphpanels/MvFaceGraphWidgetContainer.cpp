@@ -8,9 +8,11 @@
 #include "ui/controls/MvButtonIcons.h"
 #include "ui/controls/MvDrawingHelpers.h"
 #include "ui/controls/MvDropButton.h"
+#include "ui/controls/MvTearoffWindow.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/widgets/facegraph/MvFaceGraphMenuModel.h"
 #include "ui/widgets/facegraph/MvFaceGraphWidget.h"
+#include "ui/widgets/facegraphpanels/MvFaceGraphWidgetOptionsDlg.h"
 #include "ui/widgets/facegraphpanels/MvNodeLinkPropertiesWidget.h"
 #include "ui/widgets/facegraphpanels/MvNodePropertiesWidget.h"
 
@@ -51,6 +53,8 @@ MvFaceGraphWidgetContainer::MvFaceGraphWidgetContainer(wxWindow* parent, MvWidge
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxTAB_TRAVERSAL);
     SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
     m_canvas = new MvFaceGraphWidget(this, mediator, session);
+    // The canvas's options command opens the panel's dialog.
+    m_canvas->Bind(wxEVT_MENU, [this](wxCommandEvent&) { OpenOptions(); }, kMvFgOptions);
 
     wxBoxSizer* toolbar = new wxBoxSizer(wxHORIZONTAL);
     toolbar->AddSpacer(5);
@@ -107,6 +111,14 @@ MvFaceGraphWidgetContainer::MvFaceGraphWidgetContainer(wxWindow* parent, MvWidge
         PaintTo(dc);
     });
     UpdateToolbar();
+}
+
+void MvFaceGraphWidgetContainer::OpenOptions()
+{
+    MvFaceGraphWidgetOptionsDlg dialog(m_canvas, m_canvas->GetCanvas().GetFlags());
+    MvTearoffWindow::SuspendStayOnTop();
+    dialog.ShowModal();
+    MvTearoffWindow::RestoreStayOnTop();
 }
 
 void MvFaceGraphWidgetContainer::SendToCanvas(int id)

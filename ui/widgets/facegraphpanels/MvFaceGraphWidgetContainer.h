@@ -44,6 +44,8 @@ public:
     // The enabled state of the six buttons from the session.
     void UpdateToolbar();
     void PaintTo(wxDC& dc);
+    // "Face Graph Options" over the canvas, modal.
+    void OpenOptions();
 
 private:
     void SendToCanvas(int id);

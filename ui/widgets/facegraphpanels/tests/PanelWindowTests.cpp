@@ -14,6 +14,7 @@
 #include "ui/controls/testing/MvScreenshot.h"
 #include "ui/widgets/facegraph/MvFaceGraphWidget.h"
 #include "ui/widgets/facegraphpanels/MvFaceGraphWidgetContainer.h"
+#include "ui/widgets/facegraphpanels/MvFaceGraphWidgetOptionsDlg.h"
 #include "ui/widgets/facegraphpanels/MvNodeLinkPropertiesWidget.h"
 #include "ui/widgets/facegraphpanels/MvNodePropertiesWidget.h"
 
@@ -112,6 +113,36 @@ TEST_F(PanelWindow, LinkSheetDeleteUnlinks)
     EXPECT_EQ(TakeLines(), (Lines{"batch", "graph -unlink -from \"blink\" -to \"Blink_L\"",
                                   "graph -unlink -from \"blink\" -to \"Blink_R\"", "execBatch -editednodes"}));
     EXPECT_EQ(outputs.GetNumberRows(), 0);
+}
+
+TEST_F(PanelWindow, TheOptionsDialogAppliesToTheCanvas)
+{
+    MvFaceGraphCanvasFlags& flags = panel->GetCanvas()->GetCanvas().GetFlags();
+    const bool bezier = flags.bezierLinks;
+    auto* dialog = new MvFaceGraphWidgetOptionsDlg(panel->GetCanvas(), flags);
+    EXPECT_EQ(dialog->GetId(), 10006);
+    EXPECT_EQ(dialog->GetTitle().utf8_string(), "Face Graph Options");
+    wxWindow* apply = dialog->FindWindow(wxID_APPLY);
+    ASSERT_NE(apply, nullptr);
+    EXPECT_FALSE(apply->IsEnabled());
+    auto* check = dynamic_cast<wxCheckBox*>(dialog->FindWindow(6180));
+    ASSERT_NE(check, nullptr);
+    check->SetValue(!bezier);
+    wxCommandEvent clicked(wxEVT_CHECKBOX, 6180);
+    clicked.SetEventObject(check);
+    dialog->GetEventHandler()->ProcessEvent(clicked);
+    EXPECT_TRUE(apply->IsEnabled());
+    EXPECT_EQ(flags.bezierLinks, bezier);
+    dialog->Show();
+    MvSettleEvents();
+    const MvScreenshotResult shot =
+        MvCompareScreenshot(MvCaptureShownWindow(*dialog), MV_REFERENCE_FOLDER, "face-graph-options", MV_FAILURE_FOLDER);
+    EXPECT_TRUE(shot.matches) << shot.message;
+    wxCommandEvent pressed(wxEVT_BUTTON, wxID_APPLY);
+    dialog->GetEventHandler()->ProcessEvent(pressed);
+    EXPECT_EQ(flags.bezierLinks, !bezier);
+    EXPECT_FALSE(apply->IsEnabled());
+    dialog->Destroy();
 }
 
 TEST_F(PanelWindow, Picture)
