@@ -8,6 +8,7 @@
 #include "ui/controls/MvButtonIcons.h"
 #include "ui/controls/MvDrawingHelpers.h"
 #include "ui/controls/MvDropButton.h"
+#include "ui/controls/MvMenu.h"
 #include "ui/controls/MvTearoffWindow.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/widgets/facegraph/MvFaceGraphMenuModel.h"
@@ -85,12 +86,22 @@ MvFaceGraphWidgetContainer::MvFaceGraphWidgetContainer(wxWindow* parent, MvWidge
     }, kAddNodeId);
     Bind(MV_EVT_DROP_BUTTON_DROPDOWN, [this](wxCommandEvent&) {
         m_canvas->GetCanvas().GetInteraction().SetMenuAtMouse(false);
-        MvFaceGraphMenu menu = MvFaceGraphMenus::AddNodeMenu();
-        for (MvFaceGraphMenuItem& item : menu)
-            item.checked = item.id == m_nodeType;
-        // The canvas shows the menu; a choice only changes the remembered type.
-        const wxPoint corner = m_add->GetPosition() + wxPoint(0, m_add->GetSize().y);
-        m_canvas->ShowMenu(menu, MvPoint{corner.x - m_canvas->GetPosition().x, corner.y - m_canvas->GetPosition().y});
+        // The panel shows the menu, so a choice comes back here and only
+        // changes the remembered type.
+        if (!m_addMenu)
+            m_addMenu = std::make_unique<MvMenu>();
+        m_addMenu->Clear();
+        for (const MvFaceGraphMenuItem& item : MvFaceGraphMenus::AddNodeMenu())
+        {
+            if (item.id == 0)
+            {
+                m_addMenu->AppendSeparator();
+                continue;
+            }
+            m_addMenu->AppendItem(item.id, wxString::FromUTF8(item.label));
+            m_addMenu->CheckItem(item.id, item.id == m_nodeType);
+        }
+        MvMenu::Popup(m_addMenu.get(), this, m_add->ClientToScreen(wxPoint(0, m_add->GetSize().y)));
     }, kAddNodeId);
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_nodeType = event.GetId(); }, kFirstNodeTypeId, kLastNodeTypeId);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) { UpdateToolbar(); }, kAddNodeId);
@@ -112,6 +123,8 @@ MvFaceGraphWidgetContainer::MvFaceGraphWidgetContainer(wxWindow* parent, MvWidge
     });
     UpdateToolbar();
 }
+
+MvFaceGraphWidgetContainer::~MvFaceGraphWidgetContainer() = default;
 
 void MvFaceGraphWidgetContainer::OpenOptions()
 {

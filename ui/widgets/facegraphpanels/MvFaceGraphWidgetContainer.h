@@ -4,6 +4,8 @@
 // its output links. The toolbar's buttons send the canvas its own menu
 // commands.
 
+#include <memory>
+
 #include <wx/window.h>
 
 #include "ui/widgets/facegraphpanels/MvFaceGraphPanelLayout.h"
@@ -13,6 +15,7 @@ MV_NAMESPACE_BEGIN
 class MvButton;
 class MvDropButton;
 class MvFaceGraphWidget;
+class MvMenu;
 class MvNodeLinkPropertiesWidget;
 class MvNodePropertiesWidget;
 class MvStudioSession;
@@ -34,6 +37,7 @@ public:
     };
 
     MvFaceGraphWidgetContainer(wxWindow* parent, MvWidgetMediator* mediator, MvStudioSession* session);
+    ~MvFaceGraphWidgetContainer() override;
 
     MvFaceGraphWidget* GetCanvas() const { return m_canvas; }
     MvNodeLinkPropertiesWidget* GetInputSheet() const { return m_inputs; }
@@ -59,6 +63,7 @@ private:
     MvButton* m_buttons[5] = {};
     MvFaceGraphPanelLayout m_layout;
     int m_nodeType = kFirstNodeTypeId;
+    std::unique_ptr<MvMenu> m_addMenu;
 };
 
 MV_NAMESPACE_END

@@ -145,6 +145,16 @@ TEST_F(PanelWindow, TheOptionsDialogAppliesToTheCanvas)
     dialog->Destroy();
 }
 
+TEST_F(PanelWindow, ChoosingANodeTypeAddsNothingUntilThePress)
+{
+    const uint32_t before = session->GetActor()->GetFaceGraph().GetNumNodes();
+    wxCommandEvent chosen(wxEVT_MENU, MvFaceGraphWidgetContainer::kFirstNodeTypeId + 1);
+    panel->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(panel->GetRememberedNodeType(), MvFaceGraphWidgetContainer::kFirstNodeTypeId + 1);
+    EXPECT_EQ(session->GetActor()->GetFaceGraph().GetNumNodes(), before);
+    EXPECT_TRUE(TakeLines().empty());
+}
+
 TEST_F(PanelWindow, Picture)
 {
     // The whole rig in view, without the animated pan to the selection.
