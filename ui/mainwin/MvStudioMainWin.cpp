@@ -79,6 +79,7 @@
 #include "ui/widgets/timeline/MvNewTimelineWidget.h"
 #include "ui/widgets/framework/MvConfig.h"
 #include "ui/widgets/recentfiles/MvMRUListManager.h"
+#include "workspace/MvMainWorkspaceToolbar.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -457,7 +458,9 @@ void MvStudioMainWin::CreateToolBar()
                 }
             break;
         case MvMainWindowToolRow::Kind::WorkspaceToolbar:
-            // The workspace tool bar takes this place once it exists.
+            m_workspaceToolbar = new MvMainWorkspaceToolbar(this);
+            m_workspaceToolbar->SetCommands(m_session.GetCommandExecutor());
+            window = m_workspaceToolbar;
             break;
         }
         if (!window)
@@ -1105,6 +1108,13 @@ void MvStudioMainWin::RunShutdown()
     m_host.ClearWindow();
     m_host.SetProgressDisplays(nullptr);
     m_audioPlayer.reset();
+    // It is a container of the workspace manager, which goes with the
+    // windowless widgets.
+    if (m_workspaceToolbar)
+    {
+        m_workspaceToolbar->Destroy();
+        m_workspaceToolbar = nullptr;
+    }
     m_windowless.Destroy(m_session);
     MvStudioAudioCache::Destroy();
     MvCameraManager::Destroy();

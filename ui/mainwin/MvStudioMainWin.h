@@ -33,6 +33,8 @@ class wxPanel;
 
 MV_NAMESPACE_BEGIN
 
+class MvMainWorkspaceToolbar;
+
 class MvAudioPlayerWidget;
 class MvCommandPanel;
 class MvConsoleVariable;
@@ -164,6 +166,7 @@ private:
     MvMenu* m_exportMenu = nullptr;
     MvMenu* m_recentFilesMenu = nullptr;
     wxWindow* m_quickLaunchBar = nullptr;
+    MvMainWorkspaceToolbar* m_workspaceToolbar = nullptr;
     wxRect m_toolStripRect;
     wxBoxSizer* m_toolRowSizer = nullptr;
     wxWindow* m_clientWindow = nullptr;
