@@ -194,9 +194,17 @@ void InitWxPython()
     MvConsoleError("Could not initialize wxPython [%s]! Disabling wxPython support.", reason.c_str());
 }
 
+// How many script runs are under way (they nest through the engine).
+int g_scriptDepth = 0;
+
 // Runs compiled code in __main__; false with the error printed.
 bool RunCode(PyObject* code)
 {
+    struct Depth
+    {
+        Depth() { ++g_scriptDepth; }
+        ~Depth() { --g_scriptDepth; }
+    } depth;
     PyObject* main = PyImport_AddModule("__main__");  // borrowed
     PyObject* globals = main ? PyModule_GetDict(main) : nullptr;
     if (!globals)
@@ -335,6 +343,11 @@ MvPythonHost& GetHost()
 void LogVersion()
 {
     MvConsoleMsg("MvPython: Using Python version %s", Py_GetVersion());
+}
+
+bool IsRunningScript()
+{
+    return g_scriptDepth > 0;
 }
 
 bool IsWxPythonActive()

@@ -34,6 +34,8 @@ void LogVersion();
 void DumpState();
 bool IsWxPythonActive();
 bool IsPrintingError();
+// A script or Python line is running (the main window defers its close).
+bool IsRunningScript();
 
 bool ExecuteScript(const MvString& text);
 // Imports the module and calls its function with the texts as str objects;

@@ -79,6 +79,7 @@
 #include "ui/widgets/timeline/MvNewTimelineWidget.h"
 #include "ui/widgets/framework/MvConfig.h"
 #include "ui/widgets/recentfiles/MvMRUListManager.h"
+#include "python/MvPython.h"
 #include "workspace/MvMainWorkspaceToolbar.h"
 
 MV_NAMESPACE_BEGIN
@@ -1083,6 +1084,15 @@ void MvStudioMainWin::OnClose(wxCloseEvent& event)
     if (!m_session.PromptToSaveChanges() && event.CanVeto())
     {
         event.Veto();
+        return;
+    }
+    // A script may ask for the close (the window's Close from Python):
+    // the interpreter it runs in must not stop under it, so the shut-down
+    // waits until the call has returned to the event loop.
+    if (event.CanVeto() && MvPython::IsRunningScript())
+    {
+        event.Veto();
+        CallAfter([this] { Close(true); });
         return;
     }
     RunShutdown();

@@ -297,3 +297,21 @@ TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
 }
 
 }  // namespace
+
+// A script that closes the main window itself: the close waits until the
+// script has returned, so the interpreter it runs in is not stopped under
+// it, and the program ends in order.
+TEST_F(WindowedStudio, AScriptClosingTheMainWindowEndsTheProgramAfterItReturns)
+{
+    MakeUserFolder();
+    const std::string result = folder.Path() + "after.txt";
+    const std::string script = folder.Write("close.py",
+                                            "import MvStudio\n"
+                                            "MvStudio.issueCommand('set -n \"g_unattended\" -v \"1\"')\n"
+                                            "MvStudio.getMainWindow().Close()\n"
+                                            "with open('" + result + "', 'w') as f:\n"
+                                            "    f.write('returned')\n");
+    ASSERT_EQ(RunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false)), 0);
+    EXPECT_EQ(MvTempFolder::Read(result), "returned");
+    EXPECT_NE(ReadLastLog(UserFolder() / "Logs").find("Movara Studio initialized properly."), std::string::npos);
+}
