@@ -1,7 +1,10 @@
 #include "ui/mainwin/MvMainWindowPanes.h"
 
 #include "app/MvStudioApp.h"
+#include "runtime/actor/MvActor.h"
+#include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
+#include "ui/dialogs/MvLinkFnEditDlg.h"
 #include "ui/controls/MvAuiManager.h"
 #include "ui/widgets/audioview/MvAudioWidget.h"
 #include "ui/widgets/console/MvConsoleWidget.h"
@@ -10,6 +13,7 @@
 #include "ui/widgets/facegraph/MvFaceGraphWidget.h"
 #include "ui/widgets/facegraphpanels/MvFaceGraphSelectWidget.h"
 #include "ui/widgets/facegraphpanels/MvFaceGraphWidgetContainer.h"
+#include "ui/widgets/facegraphpanels/MvNodeLinkPropertiesWidget.h"
 #include "ui/widgets/mapping/MvMappingWidgetContainer.h"
 #include "ui/widgets/phonemebar/MvPhonemeWidget.h"
 #include "ui/widgets/selectors/MvAnimSelectWidget.h"
@@ -29,6 +33,18 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
              // The canvas with its toolbar strip and the node and link sheets.
              auto* panel = new MvFaceGraphWidgetContainer(context.parent, context.mediator, context.session);
              panel->GetCanvas()->SetAnimController(context.animController);
+             // Ctrl+E on the canvas and a double click on a sheet's link open the link dialog.
+             MvCommandExecutor* commands = context.session ? context.session->GetCommandExecutor() : nullptr;
+             auto editLink = [panel, commands](const std::string& destination, const std::string& source) {
+                 MvActor* actor = nullptr;
+                 if (!MvSessionProxy::GetActor(actor) || !actor)
+                     return;
+                 MvLinkFnEditDlg dialog(panel, &actor->GetFaceGraph(), destination, source, commands);
+                 dialog.ShowModal();
+             };
+             panel->GetCanvas()->SetLinkEditor(editLink);
+             panel->GetInputSheet()->SetLinkEditor(editLink);
+             panel->GetOutputSheet()->SetLinkEditor(editLink);
              return panel;
          }},
         {"Curves", "Curves", MvMainWindowPlace::Tab, 0,

@@ -280,9 +280,10 @@ void MvFaceGraphWidget::ShowMenu(const MvFaceGraphMenu& menu, MvPoint at)
     PopupMenu(&popup, at.x, at.y);
 }
 
-void MvFaceGraphWidget::EditLink(const MvName&, const MvName&)
+void MvFaceGraphWidget::EditLink(const MvName& destination, const MvName& source)
 {
-    // The link dialog is built with the dialogs; until then nothing opens.
+    if (m_linkEditor)
+        m_linkEditor(destination.GetAsCstr(), source.GetAsCstr());
 }
 
 void MvFaceGraphWidget::ShowHelp()

@@ -4,6 +4,9 @@
 // the canvas, which follows the session. The window's boxes, menus and
 // timers are its part of the canvas's window interface.
 
+#include <functional>
+#include <string>
+
 #include <memory>
 
 #include <wx/busyinfo.h>
@@ -57,6 +60,12 @@ public:
     void ShowMenu(const MvFaceGraphMenu& menu, MvPoint at) override;
     void StopTransition() override { m_canvas->StopTransition(); }
     void EditLink(const MvName& destination, const MvName& source) override;
+    // Who edits a link's function (the link dialog, above this library);
+    // without one Ctrl+E opens nothing.
+    void SetLinkEditor(std::function<void(const std::string& destination, const std::string& source)> editor)
+    {
+        m_linkEditor = std::move(editor);
+    }
     void OpenOptions() override;
     void ShowHelp() override;
     bool BuildLinkPreview(const MvFaceGraphLinkPreviewRequest& request) override;
@@ -83,6 +92,7 @@ private:
     wxTimer m_transitionTimer;
     std::unique_ptr<MvMenu> m_menu;
     std::unique_ptr<wxBusyInfo> m_busy;
+    std::function<void(const std::string&, const std::string&)> m_linkEditor;
 };
 
 MV_NAMESPACE_END

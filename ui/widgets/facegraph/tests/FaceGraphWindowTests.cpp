@@ -272,5 +272,18 @@ TEST_F(FaceGraphWindowTest, SmallDetailedRequestsFallBackToTheThumbnail)
                     .IsOk());
 }
 
+TEST_F(FaceGraphWindowTest, CtrlEHandsTheSelectedLinkToTheLinkEditor)
+{
+    Build(RigLines());
+    std::vector<std::string> edited;
+    widget->SetLinkEditor([&edited](const std::string& destination, const std::string& source) {
+        edited.push_back(destination + "<-" + source);
+    });
+    ASSERT_EQ(Run("select -type \"link\" -node1 \"open\" -node2 \"Jaw_Open\" -nozoom"), MvCommandResult::Success);
+    widget->GetCanvas().GetInteraction().OnCommand(kMvFgEditLinkProperties);
+    EXPECT_EQ(edited, (std::vector<std::string>{"Jaw_Open<-open"}));
+}
+
+
 }  // namespace
 }  // namespace MvTesting
