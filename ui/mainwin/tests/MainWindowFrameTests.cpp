@@ -262,7 +262,10 @@ TEST_F(MainWindowFrame, MenusShowTheirRowsGreyedWhereNothingCanRun)
         ASSERT_NE(popup, nullptr);
         MvSettleEvents();
         const wxSize size = popup->GetClientSize();
-        const wxImage picture = MvRenderToImage(size.x, size.y, [&](wxDC& dc) { popup->PaintTo(dc); });
+        // The frame's colour follows whether the popup is active yet, which
+        // the display decides in its own time: the rows inside are compared.
+        const wxImage picture = MvRenderToImage(size.x, size.y, [&](wxDC& dc) { popup->PaintTo(dc); })
+                                    .GetSubImage(wxRect(1, 1, size.x - 2, size.y - 2));
         MvMenu::CloseAllMenus();
         const MvScreenshotResult result = MvCompareScreenshot(
             picture, MV_REFERENCE_FOLDER, std::string("main-window-menu-") + title, MV_FAILURE_FOLDER);
