@@ -80,6 +80,7 @@
 #include "ui/widgets/framework/MvConfig.h"
 #include "ui/widgets/recentfiles/MvMRUListManager.h"
 #include "python/MvPython.h"
+#include "ui/dialogs/MvCreateFaceGraphNodeDialog.h"
 #include "workspace/MvMainWorkspaceToolbar.h"
 
 MV_NAMESPACE_BEGIN
@@ -461,6 +462,13 @@ void MvStudioMainWin::CreateToolBar()
         case MvMainWindowToolRow::Kind::WorkspaceToolbar:
             m_workspaceToolbar = new MvMainWorkspaceToolbar(this);
             m_workspaceToolbar->SetCommands(m_session.GetCommandExecutor());
+            // A new combiner is named and linked in the create-node dialog.
+            m_workspaceToolbar->SetCreateNodeDialog([this](MvActor* actor, MvFaceGraphNode* node) {
+                MvCreateFaceGraphNodeDialog dialog;
+                dialog.Initialize(actor, node, &m_mediator, m_session.GetCommandExecutor());
+                if (dialog.Create(this))
+                    dialog.ShowModal();
+            });
             window = m_workspaceToolbar;
             break;
         }
