@@ -7,9 +7,20 @@
 
 MV_NAMESPACE_BEGIN
 
+namespace {
+
+// Far-off times map to the ends of the integer range; kept within a
+// million pixels of the view, the bar arithmetic cannot overflow.
+constexpr int kFarOff = 1 << 20;
+
+}  // namespace
+
 void MvLayoutEventBar(MvEventBar& bar, int laneZeroTop, const MvEventAnimRow& row, MvEventViewMode mode,
-                      const MvEventTimeToX& timeToX)
+                      const MvEventTimeToX& unclampedTimeToX)
 {
+    const auto timeToX = [&unclampedTimeToX](float time) {
+        return std::clamp(unclampedTimeToX(time), -kFarOff, kFarOff);
+    };
     bar.lane = 0;
     const MvGenericEvent* source =
         bar.selected && mode == MvEventViewMode::Template ? &bar.workingCopy : bar.event;
