@@ -32,8 +32,8 @@ LAYERS = [
     ["workspace"],
     ["ui/widgets"],
     ["OgreSupport"],
-    ["ui/dialogs"],
     ["ui/mainwin"],
+    ["ui/dialogs"],
     ["ui/program"],
 ]
 UNCHECKED = ["bench", "tools", "build"]

@@ -1,10 +1,11 @@
 #include "ui/mainwin/MvMainWindowPanes.h"
 
+#include "ui/mainwin/MvMainWindowDialogs.h"
+
 #include "app/MvStudioApp.h"
 #include "runtime/actor/MvActor.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
-#include "ui/dialogs/MvLinkFnEditDlg.h"
 #include "ui/controls/MvAuiManager.h"
 #include "ui/widgets/audioview/MvAudioWidget.h"
 #include "ui/widgets/console/MvConsoleWidget.h"
@@ -35,12 +36,12 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
              panel->GetCanvas()->SetAnimController(context.animController);
              // Ctrl+E on the canvas and a double click on a sheet's link open the link dialog.
              MvCommandExecutor* commands = context.session ? context.session->GetCommandExecutor() : nullptr;
-             auto editLink = [panel, commands](const std::string& destination, const std::string& source) {
+             MvMainWindowDialogs* dialogs = context.dialogs;
+             auto editLink = [panel, commands, dialogs](const std::string& destination, const std::string& source) {
                  MvActor* actor = nullptr;
-                 if (!MvSessionProxy::GetActor(actor) || !actor)
+                 if (!dialogs || !MvSessionProxy::GetActor(actor) || !actor)
                      return;
-                 MvLinkFnEditDlg dialog(panel, &actor->GetFaceGraph(), destination, source, commands);
-                 dialog.ShowModal();
+                 dialogs->EditLink(panel, &actor->GetFaceGraph(), destination, source, commands);
              };
              panel->GetCanvas()->SetLinkEditor(editLink);
              panel->GetInputSheet()->SetLinkEditor(editLink);

@@ -17,6 +17,7 @@ class wxWindow;
 MV_NAMESPACE_BEGIN
 
 class MvAnimController;
+class MvMainWindowDialogs;
 class MvStudioSession;
 class MvWidgetMediator;
 
@@ -42,6 +43,8 @@ struct MvMainWindowViewContext
     // The dock manager a tab's own panes dock into, for the views that
     // bring one (the Preview and Logs tabs); the factory sets it.
     wxAuiManager** pageDockManager = nullptr;
+    // The dialogs the views open (never null in the main window).
+    MvMainWindowDialogs* dialogs = nullptr;
 };
 
 using MvMainWindowViewFactory = std::function<wxWindow*(const MvMainWindowViewContext&)>;

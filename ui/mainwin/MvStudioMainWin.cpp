@@ -57,13 +57,6 @@
 #include "ui/controls/MvTearoffWindow.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/MvUnicodeFont.h"
-#include "ui/dialogs/MvAboutBox.h"
-#include "ui/dialogs/MvAnimManagerDialog.h"
-#include "ui/dialogs/MvBoneWeightDialog.h"
-#include "ui/dialogs/MvCreateAnimWizard.h"
-#include "ui/dialogs/MvCurveManagerDialog.h"
-#include "ui/dialogs/MvFaceGraphNodeGroupManagerDialog.h"
-#include "ui/dialogs/MvPublishingDialog.h"
 #include "ui/controls/MvWindowCapture.h"
 #include "ui/mainwin/MvEmptyViewPane.h"
 #include "ui/mainwin/MvMainWindowAccelerators.h"
@@ -80,7 +73,6 @@
 #include "ui/widgets/framework/MvConfig.h"
 #include "ui/widgets/recentfiles/MvMRUListManager.h"
 #include "python/MvPython.h"
-#include "ui/dialogs/MvCreateFaceGraphNodeDialog.h"
 #include "workspace/MvMainWorkspaceToolbar.h"
 
 MV_NAMESPACE_BEGIN
@@ -135,8 +127,9 @@ bool IsFrameCommandId(int id)
 
 }  // namespace
 
-MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size)
-    : m_session(&m_host)
+MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                                 MvMainWindowDialogs* dialogs)
+    : m_session(&m_host), m_dialogs(dialogs ? dialogs : &m_noDialogs)
 {
     // 1-3: the frame in the face colour.
     Create(parent, id, wxString::FromUTF8(MvGetProductName().c_str()), position, size, wxDEFAULT_FRAME_STYLE);
@@ -385,6 +378,7 @@ wxWindow* MvStudioMainWin::CreateView(const MvMainWindowPane& row, wxWindow* par
         context.mediator = &m_mediator;
         context.animController = &m_session.GetAnimController();
         context.pageDockManager = pageDockManager;
+        context.dialogs = m_dialogs;
         if (wxWindow* window = row.create(context))
             return window;
     }
@@ -464,10 +458,7 @@ void MvStudioMainWin::CreateToolBar()
             m_workspaceToolbar->SetCommands(m_session.GetCommandExecutor());
             // A new combiner is named and linked in the create-node dialog.
             m_workspaceToolbar->SetCreateNodeDialog([this](MvActor* actor, MvFaceGraphNode* node) {
-                MvCreateFaceGraphNodeDialog dialog;
-                dialog.Initialize(actor, node, &m_mediator, m_session.GetCommandExecutor());
-                if (dialog.Create(this))
-                    dialog.ShowModal();
+                m_dialogs->CreateNode({this, actor, &m_mediator, m_session.GetCommandExecutor()}, node);
             });
             window = m_workspaceToolbar;
             break;
@@ -761,7 +752,7 @@ void MvStudioMainWin::OnCommand(wxCommandEvent& event)
     case Ids::kExportXmlActor: MvRunExportXmlActor(state, host); return;
     case Ids::kExportFbxBones: MvRunExportFbx(state, host, false); return;
     case Ids::kExportFbxFullSkeleton: MvRunExportFbx(state, host, true); return;
-    case Ids::kPublish: MvRunPublishingDialog(this); return;
+    case Ids::kPublish: m_dialogs->Publish(this); return;
     case Ids::kGlobalSearchAndReplace: MvRunGlobalSearchAndReplace(host); return;
     case Ids::kToolUndo:
     case Ids::kUndo: MvRunUndo(host); return;
@@ -781,31 +772,22 @@ void MvStudioMainWin::OnCommand(wxCommandEvent& event)
     case Ids::kRenameActor: MvRunRenameActor(state, host); return;
     case Ids::kNodeGroupManager:
     {
-        MvFaceGraphNodeGroupManagerDialog dialog(this, 10005, "Node Group Manager", wxDefaultPosition,
-                                                 wxSize(400, 300), wxDEFAULT_DIALOG_STYLE);
-        dialog.Initialize(m_session.GetActor(), &m_mediator, host.commands);
         MvStayOnTopSuspended suspended(MvGetStayOnTopSuspension());
-        dialog.ShowModal();
+        m_dialogs->NodeGroupManager({this, m_session.GetActor(), &m_mediator, host.commands});
         return;
     }
     case Ids::kAnimationManager:
     {
-        MvAnimManagerDialog dialog;
-        dialog.Initialize(m_session.GetActor(), &m_mediator, host.commands);
-        dialog.Create(this);
         MvStayOnTopSuspended suspended(MvGetStayOnTopSuspension());
-        dialog.ShowModal();
+        m_dialogs->AnimationManager({this, m_session.GetActor(), &m_mediator, host.commands});
         return;
     }
     case Ids::kCurveManager:
     {
         const bool both = !state.selectedGroup.empty() && !state.selectedAnim.empty();
-        MvCurveManagerDialog dialog;
-        dialog.Initialize(m_session.GetActor(), &m_mediator, both ? state.selectedGroup : std::string(),
-                          both ? state.selectedAnim : std::string(), host.commands);
-        dialog.Create(this);
         MvStayOnTopSuspended suspended(MvGetStayOnTopSuspension());
-        dialog.ShowModal();
+        m_dialogs->CurveManager({this, m_session.GetActor(), &m_mediator, host.commands},
+                                both ? state.selectedGroup : std::string(), both ? state.selectedAnim : std::string());
         return;
     }
     case Ids::kAnalysisTake: MvRunAnalysisTake(state, host); return;
@@ -817,7 +799,7 @@ void MvStudioMainWin::OnCommand(wxCommandEvent& event)
     case Ids::kExportAnimSet: MvRunExportAnimSet(state, host); return;
     case Ids::kEditDefaultBoneWeights:
         if (state.actorLoaded)
-            MvEditDefaultBoneWeights(this);
+            m_dialogs->DefaultBoneWeights(this);
         return;
     case Ids::kChangeRenderAsset: MvRunChangeRenderAsset(state, host); return;
     case Ids::kChangeDefaultAnalysisActor:
@@ -837,15 +819,10 @@ void MvStudioMainWin::OnCommand(wxCommandEvent& event)
     case Ids::kTogglePlayback: OnTogglePlayback(); return;
     case Ids::kChangeAudio: MvRunChangeAudio(state, host); return;
     case Ids::kRemoveAudio: MvRunRemoveAudio(state, host); return;
-    case Ids::kCreateAnimation: MvRunCreateAnimationWizard(this); return;
+    case Ids::kCreateAnimation: m_dialogs->CreateAnimation(this); return;
     case Ids::kReanalyze: OnReanalyze(state, host); return;
     case Ids::kOptions: OnOptions(); return;
-    case Ids::kAbout:
-    {
-        MvAboutBox about(this);
-        about.ShowModal();
-        return;
-    }
+    case Ids::kAbout: m_dialogs->About(this); return;
     case Ids::kHelpContents: MvShowOnlineDocumentation("Main"); return;
     case Ids::kCheckForUpdates: MvStudioApp::CheckForUpdates(false); return;
     case Ids::kForums:

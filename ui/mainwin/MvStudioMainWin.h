@@ -20,6 +20,7 @@
 #include "app/MvWindowedStudio.h"
 #include "session/MvStudioSession.h"
 #include "ui/controls/MvAuiManager.h"
+#include "ui/mainwin/MvMainWindowDialogs.h"
 #include "ui/mainwin/MvIdleSignalThrottle.h"
 #include "ui/mainwin/MvMainWindowCommands.h"
 #include "ui/mainwin/MvMainWindowPanes.h"
@@ -58,7 +59,9 @@ public:
     static constexpr int kQuickLaunchWidth = 220;
     static constexpr int kUpdateUIIntervalMilliseconds = 50;
 
-    MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size);
+    // The dialogs (not owned) outlive the window; null: none open.
+    MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                    MvMainWindowDialogs* dialogs = nullptr);
     ~MvStudioMainWin() override;
 
     // MvStudioMainWindow
@@ -167,6 +170,8 @@ private:
     MvMenu* m_recentFilesMenu = nullptr;
     wxWindow* m_quickLaunchBar = nullptr;
     MvMainWorkspaceToolbar* m_workspaceToolbar = nullptr;
+    MvMainWindowDialogs m_noDialogs;
+    MvMainWindowDialogs* m_dialogs;
     wxRect m_toolStripRect;
     wxBoxSizer* m_toolRowSizer = nullptr;
     wxWindow* m_clientWindow = nullptr;

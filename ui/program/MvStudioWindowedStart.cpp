@@ -22,7 +22,7 @@ MvStudioMainWindow* MvStudioWindowedStart::CreateMainWindow()
 {
     MvInstallSelectionDialogs(&m_selectionDialogs);
     MvPython::SetWindowHost(&m_pythonWindows);
-    return new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768));
+    return new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768), &m_mainWindowDialogs);
 }
 
 MV_NAMESPACE_END

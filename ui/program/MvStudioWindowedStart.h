@@ -5,6 +5,7 @@
 
 #include "app/MvWindowedStudio.h"
 #include "ui/dialogs/MvStudioSelectionDialogs.h"
+#include "ui/program/MvStudioMainWindowDialogs.h"
 #include "ui/program/MvStudioPythonWindowHost.h"
 
 MV_NAMESPACE_BEGIN
@@ -21,6 +22,7 @@ public:
 
 private:
     MvStudioSelectionDialogs m_selectionDialogs;
+    MvStudioMainWindowDialogs m_mainWindowDialogs;
     MvStudioPythonWindowHost m_pythonWindows;
 };
 
