@@ -35,6 +35,9 @@ packages=(
   fonts-dejavu-core
   # answers dialogs in the windowed prompt tests
   xdotool
+  # the 3D preview: OGRE with its GL render system on Mesa's software
+  # rasteriser, and the free face of the engine's font
+  libogre-1.12-dev libgl1-mesa-dri fonts-liberation
 )
 
 missing=()
