@@ -9,7 +9,7 @@
 
 #include <OgreVector.h>
 
-#include "OgreSupport/Inc/MvOgreCameraRig.h"
+#include "OgreSupport/Inc/MvOgreRenderCamera.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -54,9 +54,9 @@ public:
     // the target for a non-negative rotation.
     static float WheelStep(int32_t rotation, float scale);
 
-    static void Apply(const MvOgreNavigationStep& step, const MvOgreCameraRig& rig);
+    static void Apply(const MvOgreNavigationStep& step, const MvOgreRenderCamera& rig);
     // The default camera five radii in front of the centre, looking at it.
-    static void Reset(const MvOgreCameraRig& rig, const Ogre::Vector3& centre, float scale);
+    static void Reset(const MvOgreRenderCamera& rig, const Ogre::Vector3& centre, float scale);
 
     // The navigation state; Begin and End answer whether it changed
     // (nothing changes while a transition runs).

@@ -9,7 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "OgreSupport/Inc/MvOgreCameraRig.h"
+#include "OgreSupport/Inc/MvOgreRenderCamera.h"
+#include "OgreSupport/Inc/MvOgreCameraManager.h"
 #include "OgreSupport/Inc/MvOgreCameraTransition.h"
 #include "runtime/core/MvName.h"
 
@@ -20,7 +21,6 @@ class SceneManager;
 
 MV_NAMESPACE_BEGIN
 
-inline constexpr const char* kMvOgreDefaultCameraName = "<Default>";
 inline constexpr const char* kMvOgreNoWorkspaceName = "<No Workspace>";
 // The transition timer: its id and period.
 inline constexpr int32_t kMvOgreTransitionTimerId = 42424;
@@ -35,7 +35,7 @@ void MvOgreRememberCameraInWorkspace(const MvName& workspace, const MvName& came
 struct MvOgreCameraSwitcherHooks
 {
     // The rig of a named camera, null when the actor has none of that name.
-    std::function<MvOgreCameraRig*(const MvName&)> findRig;
+    std::function<MvOgreRenderCamera*(const MvName&)> findRig;
     // Shows a camera in the viewport.
     std::function<void(Ogre::Camera*)> showCamera;
     std::function<bool()> transitionsOn;
@@ -55,18 +55,18 @@ struct MvOgreCameraSwitcherHooks
 class MvOgreCameraSwitcher
 {
 public:
-    MvOgreCameraSwitcher(MvOgreCameraRig* defaultRig, MvOgreCameraRig* transitionRig, MvOgreCameraSwitcherHooks hooks,
+    MvOgreCameraSwitcher(MvOgreRenderCamera* defaultRig, MvOgreRenderCamera* transitionRig, MvOgreCameraSwitcherHooks hooks,
                          const MvTickClock* clock = nullptr);
     ~MvOgreCameraSwitcher();
 
     // Set once the render window exists; without them nothing is shown.
     void SetScene(Ogre::SceneManager* scene, std::string windowName);
-    void SetCurrentRig(MvOgreCameraRig* rig) { m_current = rig; }
+    void SetCurrentRig(MvOgreRenderCamera* rig) { m_current = rig; }
 
     // Never fails: a name without a rig selects "<Default>". remember:
     // store the request as the shown workspace's camera.
     bool SelectCamera(const MvName& requested, MvName& selected, bool remember);
-    void StartTransition(MvOgreCameraRig* from, MvOgreCameraRig* to, float duration);
+    void StartTransition(MvOgreRenderCamera* from, MvOgreRenderCamera* to, float duration);
     void StopTransition();
     // One timer tick.
     void OnTransitionTimer();
@@ -77,7 +77,7 @@ public:
     void EndTransition();
 
     bool IsDefaultCamera() const { return m_current == m_defaultRig; }
-    MvOgreCameraRig* GetCurrentRig() const { return m_current; }
+    MvOgreRenderCamera* GetCurrentRig() const { return m_current; }
     const MvName& GetCameraName() const { return m_cameraName; }
     const MvOgreCameraTransition& GetTransition() const { return m_transition; }
     bool IsTransitionActive() const { return m_transition.IsActive(); }
@@ -85,9 +85,9 @@ public:
 private:
     void Show(Ogre::Camera* camera);
 
-    MvOgreCameraRig* m_defaultRig;
-    MvOgreCameraRig* m_transitionRig;
-    MvOgreCameraRig* m_current;
+    MvOgreRenderCamera* m_defaultRig;
+    MvOgreRenderCamera* m_transitionRig;
+    MvOgreRenderCamera* m_current;
     MvOgreCameraSwitcherHooks m_hooks;
     MvOgreCameraTransition m_transition;
     Ogre::SceneManager* m_scene = nullptr;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "OgreSupport/Inc/MvOgreCameraRig.h"
+#include "OgreSupport/Inc/MvOgreRenderCamera.h"
 
 namespace Ogre {
 class Animation;
@@ -38,10 +38,10 @@ public:
     // duration; a running transition is replaced and the new one starts
     // where the transition camera is now. The animation is named after the
     // window; width and height are the viewport's, in pixels.
-    void Begin(const MvOgreCameraRig& transition, const MvOgreCameraRig& from, const MvOgreCameraRig& to, float duration,
+    void Begin(const MvOgreRenderCamera& transition, const MvOgreRenderCamera& from, const MvOgreRenderCamera& to, float duration,
                const std::string& windowName, int32_t width, int32_t height, Ogre::SceneManager* scene);
     // One tick: true when the transition has finished, or none runs.
-    bool Advance(const MvOgreCameraRig& transition);
+    bool Advance(const MvOgreRenderCamera& transition);
     // True when a transition was active; its engine objects go either way.
     bool End(Ogre::SceneManager* scene);
     // Forgets everything but the stopwatch, without touching the engine.

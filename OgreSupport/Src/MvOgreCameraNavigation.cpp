@@ -46,7 +46,7 @@ float MvOgreCameraNavigation::WheelStep(int32_t rotation, float scale)
     return rotation >= 0 ? scale / 10.0f : -scale / 10.0f;
 }
 
-void MvOgreCameraNavigation::Apply(const MvOgreNavigationStep& step, const MvOgreCameraRig& rig)
+void MvOgreCameraNavigation::Apply(const MvOgreNavigationStep& step, const MvOgreRenderCamera& rig)
 {
     if (rig.targetNode) {
         if (step.orbit) {
@@ -60,7 +60,7 @@ void MvOgreCameraNavigation::Apply(const MvOgreNavigationStep& step, const MvOgr
         rig.cameraNode->translate(step.dollyOffset, Ogre::Node::TS_LOCAL);
 }
 
-void MvOgreCameraNavigation::Reset(const MvOgreCameraRig& rig, const Ogre::Vector3& centre, float scale)
+void MvOgreCameraNavigation::Reset(const MvOgreRenderCamera& rig, const Ogre::Vector3& centre, float scale)
 {
     if (!rig.camera || !rig.cameraNode || !rig.targetNode)
         return;

@@ -20,10 +20,10 @@ void MvOgreRememberCameraInWorkspace(const MvName& workspace, const MvName& came
     manager.ModifyWorkspace(workspace, changed);
 }
 
-MvOgreCameraSwitcher::MvOgreCameraSwitcher(MvOgreCameraRig* defaultRig, MvOgreCameraRig* transitionRig,
+MvOgreCameraSwitcher::MvOgreCameraSwitcher(MvOgreRenderCamera* defaultRig, MvOgreRenderCamera* transitionRig,
                                            MvOgreCameraSwitcherHooks hooks, const MvTickClock* clock)
     : m_defaultRig(defaultRig), m_transitionRig(transitionRig), m_current(defaultRig), m_hooks(std::move(hooks)),
-      m_transition(clock), m_cameraName(kMvOgreDefaultCameraName)
+      m_transition(clock), m_cameraName(kMvDefaultCameraName)
 {
 }
 
@@ -46,13 +46,13 @@ void MvOgreCameraSwitcher::Show(Ogre::Camera* camera)
 
 bool MvOgreCameraSwitcher::SelectCamera(const MvName& requested, MvName& selected, bool remember)
 {
-    MvOgreCameraRig* previous = m_current;
+    MvOgreRenderCamera* previous = m_current;
     selected = requested;
-    MvOgreCameraRig* rig = nullptr;
-    if (requested != kMvOgreDefaultCameraName && m_hooks.findRig)
+    MvOgreRenderCamera* rig = nullptr;
+    if (requested != kMvDefaultCameraName && m_hooks.findRig)
         rig = m_hooks.findRig(requested);
     if (!rig) {
-        selected = kMvOgreDefaultCameraName;
+        selected = kMvDefaultCameraName;
         rig = m_defaultRig;
     }
     m_current = rig;
@@ -82,7 +82,7 @@ bool MvOgreCameraSwitcher::SelectCamera(const MvName& requested, MvName& selecte
     return true;
 }
 
-void MvOgreCameraSwitcher::StartTransition(MvOgreCameraRig* from, MvOgreCameraRig* to, float duration)
+void MvOgreCameraSwitcher::StartTransition(MvOgreRenderCamera* from, MvOgreRenderCamera* to, float duration)
 {
     if (!m_scene || !from || !to || !m_transitionRig)
         return;

@@ -18,9 +18,9 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
-float AspectOf(const MvOgreCameraRig& rig, int32_t width, int32_t height)
+float AspectOf(const MvOgreRenderCamera& rig, int32_t width, int32_t height)
 {
-    if (rig.fixedAspect)
+    if (rig.fixedAspectRatio)
         return rig.aspectRatio;
     return static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
 }
@@ -78,8 +78,8 @@ void MvOgreCameraTransition::DestroyEngineObjects(Ogre::SceneManager* scene)
     m_animation = nullptr;
 }
 
-void MvOgreCameraTransition::Begin(const MvOgreCameraRig& transition, const MvOgreCameraRig& requestedFrom,
-                                   const MvOgreCameraRig& to, float duration, const std::string& windowName, int32_t width,
+void MvOgreCameraTransition::Begin(const MvOgreRenderCamera& transition, const MvOgreRenderCamera& requestedFrom,
+                                   const MvOgreRenderCamera& to, float duration, const std::string& windowName, int32_t width,
                                    int32_t height, Ogre::SceneManager* scene)
 {
     if (!scene || !transition.camera || !transition.targetNode || !transition.cameraNode)
@@ -87,7 +87,7 @@ void MvOgreCameraTransition::Begin(const MvOgreCameraRig& transition, const MvOg
     // A switch during a transition goes on from where the camera is now.
     const bool running = IsActive();
     DestroyEngineObjects(scene);
-    const MvOgreCameraRig& from = running ? transition : requestedFrom;
+    const MvOgreRenderCamera& from = running ? transition : requestedFrom;
     if (!from.camera || !from.targetNode || !from.cameraNode || !to.camera || !to.targetNode || !to.cameraNode)
         return;
 
@@ -144,7 +144,7 @@ void MvOgreCameraTransition::Begin(const MvOgreCameraRig& transition, const MvOg
     m_progress = 0.0f;
 }
 
-bool MvOgreCameraTransition::Advance(const MvOgreCameraRig& transition)
+bool MvOgreCameraTransition::Advance(const MvOgreRenderCamera& transition)
 {
     if (!IsActive())
         return true;

@@ -70,7 +70,7 @@ bool MvOgreViewportWorkspace::SelectWorkspace(const MvName& name)
         m_workspaceName = name;
         if (MvOgreIsRealWorkspace(name.GetAsCstr()) && m_selectCamera) {
             MvWorkspace* workspace = m_overlays->GetWorkspace(requested);
-            const MvName camera = workspace ? workspace->GetCameraName() : MvName(kMvOgreDefaultCameraName);
+            const MvName camera = workspace ? workspace->GetCameraName() : MvName(kMvDefaultCameraName);
             m_selectCamera(camera);
         }
     } else {

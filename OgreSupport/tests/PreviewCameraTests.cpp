@@ -26,9 +26,9 @@ class Rigs
 public:
     explicit Rigs(Ogre::SceneManager* scene) : m_scene(scene) {}
 
-    MvOgreCameraRig Make(const std::string& name, const Ogre::Vector3& target, float distance, float fovDegrees)
+    MvOgreRenderCamera Make(const std::string& name, const Ogre::Vector3& target, float distance, float fovDegrees)
     {
-        MvOgreCameraRig rig;
+        MvOgreRenderCamera rig;
         rig.camera = m_scene->createCamera(name + "_Camera");
         rig.camera->setFOVy(Ogre::Degree(fovDegrees));
         rig.camera->setNearClipDistance(1.0f);
@@ -63,9 +63,9 @@ protected:
 
     MvHeadlessOgre engine;
     Ogre::SceneManager* scene = nullptr;
-    MvOgreCameraRig from;
-    MvOgreCameraRig to;
-    MvOgreCameraRig transition;
+    MvOgreRenderCamera from;
+    MvOgreRenderCamera to;
+    MvOgreRenderCamera transition;
     MvFakeClock clock;
 };
 
@@ -145,7 +145,7 @@ TEST_F(PreviewTransitionTest, ASecondSwitchStartsFromWhereTheTransitionCameraIsN
 
 TEST_F(PreviewTransitionTest, AFixedAspectRigKeepsItsRatio)
 {
-    to.fixedAspect = true;
+    to.fixedAspectRatio = true;
     to.aspectRatio = 1.25f;
     MvOgreCameraTransition record(&clock);
     record.Begin(transition, from, to, 1.0f, "OgreRenderWindow1", 300, 100, scene);
@@ -202,9 +202,9 @@ protected:
 
     std::unique_ptr<MvHeadlessOgre> ogre;
     Ogre::SceneManager* scene = nullptr;
-    MvOgreCameraRig defaultRig;
-    MvOgreCameraRig transitionRig;
-    MvOgreCameraRig named;
+    MvOgreRenderCamera defaultRig;
+    MvOgreRenderCamera transitionRig;
+    MvOgreRenderCamera named;
     std::unique_ptr<MvOgreCameraSwitcher> switcher;
     MvFakeClock clock;
     std::vector<std::string> shown;

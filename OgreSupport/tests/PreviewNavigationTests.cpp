@@ -148,7 +148,7 @@ protected:
 
     MvHeadlessOgre engine;
     Ogre::SceneManager* scene = nullptr;
-    MvOgreCameraRig rig;
+    MvOgreRenderCamera rig;
 };
 
 TEST_F(PreviewRigTest, ResetLooksFromFiveRadiiInFrontOfTheCentre)
