@@ -1,0 +1,386 @@
+#include "OgreSupport/Inc/MvOgreClient.h"
+
+#include <Ogre.h>
+#include <OgreOverlaySystem.h>
+
+#include "OgreSupport/Inc/MvOgreLogView.h"
+#include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "OgreSupport/Inc/MvOgreRenderSystemListener.h"
+#include "app/MvMessageBox.h"
+#include "app/MvStudioApp.h"
+#include "console/MvConsoleLog.h"
+#include "console/MvConsoleVariable.h"
+#include "console/MvVM.h"
+#include "session/MvSessionProxy.h"
+#include "ui/controls/MvNotebook.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+constexpr const char* kSceneManagerName = "Default SceneManager";
+constexpr const char* kDefaultRenderCamera = "<__DefaultRenderCamera>";
+
+float& CurrentStudioTime()
+{
+    static float time = 0.0f;
+    return time;
+}
+
+void Box(const char* text, const char* caption) { MvMessageBox(text, caption, MBS_OK | MBS_Centre); }
+
+MvString RenderAssetName()
+{
+    MvString name;
+    MvSessionProxy::GetRenderAssetName(name);
+    return name;
+}
+
+std::string OgreLogFilePath()
+{
+    return MvStudioApp::GetLogsDirectory() + MvStudioApp::GetSessionFileName("ogre-log.txt");
+}
+
+// The last "\" or "/" of the text, kNpos without one.
+uint32_t LastSeparator(const MvString& text)
+{
+    const uint32_t slash = text.FindLast('/');
+    const uint32_t backslash = text.FindLast('\\');
+    if (slash == MvString::kNpos)
+        return backslash;
+    if (backslash == MvString::kNpos)
+        return slash;
+    return slash > backslash ? slash : backslash;
+}
+
+}  // namespace
+
+MvOgreClient::MvOgreClient(MvNotebook* logNotebook)
+{
+    m_rendererSettings = MvRendererSettings(MvRgbaColour(88, 111, 133), MvRgbaColour(88, 111, 133),
+                                            MvRgbaColour(18, 18, 18), MvRgbaColour(18, 18, 18), true, true, true);
+    MvOgreLogView* logView = nullptr;
+    if (logNotebook)
+    {
+        logView = new MvOgreLogView(logNotebook, wxString::FromUTF8(OgreLogFilePath()), true, -1);
+        logNotebook->AddPage(logView, "Ogre", nullptr, false);
+    }
+    if (!MvOgreRenderEngine::GetRoot())
+        StartRenderEngine(logView);
+    Ogre::Root* root = MvOgreRenderEngine::GetRoot();
+    if (!root)
+        return;
+    try
+    {
+        m_renderSystemListener = MvOgreMakeOwned<MvOgreRenderSystemListener>();
+        root->getRenderSystem()->addListener(m_renderSystemListener.get());
+        // The frame listener of the debug views is added to the root here.
+        m_sceneManager =
+            root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, kSceneManagerName);
+        if (Ogre::OverlaySystem* overlays = MvOgreRenderEngine::GetOverlaySystem())
+            m_sceneManager->addRenderQueueListener(overlays);
+        // The engine's camera manager becomes a camera container of the studio here.
+    }
+    catch (const Ogre::Exception& e)
+    {
+        MvConsoleError("An error occurred in MvOgreClient::MvOgreClient: %s", e.getDescription().c_str());
+    }
+}
+
+MvOgreClient::~MvOgreClient()
+{
+    Ogre::Root* root = MvOgreRenderEngine::GetRoot();
+    if (!root)
+        return;
+    m_viewportContainer.reset();
+    m_morpher.reset();
+    m_blendManager.reset();
+    m_background.reset();
+    m_cameraManager.reset();
+    if (m_renderSystemListener)
+        if (Ogre::RenderSystem* renderSystem = root->getRenderSystem())
+            renderSystem->removeListener(m_renderSystemListener.get());
+    if (m_frameListener)
+        root->removeFrameListener(m_frameListener.get());
+    m_frameListener.reset();
+    // The root destroys the scene manager.
+    MvOgreRenderEngine::Stop();
+    m_renderSystemListener.reset();
+    m_sceneManager = nullptr;
+    m_entity = nullptr;
+}
+
+void MvOgreClient::StartRenderEngine(MvOgreLogView* logView)
+{
+    if (MvStudioApp::IsRemoteSession())
+        MvMessageBox("The application has detected that it is running in a remote desktop session. As a result, "
+                     "rendering may not function or the application may crash. Only run with rendering enabled in "
+                     "remote desktop when the remote machine is running Vista, Windows 7, or greater with certified "
+                     "graphics drivers.",
+                     "Warning", MBS_OK | MBS_Centre | MBS_IconExclamation);
+    MvOgreStartupSettings settings;
+    settings.logFilePath = OgreLogFilePath();
+    if (MvConsoleVariable* variable = MvVM::FindConsoleVariable(MvString("ogre_rendersystem")))
+    {
+        settings.renderSystem = variable->GetString().GetData();
+        settings.defaultRenderSystem = variable->GetDefault().GetData();
+    }
+    settings.pluginFolder = MV_OGRE_PLUGIN_DIR;
+    settings.coreArchivePath = MvStudioApp::GetOgreCoreArchivePath();
+    settings.searchPaths = MvStudioApp::GetOgreSearchPaths();
+    MvOgreRenderEngine::Start(settings, logView);
+}
+
+void MvOgreClient::SetupResourceGroups(const char* actorFolder)
+{
+    MvOgreRenderEngine::SetupResourceGroups(actorFolder, MvStudioApp::GetOgreSearchPaths());
+}
+
+bool MvOgreClient::IsStudioResourceLocation(const MvString& folder)
+{
+    return MvOgreRenderEngine::IsStudioResourceLocation(folder);
+}
+
+MvString MvOgreClient::GetFolderOfPath(const MvString& path)
+{
+    const uint32_t dot = path.FindLast('.');
+    if (dot == MvString::kNpos)
+        return MvString();
+    const MvString stem = path.Substring(0, dot);
+    const uint32_t separator = LastSeparator(stem);
+    if (separator == MvString::kNpos)
+        return stem;
+    return stem.Substring(0, separator + 1);
+}
+
+MvString MvOgreClient::GetBaseNameOfPath(const MvString& path)
+{
+    const uint32_t dot = path.FindLast('.');
+    if (dot == MvString::kNpos)
+        return MvString();
+    const MvString stem = path.Substring(0, dot);
+    const uint32_t separator = LastSeparator(stem);
+    if (separator == MvString::kNpos)
+        return stem;
+    return stem.Substring(separator + 1);
+}
+
+float MvOgreClient::GetCurrentStudioTime() { return CurrentStudioTime(); }
+
+void MvOgreClient::SetCurrentStudioTime(float time)
+{
+    CurrentStudioTime() = time;
+    // The blend manager takes the studio time here.
+}
+
+void MvOgreClient::ResetScene()
+{
+    m_entity = nullptr;
+    m_morpher.reset();
+    m_blendManager.reset();
+    m_defaultLight = nullptr;
+    m_background.reset();
+    m_backgroundNode = nullptr;
+    // The engine's camera manager destroys every render camera here.
+    m_sceneLights.Clear();
+    if (!m_sceneManager)
+        return;
+    if (m_sceneManager->hasCamera(kDefaultRenderCamera))
+    {
+        const std::string camera = kDefaultRenderCamera;
+        m_sceneManager->destroyCamera(camera);
+        if (m_sceneManager->hasSceneNode(camera + "_CameraNode"))
+            m_sceneManager->destroySceneNode(camera + "_CameraNode");
+        if (m_sceneManager->hasSceneNode(camera + "_CameraTargetNode"))
+            m_sceneManager->destroySceneNode(camera + "_CameraTargetNode");
+    }
+    // The debug drawer goes here.
+    m_sceneManager->clearScene();
+    ResetViewports();
+}
+
+void MvOgreClient::ClearScene()
+{
+    if (!MvOgreRenderEngine::GetRoot())
+        return;
+    try
+    {
+        ResetScene();
+        UpdateFromFaceGraph();
+    }
+    catch (const Ogre::Exception& e)
+    {
+        MvConsoleWarn("Ogre failed to clear the scene: %s", e.getDescription().c_str());
+        Box("Ogre failed to clear the scene. Please check the Logs tab for details.", "Error");
+    }
+}
+
+void MvOgreClient::OnLoadActor(const MvString& actorPath)
+{
+    if (!MvOgreRenderEngine::GetRoot())
+        return;
+    try
+    {
+        SetupResourceGroups(GetFolderOfPath(actorPath).GetData());
+        LoadRenderAsset(RenderAssetName());
+    }
+    catch (const Ogre::Exception& e)
+    {
+        MvConsoleWarn("Ogre failed to properly initialize resources while loading this actor: %s",
+                      e.getDescription().c_str());
+        Box("Warnings were generated while loading this actor. Please check the Logs tab for details.",
+            "Generated warnings");
+    }
+}
+
+void MvOgreClient::OnImportedActorFromXml(const MvString& xmlPath, const MvString&)
+{
+    OnRenderAssetNameChanged(xmlPath);
+}
+
+void MvOgreClient::OnCloseActor()
+{
+    if (!MvOgreRenderEngine::GetRoot())
+        return;
+    try
+    {
+        ResetScene();
+    }
+    catch (const Ogre::Exception& e)
+    {
+        MvConsoleError("Ogre error while closing the actor: %s", e.getDescription().c_str());
+        Box("Errors occurred while closing the actor.  Please check the Logs tab for details.", "Error");
+    }
+    UpdateFromFaceGraph();
+}
+
+void MvOgreClient::OnSaveActor(const MvString& previousPath, const MvString& newPath)
+{
+    if (previousPath == newPath)
+        return;
+    auto assetName = [&newPath] {
+        MvString name = RenderAssetName();
+        return name.IsEmpty() ? GetBaseNameOfPath(newPath) : name;
+    };
+    if (previousPath.IsEmpty())
+    {
+        if (!MvOgreRenderEngine::GetRoot())
+            return;
+        try
+        {
+            ClearScene();
+            SetupResourceGroups(GetFolderOfPath(newPath).GetData());
+            if (!LoadRenderAsset(assetName()))
+                UpdateFromFaceGraph();
+            RefreshViewportWorkspaceChoices();
+        }
+        catch (const Ogre::Exception& e)
+        {
+            MvConsoleWarn("Ogre failed to properly initialize resources while saving this actor: %s",
+                          e.getDescription().c_str());
+            Box("Warnings were generated while saving this actor. Please check the Logs tab for details.",
+                "Generated warnings");
+        }
+        return;
+    }
+    if (GetFolderOfPath(previousPath) != GetFolderOfPath(newPath))
+    {
+        try
+        {
+            ClearScene();
+            SetupResourceGroups(GetFolderOfPath(newPath).GetData());
+        }
+        catch (const Ogre::Exception& e)
+        {
+            MvConsoleWarn("Ogre failed to properly initialize resources when performing a save-as operation: %s",
+                          e.getDescription().c_str());
+            Box("Warnings were generated while loading this actor. Please check the Logs tab for details.",
+                "Generated warnings");
+        }
+        if (!LoadRenderAsset(assetName()))
+            UpdateFromFaceGraph();
+        RefreshViewportWorkspaceChoices();
+        return;
+    }
+    if (RenderAssetName().IsEmpty())
+        if (!LoadRenderAsset(GetBaseNameOfPath(newPath)))
+            UpdateFromFaceGraph();
+}
+
+void MvOgreClient::OnActorChanged(MvActor*) { UpdateFromFaceGraph(); }
+
+void MvOgreClient::OnActorInternalDataChanged(MvActorDataChangedFlag flags)
+{
+    if (flags & ADCF_MasterBoneList)
+    {
+        // The blend manager is made again for the new master bone list here.
+        m_blendManager.reset();
+    }
+    UpdateFromFaceGraph();
+}
+
+void MvOgreClient::OnAnimChanged(const MvName&, MvAnim*) { UpdateFromFaceGraph(); }
+
+void MvOgreClient::OnTimeChanged(float time)
+{
+    SetCurrentStudioTime(time);
+    UpdateFromFaceGraph();
+}
+
+void MvOgreClient::OnRefresh() { UpdateFromFaceGraph(); }
+
+void MvOgreClient::OnRecalculateGrid()
+{
+    // The blend manager rebuilds its animation tree here.
+}
+
+void MvOgreClient::OnRenderAssetNameChanged(const MvString& actorPath)
+{
+    // Each viewport's camera is given back after the reload here.
+    try
+    {
+        ClearScene();
+        SetupResourceGroups(GetFolderOfPath(actorPath).GetData());
+        LoadRenderAsset(RenderAssetName());
+    }
+    catch (const Ogre::Exception& e)
+    {
+        MvConsoleWarn("Ogre failed to properly initialize resources when the render asset name was changed: %s",
+                      e.getDescription().c_str());
+        Box("Warnings were generated while loading this actor. Please check the Logs tab for details.",
+            "Generated warnings");
+    }
+}
+
+void MvOgreClient::OnIsRenderAssetValid(bool& valid) { valid = m_entity != nullptr; }
+
+void MvOgreClient::OnRenderAssetHasSkeletalAnimationTree(bool& has) { has = m_blendManager != nullptr; }
+
+void MvOgreClient::UpdateFromFaceGraph()
+{
+    if (!MvOgreRenderEngine::GetRoot())
+        return;
+    RedrawViewports();
+    RenderIfIdle();
+}
+
+void MvOgreClient::RenderIfIdle()
+{
+    Ogre::Root* root = MvOgreRenderEngine::GetRoot();
+    if (!root)
+        return;
+    try
+    {
+        if (AreViewportsIdle())
+        {
+            root->renderOneFrame();
+            OnFrameRendered();
+        }
+    }
+    catch (const Ogre::Exception&)
+    {
+        // An engine failure costs only this frame.
+    }
+}
+
+MV_NAMESPACE_END
