@@ -19,6 +19,7 @@
 #include "python/MvPythonLock.h"
 #include "python/MvPythonModules.h"
 #include "python/MvPythonSignal.h"
+#include "python/MvPythonShellOutput.h"
 #include "python/MvPythonTimeSubscriber.h"
 #include "runtime/core/MvFile.h"
 #include "session/MvTimeManager.h"
@@ -373,6 +374,14 @@ void PrintError()
 {
     if (!PyErr_Occurred() || RefuseSystemExit())
         return;
+    if (MvPythonShellOutput* shell = GetShell())
+    {
+        shell->SelectErrorStyle();
+        g_state.printingError = true;
+        PyErr_Print();
+        g_state.printingError = false;
+        return;
+    }
     MvConsoleSetColour(kColourPythonError);
     g_state.printingError = true;
     PyErr_Print();

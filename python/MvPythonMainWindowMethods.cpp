@@ -113,6 +113,20 @@ PyObject* GetMainWindow(PyObject*, PyObject*)
     return Wrap(method, window);
 }
 
+PyObject* OpenShellWindow(PyObject*, PyObject*)
+{
+    MvPythonLock lock;
+    const char* method = "_openShellWindow";
+    MvPythonWindowHost& host = MvPython::GetWindowHost();
+    if (!host.HasBinding())
+        return Raise(method, "wxPython is not available!");
+    if (!host.GetMainWindow())
+        return Raise(method, "no main window!");
+    if (!host.OpenShellWindow())
+        return Raise(method, "could not open the shell window!");
+    Py_RETURN_NONE;
+}
+
 PyObject* GetMainWindowNotebook(PyObject*, PyObject*)
 {
     MvPythonLock lock;
@@ -225,6 +239,7 @@ PyObject* GetTabWindowInMainWindowNotebook(PyObject*, PyObject* args)
 }
 
 PyMethodDef g_methods[] = {
+    {"_openShellWindow", OpenShellWindow, METH_NOARGS, "Internal use only. Used by ipython.py."},
     {"getMainWindow", GetMainWindow, METH_NOARGS, "getMainWindow() -> wx.Frame\n\nReturns the main application window."},
     {"getMainWindowNotebook", GetMainWindowNotebook, METH_NOARGS,
      "getMainWindowNotebook() -> wx.Window\n\nReturns the main application window's notebook window."},

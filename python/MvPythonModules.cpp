@@ -4,6 +4,7 @@
 #include "python/MvPythonModules.h"
 
 #include <cstdio>
+#include <string>
 
 #include "console/MvConsoleControlBytes.h"
 #include "console/MvConsoleLog.h"
@@ -11,6 +12,7 @@
 #include "python/MvPythonHost.h"
 #include "python/MvPythonLock.h"
 #include "python/MvPythonMethodTables.h"
+#include "python/MvPythonShellOutput.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -30,7 +32,9 @@ PyObject* StdoutWrite(PyObject*, PyObject* args)
     const char* text = PyUnicode_AsUTF8AndSize(object, &length);
     if (!text)
         return nullptr;
-    if (MvPython::GetHost().IsCommandLineMode())
+    if (MvPythonShellOutput* shell = MvPython::GetShell())
+        shell->AppendOutput(std::string(text, static_cast<size_t>(length)));
+    else if (MvPython::GetHost().IsCommandLineMode())
     {
         // A traceback is already inside the error colour.
         if (!MvPython::IsPrintingError())

@@ -9,6 +9,7 @@
 #include "python/MvPythonMethodTables.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "python/MvPythonLock.h"
 #include "python/MvPythonPairArgument.h"
@@ -102,6 +103,97 @@ PyObject* CreateStyledButton(PyObject*, PyObject* args, PyObject* kwargs)
     if (!wrapped && !PyErr_Occurred())
         Raise(method, "could not wrap the button!");
     return wrapped;
+}
+
+// The new control wrapped for the script; null with the method's error set.
+PyObject* WrapCreated(const char* method, void* control)
+{
+    if (!control)
+        return Raise(method, "could not create the control!");
+    PyObject* wrapped = MvPython::GetWindowHost().WrapWindow(control);
+    if (!wrapped && !PyErr_Occurred())
+        Raise(method, "could not wrap the control!");
+    return wrapped;
+}
+
+PyObject* CreateStyledChoice(PyObject*, PyObject* args, PyObject* kwargs)
+{
+    MvPythonLock lock;
+    const char* method = "createStyledChoice";
+    static const char* keywords[] = {"parent", "id", "pos", "size", "choices", nullptr};
+    PyObject* parentObject = nullptr;
+    int id = -1;
+    PyObject* posObject = nullptr;
+    PyObject* sizeObject = nullptr;
+    PyObject* choices = nullptr;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "Oi|OOO", const_cast<char**>(keywords), &parentObject, &id,
+                                     &posObject, &sizeObject, &choices))
+        return nullptr;
+    void* parent = nullptr;
+    if (!ReadParent(method, parentObject, &parent))
+        return nullptr;
+    const MvPairArgument pos = MvReadPairArgument(posObject, MvPairKind::Point);
+    if (pos.refusal)
+        return Raise(method, pos.refusal);
+    const MvPairArgument size = MvReadPairArgument(sizeObject, MvPairKind::Size);
+    if (size.refusal)
+        return Raise(method, size.refusal);
+    // Left out (or None), the choice starts empty.
+    std::vector<MvString> items;
+    if (choices && choices != Py_None)
+    {
+        if (!PyList_Check(choices))
+            return Raise(method, "choices must be of type list!", PyExc_TypeError);
+        for (Py_ssize_t i = 0; i < PyList_Size(choices); ++i)
+        {
+            PyObject* item = PyList_GetItem(choices, i);
+            const char* text = PyUnicode_Check(item) ? PyUnicode_AsUTF8(item) : nullptr;
+            if (!text)
+            {
+                PyErr_Clear();
+                return Raise(method, "choice list items must be of type string!", PyExc_TypeError);
+            }
+            items.emplace_back(text);
+        }
+    }
+    return WrapCreated(method, MvPython::GetWindowHost().CreateChoice(parent, id, pos.first, pos.second, size.first,
+                                                                      size.second, items));
+}
+
+PyObject* CreateStyledScrolledWindow(PyObject*, PyObject* args, PyObject* kwargs)
+{
+    MvPythonLock lock;
+    const char* method = "createStyledScrolledWindow";
+    static const char* keywords[] = {"parent", "id", "pos", "size", "style", "name", "scroll_rate", nullptr};
+    PyObject* parentObject = nullptr;
+    int id = -1;
+    PyObject* posObject = nullptr;
+    PyObject* sizeObject = nullptr;
+    long style = 0;
+    const char* name = "MvScrolledWindow";
+    PyObject* rateObject = nullptr;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|iOOlsO", const_cast<char**>(keywords), &parentObject, &id,
+                                     &posObject, &sizeObject, &style, &name, &rateObject))
+        return nullptr;
+    void* parent = nullptr;
+    if (!ReadParent(method, parentObject, &parent))
+        return nullptr;
+    const MvPairArgument pos = MvReadPairArgument(posObject, MvPairKind::Point);
+    if (pos.refusal)
+        return Raise(method, pos.refusal);
+    const MvPairArgument size = MvReadPairArgument(sizeObject, MvPairKind::Size);
+    if (size.refusal)
+        return Raise(method, size.refusal);
+    MvPairArgument rate = MvReadPairArgument(rateObject, MvPairKind::Size);
+    if (rate.refusal)
+        return Raise(method, rate.refusal);
+    // The default size as a rate means one pixel per step.
+    if (rate.first == -1 && rate.second == -1)
+        rate.first = rate.second = 1;
+    return WrapCreated(method, MvPython::GetWindowHost().CreateScrolledWindow(parent, id, pos.first, pos.second,
+                                                                              size.first, size.second, style,
+                                                                              MvString(name), rate.first,
+                                                                              rate.second));
 }
 
 // The styled button a script passed in; null with the method's error set.
@@ -245,6 +337,20 @@ PyMethodDef g_methods[] = {
      "styledButtonSetIcon(styledButton, wx.Icon, wx.Icon) -> none\n\nSets the icon for the specified styled button. "
      "Throws an exception on failure.\n\nbutton [styledButton] -- The styled button.\nenabled_icon [wx.Icon] -- The "
      "icon for the enabled button state.\ndisabled_icon [wx.Icon] -- The icon for the disabled button state."},
+    {"createStyledChoice", Keywords(CreateStyledChoice), METH_VARARGS | METH_KEYWORDS,
+     "createStyledChoice(wx.Window, int, wx.Point/tuple, wx.Size/tuple, list) -> styled choice control\n\nCreates "
+     "and returns a Movara Studio styled choice control. Throws an exception on failure.\n\nparent [wx.Window] -- "
+     "The parent window.\nid [int] -- The choice's id.\npos [wx.Point/tuple] -- The choice's position as either a "
+     "wx.Point or tuple of int (x,y).\nsize [wx.Size/tuple] -- The choice's size as either a wx.Size or a tuple of "
+     "int (x,y).\nchoices [list] -- The list of choice strings."},
+    {"createStyledScrolledWindow", Keywords(CreateStyledScrolledWindow), METH_VARARGS | METH_KEYWORDS,
+     "createStyledScrolledWindow(wx.Window, int, wx.Point/tuple, wx.Size/tuple, long, string, wx.Size/tuple) -> "
+     "styled scrolled window\n\nCreates and returns a Movara Studio styled scrolled window. Throws an exception on "
+     "failure.\n\nparent [wx.Window] -- The parent window.\nid [int] -- The scrolled window's id.\npos "
+     "[wx.Point/tuple] -- The scrolled window's position as either a wx.Point or tuple of int (x,y).\nsize "
+     "[wx.Size/tuple] -- The scrolled window's size as either a wx.Size or a tuple of int (x,y).\nstyle [long] The "
+     "scrolled window's style (wxHSCROLL|wxVSCROLL).\nname [string] - The scrolled window's name.\nscroll_rate "
+     "[wx.Size/tuple] -- The scrolled window's scroll rate as either a wx.Size or a tuple of int (x,y)."},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -33,6 +33,10 @@ public:
     // The notebook's own window; null when the main window has none.
     virtual void* GetNotebook() { return nullptr; }
 
+    // The Python shell view in its own window beside the main window,
+    // made once; false when there is none to put it beside.
+    virtual bool OpenShellWindow() { return false; }
+
     // The notebook, only asked for once GetNotebook answered.
     virtual int32_t GetPageCount() { return 0; }
     virtual MvString GetPageText(int32_t /*index*/) { return MvString(); }
@@ -62,6 +66,20 @@ public:
     // toolkit's default for position and size.
     virtual void* CreateButton(void* /*parent*/, int32_t /*id*/, const MvString& /*label*/, int32_t /*x*/,
                                int32_t /*y*/, int32_t /*width*/, int32_t /*height*/, long /*style*/)
+    {
+        return nullptr;
+    }
+
+    // The studio's drop-down choice with its rows, and its scrolled panel
+    // stepping the given pixels per line.
+    virtual void* CreateChoice(void* /*parent*/, int32_t /*id*/, int32_t /*x*/, int32_t /*y*/, int32_t /*width*/,
+                               int32_t /*height*/, const std::vector<MvString>& /*items*/)
+    {
+        return nullptr;
+    }
+    virtual void* CreateScrolledWindow(void* /*parent*/, int32_t /*id*/, int32_t /*x*/, int32_t /*y*/,
+                                       int32_t /*width*/, int32_t /*height*/, long /*style*/,
+                                       const MvString& /*name*/, int32_t /*rateX*/, int32_t /*rateY*/)
     {
         return nullptr;
     }

@@ -5,6 +5,8 @@
 #include "StudioTesting.h"
 
 #include "python/MvPythonShellInput.h"
+#include "python/MvPythonShellKeys.h"
+#include "python/MvPythonShellOutput.h"
 
 using namespace KelbruEnt::Mien;
 using MvTesting::StudioPythonTest;
@@ -182,6 +184,111 @@ TEST_F(StudioShell, TheInterpreterClassifiesLinesAndRunsCommandsAsTheyWereTyped)
     // A SystemExit typed into the shell never ends the program.
     EXPECT_EQ(MvRunPythonShellBuffer("raise SystemExit(3)\n", none, true), MvShellLineResult::Ran);
     EXPECT_EQ(Eval("a"), "1");
+}
+
+TEST(ShellKeys, TheTextBeforeThePromptStaysReadOnlyAndTheKeysDoTheirOwnSteps)
+{
+    using Key = MvShellKey;
+    using Action = MvShellKeyAction;
+    struct Row
+    {
+        const char* name;
+        MvShellKeyPress press;
+        bool toPromptEnd;
+        Action action;
+        bool closeLevel;
+        bool passOn;
+    };
+    // Prompt end at 10; a caret of 4 is in the old output.
+    auto at = [](Key key, int64_t caret, bool control = false, bool shift = false) {
+        MvShellKeyPress press;
+        press.key = key;
+        press.caret = caret;
+        press.promptEnd = 10;
+        press.control = control;
+        press.shift = shift;
+        return press;
+    };
+    MvShellKeyPress blankIndented = at(Key::Backspace, 12);
+    blankIndented.lineBlank = true;
+    blankIndented.blockDepth = 2;
+    MvShellKeyPress selected = at(Key::Backspace, 10);
+    selected.hasSelection = true;
+    const Row rows[] = {
+        {"Home anywhere", at(Key::Home, 14), true, Action::None, false, false},
+        {"typing after the prompt", at(Key::Other, 12), false, Action::None, false, true},
+        {"typing in the old text goes to the prompt first", at(Key::Other, 4), true, Action::None, false, true},
+        {"Ctrl+C copies where the caret is", at(Key::Other, 4, true), false, Action::None, false, true},
+        {"Backspace in the old text", at(Key::Backspace, 4), true, Action::None, false, false},
+        {"Return in the old text", at(Key::Return, 4), true, Action::None, false, false},
+        {"Left in the old text", at(Key::Left, 4), true, Action::None, false, false},
+        {"Left at the prompt end", at(Key::Left, 10), false, Action::None, false, false},
+        {"Left after it", at(Key::Left, 11), false, Action::None, false, true},
+        {"Backspace at the prompt end", at(Key::Backspace, 10), false, Action::None, false, false},
+        {"Backspace with a selection", selected, false, Action::None, false, true},
+        {"Backspace over an empty indented line", blankIndented, false, Action::None, true, true},
+        {"Ctrl+X after the prompt", at(Key::LetterX, 12, true), false, Action::Cut, false, false},
+        {"Ctrl+X in the old text", at(Key::LetterX, 4, true), false, Action::None, false, false},
+        {"Ctrl+V after the prompt", at(Key::LetterV, 12, true), false, Action::Paste, false, false},
+        {"Ctrl+V in the old text", at(Key::LetterV, 4, true), false, Action::None, false, false},
+        {"Shift+Insert pastes", at(Key::Insert, 10, false, true), false, Action::Paste, false, false},
+        {"Shift+Insert in the old text pastes at the prompt", at(Key::Insert, 4, false, true), true, Action::Paste,
+         false, false},
+        {"Up", at(Key::Up, 12), false, Action::HistoryOlder, false, false},
+        {"Down", at(Key::Down, 12), false, Action::HistoryNewer, false, false},
+        {"Return", at(Key::Return, 12), false, Action::Enter, false, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const MvShellKeyDecision decision = MvDecideShellKey(row.press);
+        EXPECT_EQ(decision.toPromptEnd, row.toPromptEnd);
+        EXPECT_EQ(decision.action, row.action);
+        EXPECT_EQ(decision.closeBlockLevel, row.closeLevel);
+        EXPECT_EQ(decision.passOn, row.passOn);
+    }
+}
+
+TEST(ShellKeys, APasteKeepsItsFirstLineOnly)
+{
+    const struct
+    {
+        const char* text;
+        const char* kept;
+        bool cut;
+    } rows[] = {
+        {"a = 1", "a = 1", false}, {"a = 1\nb = 2", "a = 1", true}, {"a\r\nb", "a", true},
+        {"\nb", "", true},        {"", "", false},
+    };
+    for (const auto& row : rows)
+    {
+        bool cut = false;
+        EXPECT_EQ(MvFirstPastedLine(row.text, cut), row.kept) << row.text;
+        EXPECT_EQ(cut, row.cut) << row.text;
+    }
+}
+
+// Records what the interpreter sends a registered shell view.
+class RecordingShell : public MvPythonShellOutput
+{
+public:
+    void AppendOutput(const std::string& text) override { log += text; }
+    void SelectErrorStyle() override { log += "<error>"; }
+    std::string log;
+};
+
+TEST_F(StudioShell, ARegisteredViewReceivesPrintsAndTracebacksInItsErrorStyle)
+{
+    RecordingShell view;
+    MvPython::SetShell(&view);
+    EXPECT_EQ(MvRunPythonShellBuffer("print('caf\\u00e9')\n", {}, true), MvShellLineResult::Ran);
+    EXPECT_EQ(MvRunPythonShellBuffer("1/0\n", {}, true), MvShellLineResult::Ran);
+    MvPython::SetShell(nullptr);
+    EXPECT_EQ(view.log.rfind("caf\xC3\xA9\n<error>Traceback", 0), 0u) << view.log;
+    EXPECT_NE(view.log.find("ZeroDivisionError"), std::string::npos) << view.log;
+    // Unregistered, nothing more arrives.
+    EXPECT_EQ(MvRunPythonShellBuffer("print('later')\n", {}, true), MvShellLineResult::Ran);
+    EXPECT_EQ(view.log.find("later"), std::string::npos);
 }
 
 }  // namespace

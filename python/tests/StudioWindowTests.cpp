@@ -103,6 +103,27 @@ public:
         return reinterpret_cast<void*>(intptr_t{99});
     }
 
+    void* CreateChoice(void* parent, int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
+                       const std::vector<MvString>& items) override
+    {
+        std::string row = "choice " + std::to_string(reinterpret_cast<intptr_t>(parent)) + " " + std::to_string(id) +
+                          " " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" +
+                          std::to_string(height);
+        for (const MvString& item : items)
+            row += std::string(" [") + item.GetData() + "]";
+        buttons.push_back(row);
+        return reinterpret_cast<void*>(intptr_t{98});
+    }
+    void* CreateScrolledWindow(void* parent, int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
+                               long style, const MvString& name, int32_t rateX, int32_t rateY) override
+    {
+        buttons.push_back("scrolled " + std::to_string(reinterpret_cast<intptr_t>(parent)) + " " +
+                          std::to_string(id) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
+                          std::to_string(width) + "x" + std::to_string(height) + " " + std::to_string(style) + " " +
+                          name.GetData() + " " + std::to_string(rateX) + "/" + std::to_string(rateY));
+        return reinterpret_cast<void*>(intptr_t{97});
+    }
+
     std::vector<std::string> buttons;
     bool binding = true;
     bool mainWindow = true;
@@ -253,6 +274,52 @@ TEST_F(StudioWindow, PositionsAndSizesAreTuplesOfTwoIntsOrTheirToolkitObjects)
     EXPECT_EQ(windows.buttons, (std::vector<std::string>{"7 5 Go 10,20 80x24 0", "7 5 Go 1,2 50x60 3",
                                                          "7 5 Go 3,4 -1x-1 0", "7 5 Go 1,0 80x24 0",
                                                          "7 6  -1,-1 -1x-1 0"}));
+}
+
+TEST_F(StudioWindow, ChoicesAndScrolledWindowsReadTheirArgumentsInTheButtonsOrder)
+{
+    const std::string choice = "attempt(lambda: MvStudio.createStyledChoice(";
+    const std::string scrolled = "attempt(lambda: MvStudio.createStyledScrolledWindow(";
+    const std::string choicePrefix = "'RuntimeError: createStyledChoice: ";
+    const std::string scrolledPrefix = "'RuntimeError: createStyledScrolledWindow: ";
+    ASSERT_TRUE(Exec("class Names(list): pass\n"));
+    ExpectRows({
+        {choice + "Win(7), 3, (1, 2), (90, 20), ['One', 'Caf\\u00e9']))", "'window 98'"},
+        {choice + "Win(7), 3))", "'window 98'"},
+        {choice + "parent=Win(7), id=4, choices=Names(['A'])))", "'window 98'"},
+        {choice + "Win(7), 3, None, None, ('A',)))", "'TypeError: createStyledChoice: choices must be of type list!'"},
+        {choice + "Win(7), 3, None, None, ['A', 1]))",
+         "'TypeError: createStyledChoice: choice list items must be of type string!'"},
+        {choice + "Win(7), 3, None, None, [b'A']))",
+         "'TypeError: createStyledChoice: choice list items must be of type string!'"},
+        // The window, the position and the size are read before the list.
+        {choice + "object(), 3, [1], (1,), 5))", choicePrefix + "passed in window was not a wx.Window!'"},
+        {choice + "None, 3, [1], (1,), 5))", choicePrefix + "convertedParent is NULL!'"},
+        {choice + "Win(7), 3, [1], (1,), 5))", choicePrefix + "passed in pos can not be converted to wxPoint!'"},
+        {choice + "Win(7), 3, (1, 2), (1,), 5))", choicePrefix + "size tuple was not exactly 2 items in size!'"},
+        {scrolled + "Win(7)))", "'window 97'"},
+        {scrolled + "Win(7), 8, (0, 0), (200, 100), 3, 'Mine', (4, 16)))", "'window 97'"},
+        {scrolled + "Win(7), scroll_rate=Size()))", "'window 97'"},
+        {scrolled + "Win(7), scroll_rate=None))", "'window 97'"},
+        {scrolled + "Win(7), 8, None, None, 0, 'Mine', (4, 16, 1)))",
+         scrolledPrefix + "size tuple was not exactly 2 items in size!'"},
+        {scrolled + "Win(7), 8, None, None, 0, 'Mine', (4.0, 16)))",
+         scrolledPrefix + "size tuple must contain integer values!'"},
+        {scrolled + "Win(7), 8, None, None, 0, 'Mine', Point()))",
+         scrolledPrefix + "passed in size can not be converted to wxSize!'"},
+        {scrolled + "Win(7), 8, None, (1, 2, 3), 0, 'Mine', 5))",
+         scrolledPrefix + "size tuple was not exactly 2 items in size!'"},
+        {scrolled + "None))", scrolledPrefix + "convertedParent is NULL!'"},
+    });
+    EXPECT_EQ(windows.buttons, (std::vector<std::string>{
+                                   "choice 7 3 1,2 90x20 [One] [Caf\xC3\xA9]",
+                                   "choice 7 3 -1,-1 -1x-1",
+                                   "choice 7 4 -1,-1 -1x-1 [A]",
+                                   "scrolled 7 -1 -1,-1 -1x-1 0 MvScrolledWindow 1/1",
+                                   "scrolled 7 8 0,0 200x100 3 Mine 4/16",
+                                   "scrolled 7 -1 -1,-1 -1x-1 0 MvScrolledWindow 50/60",
+                                   "scrolled 7 -1 -1,-1 -1x-1 0 MvScrolledWindow 1/1",
+                               }));
 }
 
 TEST_F(StudioWindow, ThePaletteIsADictionaryInPaletteOrder)

@@ -5,14 +5,17 @@
 
 #include "app/MvStudioApp.h"
 #include "python/MvPython.h"
+#include "python/shellview/MvPythonShellFrame.h"
 #include <wx/icon.h>
 #include <wx/image.h>
 
 #include "ui/controls/MvButton.h"
+#include "ui/controls/MvChoice.h"
 #include "ui/controls/MvMenu.h"
 #include "ui/controls/MvMenuItem.h"
 #include "ui/controls/MvMenubar.h"
 #include "ui/controls/MvNotebook.h"
+#include "ui/controls/MvScrolledWindow2.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/mainwin/MvMainWindowCommandIds.h"
 #include "ui/mainwin/MvStudioMainWin.h"
@@ -115,6 +118,16 @@ void* MvStudioPythonWindowHost::GetNotebook()
     return static_cast<wxWindow*>(Notebook());
 }
 
+bool MvStudioPythonWindowHost::OpenShellWindow()
+{
+    MvStudioMainWin* main = MainWin();
+    if (!main)
+        return false;
+    if (!m_shellWindow)
+        m_shellWindow = new MvPythonShellFrame(main);
+    return true;
+}
+
 int32_t MvStudioPythonWindowHost::GetPageCount()
 {
     return Notebook()->GetPageCount();
@@ -204,6 +217,28 @@ void* MvStudioPythonWindowHost::CreateButton(void* parent, int32_t id, const MvS
 {
     return static_cast<wxWindow*>(new MvButton(static_cast<wxWindow*>(parent), id, wxString::FromUTF8(label.GetData()),
                                                wxPoint(x, y), wxSize(width, height), style));
+}
+
+void* MvStudioPythonWindowHost::CreateChoice(void* parent, int32_t id, int32_t x, int32_t y, int32_t width,
+                                             int32_t height, const std::vector<MvString>& items)
+{
+    wxArrayString rows;
+    for (const MvString& item : items)
+        rows.Add(wxString::FromUTF8(item.GetData()));
+    return static_cast<wxWindow*>(
+        new MvChoice(static_cast<wxWindow*>(parent), id, wxPoint(x, y), wxSize(width, height), rows));
+}
+
+void* MvStudioPythonWindowHost::CreateScrolledWindow(void* parent, int32_t id, int32_t x, int32_t y, int32_t width,
+                                                     int32_t height, long style, const MvString& name,
+                                                     int32_t rateX, int32_t rateY)
+{
+    auto* window = new MvScrolledWindow2(static_cast<wxWindow*>(parent), id, wxPoint(x, y), wxSize(width, height),
+                                         style, wxString::FromAscii(name.GetData()));
+    // The bars keep pixels; the rate is how far one line step moves.
+    window->GetHorizontalBar()->SetLineSize(rateX);
+    window->GetVerticalBar()->SetLineSize(rateY);
+    return static_cast<wxWindow*>(window);
 }
 
 void* MvStudioPythonWindowHost::NewMenu()

@@ -4,6 +4,8 @@
 // wxPython binding's interface record for carrying toolkit objects to and
 // from Python objects.
 
+#include <wx/weakref.h>
+
 #include "python/MvPythonWindowHost.h"
 
 MV_NAMESPACE_BEGIN
@@ -17,6 +19,7 @@ public:
 
     void* GetMainWindow() override;
     void* GetNotebook() override;
+    bool OpenShellWindow() override;
     int32_t GetPageCount() override;
     MvString GetPageText(int32_t index) override;
     void* GetPage(int32_t index) override;
@@ -32,6 +35,10 @@ public:
     PyObject* WrapPaletteColour(int32_t index) override;
     void* CreateButton(void* parent, int32_t id, const MvString& label, int32_t x, int32_t y, int32_t width,
                        int32_t height, long style) override;
+    void* CreateChoice(void* parent, int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
+                       const std::vector<MvString>& items) override;
+    void* CreateScrolledWindow(void* parent, int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
+                               long style, const MvString& name, int32_t rateX, int32_t rateY) override;
 
     bool IsStyledButton(void* window) override;
     void MakeToggle(void* button) override;
@@ -54,6 +61,10 @@ public:
     bool HasMenubar() override;
     bool InsertScriptMenu(void* menu, const MvString& caption) override;
     bool RemoveScriptMenu(const MvString& caption) override;
+
+private:
+    // Goes with the main window.
+    wxWeakRef<wxWindow> m_shellWindow;
 };
 
 MV_NAMESPACE_END

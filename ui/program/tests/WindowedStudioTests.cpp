@@ -20,6 +20,7 @@
 #include <wx/init.h>
 
 #include "app/tests/MvTempFolder.h"
+#include "ui/controls/testing/MvScreenshot.h"
 
 namespace fs = std::filesystem;
 using MvTesting::MvTempFolder;
@@ -184,6 +185,7 @@ TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
 {
     MakeUserFolder();
     const std::string result = folder.Path() + "result.txt";
+    const std::string buttonPicture = folder.Path() + "button.png";
     const std::string script = folder.Write("dock.py",
                                             "import wx, MvStudio\n"
                                             "out = []\n"
@@ -211,6 +213,21 @@ TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
                                             "    out.append(attempt(lambda: MvStudio.undockFromMainWindowNotebook('panel')))\n"
                                             "    button = MvStudio.createStyledButton(panel, -1, 'Bake', (10, 20), (80, 24))\n"
                                             "    out.append('%s %s %s' % (type(button).__name__, tuple(button.GetPosition()), tuple(button.GetSize())))\n"
+                                            "    for i in range(20):\n"
+                                            "        wx.SafeYield()\n"
+                                            "    screen = wx.ClientDC(panel)\n"
+                                            "    picture = wx.Bitmap(100, 44)\n"
+                                            "    memory = wx.MemoryDC(picture)\n"
+                                            "    memory.Blit(0, 0, 100, 44, screen, 0, 0)\n"
+                                            "    memory.SelectObject(wx.NullBitmap)\n"
+                                            "    picture.SaveFile('" + buttonPicture + "', wx.BITMAP_TYPE_PNG)\n"
+                                            "    choice = MvStudio.createStyledChoice(panel, -1, (100, 20), (120, 20), ['Happy', 'Sad'])\n"
+                                            "    out.append('%s %s' % (tuple(choice.GetPosition()), tuple(choice.GetSize())))\n"
+                                            "    out.append(attempt(lambda: MvStudio.createStyledChoice(panel, -1, None, None, ('Happy',))))\n"
+                                            "    scrolled = MvStudio.createStyledScrolledWindow(panel, -1, (10, 60), (200, 100))\n"
+                                            "    out.append('%s %s' % (tuple(scrolled.GetPosition()), tuple(scrolled.GetSize())))\n"
+                                            "    shells = [w for w in wx.GetTopLevelWindows() if w.GetTitle() == 'Python Shell']\n"
+                                            "    out.append('%d %s' % (len(shells), shells and shells[0].IsShown()))\n"
                                             "    out.append(attempt(lambda: MvStudio.createStyledButton(panel, -1, 'B', [10, 20])))\n"
                                             "    out.append(attempt(lambda: MvStudio.createStyledButton(panel, -1, 'B', wx.Point(1, 2), (80, 24, 1))))\n"
                                             "    out.append(attempt(lambda: MvStudio.createStyledButton(panel, -1, 'B', wx.Point(1, 2), wx.Size(5, 6)).GetSize()))\n"
@@ -272,6 +289,10 @@ TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
               "RuntimeError: dockInMainWindowNotebook: passed in window was not a wx.Window!\n"
               "RuntimeError: undockFromMainWindowNotebook: passed in window was not a wx.Window!\n"
               "Window (10, 20) (80, 24)\n"
+              "(100, 20) (120, 20)\n"
+              "TypeError: createStyledChoice: choices must be of type list!\n"
+              "(10, 60) (200, 100)\n"
+              "1 True\n"
               "RuntimeError: createStyledButton: passed in pos can not be converted to wxPoint!\n"
               "RuntimeError: createStyledButton: size tuple was not exactly 2 items in size!\n"
               "wx.Size(5, 6)\n"
@@ -294,6 +315,15 @@ TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
               "None\n"
               "RuntimeError: _Menu_appendItem: could not read menu wrapper!\n"
               "RuntimeError: _delete_Menu: the menu already belongs to a menu or the menu bar!\n");
+
+    // The styled button at (10, 20), 80 by 24, as the script's panel shows it.
+    wxInitializer toolkit;
+    wxImage::AddHandler(new wxPNGHandler());
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(buttonPicture.c_str()), wxBITMAP_TYPE_PNG)) << buttonPicture;
+    const KelbruEnt::Mien::MvScreenshotResult compared =
+        KelbruEnt::Mien::MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, "styled_button", MV_FAILURE_FOLDER);
+    EXPECT_TRUE(compared.matches) << compared.message;
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "python/shellview/MvPythonShell.h"
+
+MV_NAMESPACE_BEGIN
+
+wxIMPLEMENT_DYNAMIC_CLASS(MvPythonShell, MvScrolledPythonShellTextCtrl);
+
+MV_NAMESPACE_END
