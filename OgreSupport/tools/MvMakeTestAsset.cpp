@@ -27,8 +27,11 @@ namespace L = MvTestHeadLayout;
 
 namespace {
 
-constexpr int kRings = 64;      // latitude bands, top to bottom
-constexpr int kSegments = 96;   // longitude steps; the seam column is doubled for the texture coordinates
+constexpr int kRings = 96;      // latitude bands, top to bottom
+constexpr int kSegments = 128;  // longitude steps from the back; the seam column is doubled for the texture coordinates
+// Vertices this close to a feature's outline move onto it, so that the
+// triangles inside give a smooth edge (about half the grid's spacing).
+constexpr float kSnapDistance = 0.025f;
 constexpr unsigned short kRootBone = 0;
 constexpr unsigned short kHeadBone = 1;
 constexpr unsigned short kJawBone = 2;
@@ -68,6 +71,20 @@ bool InEye(float x, float y)
     return dx * dx + dy * dy <= L::kEyeRadius * L::kEyeRadius;
 }
 
+// Moves a front direction onto the outline of the ellipse (centre cx, cy;
+// half-axes a, b) when it lies close to it.
+void SnapToOutline(Ogre::Vector3& d, float cx, float cy, float a, float b)
+{
+    const float px = d.x - cx;
+    const float py = d.y - cy;
+    const float r = std::sqrt((px / a) * (px / a) + (py / b) * (py / b));
+    if (r <= 0.0f || std::sqrt(px * px + py * py) * std::fabs(1.0f - 1.0f / r) >= kSnapDistance)
+        return;
+    d.x = cx + px / r;
+    d.y = cy + py / r;
+    d.z = std::sqrt(std::max(0.0f, 1.0f - d.x * d.x - d.y * d.y));
+}
+
 std::vector<HeadVertex> MakeHeadVertices()
 {
     const Ogre::Vector3 noseDirection = Ogre::Vector3(0.0f, -0.08f, 1.0f).normalisedCopy();
@@ -77,10 +94,16 @@ std::vector<HeadVertex> MakeHeadVertices()
         const float theta = Ogre::Math::PI * static_cast<float>(ring) / kRings;
         for (int segment = 0; segment <= kSegments; ++segment)
         {
-            const float phi = Ogre::Math::TWO_PI * static_cast<float>(segment) / kSegments;
+            const float phi = Ogre::Math::PI + Ogre::Math::TWO_PI * static_cast<float>(segment) / kSegments;
             HeadVertex v;
             v.direction = Ogre::Vector3(std::sin(theta) * std::sin(phi), std::cos(theta),
                                         std::sin(theta) * std::cos(phi));
+            if (v.direction.z > 0.3f)
+            {
+                SnapToOutline(v.direction, 0.0f, L::kMouthY, L::kMouthHalfWidth, L::kMouthHalfHeight);
+                for (const float side : {-1.0f, 1.0f})
+                    SnapToOutline(v.direction, side * L::kEyeX, L::kEyeY, L::kEyeRadius, L::kEyeRadius);
+            }
             v.position = v.direction * Ogre::Vector3(L::kRadiusX, L::kRadiusY, L::kRadiusZ);
             v.normal = (v.direction / Ogre::Vector3(L::kRadiusX, L::kRadiusY, L::kRadiusZ)).normalisedCopy();
             // A nose: a bump along the normal in the middle of the face.
