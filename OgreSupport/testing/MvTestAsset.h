@@ -1,6 +1,6 @@
 #pragma once
-// Where the build put the studio's own test head, the engine's core
-// archive and font, and where the head keeps its features (model units).
+// Where the build put the studio's own test head and the engine's core
+// archive, and where the head keeps its features (model units).
 
 #include <string>
 
@@ -14,7 +14,5 @@ inline std::string MvTestAssetFolder() { return std::string(MV_TEST_ASSET_DIR) +
 inline std::string MvTestAssetActorPath() { return MvTestAssetFolder() + MvTestHeadLayout::kBaseName + ".movara"; }
 // The program folder's Ogre/Resources/OgreCore.zip of this build.
 inline std::string MvOgreCoreArchivePath() { return MV_OGRE_CORE_ARCHIVE; }
-// The program folder's Ogre/Fonts/: Arial.fontdef over LiberationSans-Regular.ttf.
-inline std::string MvOgreFontFolder() { return std::string(MV_OGRE_FONT_DIR) + "/"; }
 
 }  // namespace MvTesting

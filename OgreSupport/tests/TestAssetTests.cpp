@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <Ogre.h>
-#include <OgreFont.h>
-#include <OgreFontManager.h>
 
 #include <map>
 #include <set>
@@ -184,21 +182,4 @@ TEST(OgreCoreArchiveTest, BootstrapGroupDefinesTheMaterialsThePreviewNames)
     EXPECT_TRUE(materials.getByName("debug_draw")->getTechnique(0)->getPass(0)->getDepthCheckEnabled());
     EXPECT_FALSE(materials.getByName("Background")->getTechnique(0)->getPass(0)->getLightingEnabled());
     groups.destroyResourceGroup("Bootstrap");
-}
-
-TEST(OgreCoreArchiveTest, FontsFolderDeclaresArialInTheDefaultGroupOverTheFreeFace)
-{
-    MvHeadlessOgre engine;
-    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    groups.addResourceLocation(MvTesting::MvOgreFontFolder(), "FileSystem", Ogre::RGN_DEFAULT);
-    groups.initialiseResourceGroup(Ogre::RGN_DEFAULT);
-    Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName("Arial", Ogre::RGN_DEFAULT);
-    ASSERT_TRUE(font);
-    EXPECT_EQ(font->getType(), Ogre::FT_TRUETYPE);
-    EXPECT_EQ(font->getSource(), "LiberationSans-Regular.ttf");
-    EXPECT_FLOAT_EQ(font->getTrueTypeSize(), 16.0f);
-    EXPECT_EQ(font->getTrueTypeResolution(), 96u);
-    for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-LICENSE.txt"})
-        EXPECT_TRUE(groups.resourceExists(Ogre::RGN_DEFAULT, file)) << file;
-    groups.removeResourceLocation(MvTesting::MvOgreFontFolder(), Ogre::RGN_DEFAULT);
 }
