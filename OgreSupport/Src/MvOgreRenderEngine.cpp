@@ -8,6 +8,7 @@
 #include <OgreFontManager.h>
 #include <OgreOverlaySystem.h>
 
+#include "OgreSupport/Inc/MvOgreSceneResourceManager.h"
 #include "app/MvMessageBox.h"
 #include "console/MvConsoleLog.h"
 
@@ -89,6 +90,7 @@ void StartUp::TearDown()
 {
     EngineState& state = State();
     // The scene-file manager goes with the engine, before the root.
+    delete MvOgreSceneResourceManager::getSingletonPtr();
     state.hiddenWindow = nullptr;
     delete state.overlaySystem;
     state.overlaySystem = nullptr;
@@ -234,6 +236,7 @@ void StartUp::Run(Ogre::LogListener* logListener)
         // Fonts and overlays live in the overlay system.
         state.overlaySystem = new Ogre::OverlaySystem();
         // The scene-file manager and the skeleton labels' manager start here.
+        new MvOgreSceneResourceManager();
         if (logListener)
             Ogre::LogManager::getSingleton().getDefaultLog()->addListener(logListener);
 
@@ -312,6 +315,7 @@ void MvOgreRenderEngine::Stop()
         MvConsoleError("Ogre failed to shut down the primary render window: %s", e.getDescription().c_str());
     }
     state.hiddenWindow = nullptr;
+    delete MvOgreSceneResourceManager::getSingletonPtr();
     delete state.overlaySystem;
     state.overlaySystem = nullptr;
     delete state.root;
