@@ -1,7 +1,6 @@
 #pragma once
-// The 3D view's renderer settings: their defaults, their keys in the
-// settings file (group "/Renderer/") and the engine colours of the
-// background gradient.
+// The 3D view's renderer settings in the settings file (group
+// "/Renderer/") and the engine colours of the background gradient.
 
 #include "session/MvPreviewRecords.h"
 
@@ -10,11 +9,7 @@ namespace Ogre { class ColourValue; }
 
 MV_NAMESPACE_BEGIN
 
-// Top corners 88 111 133, bottom corners 18 18 18, opaque; all three
-// switches on.
-MvRendererSettings MvDefaultRendererSettings();
-
-// A missing key takes its default; a colour text without exactly three
+// A missing key takes its default (MvDefaultRendererSettings); a colour text without exactly three
 // numbers reads as black.
 MvRendererSettings MvReadRendererSettings(wxConfigBase& config);
 // Colours as "r g b", switches as bools, in the order of the record.

@@ -12,6 +12,8 @@
 #include <OgreRenderQueue.h>
 #include <OgreTechnique.h>
 
+#include "OgreSupport/Inc/MvOgreRenderEngine.h"
+
 
 MV_NAMESPACE_BEGIN
 
@@ -20,8 +22,6 @@ namespace {
 constexpr unsigned short kPositionBinding = 0;
 constexpr unsigned short kColourBinding = 1;
 const Ogre::String kMovableType = "MvOgreBillboardText";
-
-bool MvIsOgreRenderDeviceLost() { return false; }
 
 }  // namespace
 
@@ -194,7 +194,7 @@ Ogre::Real MvOgreBillboardText::AdvanceOf(unsigned char code, Ogre::Real spaceWi
 
 void MvOgreBillboardText::BuildGeometry()
 {
-    if (MvIsOgreRenderDeviceLost())
+    if (MvOgreRenderEngine::IsDeviceLost())
         return;
     delete m_renderOperation.vertexData;
     m_renderOperation.vertexData = nullptr;
@@ -309,7 +309,7 @@ void MvOgreBillboardText::BuildGeometry()
 
 void MvOgreBillboardText::UpdateColours()
 {
-    if (MvIsOgreRenderDeviceLost() || !m_renderOperation.vertexData)
+    if (MvOgreRenderEngine::IsDeviceLost() || !m_renderOperation.vertexData)
         return;
     Ogre::VertexData* data = m_renderOperation.vertexData;
     if (data->vertexCount > 0)

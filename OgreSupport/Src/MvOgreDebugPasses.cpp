@@ -1,5 +1,8 @@
 #include "OgreSupport/Inc/MvOgreDebugPasses.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <OgreEntity.h>
 #include <OgreMaterialManager.h>
 #include <OgreMesh.h>
@@ -68,12 +71,15 @@ void MvSetDebugPass(Ogre::Entity* entity, MvOgreDebugPass pass, bool on)
     if (!entity || !entity->getMesh())
         return;
     const Ogre::MeshPtr& mesh = entity->getMesh();
+    // Each material once: submeshes that share one must not take off a pass each.
+    std::vector<Ogre::Material*> visited;
     for (unsigned short index = 0; index < mesh->getNumSubMeshes(); ++index)
     {
         const Ogre::MaterialPtr material =
             Ogre::MaterialManager::getSingleton().getByName(mesh->getSubMesh(index)->getMaterialName());
-        if (!material)
+        if (!material || std::find(visited.begin(), visited.end(), material.get()) != visited.end())
             continue;
+        visited.push_back(material.get());
         for (Ogre::Technique* technique : material->getTechniques())
             SetPassInTechnique(*technique, pass, on);
     }

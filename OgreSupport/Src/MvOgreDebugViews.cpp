@@ -12,6 +12,8 @@
 #include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
 
+#include "OgreSupport/Inc/MvOgreEntityBounds.h"
+
 MV_NAMESPACE_BEGIN
 
 namespace {
@@ -140,7 +142,7 @@ void DrawBones(Ogre::Entity& entity, float h, MvOgreDebugPrimitives& primitives)
 void MvDrawDebugViews(Ogre::Entity& entity, const MvOgreDebugViewSwitches& switches,
                       MvOgreDebugPrimitives& primitives)
 {
-    const Ogre::AxisAlignedBox& box = entity.getWorldBoundingBox(true);
+    const Ogre::AxisAlignedBox box = GetEntityWorldBoundingBox(&entity);
     const float smallest = SmallestSide(box);
     if (switches.boundingBox && box.isFinite())
     {

@@ -3,6 +3,7 @@
 #include <OgreColourValue.h>
 #include <wx/confbase.h>
 
+#include "OgreSupport/Inc/MvDefaultRendererSettings.h"
 #include "app/MvColourText.h"
 
 MV_NAMESPACE_BEGIN
@@ -47,16 +48,9 @@ MvRgbaColour ColourOfText(const wxString& text)
 
 }  // namespace
 
-MvRendererSettings MvDefaultRendererSettings()
-{
-    const MvRgbaColour top(88, 111, 133);
-    const MvRgbaColour bottom(18, 18, 18);
-    return MvRendererSettings(top, top, bottom, bottom, true, true, true);
-}
-
 MvRendererSettings MvReadRendererSettings(wxConfigBase& config)
 {
-    const MvRendererSettings defaults = MvDefaultRendererSettings();
+    const MvRendererSettings& defaults = MvDefaultRendererSettings();
     MvRendererSettings settings = defaults;
     for (const ColourKey& row : kColourKeys)
         settings.*row.member = ColourOfText(config.Read(row.key, ColourText(defaults.*row.member)));

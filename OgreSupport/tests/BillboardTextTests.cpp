@@ -10,6 +10,7 @@
 
 #include "DebugViewsTesting.h"
 #include "OgreSupport/Inc/MvOgreBillboardText.h"
+#include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/testing/MvHeadlessOgre.h"
 
 using namespace KelbruEnt::Mien;
@@ -253,6 +254,27 @@ TEST_F(BillboardText, LongCaptionsMissingGlyphsAndBlankCaptions)
         Ogre::RenderQueue queue;
         text._updateRenderQueue(&queue);
     }
+}
+
+TEST_F(BillboardText, WaitsForALostDeviceBeforeBuildingOrRecolouring)
+{
+    MvOgreRenderEngine::SetDeviceLost(true);
+    MvOgreBillboardText text("label", "AB", unit, "Arial", 1.0f);
+    Ogre::RenderOperation operation;
+    text.getRenderOperation(operation);
+    EXPECT_EQ(operation.vertexData, nullptr);
+    EXPECT_TRUE(text.isGeometryDirty());
+    MvOgreRenderEngine::SetDeviceLost(false);
+    EXPECT_EQ(Vertices(text).size(), 12u);
+
+    MvOgreRenderEngine::SetDeviceLost(true);
+    text.setTextColour(Ogre::ColourValue::Blue);
+    text.getRenderOperation(operation);
+    EXPECT_TRUE(text.areColoursDirty());
+    MvOgreRenderEngine::SetDeviceLost(false);
+    const Ogre::uint32 blue = Ogre::VertexElement::convertColourValue(
+        Ogre::ColourValue::Blue, Ogre::VertexElement::getBestColourVertexElementType());
+    EXPECT_EQ(Colours(text), std::vector<Ogre::uint32>(12, blue));
 }
 
 }  // namespace
