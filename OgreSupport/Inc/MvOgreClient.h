@@ -27,6 +27,7 @@ class ColourValue;
 class Entity;
 class FrameListener;
 class Light;
+class Root;
 class SceneManager;
 class SceneNode;
 }
@@ -35,6 +36,7 @@ MV_NAMESPACE_BEGIN
 
 class MvNotebook;
 class MvOgreCameraManager;
+class MvOgreDefaultLensReceiver;
 class MvOgreGradientColoredRectangle2D;
 class MvOgreLogView;
 class MvOgreMorpher;
@@ -187,9 +189,13 @@ protected:
 private:
     // Everything a load made goes (the scene reset without the transfer).
     void ResetScene();
+    // The frame listener, the lens variables' callbacks and the bone labels.
+    void StartDebugViews(Ogre::Root& root);
+    void StopDebugViews(Ogre::Root& root);
 
     MvOgreOwned<MvOgreRenderSystemListener> m_renderSystemListener = MvOgreNone<MvOgreRenderSystemListener>();
     MvOgreOwned<Ogre::FrameListener> m_frameListener = MvOgreNone<Ogre::FrameListener>();
+    MvOgreOwned<MvOgreDefaultLensReceiver> m_lens = MvOgreNone<MvOgreDefaultLensReceiver>();
 };
 
 MV_NAMESPACE_END

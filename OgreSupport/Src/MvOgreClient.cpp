@@ -74,7 +74,7 @@ MvOgreClient::MvOgreClient(MvNotebook* logNotebook)
     {
         m_renderSystemListener = MvOgreMakeOwned<MvOgreRenderSystemListener>();
         root->getRenderSystem()->addListener(m_renderSystemListener.get());
-        // The frame listener of the debug views is added to the root here.
+        StartDebugViews(*root);
         m_sceneManager =
             root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, kSceneManagerName);
         if (Ogre::OverlaySystem* overlays = MvOgreRenderEngine::GetOverlaySystem())
@@ -100,9 +100,7 @@ MvOgreClient::~MvOgreClient()
     if (m_renderSystemListener)
         if (Ogre::RenderSystem* renderSystem = root->getRenderSystem())
             renderSystem->removeListener(m_renderSystemListener.get());
-    if (m_frameListener)
-        root->removeFrameListener(m_frameListener.get());
-    m_frameListener.reset();
+    StopDebugViews(*root);
     // The root destroys the scene manager.
     MvOgreRenderEngine::Stop();
     m_renderSystemListener.reset();

@@ -1,0 +1,72 @@
+#include "OgreSupport/Inc/MvOgreFrameListener.h"
+
+#include <OgreEntity.h>
+#include <OgreException.h>
+
+#include "OgreSupport/Inc/MvOgreClient.h"
+#include "OgreSupport/Inc/MvOgreDebugDrawer.h"
+#include "OgreSupport/Inc/MvOgreDebugViews.h"
+#include "OgreSupport/Inc/MvOgreErrorReport.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+class DrawerPrimitives : public MvOgreDebugPrimitives
+{
+public:
+    explicit DrawerPrimitives(MvOgreDebugDrawer& drawer) : m_drawer(drawer) {}
+    void DrawLine(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::ColourValue& colour) override
+    {
+        m_drawer.DrawLine(a, b, colour);
+    }
+    void DrawLineNoDepth(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::ColourValue& colour) override
+    {
+        m_drawer.DrawLineNoDepth(a, b, colour);
+    }
+    void DrawCuboid(const Ogre::Vector3* corners, const Ogre::ColourValue& colour, bool filled) override
+    {
+        m_drawer.DrawCuboid(corners, colour, filled);
+    }
+    void DrawCuboidNoDepth(const Ogre::Vector3* corners, const Ogre::ColourValue& colour, bool filled) override
+    {
+        m_drawer.DrawCuboidNoDepth(corners, colour, filled);
+    }
+
+private:
+    MvOgreDebugDrawer& m_drawer;
+};
+
+}  // namespace
+
+bool MvOgreFrameListener::frameStarted(const Ogre::FrameEvent&)
+{
+    MvOgreDebugDrawer* drawer = MvOgreDebugDrawer::getSingletonPtr();
+    if (!m_client || !drawer || !m_client->GetEntity())
+        return true;
+    MvOgreDebugViewSwitches switches;
+    switches.boundingBox = m_client->IsBoundingBoxShown();
+    switches.normals = m_client->AreNormalsShown();
+    switches.skeleton = m_client->IsSkeletonShown();
+    try
+    {
+        DrawerPrimitives primitives(*drawer);
+        MvDrawDebugViews(*m_client->GetEntity(), switches, primitives);
+        drawer->Build();
+    }
+    catch (const Ogre::Exception& error)
+    {
+        MvReportOgreError("MvOgreFrameListener::frameStarted", error);
+    }
+    return true;
+}
+
+bool MvOgreFrameListener::frameEnded(const Ogre::FrameEvent&)
+{
+    if (m_client)
+        if (MvOgreDebugDrawer* drawer = MvOgreDebugDrawer::getSingletonPtr())
+            drawer->Clear();
+    return true;
+}
+
+MV_NAMESPACE_END
