@@ -25,6 +25,8 @@ protected:
                          const Ogre::Vector3& scale)
     {
         skeleton = Ogre::SkeletonManager::getSingleton().create("bones.skeleton", Ogre::RGN_DEFAULT, true);
+        // Only a loaded skeleton frees its bones and animations when it goes.
+        skeleton->load();
         Ogre::Bone* root = skeleton->createBone("root", 0);
         Ogre::Bone* head = root->createChild(1);
         head->setPosition(position);
@@ -33,6 +35,13 @@ protected:
         skeleton->setBindingPose();
         animation = skeleton->createAnimation("_movara_bones_", 1.0f);
         return head;
+    }
+
+    void TearDown() override
+    {
+        // The engine owns the skeleton to the end.
+        skeleton.reset();
+        DriversFixture::TearDown();
     }
 
     Ogre::SkeletonPtr skeleton;
@@ -69,15 +78,18 @@ TEST_F(BoneDrivingTests, TheKeyFrameIsTheTransformRelativeToTheRestState)
     {
         SCOPED_TRACE(c.what);
         Ogre::Bone* head = MakeBone(rest, turned, c.initialScale);
-        MvOgreMovaraBoneController controller(animation, head->getHandle(), head);
-        controller.SetTransform(c.transform);
-        Ogre::TransformKeyFrame frame(nullptr, 0.0f);
-        ASSERT_TRUE(controller.GetListener()->getInterpolatedKeyFrame(controller.GetTrack(), Ogre::TimeIndex(0.5f),
-                                                                      &frame));
-        EXPECT_TRUE(frame.getTranslate().positionEquals(c.translate, 1e-5f)) << frame.getTranslate();
-        EXPECT_TRUE(SameRotation(frame.getRotation(), c.rotate)) << frame.getRotation();
-        EXPECT_TRUE(frame.getScale().positionEquals(c.scale, 1e-5f)) << frame.getScale();
-        EXPECT_TRUE(Lines().empty());
+        {
+            // The controller goes before its skeleton.
+            MvOgreMovaraBoneController controller(animation, head->getHandle(), head);
+            controller.SetTransform(c.transform);
+            Ogre::TransformKeyFrame frame(nullptr, 0.0f);
+            ASSERT_TRUE(controller.GetListener()->getInterpolatedKeyFrame(controller.GetTrack(),
+                                                                          Ogre::TimeIndex(0.5f), &frame));
+            EXPECT_TRUE(frame.getTranslate().positionEquals(c.translate, 1e-5f)) << frame.getTranslate();
+            EXPECT_TRUE(SameRotation(frame.getRotation(), c.rotate)) << frame.getRotation();
+            EXPECT_TRUE(frame.getScale().positionEquals(c.scale, 1e-5f)) << frame.getScale();
+            EXPECT_TRUE(Lines().empty());
+        }
         Ogre::SkeletonManager::getSingleton().remove(skeleton);
         skeleton.reset();
     }

@@ -88,7 +88,35 @@ protected:
         for (const PoseSpec& spec : poses)
             mesh->createPose(spec.target, spec.name)->addVertex(0, Ogre::Vector3(0, 0, 1));
         mesh->_setBounds(Ogre::AxisAlignedBox(0, 0, 0, 1, 1, 1));
+        // Only a loaded mesh frees its vertex data when it goes.
+        mesh->load();
         return mesh;
+    }
+
+    // A mesh with a skeleton of "root", "head" (under root) and "jaw" (under
+    // head), the head at rest at (0, 1, 0). Each animation moves the head by
+    // the given x offset over its whole length.
+    Ogre::Entity* MakeSkeletalEntity(const std::string& name,
+                                     const std::vector<std::pair<std::string, std::pair<float, float>>>& animations)
+    {
+        Ogre::SkeletonPtr skeleton =
+            Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", Ogre::RGN_DEFAULT, true);
+        Ogre::Bone* root = skeleton->createBone("root", 0);
+        Ogre::Bone* head = skeleton->createBone("head", 1);
+        root->addChild(head);
+        head->setPosition(0, 1, 0);
+        head->addChild(skeleton->createBone("jaw", 2));
+        skeleton->setBindingPose();
+        for (const auto& [animation, spec] : animations)
+        {
+            Ogre::Animation* made = skeleton->createAnimation(animation, spec.first);
+            Ogre::NodeAnimationTrack* track = made->createNodeTrack(1, head);
+            track->createNodeKeyFrame(0)->setTranslate(Ogre::Vector3(spec.second, 0, 0));
+            track->createNodeKeyFrame(spec.first)->setTranslate(Ogre::Vector3(spec.second, 0, 0));
+        }
+        Ogre::MeshPtr mesh = MakeMesh(name + ".mesh", 0, {});
+        mesh->setSkeletonName(skeleton->getName());
+        return scene->createEntity(mesh);
     }
 
     MvCaptureListener log;

@@ -1,0 +1,192 @@
+// The animtree command reaching the skeletal animation tree through the
+// session's notifications, answered as the 3D view answers them.
+
+#include "OgreSupport/Inc/MvOgreSkeletalAnimBlendManager.h"
+#include "OgreSupport/Inc/MvOgreSkeletalAnimationTreeRequests.h"
+#include "OgreSupport/testing/MvHeadlessOgre.h"
+#include "OgreSupport/tests/FakeAnimationStates.h"
+#include "commands/tests/CommandsTesting.h"
+
+namespace MvTesting {
+namespace {
+
+using V = std::vector<std::string>;
+
+// The 3D view's side of the tree requests, around a blend manager or none.
+class TreeAnswers : public MvSessionNotifications
+{
+public:
+    void OnRenderAssetHasSkeletalAnimationTree(MvNotificationSender, bool& has) override
+    {
+        has = MvAnswerRenderAssetHasSkeletalAnimationTree(manager);
+    }
+    void OnGetSkeletalAnimationTreeAnims(MvNotificationSender, MvArray<MvAnimationTreeEntry>& entries) override
+    {
+        MvAnswerGetSkeletalAnimationTreeAnims(manager, entries);
+    }
+    void OnGetSkeletalAnimationTreeAnimsContainingTime(MvNotificationSender, float time,
+                                                       MvArray<MvAnimationTreeEntry>& entries) override
+    {
+        MvAnswerGetSkeletalAnimationTreeAnimsContainingTime(manager, time, entries);
+    }
+    void OnGetSkeletalAnimationTreeAnimsInTimeRange(MvNotificationSender, MvRange range,
+                                                    MvArray<MvAnimationTreeEntry>& entries) override
+    {
+        MvAnswerGetSkeletalAnimationTreeAnimsInTimeRange(manager, range, entries);
+    }
+    void OnClearSkeletalAnimationTree(MvNotificationSender, bool& succeeded) override
+    {
+        succeeded = MvAnswerClearSkeletalAnimationTree(manager);
+    }
+    void OnAddAnimToSkeletalAnimationTree(MvNotificationSender, const MvAnimationTreeEntry& entry,
+                                          bool& succeeded) override
+    {
+        succeeded = MvAnswerAddAnimToSkeletalAnimationTree(manager, entry);
+    }
+    void OnRemoveAnimFromSkeletalAnimationTree(MvNotificationSender, const MvAnimationTreeEntry& entry,
+                                               bool& succeeded) override
+    {
+        succeeded = MvAnswerRemoveAnimFromSkeletalAnimationTree(manager, entry);
+    }
+    void OnActorInternalDataChanged(MvNotificationSender, MvActorDataChangedFlag flags) override
+    {
+        changes += flags == ADCF_AnimTree;
+    }
+
+    MvOgreSkeletalAnimBlendManager* manager = nullptr;
+    int changes = 0;
+};
+
+class AnimTreeRequestTests : public CommandsFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        engine = std::make_unique<MvHeadlessOgre>();
+        states.Add("nod", 1.0f);
+        states.Add("shrug", 2.0f);
+        states.Add("_movara_rest_anim_", 1.0f);
+        bool missing = false;
+        manager = std::make_unique<MvOgreSkeletalAnimBlendManager>(nullptr, MvArray<MvName>(), missing, &states);
+        answers.manager = manager.get();
+        session->SetForwarder(&answers);
+        MakeActor();
+    }
+    void TearDown() override
+    {
+        session->SetForwarder(nullptr);
+        manager.reset();
+        engine.reset();
+        CommandsFixture::TearDown();
+    }
+
+    V Tree()
+    {
+        MvArray<MvAnimationTreeEntry> entries;
+        session->OnGetSkeletalAnimationTreeAnims(nullptr, entries);
+        V out;
+        for (const MvAnimationTreeEntry& e : entries)
+        {
+            char text[96];
+            std::snprintf(text, sizeof text, "%s@%g/%g", e.animationName.GetData(), static_cast<double>(e.startTime),
+                          static_cast<double>(e.magnitudeScale));
+            out.push_back(text);
+        }
+        return out;
+    }
+
+    std::unique_ptr<MvHeadlessOgre> engine;
+    FakeAnimationStateSet states;
+    std::unique_ptr<MvOgreSkeletalAnimBlendManager> manager;
+    TreeAnswers answers;
+};
+
+TEST_F(AnimTreeRequestTests, AddRemoveAndClearWithUndoReachTheTree)
+{
+    ASSERT_EQ(Run("animtree -add -a \"shrug\" -st 2 -bit 0.5 -bot 0.25 -ds 1 -ms 0.5"), MvCommandResult::Success);
+    ASSERT_EQ(Run("animtree -add -a \"nod\" -st 1 -bit 0 -bot 0 -ds 1 -ms 1"), MvCommandResult::Success);
+    EXPECT_EQ(Tree(), (V{"nod@1/1", "shrug@2/0.5"}));
+    EXPECT_EQ(answers.changes, 2);
+    bool has = false;
+    session->OnRenderAssetHasSkeletalAnimationTree(nullptr, has);
+    EXPECT_TRUE(has);
+
+    MvArray<MvAnimationTreeEntry> found;
+    session->OnGetSkeletalAnimationTreeAnimsContainingTime(nullptr, 3.5f, found);
+    ASSERT_EQ(found.Length(), 1u);
+    EXPECT_EQ(found[0].blendInTime, 0.5f);
+    EXPECT_EQ(found[0].blendOutTime, 0.25f);
+    session->OnGetSkeletalAnimationTreeAnimsInTimeRange(nullptr, MvRange(0, 1), found);
+    EXPECT_EQ(found.Length(), 1u);
+
+    ASSERT_EQ(Run("animtree -clear"), MvCommandResult::Success);
+    EXPECT_EQ(Tree(), V{});
+    ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+    EXPECT_EQ(Tree(), (V{"nod@1/1", "shrug@2/0.5"}));
+    ASSERT_EQ(Run("redo"), MvCommandResult::Success);
+    EXPECT_EQ(Tree(), V{});
+    ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+
+    ASSERT_EQ(Run("animtree -remove -a \"nod\" -st 1 -bit 0 -bot 0 -ds 1 -ms 1"), MvCommandResult::Success);
+    EXPECT_EQ(Tree(), (V{"shrug@2/0.5"}));
+    // Only the exact entry is removed.
+    EXPECT_EQ(Run("animtree -remove -a \"shrug\" -st 2 -bit 0.5 -bot 0.25 -ds 1 -ms 1"), MvCommandResult::Failure);
+    EXPECT_TRUE(Printed("[Ogre Animation Tree]: failed to remove animation shrug with start time 2.000000 -- no such "
+                        "animation exists!"));
+    ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+    EXPECT_EQ(Tree(), (V{"nod@1/1", "shrug@2/0.5"}));
+}
+
+TEST_F(AnimTreeRequestTests, BadValuesAndNamesAreRefusedWithTheTreesMessages)
+{
+    struct Case
+    {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"animtree -add -a \"nod\" -st nan -bit 0 -bot 0 -ds 1 -ms 1",
+         "[Ogre Animation Tree]: add animation failed -- the start time [nan] for animation \"nod\" is not a finite "
+         "number!"},
+        {"animtree -add -a \"nod\" -st 0 -bit inf -bot 0 -ds 1 -ms 1",
+         "[Ogre Animation Tree]: add animation failed -- the blend in time [inf] for animation \"nod\" is not a "
+         "finite number!"},
+        {"animtree -add -a \"nod\" -st 0 -bit 0 -bot 0 -ds 1e39 -ms 1",
+         "[Ogre Animation Tree]: add animation failed -- the duration scale [inf] for animation \"nod\" is not a "
+         "finite number!"},
+        {"animtree -add -a \"nod\" -st 0 -bit 0 -bot 0 -ds 1 -ms -nan",
+         "[Ogre Animation Tree]: add animation failed -- the magnitude scale [-nan] for animation \"nod\" is not a "
+         "finite number!"},
+        {"animtree -add -a \"_movara_rest_anim_\" -st 0 -bit 0 -bot 0 -ds 1 -ms 1",
+         "[Ogre Animation Tree]: add animation failed -- the animation \"_movara_rest_anim_\" does not exist!"},
+        {"animtree -silent -add -a \"wave\" -st 0 -bit 0 -bot 0 -ds 1 -ms 1",
+         "[Ogre Animation Tree]: add animation failed -- the animation \"wave\" does not exist!"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Run(c.line), MvCommandResult::Failure);
+        EXPECT_TRUE(Printed(c.message)) << (view.messages.empty() ? "" : view.messages.back().text);
+    }
+    EXPECT_EQ(Tree(), V{});
+    EXPECT_EQ(answers.changes, 0);
+}
+
+TEST_F(AnimTreeRequestTests, WithoutARenderAssetTheTreeIsEmptyAndRefusesChanges)
+{
+    answers.manager = nullptr;
+    bool has = true;
+    session->OnRenderAssetHasSkeletalAnimationTree(nullptr, has);
+    EXPECT_FALSE(has);
+    EXPECT_EQ(Run("animtree -add -a \"nod\" -st 0 -bit 0 -bot 0 -ds 1 -ms 1"), MvCommandResult::Failure);
+    EXPECT_TRUE(Printed("[Ogre Animation Tree]: add animation failed -- the animation \"nod\" does not exist!"));
+    EXPECT_EQ(Run("animtree -remove -a \"nod\" -st 0 -bit 0 -bot 0 -ds 1 -ms 1"), MvCommandResult::Failure);
+    EXPECT_TRUE(Printed("[Ogre Animation Tree]: failed to remove animation nod with start time 0.000000 -- no such "
+                        "animation exists!"));
+    EXPECT_EQ(Run("animtree -clear"), MvCommandResult::Success);
+    EXPECT_EQ(Tree(), V{});
+}
+
+}  // namespace
+}  // namespace MvTesting
