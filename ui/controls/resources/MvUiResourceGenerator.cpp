@@ -6,6 +6,7 @@
 //
 // usage: mv_ui_resources <program folder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -86,6 +87,38 @@ bool InRing(double x, double y, double cx, double cy, double outer, double inner
 {
     const double d = std::hypot(x - cx, y - cy);
     return d <= outer && d >= inner;
+}
+
+// Within half the width of the segment from (ax, ay) to (bx, by).
+bool InSegment(double x, double y, double ax, double ay, double bx, double by, double width)
+{
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (ax + t * dx), y - (ay + t * dy)) <= width / 2;
+}
+
+// A four-pointed sparkle around (cx, cy).
+bool InSparkle(double x, double y, double cx, double cy, double radius)
+{
+    return std::sqrt(std::fabs(x - cx)) + std::sqrt(std::fabs(y - cy)) <= std::sqrt(radius);
+}
+
+// A slider workspace: a frame with a title bar holding two slider tracks
+// with their knobs.
+bool InWorkspace(double x, double y, double left, double top, double right, double bottom)
+{
+    const double w = right - left;
+    const double h = bottom - top;
+    const bool frame = InBox(x, y, left, top, right, bottom) &&
+                       !InBox(x, y, left + 0.1 * w, top + 0.1 * h, right - 0.1 * w, bottom - 0.1 * h);
+    const bool title = InBox(x, y, left, top, right, top + 0.26 * h);
+    auto slider = [&](double middle, double knob) {
+        return InBox(x, y, left + 0.2 * w, middle - 0.04 * h, right - 0.2 * w, middle + 0.04 * h) ||
+               InBox(x, y, left + (knob - 0.08) * w, middle - 0.1 * h, left + (knob + 0.08) * w, middle + 0.1 * h);
+    };
+    return frame || title || slider(0.47, 0.34) || slider(0.72, 0.64);
 }
 
 struct Icon
@@ -284,7 +317,7 @@ const Icon kIcons[] = {
     {"arrow-merge",
      [](double x, double y) {
          return (std::fabs((y - 0.2) - (x - 0.15) * 0.9) < 0.08 && x < 0.5) ||
-                (std::fabs((y - 0.8) + (x - 0.15) * 0.9) < 0.08 && x < 0.5) || InBox(x, y, 0.45, 0.45, 0.75, 0.55) ||
+                (std::fabs((y - 0.8) + (x - 0.15) * 0.9) < 0.08 && x < 0.5 && y < 0.96) || InBox(x, y, 0.45, 0.45, 0.75, 0.55) ||
                 InTriangle(x, y, 0.72, 0.3, 0.72, 0.7, 0.95, 0.5);
      }},
     {"minusshield",
@@ -375,6 +408,98 @@ const Icon kIcons[] = {
      [](double x, double y) {
          const bool corner = (x < 0.35 || x > 0.65) && (y < 0.35 || y > 0.65);
          return corner && InBox(x, y, 0.1, 0.1, 0.9, 0.9) && !InBox(x, y, 0.22, 0.22, 0.78, 0.78);
+     }},
+    // The mapping tab's tools.
+    {"workspacewizard",
+     [](double x, double y) {
+         return InSegment(x, y, 0.12, 0.88, 0.58, 0.42, 0.12) || InSparkle(x, y, 0.72, 0.28, 0.24) ||
+                InSparkle(x, y, 0.28, 0.22, 0.1) || InSparkle(x, y, 0.86, 0.72, 0.08);
+     }},
+    {"addtarget",
+     [](double x, double y) {
+         return (InRing(x, y, 0.42, 0.58, 0.36, 0.25) && !InBox(x, y, 0.6, 0.0, 1.0, 0.4)) ||
+                InRing(x, y, 0.42, 0.58, 0.12, 0.0) || InBox(x, y, 0.74, 0.04, 0.84, 0.36) ||
+                InBox(x, y, 0.63, 0.15, 0.95, 0.25);
+     }},
+    {"syncanim",
+     [](double x, double y) {
+         const bool top = InRing(x, y, 0.5, 0.5, 0.38, 0.26) && y < 0.46 && x < 0.8;
+         const bool bottom = InRing(x, y, 0.5, 0.5, 0.38, 0.26) && y > 0.54 && x > 0.2;
+         return top || bottom || InTriangle(x, y, 0.6, 0.42, 1.0, 0.42, 0.8, 0.72) ||
+                InTriangle(x, y, 0.0, 0.58, 0.4, 0.58, 0.2, 0.28);
+     }},
+    // The face graph panel's tools.
+    {"nodevaluevisualization",
+     [](double x, double y) {
+         const bool frame = InBox(x, y, 0.08, 0.12, 0.92, 0.88) && !InBox(x, y, 0.16, 0.2, 0.84, 0.8);
+         return frame || InBox(x, y, 0.08, 0.12, 0.92, 0.32) || InBox(x, y, 0.26, 0.48, 0.6, 0.68) ||
+                InBox(x, y, 0.26, 0.56, 0.74, 0.6);
+     }},
+    {"relayout",
+     [](double x, double y) {
+         return InBox(x, y, 0.04, 0.38, 0.32, 0.62) || InBox(x, y, 0.68, 0.06, 0.96, 0.3) ||
+                InBox(x, y, 0.68, 0.7, 0.96, 0.94) || InSegment(x, y, 0.3, 0.5, 0.7, 0.18, 0.08) ||
+                InSegment(x, y, 0.3, 0.5, 0.7, 0.82, 0.08);
+     }},
+    {"findselected",
+     [](double x, double y) {
+         return InRing(x, y, 0.4, 0.4, 0.32, 0.21) || InSegment(x, y, 0.63, 0.63, 0.86, 0.86, 0.16) ||
+                InBox(x, y, 0.31, 0.31, 0.49, 0.49);
+     }},
+    // The main workspace toolbar's tools.
+    {"transmit",
+     [](double x, double y) {
+         const bool wedge = x > 0.14 && std::fabs(y - 0.5) < x - 0.14;
+         return InRing(x, y, 0.14, 0.5, 0.12, 0.0) || (wedge && InRing(x, y, 0.14, 0.5, 0.4, 0.29)) ||
+                (wedge && InRing(x, y, 0.14, 0.5, 0.66, 0.55));
+     }},
+    {"key",
+     [](double x, double y) {
+         return InRing(x, y, 0.28, 0.5, 0.22, 0.1) || InBox(x, y, 0.46, 0.44, 0.94, 0.56) ||
+                InBox(x, y, 0.7, 0.56, 0.78, 0.72) || InBox(x, y, 0.84, 0.56, 0.94, 0.76);
+     }},
+    {"apply",
+     [](double x, double y) {
+         return InSegment(x, y, 0.12, 0.5, 0.4, 0.8, 0.16) || InSegment(x, y, 0.4, 0.8, 0.9, 0.2, 0.16);
+     }},
+    {"reset",
+     [](double x, double y) {
+         return (InRing(x, y, 0.5, 0.54, 0.38, 0.26) && !InBox(x, y, 0.0, 0.0, 0.5, 0.54)) ||
+                InTriangle(x, y, 0.5, 0.0, 0.5, 0.42, 0.16, 0.21) || InRing(x, y, 0.5, 0.54, 0.09, 0.0);
+     }},
+    {"delete",
+     [](double x, double y) {
+         const bool body = InBox(x, y, 0.2, 0.3, 0.8, 0.92) &&
+                           !(InBox(x, y, 0.3, 0.4, 0.44, 0.84) || InBox(x, y, 0.56, 0.4, 0.7, 0.84));
+         return body || InBox(x, y, 0.1, 0.15, 0.9, 0.24) || InBox(x, y, 0.38, 0.06, 0.62, 0.15);
+     }},
+    // The workspace toolbar of a view.
+    {"workspace_new",
+     [](double x, double y) {
+         return InWorkspace(x, y, 0.04, 0.28, 0.74, 0.94) ||
+                (!InBox(x, y, 0.0, 0.24, 0.78, 1.0) &&
+                 (InBox(x, y, 0.77, 0.02, 0.87, 0.42) || InBox(x, y, 0.62, 0.17, 1.0, 0.27)));
+     }},
+    {"workspace_copy",
+     [](double x, double y) {
+         const bool back = InBox(x, y, 0.04, 0.04, 0.6, 0.56) && !InBox(x, y, 0.12, 0.12, 0.52, 0.48);
+         return InWorkspace(x, y, 0.3, 0.34, 0.96, 0.96) || (back && !InBox(x, y, 0.26, 0.3, 1.0, 1.0));
+     }},
+    {"workspace_delete",
+     [](double x, double y) {
+         return InWorkspace(x, y, 0.04, 0.28, 0.74, 0.94) ||
+                (!InBox(x, y, 0.0, 0.24, 0.78, 1.0) &&
+                 (InSegment(x, y, 0.64, 0.04, 0.96, 0.36, 0.11) || InSegment(x, y, 0.64, 0.36, 0.96, 0.04, 0.11)));
+     }},
+    {"always_show_slider_labels",
+     [](double x, double y) {
+         return InBox(x, y, 0.08, 0.1, 0.7, 0.2) || InBox(x, y, 0.08, 0.32, 0.5, 0.42) ||
+                InBox(x, y, 0.06, 0.7, 0.94, 0.78) || InBox(x, y, 0.52, 0.56, 0.68, 0.92);
+     }},
+    {"keyall",
+     [](double x, double y) {
+         return std::fabs(x - 0.18) + std::fabs(y - 0.5) < 0.14 || std::fabs(x - 0.5) + std::fabs(y - 0.5) < 0.14 ||
+                std::fabs(x - 0.82) + std::fabs(y - 0.5) < 0.14;
      }},
     {"image_add",
      [](double x, double y) {
@@ -522,6 +647,19 @@ int main(int argc, char* argv[])
         return 1;
     }
     const Rgb enabled{220, 220, 220};
+    // The toolkit's icon reader takes the mask from bytes that its writer
+    // fills with the bottom row's pixels: a glyph touching that row comes
+    // back with dark specks, so it is refused here.
+    for (const Icon& icon : kIcons)
+    {
+        const wxImage image = DrawIcon(icon.glyph, 32, enabled);
+        for (int px = 0; px < 32; ++px)
+            if (image.GetAlpha(px, 31) != 0)
+            {
+                std::fprintf(stderr, "mv_ui_resources: the icon %s reaches the bottom row\n", icon.name);
+                return 1;
+            }
+    }
     const Rgb disabled{110, 110, 110};
     for (const Icon& icon : kIcons)
     {
