@@ -4,6 +4,7 @@
 
 #include "app/MvMessageBox.h"
 #include "session/MvSessionProxy.h"
+#include "session/MvStudioSession.h"
 #include "ui/controls/MvButton.h"
 #include "ui/controls/MvButtonIcons.h"
 #include "ui/controls/MvChoice.h"
@@ -270,7 +271,27 @@ void MvWorkspaceToolbar::OnToggleLabels()
 
 void MvWorkspaceToolbar::OnKeyButton(int id)
 {
-    MvWorkspaceToolbarModel::RunKeyButton(id, m_actor != nullptr, CurrentWorkspace());
+    if (m_workspace || !m_actor)
+    {
+        MvWorkspaceToolbarModel::RunKeyButton(id, m_actor != nullptr, m_workspace);
+        return;
+    }
+    // Without the view's own workspace, a copy of the stored one bound to
+    // the session as a view binds it: the stored list never holds node
+    // pointers that a removal could leave behind.
+    const MvWorkspace* stored = CurrentWorkspace();
+    if (!stored)
+        return;
+    MvWorkspace bound(*stored);
+    MvWorkspaceManager& manager = MvWorkspaceManager::Get();
+    if (MvStudioSession* session = MvSessionProxy::GetSession())
+        bound.SetAnimController(&session->GetAnimController());
+    bound.SetMode(manager.GetMode());
+    bound.SetOptions(manager.GetAutoKey(), manager.GetAutoSelectCurves());
+    bound.SetCurrentTime(MvSessionProxy::GetCurrentTimeValue());
+    bound.SetActor(m_actor);
+    bound.SetAnim(MvSessionProxy::GetCurrentAnim());
+    MvWorkspaceToolbarModel::RunKeyButton(id, true, &bound);
 }
 
 MvWorkspace* MvWorkspaceToolbar::CurrentWorkspace()

@@ -40,8 +40,9 @@ public:
     // false when the name was not in the choice.
     bool SelectWorkspace(const std::string& name);
     // The workspace the view shows, on which copy and the key buttons act
-    // (owned by the owner; null when none). Without one they act on the
-    // manager's workspace of the selected row.
+    // (owned by the owner; null when none). Without one, copy takes the
+    // stored workspace of the selected row and the key buttons a copy of it
+    // bound to the session.
     void SetWorkspace(MvWorkspace* workspace) { m_workspace = workspace; }
 
     void OnActorChanged(MvActor* actor);

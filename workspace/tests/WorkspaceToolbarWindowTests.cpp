@@ -231,9 +231,10 @@ TEST_F(WorkspaceToolbarWindow, TheKeyButtonsAndTheLabelsToggleActOnTheShownWorks
     Choose("Face");
     toolbar->OnKeyButton(MvWorkspaceToolbarKeyAll);
     const Lines lines = TakeLines();
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "batch");
-    EXPECT_EQ(lines[1], "curve -group \"Speech\" -anim \"Hello\" -add -name \"Jaw_Open\" -owner \"user\"");
+    EXPECT_EQ(lines, (Lines{"batch", "curve -group \"Speech\" -anim \"Hello\" -add -name \"Jaw_Open\" -owner \"user\"",
+                            "execBatch -addedcurves", "batch",
+                            "key -curveIndex 0 -insert -time 0.000000 -value 0.000000 -noClearSelection",
+                            "execBatch -editedcurves"}));
 
     const bool before = MvWorkspaceManager::Get().GetAlwaysShowSliderLabels();
     toolbar->OnToggleLabels();
