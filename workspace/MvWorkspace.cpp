@@ -173,6 +173,17 @@ void MvWorkspace::SetActor(MvActor* actor)
         slider.SetFaceGraph(actor ? &actor->GetFaceGraph() : nullptr);
 }
 
+void MvWorkspace::RefindNodes(MvActor* actor)
+{
+    if (m_actor)
+    {
+        SetActor(actor);
+        return;
+    }
+    for (MvWorkspaceElementSlider& slider : m_sliders)
+        slider.RefindNodes(actor ? &actor->GetFaceGraph() : nullptr);
+}
+
 void MvWorkspace::SetAnim(MvAnim* anim)
 {
     m_anim = anim;

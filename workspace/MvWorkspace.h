@@ -44,6 +44,9 @@ public:
     void SetWorkspaceRect(const MvRect& rect);
     const MvRect& GetWorkspaceRect() const { return m_rect; }
     void SetActor(MvActor* actor);
+    // After nodes were removed: bound to an actor, binds to this one; else
+    // the sliders that hold nodes look them up in its graph.
+    void RefindNodes(MvActor* actor);
     void SetAnim(MvAnim* anim);
     void SetAnimController(MvAnimController* controller);
     void SetCurrentTime(float time);

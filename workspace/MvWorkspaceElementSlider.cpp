@@ -86,6 +86,13 @@ void MvWorkspaceElementSlider::SetFaceGraph(MvFaceGraph* graph)
     UpdateValue();
 }
 
+void MvWorkspaceElementSlider::RefindNodes(MvFaceGraph* graph)
+{
+    for (Axis* axis : {&m_x, &m_y})
+        if (axis->node)
+            axis->node = graph ? graph->FindNode(MvName(axis->nodeName.GetData())) : nullptr;
+}
+
 void MvWorkspaceElementSlider::BindCurve(Axis& axis)
 {
     // Curves live in the animation's array, which moves when curves are

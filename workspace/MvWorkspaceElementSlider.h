@@ -49,6 +49,9 @@ public:
 
     // Borrowed; null unbinds.
     void SetFaceGraph(MvFaceGraph* graph);
+    // Each bound axis looks its node up again by name (a copy keeps the
+    // pointers of its source); an axis left unbound stays so.
+    void RefindNodes(MvFaceGraph* graph);
     void SetAnim(MvAnim* anim);
     void SetAnimController(MvAnimController* controller) { m_controller = controller; }
     void SetCurrentTime(float time);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/MvConsoleLog.h"
+#include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 #include "session/MvCommandExecutor.h"
 #include "session/MvCommandLineValue.h"
@@ -371,11 +372,17 @@ void MvWorkspace::KeyAllSliders()
     if (!anim || m_mode != 0)
         return;
 
+    // A slider over a node the actor no longer has gets no curve: it would
+    // drive nothing.
+    MvActor* actor = MvSessionProxy::GetCurrentActor();
+    const auto nodeExists = [actor](const MvString& name) {
+        return !actor || actor->GetFaceGraph().FindNode(MvName(name.GetData())) != nullptr;
+    };
     std::vector<MvString> missing;
     for (const MvWorkspaceElementSlider& slider : m_sliders)
         for (const MvString* name : {&slider.GetXNodeName(), &slider.GetYNodeName()})
             if (!name->IsEmpty() && anim->FindAnimCurve(MvName(name->GetData())) < 0 &&
-                std::find(missing.begin(), missing.end(), *name) == missing.end())
+                std::find(missing.begin(), missing.end(), *name) == missing.end() && nodeExists(*name))
                 missing.push_back(*name);
     if (!missing.empty())
     {

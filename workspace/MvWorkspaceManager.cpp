@@ -180,6 +180,14 @@ MvWorkspace& MvWorkspaceManager::CreateInternalWorkspace(const MvName& name)
     return *--m_internal.End();
 }
 
+void MvWorkspaceManager::RebindNodes()
+{
+    MvActor* actor = MvSessionProxy::GetCurrentActor();
+    for (MvList<MvWorkspace>* list : {&m_workspaces, &m_internal})
+        for (MvWorkspace& workspace : *list)
+            workspace.RefindNodes(actor);
+}
+
 void MvWorkspaceManager::NotifyAllModified()
 {
     for (const MvWorkspace& workspace : m_workspaces)

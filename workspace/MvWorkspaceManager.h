@@ -49,6 +49,10 @@ public:
     MvWorkspace& CreateInternalWorkspace(const MvName& name);
     uint32_t GetNumInternalWorkspaces() const { return m_internal.GetCount(); }
 
+    // Every workspace, stored or internal, looks the nodes its sliders hold
+    // up again in the current actor: after a node is removed none keeps a
+    // pointer to it.
+    void RebindNodes();
     void NotifyAllModified();
     void NotifyValuesChanged();
     void NotifyUpdate();

@@ -12,6 +12,7 @@ MvWorkspaceUpdaterModule::MvWorkspaceUpdaterModule() : MvModule(kMvNoModuleId)
 void MvWorkspaceUpdaterModule::UpdateAllWorkspaces()
 {
     MvWorkspaceManager& manager = MvWorkspaceManager::Get();
+    manager.RebindNodes();
     manager.NotifyAllModified();
     manager.NotifyUpdate();
 }

@@ -220,6 +220,58 @@ TEST_F(Modules, ARemovedNodeMakesEveryViewReReadEveryWorkspace)
     EXPECT_EQ(container.calls, expected);
 }
 
+// A user workspace stored bound to the actor, as a view commits its own
+// bound copy, while one of its nodes is removed through the console.
+TEST_F(Modules, ANodeRemovedUnderABoundUserWorkspaceLeavesNoStalePointer)
+{
+    MakeActor();
+    MvWorkspace face("Face");
+    face.SetAnimController(&session->GetAnimController());
+    face.SetWorkspaceRect(MvRect{0, 0, 200, 100});
+    for (const char* name : {"C", "A"})
+    {
+        MvWorkspaceElementSlider slider;
+        slider.SetXNodeName(name);
+        slider.SetSize(0.5f, 0.2f, kMvNoSnap, kMvNoSnap);
+        face.AddSlider(slider);
+    }
+    face.SetActor(session->GetActor());
+    face.SetAnim(Talk());
+    ASSERT_TRUE(MvWorkspaceManager::Get().AddWorkspace(face));
+    MvWorkspace& stored = MvWorkspaceManager::Get().FindWorkspace(MvName("Face"));
+    ASSERT_NE(stored.GetSlider(0)->GetXNode(), nullptr);
+
+    ASSERT_EQ(Run("graph -removenode -name \"C\""), MvCommandResult::Success);
+    ASSERT_EQ(session->GetActor()->GetFaceGraph().FindNode("C"), nullptr);
+    EXPECT_EQ(stored.GetSlider(0)->GetXNode(), nullptr);
+    EXPECT_EQ(stored.GetSlider(0)->GetXNodeName(), MvString("C"));
+    ASSERT_NE(stored.GetSlider(1)->GetXNode(), nullptr);
+    EXPECT_EQ(stored.GetSlider(1)->GetXNode()->GetName(), MvName("A"));
+
+    // Playing, drawing and keying the slider over the removed node touch
+    // only the living one.
+    stored.GetSlider(0)->UpdateGeometry();
+    MvWorkspaceMouseEvent press;
+    press.type = MvWorkspaceMouseEvent::LeftDown;
+    press.x = 120;
+    press.y = 50;
+    press.leftIsDown = true;
+    MvWorkspaceRefreshFlags flags = 0;
+    stored.OnMouse(press, flags, false);
+    press.type = MvWorkspaceMouseEvent::LeftUp;
+    stored.OnMouse(press, flags, false);
+    (void)stored.GetSlider(0)->GetDrawInfo(false);
+    engine.lines.clear();
+    stored.SetMode(0);
+    stored.KeyAllSliders();
+    for (const std::string& line : engine.lines)
+        EXPECT_EQ(line.find("\"C\""), std::string::npos) << line;
+
+    // A copy of it, as the workspace toolbar makes, is just as clean.
+    const MvWorkspace copy(stored);
+    EXPECT_EQ(copy.GetSlider(0)->GetXNode(), nullptr);
+}
+
 TEST_F(Modules, TheEvaluationCacheFollowsTheActorLazily)
 {
     MvSDKEvaluationModule& cache = *Find<MvSDKEvaluationModule>(kMvSDKEvaluationModuleId);
