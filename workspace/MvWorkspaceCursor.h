@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include <wx/gdicmn.h>
+
 #include "runtime/core/MvNamespace.h"
 
 MV_NAMESPACE_BEGIN
@@ -17,5 +19,8 @@ enum class MvWorkspaceCursor : int32_t
     SizeWE,
     SizeNESW
 };
+
+// The toolkit's stock cursor for it; the arrow for a value out of range.
+wxStockCursor MvGetStockCursor(MvWorkspaceCursor cursor);
 
 MV_NAMESPACE_END

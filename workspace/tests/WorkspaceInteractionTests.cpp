@@ -437,5 +437,21 @@ TEST_F(WorkspaceInteraction, HandleCursorsFollowTheTurnAndTheSizesSign)
     }
 }
 
+TEST_F(WorkspaceInteraction, EachCursorIsTheToolkitsStockCursor)
+{
+    const struct
+    {
+        MvWorkspaceCursor cursor;
+        wxStockCursor stock;
+    } rows[] = {
+        {MvWorkspaceCursor::Arrow, wxCURSOR_ARROW},        {MvWorkspaceCursor::Sizing, wxCURSOR_SIZING},
+        {MvWorkspaceCursor::SizeNS, wxCURSOR_SIZENS},      {MvWorkspaceCursor::SizeNWSE, wxCURSOR_SIZENWSE},
+        {MvWorkspaceCursor::SizeWE, wxCURSOR_SIZEWE},      {MvWorkspaceCursor::SizeNESW, wxCURSOR_SIZENESW},
+        {static_cast<MvWorkspaceCursor>(99), wxCURSOR_ARROW},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(MvGetStockCursor(row.cursor), row.stock) << static_cast<int>(row.cursor);
+}
+
 }  // namespace
 }  // namespace MvTesting

@@ -93,7 +93,8 @@ public:
         RightDown,
         RightUp,
         MiddleDown,
-        MiddleUp
+        MiddleUp,
+        LeftDoubleClick
     };
     virtual bool OnMouse(MouseType type, MvPoint at, bool leftIsDown, uint32_t& flags) = 0;
     virtual bool OnKey(int32_t key, uint32_t& flags) = 0;

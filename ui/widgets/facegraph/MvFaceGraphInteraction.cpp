@@ -420,6 +420,18 @@ void MvFaceGraphInteraction::OnLeftUp(const MvFaceGraphMouse& mouse)
     m_lastMouse = at;
 }
 
+void MvFaceGraphInteraction::OnLeftDoubleClick(const MvFaceGraphMouse& mouse)
+{
+    if (!Ready() || !m_flags.interactiveMode || !m_workspace)
+        return;
+    // The slider zeroes without taking the mouse: its flags count anyway.
+    uint32_t refresh = 0;
+    m_workspace->OnMouse(MvFaceGraphWorkspaceInput::LeftDoubleClick, MvPoint{mouse.x, mouse.y}, mouse.leftIsDown,
+                         refresh);
+    if (refresh)
+        m_workspace->ApplyFlags(refresh);
+}
+
 void MvFaceGraphInteraction::OnMiddleDown(const MvFaceGraphMouse& mouse)
 {
     m_host.TakeFocus();

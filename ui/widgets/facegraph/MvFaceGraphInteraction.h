@@ -70,6 +70,9 @@ public:
     void OnLeftDown(const MvFaceGraphMouse& mouse);
     void OnMotion(const MvFaceGraphMouse& mouse);
     void OnLeftUp(const MvFaceGraphMouse& mouse);
+    // Only a slider of the internal workspace answers a double click (it
+    // zeroes); the canvas itself has none.
+    void OnLeftDoubleClick(const MvFaceGraphMouse& mouse);
     void OnMiddleDown(const MvFaceGraphMouse& mouse);
     void OnMiddleUp(const MvFaceGraphMouse& mouse);
     void OnRightDown(const MvFaceGraphMouse& mouse);

@@ -24,6 +24,7 @@ bool MvFaceGraphSliderInput::OnMouse(MouseType type, MvPoint at, bool leftIsDown
     case RightUp: event.type = MvWorkspaceMouseEvent::RightUp; break;
     case MiddleDown: event.type = MvWorkspaceMouseEvent::MiddleDown; break;
     case MiddleUp: event.type = MvWorkspaceMouseEvent::MiddleUp; break;
+    case LeftDoubleClick: event.type = MvWorkspaceMouseEvent::LeftDoubleClick; break;
     }
     event.x = at.x;
     event.y = at.y;

@@ -2,6 +2,7 @@
 
 #include <wx/accel.h>
 #include <wx/busyinfo.h>
+#include <wx/cursor.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -22,6 +23,8 @@
 #include "session/MvStudioSession.h"
 #include "ui/controls/MvMenu.h"
 #include "ui/widgets/facegraph/MvLinkFunctionBitmap.h"
+#include "workspace/MvWorkspace.h"
+#include "workspace/MvWorkspaceCursor.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -130,6 +133,7 @@ MvFaceGraphWidget::MvFaceGraphWidget(wxWindow* parent, MvWidgetMediator* mediato
     Bind(wxEVT_SIZE, &MvFaceGraphWidget::OnSizeEvent, this);
     Bind(wxEVT_LEFT_DOWN, &MvFaceGraphWidget::OnMouse, this);
     Bind(wxEVT_LEFT_UP, &MvFaceGraphWidget::OnMouse, this);
+    Bind(wxEVT_LEFT_DCLICK, &MvFaceGraphWidget::OnMouse, this);
     Bind(wxEVT_MOTION, &MvFaceGraphWidget::OnMouse, this);
     Bind(wxEVT_MOUSEWHEEL, &MvFaceGraphWidget::OnMouse, this);
     Bind(wxEVT_RIGHT_DOWN, &MvFaceGraphWidget::OnMouse, this);
@@ -189,6 +193,8 @@ void MvFaceGraphWidget::OnMouse(wxMouseEvent& event)
         if (dragged)
             m_canvas->StorePositions();
     }
+    else if (type == wxEVT_LEFT_DCLICK)
+        interaction.OnLeftDoubleClick(mouse);
     else if (type == wxEVT_MOTION)
         interaction.OnMotion(mouse);
     else if (type == wxEVT_MOUSEWHEEL)
@@ -201,6 +207,15 @@ void MvFaceGraphWidget::OnMouse(wxMouseEvent& event)
         interaction.OnMiddleDown(mouse);
     else if (type == wxEVT_MIDDLE_UP)
         interaction.OnMiddleUp(mouse);
+    // Over the sliders the workspace picks the cursor; the canvas keeps the arrow.
+    const wxStockCursor cursor = m_canvas->GetFlags().interactiveMode
+                                     ? MvGetStockCursor(m_canvas->GetInternalWorkspace().GetCursor())
+                                     : wxCURSOR_ARROW;
+    if (cursor != m_cursor)
+    {
+        m_cursor = cursor;
+        SetCursor(wxCursor(cursor));
+    }
 }
 
 void MvFaceGraphWidget::OnCaptureLost(wxMouseCaptureLostEvent&)

@@ -92,6 +92,7 @@ private:
     wxTimer m_transitionTimer;
     std::unique_ptr<MvMenu> m_menu;
     std::unique_ptr<wxBusyInfo> m_busy;
+    wxStockCursor m_cursor = wxCURSOR_ARROW;
     std::function<void(const std::string&, const std::string&)> m_linkEditor;
 };
 

@@ -541,6 +541,18 @@ TEST_F(InteractionTest, InInteractiveModeTheWorkspaceHasTheMouseFirst)
     EXPECT_EQ(workspace.applied.size(), 3u);
     interaction.OnKey('K');
     EXPECT_EQ(workspace.keys, (std::vector<int32_t>{'K'}));
+    // A double click goes to the workspace alone, and only in interactive mode.
+    workspace.seen.clear();
+    interaction.OnLeftDoubleClick(At(kBodyB.x, kBodyB.y, false, false));
+    EXPECT_EQ(workspace.seen, std::vector<MvFaceGraphWorkspaceInput::MouseType>{
+                                  MvFaceGraphWorkspaceInput::LeftDoubleClick});
+    EXPECT_EQ(interaction.GetMode(), MvFaceGraphInteraction::Idle);
+    EXPECT_EQ(workspace.applied.back(), 2u);
+    EXPECT_TRUE(Lines().empty());
+    flags.interactiveMode = false;
+    interaction.OnLeftDoubleClick(At(kBodyB.x, kBodyB.y, false, false));
+    EXPECT_EQ(workspace.seen.size(), 1u);
+    flags.interactiveMode = true;
     // A press it does not take goes on to the canvas.
     workspace.takes = false;
     Press(kBodyB);

@@ -66,6 +66,11 @@ TEST_F(FaceGraphSliderInput, ADragReachesTheSliderAndTheFlagsRefresh)
     EXPECT_FLOAT_EQ(Register("A"), 0.25f);
     flags = 0;
     EXPECT_FALSE(input.OnMouse(MvFaceGraphWorkspaceInput::LeftUp, MvPoint{75, 50}, false, flags));
+    // A double click on the slider zeroes it without capturing the mouse.
+    flags = 0;
+    EXPECT_FALSE(input.OnMouse(MvFaceGraphWorkspaceInput::LeftDoubleClick, MvPoint{75, 50}, true, flags));
+    EXPECT_FLOAT_EQ(Register("A"), 0.0f);
+    EXPECT_EQ(flags & WRF_SliderValuesChanged, static_cast<uint32_t>(WRF_SliderValuesChanged));
 
     // A press off every slider is not taken.
     flags = 0;

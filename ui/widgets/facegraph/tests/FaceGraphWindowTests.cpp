@@ -246,6 +246,17 @@ TEST_F(FaceGraphWindowTest, AFooterSliderFollowsARealDragInInteractiveMode)
     EXPECT_FLOAT_EQ(slider->GetXFraction(), 1.0f);
     // The canvas itself did not move or select anything.
     EXPECT_FALSE(canvas.GetLayout().IsNodeSelected(Node("open")));
+
+    // A double click, as the window receives it, zeroes the slider.
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.m_x = (left.x + right.x) / 2;
+    click.m_y = left.y;
+    click.m_leftDown = true;
+    click.SetEventObject(widget);
+    widget->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(MvSessionProxy::GetFaceGraphNodeSliderValue("open", value));
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    EXPECT_FLOAT_EQ(slider->GetXFraction(), 0.0f);
     MvWorkspaceManager::Get().SetMode(0, false);
 }
 
