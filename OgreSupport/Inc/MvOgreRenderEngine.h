@@ -42,6 +42,8 @@ struct MvOgreStartupSettings
     // Absolute: plug-ins are never looked up relative to the working folder.
     std::string pluginFolder;
     std::string coreArchivePath;
+    // A folder of the engine's default group: its .fontdef may define the
+    // font, else the font is made over the face file.
     std::string fontsFolder = kMvOgreFontsFolder;
     std::string fontFile = kMvOgreFontFile;
     // The studio's search paths, folders ending with '/'.

@@ -206,12 +206,20 @@ bool StartUp::LoadFont() const
     {
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
             m_settings.fontsFolder, "FileSystem", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, false);
-        Ogre::FontPtr font = Ogre::FontManager::getSingleton().create(
+        // The folder may define the font itself (a .fontdef); else it is made here.
+        Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup(
+            Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+        Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(
             kMvOgreFontName, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
-        font->setParameter("type", "truetype");
-        font->setParameter("source", m_settings.fontFile);
-        font->setParameter("size", "16");
-        font->setParameter("resolution", "96");
+        if (!font)
+        {
+            font = Ogre::FontManager::getSingleton().create(kMvOgreFontName,
+                                                            Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+            font->setParameter("type", "truetype");
+            font->setParameter("source", m_settings.fontFile);
+            font->setParameter("size", "16");
+            font->setParameter("resolution", "96");
+        }
         font->load();
         return true;
     }

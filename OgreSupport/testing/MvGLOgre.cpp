@@ -1,5 +1,7 @@
 #include "OgreSupport/testing/MvGLOgre.h"
 
+#include "OgreSupport/testing/MvTestAsset.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -122,9 +124,15 @@ MvOgreStartupSettings MvGLOgre::TestSettings()
     MvOgreStartupSettings settings;
     settings.logFilePath = GetFolder() + "ogre-log.txt";
     settings.pluginFolder = MV_OGRE_PLUGIN_DIR;
-    settings.coreArchivePath = GetFolder() + "OgreCore.zip";
+    settings.coreArchivePath = MvTesting::MvOgreCoreArchivePath();
+    settings.fontsFolder = MvTesting::MvOgreFontFolder();
     if (!std::filesystem::exists(settings.coreArchivePath))
-        WriteTinyZip(settings.coreArchivePath);
+    {
+        // A stand-in when the build's archive is missing.
+        settings.coreArchivePath = GetFolder() + "OgreCore.zip";
+        if (!std::filesystem::exists(settings.coreArchivePath))
+            WriteTinyZip(settings.coreArchivePath);
+    }
     // Nobody answers a test's boxes: they are kept in the test's output.
     settings.showBox = [](const std::string& text, const std::string& caption, bool) {
         std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());

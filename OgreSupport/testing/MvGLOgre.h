@@ -1,8 +1,8 @@
 #pragma once
 // The engine with its GL render system for tests, started once per test
 // program on the display (xvfb-run, Mesa's software rasteriser) with the
-// hidden primary window, a log and a core archive in a private folder
-// that goes when the program ends. Without a display the tests skip.
+// hidden primary window, the build's core archive and font, and a log in a
+// private folder that goes when the program ends. Without a display the tests skip.
 
 #include <string>
 
@@ -27,8 +27,8 @@ public:
     // start-up itself run their own starts in between).
     static void Stop();
 
-    // The settings the fixture starts with: the private folder's log and
-    // core archive, the engine font, no search path.
+    // The settings the fixture starts with: the private folder's log, the
+    // build's core archive and engine font, no search path.
     static MvOgreStartupSettings TestSettings();
     // The private folder (ends with '/'), made on first use.
     static const std::string& GetFolder();

@@ -222,7 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"The Ogre resource OgreCore.zip was not found or was corrupt."},
                     {}},
         FailureCase{"NoFont",
-                    [](MvOgreStartupSettings& s) { s.fontFile = "NoSuchFont.ttf"; },
+                    [](MvOgreStartupSettings& s) {
+                        s.fontsFolder = kMvOgreFontsFolder;
+                        s.fontFile = "NoSuchFont.ttf";
+                    },
                     {"Ogre could not initialize the font rendering system because the specified font could not be "
                      "found: /usr/share/fonts/truetype/liberation/NoSuchFont.ttf Rendering has been disabled for this "
                      "session."},
