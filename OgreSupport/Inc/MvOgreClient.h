@@ -34,6 +34,7 @@ class SceneNode;
 
 MV_NAMESPACE_BEGIN
 
+class MvActorInstance;
 class MvNotebook;
 class MvOgreCameraManager;
 class MvOgreDefaultLensReceiver;
@@ -192,6 +193,12 @@ private:
     // The frame listener, the lens variables' callbacks and the bone labels.
     void StartDebugViews(Ogre::Root& root);
     void StopDebugViews(Ogre::Root& root);
+
+    // The instance's values into the scene, between its begin and end.
+    void TransferInstance(MvActor& actor, MvActorInstance& instance);
+    // The constant of the pass's fragment program in every technique.
+    static void SetMaterialParameter(const MvString& material, const MvString& pass, const MvString& parameter,
+                                     float value);
 
     MvOgreOwned<MvOgreRenderSystemListener> m_renderSystemListener = MvOgreNone<MvOgreRenderSystemListener>();
     MvOgreOwned<Ogre::FrameListener> m_frameListener = MvOgreNone<Ogre::FrameListener>();

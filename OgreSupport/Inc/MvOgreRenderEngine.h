@@ -68,6 +68,8 @@ public:
     static Ogre::OverlaySystem* GetOverlaySystem();
     // A start-up step failed: no later start tries again.
     static bool IsDisabled();
+    // Rendering off for the run without a start (no display).
+    static void Disable();
     // Tests start the engine more than once in a process.
     static void ResetDisabledForTesting();
 

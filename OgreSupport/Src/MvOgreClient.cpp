@@ -6,11 +6,15 @@
 #include "OgreSupport/Inc/MvOgreLogView.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/Inc/MvOgreRenderSystemListener.h"
+#include "OgreSupport/Inc/MvOgreMorpher.h"
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/actor/MvActorInstance.h"
+#include "runtime/actor/MvCompiledFaceGraph.h"
 #include "session/MvSessionProxy.h"
 #include "ui/controls/MvNotebook.h"
 
@@ -110,6 +114,13 @@ MvOgreClient::~MvOgreClient()
 
 void MvOgreClient::StartRenderEngine(MvOgreLogView* logView)
 {
+    if (!MvOgreRenderEngine::HasDisplay())
+    {
+        // The GL render system needs an X display: rendering stays off.
+        MvConsoleError("Ogre failed to initialize properly: %s", "no X display is available.");
+        MvOgreRenderEngine::Disable();
+        return;
+    }
     if (MvStudioApp::IsRemoteSession())
         MvMessageBox("The application has detected that it is running in a remote desktop session. As a result, "
                      "rendering may not function or the application may crash. Only run with rendering enabled in "
@@ -358,10 +369,79 @@ void MvOgreClient::OnRenderAssetHasSkeletalAnimationTree(bool& has) { has = m_bl
 
 void MvOgreClient::UpdateFromFaceGraph()
 {
+    MvActor* actor = GetActor();
     if (!MvOgreRenderEngine::GetRoot())
         return;
-    RedrawViewports();
-    RenderIfIdle();
+    try
+    {
+        if (actor && m_entity)
+        {
+            if (MvOgreRenderEngine::IsDeviceLost())
+            {
+                RenderIfIdle();
+                return;
+            }
+            MvActorInstance* instance = nullptr;
+            MvSessionProxy::GetActorInstance(instance);
+            if (instance)
+                TransferInstance(*actor, *instance);
+        }
+        RedrawViewports();
+        RenderIfIdle();
+    }
+    catch (const Ogre::Exception&)
+    {
+        // The transfer ends where the engine failed.
+    }
+}
+
+void MvOgreClient::TransferInstance(MvActor& actor, MvActorInstance& instance)
+{
+    // The runtime's instance has nothing to do when a transfer begins.
+    // The blend manager's BeginFrame goes here.
+    const MvCompiledFaceGraph& graph = actor.GetCompiledFaceGraph();
+    const MvArray<float>& values = instance.GetRegisters().nodeValues;
+    const uint32_t count = graph.GetNumNodes();
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const int32_t kind = graph.nodes[i].type;
+        if (kind != CNT_MorphTarget && kind != CNT_MaterialParameter)
+            continue;
+        const float value = i < values.Length() ? values[i] : 0.0f;
+        const MvArray<MvFaceGraphNodeUserProperty>& properties = graph.userProperties[i];
+        if (kind == CNT_MorphTarget)
+        {
+            if (m_morpher && properties.Length() > 0)
+                m_morpher->SetPoseWeight(MvName(properties[0].GetStringValue()), value);
+        }
+        else if (properties.Length() > 2)
+            SetMaterialParameter(properties[0].GetStringValue(), properties[1].GetStringValue(),
+                                 properties[2].GetStringValue(), value);
+    }
+    if (m_morpher)
+        m_morpher->Apply();
+    // The evaluated bones go to the blend manager here, which then updates.
+    instance.ClearRegisterChangeBits();
+    // The blend manager's EndFrame goes here.
+}
+
+void MvOgreClient::SetMaterialParameter(const MvString& materialName, const MvString& passName,
+                                        const MvString& parameter, float value)
+{
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(materialName.GetData());
+    if (!material)
+        return;
+    for (Ogre::Technique* technique : material->getTechniques())
+    {
+        Ogre::Pass* pass = technique->getPass(passName.GetData());
+        if (!pass || !pass->hasFragmentProgram())
+            continue;
+        const Ogre::GpuProgramParametersSharedPtr& parameters = pass->getFragmentProgramParameters();
+        // A constant the program lacks is skipped: it must not stop the
+        // morph weights and the redraw of this transfer.
+        parameters->setIgnoreMissingParams(true);
+        parameters->setNamedConstant(parameter.GetData(), value);
+    }
 }
 
 void MvOgreClient::RenderIfIdle()

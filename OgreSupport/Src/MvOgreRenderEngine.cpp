@@ -337,6 +337,11 @@ Ogre::Root* MvOgreRenderEngine::GetRoot() { return State().root; }
 Ogre::RenderWindow* MvOgreRenderEngine::GetHiddenPrimaryWindow() { return State().hiddenWindow; }
 Ogre::OverlaySystem* MvOgreRenderEngine::GetOverlaySystem() { return State().overlaySystem; }
 bool MvOgreRenderEngine::IsDisabled() { return State().disabled; }
+void MvOgreRenderEngine::Disable()
+{
+    if (!State().root)
+        State().disabled = true;
+}
 void MvOgreRenderEngine::ResetDisabledForTesting() { State().disabled = false; }
 bool MvOgreRenderEngine::IsDeviceLost() { return State().deviceLost; }
 void MvOgreRenderEngine::SetDeviceLost(bool lost) { State().deviceLost = lost; }
