@@ -136,8 +136,6 @@ void MvOgreClient::StartRenderEngine(MvOgreLogView* logView)
     }
     settings.pluginFolder = MV_OGRE_PLUGIN_DIR;
     settings.coreArchivePath = MvStudioApp::GetOgreCoreArchivePath();
-    // The engine font's definition and face, in the program folder.
-    settings.fontsFolder = MvStudioApp::GetAppDirectory() + "Ogre/Fonts/";
     settings.searchPaths = MvStudioApp::GetOgreSearchPaths();
     MvOgreRenderEngine::Start(settings, logView);
 }

@@ -125,7 +125,6 @@ MvOgreStartupSettings MvGLOgre::TestSettings()
     settings.logFilePath = GetFolder() + "ogre-log.txt";
     settings.pluginFolder = MV_OGRE_PLUGIN_DIR;
     settings.coreArchivePath = MvTesting::MvOgreCoreArchivePath();
-    settings.fontsFolder = MvTesting::MvOgreFontFolder();
     if (!std::filesystem::exists(settings.coreArchivePath))
     {
         // A stand-in when the build's archive is missing.
