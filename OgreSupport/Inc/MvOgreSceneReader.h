@@ -44,11 +44,15 @@ private:
     bool ReadNode(const tinyxml2::XMLElement& element, Ogre::SceneNode* parent);
     Ogre::Entity* ReadEntity(const tinyxml2::XMLElement& element);
     Ogre::Light* ReadLight(const tinyxml2::XMLElement& element);
+    // "MvSceneEntity" or "MvSceneLight" and a number no entity or light of
+    // the scene has yet.
+    std::string MakeFreeName(bool entity);
 
     Ogre::SceneManager& m_sceneManager;
     MvOgreSceneLoadResult& m_result;
     MvOgreSceneEntityFactory m_entityFactory;
     Ogre::Quaternion m_nodesRotation = Ogre::Quaternion::IDENTITY;
+    int m_unnamedCount = 0;
 };
 
 MV_NAMESPACE_END

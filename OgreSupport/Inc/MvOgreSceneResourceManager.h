@@ -4,7 +4,6 @@
 // scene file in the resource groups and builds it into a scene manager.
 
 #include <OgreResourceManager.h>
-#include <OgreSingleton.h>
 
 #include <string>
 
@@ -13,12 +12,18 @@
 
 MV_NAMESPACE_BEGIN
 
-class MvOgreSceneResourceManager : public Ogre::ResourceManager, public Ogre::Singleton<MvOgreSceneResourceManager>
+// The one instance is reached like the engine's singletons. It keeps its own
+// pointer, set once the object is whole: the engine's singleton base would
+// cast this class's half-built object, which a polymorphic class must not.
+class MvOgreSceneResourceManager : public Ogre::ResourceManager
 {
 public:
     static constexpr const char* kResourceType = "SceneFile";
 
-    // Registers with the engine's resource group manager.
+    static MvOgreSceneResourceManager& getSingleton();
+    static MvOgreSceneResourceManager* getSingletonPtr() { return s_instance; }
+
+    // Registers with the engine's resource group manager; at most one exists.
     MvOgreSceneResourceManager();
     ~MvOgreSceneResourceManager() override;
     MvOgreSceneResourceManager(const MvOgreSceneResourceManager&) = delete;
@@ -36,11 +41,9 @@ protected:
     Ogre::Resource* createImpl(const Ogre::String& name, Ogre::ResourceHandle handle, const Ogre::String& group,
                                bool isManual, Ogre::ManualResourceLoader* loader,
                                const Ogre::NameValuePairList* createParams) override;
+
+private:
+    static MvOgreSceneResourceManager* s_instance;
 };
 
 MV_NAMESPACE_END
-
-// The singleton's one pointer, defined with the manager.
-template <>
-KelbruEnt::Mien::MvOgreSceneResourceManager*
-    Ogre::Singleton<KelbruEnt::Mien::MvOgreSceneResourceManager>::msSingleton;

@@ -168,7 +168,8 @@ bool MvOgreSceneReader::ReadNode(const XMLElement& element, Ogre::SceneNode* par
         if (const XMLElement* s = element.FirstChildElement("scale"))
             scale = ReadVector(*s);
 
-        node = parent->createChildSceneNode(name);
+        // The engine refuses an empty name; a nameless node gets one of its own.
+        node = name.empty() ? parent->createChildSceneNode() : parent->createChildSceneNode(name);
         if (parent == m_sceneManager.getRootSceneNode())
         {
             node->setPosition(m_nodesRotation * position);
@@ -222,9 +223,21 @@ bool MvOgreSceneReader::ReadNode(const XMLElement& element, Ogre::SceneNode* par
     return true;
 }
 
+std::string MvOgreSceneReader::MakeFreeName(bool entity)
+{
+    std::string name;
+    do
+        name = (entity ? "MvSceneEntity" : "MvSceneLight") + std::to_string(++m_unnamedCount);
+    while (entity ? m_sceneManager.hasEntity(name) : m_sceneManager.hasLight(name));
+    return name;
+}
+
 Ogre::Entity* MvOgreSceneReader::ReadEntity(const XMLElement& element)
 {
-    const std::string name = ReadText(element, "name");
+    std::string name = ReadText(element, "name");
+    // The engine takes an empty name once only: nameless ones get a free name.
+    if (name.empty())
+        name = MakeFreeName(true);
     const std::string meshFile = ReadText(element, "meshFile");
     const std::string castShadows = ReadText(element, "castShadows");
     // The mesh is looked up among the resource locations only.
@@ -271,7 +284,10 @@ Ogre::Light* MvOgreSceneReader::ReadLight(const XMLElement& element)
 {
     try
     {
-        Ogre::Light* light = m_sceneManager.createLight(ReadText(element, "name"));
+        std::string name = ReadText(element, "name");
+        if (name.empty())
+            name = MakeFreeName(false);
+        Ogre::Light* light = m_sceneManager.createLight(name);
         const std::string type = ReadText(element, "type");
         if (type == "spot")
             light->setType(Ogre::Light::LT_SPOTLIGHT);

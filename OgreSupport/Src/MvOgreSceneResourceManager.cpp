@@ -2,23 +2,32 @@
 
 #include <Ogre.h>
 
-template <>
-KelbruEnt::Mien::MvOgreSceneResourceManager*
-    Ogre::Singleton<KelbruEnt::Mien::MvOgreSceneResourceManager>::msSingleton = nullptr;
+#include <cassert>
 
 MV_NAMESPACE_BEGIN
 
+MvOgreSceneResourceManager* MvOgreSceneResourceManager::s_instance = nullptr;
+
+MvOgreSceneResourceManager& MvOgreSceneResourceManager::getSingleton()
+{
+    assert(s_instance);
+    return *s_instance;
+}
+
 MvOgreSceneResourceManager::MvOgreSceneResourceManager()
 {
+    assert(!s_instance);
     mResourceType = kResourceType;
     mLoadOrder = 300.0f;
     mScriptPatterns.push_back("*.scene");
     Ogre::ResourceGroupManager::getSingleton()._registerResourceManager(mResourceType, this);
+    s_instance = this;
 }
 
 MvOgreSceneResourceManager::~MvOgreSceneResourceManager()
 {
     Ogre::ResourceGroupManager::getSingleton()._unregisterResourceManager(mResourceType);
+    s_instance = nullptr;
 }
 
 MvOgreSceneLoadResult MvOgreSceneResourceManager::LoadScene(const std::string& resourceName,

@@ -371,3 +371,18 @@ TEST_F(SceneFileTest, TheResourceManagerRegistersItsTypeAndFindsTheSceneInTheGro
     EXPECT_EQ(MvOgreSceneResourceManager::getSingletonPtr(), nullptr);
     EXPECT_THROW(groups._getResourceManager("SceneFile"), Ogre::Exception);
 }
+
+TEST_F(SceneFileTest, NamelessNodesEntitiesAndLightsGetFreeNames)
+{
+    // The engine takes an empty name once only.
+    const std::string nodes = "<node>" + Entity("MvSceneEntity1") + "</node>"
+                              "<node><entity meshFile=\"MvTestHead.mesh\"/><light/></node>"
+                              "<node><entity meshFile=\"MvTestHead.mesh\"/><light/><camera/></node>";
+    EXPECT_TRUE(Read(Scene(nodes)));
+    EXPECT_EQ(result.entityCount, 3);
+    EXPECT_TRUE(scene->hasEntity("MvSceneEntity2"));
+    EXPECT_TRUE(scene->hasEntity("MvSceneEntity4"));
+    EXPECT_EQ(result.lightCount, 2);
+    ASSERT_EQ(result.cameras.size(), 1u);
+    EXPECT_EQ(result.cameras[0].name, "");
+}

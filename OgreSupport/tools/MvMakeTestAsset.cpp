@@ -217,6 +217,7 @@ Ogre::SkeletonPtr MakeSkeleton()
         jawTrack->createNodeKeyFrame(time)->setRotation(
             Ogre::Quaternion(Ogre::Degree(jawDegrees[k]), Ogre::Vector3::UNIT_X));
     }
+    skeleton->load();
     return skeleton;
 }
 
@@ -279,6 +280,8 @@ Ogre::MeshPtr MakeMesh(Ogre::SkeletonPtr& skeleton)
     bounds.merge(bounds.getMinimum() - Ogre::Vector3(0.0f, L::kJawDrop, 0.0f));
     mesh->_setBounds(bounds);
     mesh->_setBoundingSphereRadius(bounds.getHalfSize().length());
+    // Marked loaded, so that the engine frees what was built when it goes.
+    mesh->load();
     return mesh;
 }
 
