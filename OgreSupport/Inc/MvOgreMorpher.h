@@ -11,7 +11,6 @@
 namespace Ogre { class VertexPoseKeyFrame; }
 
 #include "runtime/core/MvArray.h"
-#include "runtime/core/MvHashTable.h"
 #include "runtime/core/MvName.h"
 
 MV_NAMESPACE_BEGIN
@@ -70,13 +69,23 @@ private:
     void BuildPerSubMesh(Ogre::Mesh& mesh, Ogre::Animation& animation);
     // Appends a target and indexes its name when it is the first of it.
     MvOgreMorphTarget& AddTarget(const MvName& name);
+    // Room for the names of count poses, at most half full.
+    void ReserveIndex(uint32_t count);
+    int32_t LookUp(const void* key) const;
     // The key frames never change after the build: the influence slots can
     // be resolved once.
     void ResolveInfluences();
 
     MvArray<MvOgreMorphTarget> m_targets;
-    // Name entry -> index of the first target with that name.
-    mutable MvHashTable<const void*, int32_t, 8> m_index;
+    // Name entry -> index of the first target with that name: open
+    // addressing over a power-of-two table, so that a look-up costs the same
+    // however many targets there are.
+    struct IndexSlot
+    {
+        const void* key;
+        int32_t index;
+    };
+    MvArray<IndexSlot> m_index;
     Ogre::AnimationState* m_state = nullptr;
 };
 

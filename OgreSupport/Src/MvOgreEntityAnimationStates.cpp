@@ -15,7 +15,12 @@ void MvOgreEngineAnimationState::AddTime(float seconds) { m_state->addTime(secon
 float MvOgreEngineAnimationState::GetWeight() const { return m_state->getWeight(); }
 void MvOgreEngineAnimationState::SetWeight(float weight) { m_state->setWeight(weight); }
 bool MvOgreEngineAnimationState::GetEnabled() const { return m_state->getEnabled(); }
-void MvOgreEngineAnimationState::SetEnabled(bool enabled) { m_state->setEnabled(enabled); }
+// The engine re-lists an enabled state on every call, allocating each time.
+void MvOgreEngineAnimationState::SetEnabled(bool enabled)
+{
+    if (m_state->getEnabled() != enabled)
+        m_state->setEnabled(enabled);
+}
 bool MvOgreEngineAnimationState::GetLoop() const { return m_state->getLoop(); }
 void MvOgreEngineAnimationState::SetLoop(bool loop) { m_state->setLoop(loop); }
 

@@ -2,6 +2,8 @@
 
 #include <Ogre.h>
 
+#include "runtime/core/MvHashTable.h"
+
 MV_NAMESPACE_BEGIN
 
 const char* const MvOgreMorpher::kAnimationName = "_movara_morpher_";
@@ -62,6 +64,7 @@ void MvOgreMorpher::BuildShared(Ogre::Mesh& mesh, Ogre::Animation& animation)
     Ogre::VertexPoseKeyFrame* keyFrame = track->createVertexPoseKeyFrame(0.0f);
     const Ogre::PoseList& poses = mesh.getPoseList();
     m_targets.Reserve(static_cast<uint32_t>(poses.size()));
+    ReserveIndex(static_cast<uint32_t>(poses.size()));
     for (size_t j = 0; j < poses.size(); ++j)
     {
         MvOgreMorphTarget& target = AddTarget(MvName(poses[j]->getName().c_str()));
@@ -88,6 +91,7 @@ void MvOgreMorpher::BuildPerSubMesh(Ogre::Mesh& mesh, Ogre::Animation& animation
                 ++distinct;
     }
     m_targets.Reserve(distinct);
+    ReserveIndex(distinct);
     for (const Ogre::Pose* pose : poses)
     {
         const MvName name(pose->getName().c_str());
@@ -132,9 +136,46 @@ MvOgreMorphTarget& MvOgreMorpher::AddTarget(const MvName& name)
     MvOgreMorphTarget& target = m_targets.EmplaceBack();
     target.name = name;
     const int32_t index = static_cast<int32_t>(m_targets.Length() - 1);
-    if (name.GetEntry())
-        m_index.Insert(name.GetEntry(), index);
+    const void* key = name.GetEntry();
+    if (!key || m_index.IsEmpty())
+        return target;
+    const uint32_t mask = m_index.Length() - 1;
+    for (uint32_t slot = MvHasher<const void*>::Hash(key) & mask;; slot = (slot + 1) & mask)
+    {
+        if (m_index[slot].key == key)
+            break;
+        if (!m_index[slot].key)
+        {
+            m_index[slot] = IndexSlot{key, index};
+            break;
+        }
+    }
     return target;
+}
+
+void MvOgreMorpher::ReserveIndex(uint32_t count)
+{
+    uint32_t size = 16;
+    while (size < 2 * count)
+        size *= 2;
+    MvArray<IndexSlot> slots(size);
+    for (uint32_t i = 0; i < size; ++i)
+        slots.PushBack(IndexSlot{nullptr, -1});
+    m_index.Swap(slots);
+}
+
+int32_t MvOgreMorpher::LookUp(const void* key) const
+{
+    if (m_index.IsEmpty())
+        return -1;
+    const uint32_t mask = m_index.Length() - 1;
+    for (uint32_t slot = MvHasher<const void*>::Hash(key) & mask;; slot = (slot + 1) & mask)
+    {
+        if (m_index[slot].key == key)
+            return m_index[slot].index;
+        if (!m_index[slot].key)
+            return -1;
+    }
 }
 
 void MvOgreMorpher::ResolveInfluences()
@@ -227,10 +268,7 @@ void MvOgreMorpher::GetMorphTargetNames(MvArray<MvName>& names) const
 int32_t MvOgreMorpher::FindMorphTarget(const MvName& name) const
 {
     if (name.GetEntry())
-    {
-        auto found = m_index.Find(name.GetEntry());
-        return found != m_index.End() ? found.GetValue() : -1;
-    }
+        return LookUp(name.GetEntry());
     for (uint32_t i = 0; i < m_targets.Length(); ++i)
         if (m_targets[i].name == name)
             return static_cast<int32_t>(i);

@@ -444,12 +444,23 @@ void MvOgreSkeletalAnimationTree::GetAnimsInTimeRange(float a, float b,
 
 void MvOgreSkeletalAnimationTree::BeginFrame(float t)
 {
-    for (const AnimationTree::ActiveItem& item : m_tree.active)
-        item.entry->Deactivate();
-    while (!m_tree.active.IsEmpty())
-        m_tree.active.Remove(m_tree.active.Length() - 1);
+    // Entries that play on stay in the list and enabled: switching an engine
+    // state off and on again costs the engine an allocation every frame.
+    MvArray<AnimationTree::ActiveItem>& active = m_tree.active;
+    for (AnimationTree::ActiveItem& item : active)
+        item.seen = false;
     auto activate = [this](MvOgreAnimationTreeEntry* entry) { m_tree.OnAnimationActivated(entry); };
     VisitContaining(m_tree.GetRoot(), t, activate);
+    for (uint32_t i = 0; i < active.Length();)
+    {
+        if (active[i].seen)
+        {
+            ++i;
+            continue;
+        }
+        active[i].entry->Deactivate();
+        active.Remove(i);
+    }
 }
 
 void MvOgreSkeletalAnimationTree::SetBlendMaskEntry(uint16_t boneHandle, float weight)
