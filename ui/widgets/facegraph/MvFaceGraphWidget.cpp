@@ -1,7 +1,6 @@
 #include "ui/widgets/facegraph/MvFaceGraphWidget.h"
 
 #include <wx/accel.h>
-#include <wx/busyinfo.h>
 #include <wx/cursor.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -18,6 +17,7 @@
 #include "runtime/actor/MvCompiledFaceGraph.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
+#include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyFaceGraphEdits.h"
 #include "session/MvStudioSession.h"
@@ -326,18 +326,20 @@ void MvFaceGraphWidget::StartTransitionTimer()
         m_transitionTimer.Start(1);
 }
 
+// The studio's progress display, which the program hands the session's
+// host (the display belongs to the main window's layer).
 void MvFaceGraphWidget::BeginLayoutProgress()
 {
-    m_busy.reset();
-    if (IsShownOnScreen())
-        m_busy = std::make_unique<wxBusyInfo>(kMvLayoutProgressText, this);
+    MvSessionProxy::GetHost().OpenProgress(MvString(kMvLayoutProgressText));
     wxBeginBusyCursor();
 }
 
 void MvFaceGraphWidget::EndLayoutProgress()
 {
     wxEndBusyCursor();
-    m_busy.reset();
+    MvSessionHost& host = MvSessionProxy::GetHost();
+    host.SetProgress(1.0f);
+    host.CloseProgress();
 }
 
 MV_NAMESPACE_END

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include <wx/busyinfo.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -91,7 +90,6 @@ private:
     wxTimer m_edgeTimer;
     wxTimer m_transitionTimer;
     std::unique_ptr<MvMenu> m_menu;
-    std::unique_ptr<wxBusyInfo> m_busy;
     wxStockCursor m_cursor = wxCURSOR_ARROW;
     std::function<void(const std::string&, const std::string&)> m_linkEditor;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <wx/fileconf.h>
@@ -142,6 +144,72 @@ TEST_F(CanvasTest, RelayoutArrangesTheRigAndItsPositionsSurviveSaveAndReload)
     EXPECT_EQ(l2, l);
     EXPECT_EQ(b2, b);
     EXPECT_FLOAT_EQ(zoom2, zoom);
+}
+
+// The rig exported as a file of the given version with every node at the
+// origin, imported into an empty studio.
+TEST_F(CanvasTest, AFaceGraphFromAVersion2149FileIsLaidOutOnImportAndA2150OneKeepsItsPlaces)
+{
+#ifndef MV_GRAPH_LAYOUT_PLUGIN
+    GTEST_SKIP() << "no layout library";
+#else
+    canvas->SetLayoutPluginPath(MV_GRAPH_LAYOUT_PLUGIN);
+    Build(RigLines());
+    const std::string exported = temp.File("rig.xml");
+    ASSERT_EQ(Run("actorxml -file \"" + exported + "\""), MvCommandResult::Success);
+    std::ifstream in(exported, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t version = text.find("version=\"2150\"");
+    ASSERT_NE(version, std::string::npos);
+    for (const char* number : {"2150", "2149"})
+    {
+        SCOPED_TRACE(number);
+        const std::string path = temp.File(std::string("rig") + number + ".xml");
+        std::string written = text;
+        written.replace(version, 14, std::string("version=\"") + number + "\"");
+        std::ofstream(path, std::ios::binary) << written;
+        ASSERT_EQ(Run("closeactor"), MvCommandResult::Success);
+        const int progress = window.progress;
+        ASSERT_EQ(Run("actorxml -import -file \"" + path + "\""), MvCommandResult::Success);
+        const bool laidOut = std::string(number) == "2149";
+        EXPECT_EQ(window.progress, progress + (laidOut ? 1 : 0));
+        MvFaceGraph& graph = session->GetActor()->GetFaceGraph();
+        ASSERT_EQ(graph.GetNumNodes(), 12u);
+        // Every source left of its destination, no two boxes on each other,
+        // and the session holds the places the canvas shows.
+        for (uint32_t i = 0; i < graph.GetNumNodes(); ++i)
+        {
+            MvFaceGraphNode* node = graph.GetNode(i);
+            const MvFaceGraphNodeUserData& record = *R(node->GetName().GetAsCstr());
+            int32_t x = -1;
+            int32_t y = -1;
+            ASSERT_TRUE(MvSessionProxy::GetFaceGraphNodePosition(node->GetName(), x, y));
+            EXPECT_EQ(x, record.x) << node->GetName().GetAsCstr();
+            EXPECT_EQ(y, record.y) << node->GetName().GetAsCstr();
+            if (!laidOut)
+            {
+                EXPECT_EQ(record.x, 0);
+                EXPECT_EQ(record.y, 0);
+                continue;
+            }
+            for (uint32_t j = i + 1; j < graph.GetNumNodes(); ++j)
+            {
+                const MvFaceGraphNodeUserData& other = *R(graph.GetNode(j)->GetName().GetAsCstr());
+                const bool apart = record.Right() < other.x || other.Right() < record.x ||
+                                   record.y + record.height <= other.y || other.y + other.height <= record.y;
+                EXPECT_TRUE(apart) << node->GetName().GetAsCstr() << " " << graph.GetNode(j)->GetName().GetAsCstr();
+            }
+        }
+        if (laidOut)
+            for (const char* pair : {"open>Jaw_Open", "smile>smile_open_fix", "smile_open_fix>Cheek_Fix"})
+            {
+                const std::string link(pair);
+                const std::string from = link.substr(0, link.find('>'));
+                const std::string to = link.substr(link.find('>') + 1);
+                EXPECT_LT(R(from.c_str())->Right(), R(to.c_str())->x) << link;
+            }
+    }
+#endif
 }
 
 TEST_F(CanvasTest, WithoutTheLibraryPositionsStayAndTheViewFits)

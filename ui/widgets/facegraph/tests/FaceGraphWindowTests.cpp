@@ -16,7 +16,9 @@
 #include "ui/widgets/facegraph/MvFunctionEditor.h"
 #include "ui/widgets/facegraph/MvLinkFunctionBitmap.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
+#include "session/MvSessionHost.h"
 #include "session/MvSessionProxySliders.h"
+#include "session/MvStudioSession.h"
 #include "workspace/MvWorkspace.h"
 #include "workspace/MvWorkspaceManager.h"
 
@@ -258,6 +260,29 @@ TEST_F(FaceGraphWindowTest, AFooterSliderFollowsARealDragInInteractiveMode)
     EXPECT_FLOAT_EQ(value, 0.0f);
     EXPECT_FLOAT_EQ(slider->GetXFraction(), 0.0f);
     MvWorkspaceManager::Get().SetMode(0, false);
+}
+
+// Keeps the progress display's calls.
+class ProgressHost : public MvSessionHost
+{
+public:
+    void OpenProgress(const MvString& title) override { calls.push_back(std::string("open ") + title.GetData()); }
+    void SetProgress(float fraction) override { calls.push_back("progress " + std::to_string(fraction)); }
+    void CloseProgress() override { calls.push_back("close"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(FaceGraphWindowTest, TheLayoutShowsTheStudiosProgressDisplay)
+{
+    Build(RigLines());
+    // The program hands the studio's display to the session's host.
+    ProgressHost host;
+    MvStudioSession hosted(&host);
+    MvSessionProxy::SetSession(&hosted);
+    widget->GetCanvas().DoLayout();
+    MvSessionProxy::SetSession(session);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"open Calculating Face Graph layout...", "progress 1.000000",
+                                                    "close"}));
 }
 
 TEST_F(FaceGraphWindowTest, SmallDetailedRequestsFallBackToTheThumbnail)
