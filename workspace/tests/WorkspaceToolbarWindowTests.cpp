@@ -241,6 +241,24 @@ TEST_F(WorkspaceToolbarWindow, TheKeyButtonsAndTheLabelsToggleActOnTheShownWorks
     EXPECT_NE(MvWorkspaceManager::Get().GetAlwaysShowSliderLabels(), before);
 }
 
+TEST_F(WorkspaceToolbarWindow, TheToolkitMakesItByNameWithoutAParent)
+{
+    wxObject* made = wxCreateDynamicObject("MvWorkspaceToolbar");
+    ASSERT_NE(made, nullptr);
+    auto* bare = dynamic_cast<MvWorkspaceToolbar*>(made);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->GetChoice(), nullptr);
+    delete bare;
+    // Created later it is a whole toolbar.
+    auto* late = dynamic_cast<MvWorkspaceToolbar*>(wxCreateDynamicObject("MvWorkspaceToolbar"));
+    ASSERT_TRUE(late->Create(frame));
+    EXPECT_EQ(late->GetRows(), Lines{"<No Workspace>"});
+    delete late;
+    // Neither is told of a change any more.
+    Add("After");
+    EXPECT_EQ(toolbar->GetRows(), (Lines{"<No Workspace>", "After"}));
+}
+
 TEST_F(WorkspaceToolbarWindow, Picture)
 {
     Add(kMvAutoWorkspaceName);
