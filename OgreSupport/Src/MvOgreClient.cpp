@@ -7,6 +7,7 @@
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/Inc/MvOgreRenderSystemListener.h"
 #include "OgreSupport/Inc/MvOgreMorpher.h"
+#include "OgreSupport/Inc/MvOgreSkeletalAnimBlendManager.h"
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
 #include "console/MvConsoleLog.h"
@@ -179,7 +180,8 @@ float MvOgreClient::GetCurrentStudioTime() { return CurrentStudioTime(); }
 void MvOgreClient::SetCurrentStudioTime(float time)
 {
     CurrentStudioTime() = time;
-    // The blend manager takes the studio time here.
+    if (m_blendManager)
+        m_blendManager->SetCurrentStudioTime(time);
 }
 
 void MvOgreClient::ResetScene()
@@ -340,7 +342,9 @@ void MvOgreClient::OnRefresh() { UpdateFromFaceGraph(); }
 
 void MvOgreClient::OnRecalculateGrid()
 {
-    // The blend manager rebuilds its animation tree here.
+    // Entry lengths of 0 last one frame of the new rate.
+    if (m_blendManager)
+        m_blendManager->RebuildSkeletalAnimationTree();
 }
 
 void MvOgreClient::OnRenderAssetNameChanged(const MvString& actorPath)
@@ -396,7 +400,8 @@ void MvOgreClient::UpdateFromFaceGraph()
 void MvOgreClient::TransferInstance(MvActor& actor, MvActorInstance& instance)
 {
     // The runtime's instance has nothing to do when a transfer begins.
-    // The blend manager's BeginFrame goes here.
+    if (m_blendManager)
+        m_blendManager->BeginFrame();
     const MvCompiledFaceGraph& graph = actor.GetCompiledFaceGraph();
     const MvArray<float>& values = instance.GetRegisters().nodeValues;
     const uint32_t count = graph.GetNumNodes();
@@ -418,9 +423,19 @@ void MvOgreClient::TransferInstance(MvActor& actor, MvActorInstance& instance)
     }
     if (m_morpher)
         m_morpher->Apply();
-    // The evaluated bones go to the blend manager here, which then updates.
+    if (m_blendManager)
+    {
+        const MvArray<MvWeightedTransform>& bones = instance.GetBones();
+        for (uint32_t i = 0; i < bones.Length(); ++i)
+        {
+            m_blendManager->SetMovaraTransform(i, bones[i].transform);
+            m_blendManager->SetMovaraTransformWeight(i, bones[i].weight);
+        }
+        m_blendManager->Update();
+    }
     instance.ClearRegisterChangeBits();
-    // The blend manager's EndFrame goes here.
+    if (m_blendManager)
+        m_blendManager->EndFrame();
 }
 
 void MvOgreClient::SetMaterialParameter(const MvString& materialName, const MvString& passName,

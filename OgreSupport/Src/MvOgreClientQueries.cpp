@@ -1,5 +1,6 @@
 // The client's answers to the preview queries and frame rendering.
 #include "OgreSupport/Inc/MvOgreClient.h"
+#include "OgreSupport/Inc/MvOgreSkeletalAnimationTreeRequests.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -11,14 +12,29 @@ void MvOgreClient::OnSetPreviewAnimationSettings(const MvPreviewAnimationSetting
 {
     succeeded = false;
 }
-void MvOgreClient::OnGetSkeletalAnimationTreeAnims(MvArray<MvAnimationTreeEntry>&) {}
-void MvOgreClient::OnGetSkeletalAnimationTreeAnimsContainingTime(float, MvArray<MvAnimationTreeEntry>&) {}
-void MvOgreClient::OnGetSkeletalAnimationTreeAnimsInTimeRange(MvRange, MvArray<MvAnimationTreeEntry>&) {}
-void MvOgreClient::OnClearSkeletalAnimationTree(bool& succeeded) { succeeded = false; }
-void MvOgreClient::OnAddAnimToSkeletalAnimationTree(const MvAnimationTreeEntry&, bool& succeeded) { succeeded = false; }
-void MvOgreClient::OnRemoveAnimFromSkeletalAnimationTree(const MvAnimationTreeEntry&, bool& succeeded)
+void MvOgreClient::OnGetSkeletalAnimationTreeAnims(MvArray<MvAnimationTreeEntry>& entries)
 {
-    succeeded = false;
+    MvAnswerGetSkeletalAnimationTreeAnims(m_blendManager.get(), entries);
+}
+void MvOgreClient::OnGetSkeletalAnimationTreeAnimsContainingTime(float time, MvArray<MvAnimationTreeEntry>& entries)
+{
+    MvAnswerGetSkeletalAnimationTreeAnimsContainingTime(m_blendManager.get(), time, entries);
+}
+void MvOgreClient::OnGetSkeletalAnimationTreeAnimsInTimeRange(MvRange range, MvArray<MvAnimationTreeEntry>& entries)
+{
+    MvAnswerGetSkeletalAnimationTreeAnimsInTimeRange(m_blendManager.get(), range, entries);
+}
+void MvOgreClient::OnClearSkeletalAnimationTree(bool& succeeded)
+{
+    succeeded = MvAnswerClearSkeletalAnimationTree(m_blendManager.get());
+}
+void MvOgreClient::OnAddAnimToSkeletalAnimationTree(const MvAnimationTreeEntry& entry, bool& succeeded)
+{
+    succeeded = MvAnswerAddAnimToSkeletalAnimationTree(m_blendManager.get(), entry);
+}
+void MvOgreClient::OnRemoveAnimFromSkeletalAnimationTree(const MvAnimationTreeEntry& entry, bool& succeeded)
+{
+    succeeded = MvAnswerRemoveAnimFromSkeletalAnimationTree(m_blendManager.get(), entry);
 }
 void MvOgreClient::OnRenderFrameToFile(const MvRenderFrameRequest&, bool& succeeded) { succeeded = false; }
 void MvOgreClient::OnSetPrimaryViewportWorkspaceSelection(const MvString&, bool& succeeded) { succeeded = false; }
