@@ -1,16 +1,16 @@
 // Reading a scene file of 1,000 nodes against one of 100 into a headless
-// engine, alternated in one run (the "ratio" counter; about 10 when the
-// reading grows in step with the nodes). Each node has a placement, a turn,
-// a scale, a point light and a child node; the scene is cleared after each
-// reading, in both bodies.
+// engine, alternated in one run: "ratio" times the readings alone (about 10
+// when the reading grows in step with the nodes), "ratio_with_clear" adds the
+// engine's clearing of the scene after each. Each node has a placement, a
+// turn, a scale, a point light and a child node.
 
 #include <benchmark/benchmark.h>
 
 #include <Ogre.h>
 
+#include <chrono>
 #include <string>
 
-#include "MvBenchRatio.h"
 #include "OgreSupport/Inc/MvOgreSceneReader.h"
 #include "OgreSupport/testing/MvHeadlessOgre.h"
 
@@ -34,11 +34,21 @@ std::string MakeScene(int nodes)
     return text + "</nodes></scene>";
 }
 
-bool ReadAndClear(Ogre::SceneManager& scene, const std::string& text)
+using Clock = std::chrono::steady_clock;
+
+// Reads the text into the scene and clears it; adds the reading's time and
+// the clearing's.
+bool ReadAndClear(Ogre::SceneManager& scene, const std::string& text, Clock::duration& reading,
+                  Clock::duration& clearing)
 {
+    const Clock::time_point start = Clock::now();
     MvOgreSceneLoadResult result;
     const bool read = MvOgreSceneReader(scene, result).Read(text);
+    const Clock::time_point readAt = Clock::now();
+    result = MvOgreSceneLoadResult();
     scene.clearScene();
+    reading += readAt - start;
+    clearing += Clock::now() - readAt;
     return read;
 }
 
@@ -48,14 +58,24 @@ void BM_SceneOf1000NodesAgainst100(benchmark::State& state)
     Ogre::SceneManager* scene = engine.CreateSceneManager();
     const std::string large = MakeScene(1000);
     const std::string small = MakeScene(100);
-    if (!ReadAndClear(*scene, large) || !ReadAndClear(*scene, small))
+    Clock::duration largeReading{}, largeClearing{}, smallReading{}, smallClearing{};
+    if (!ReadAndClear(*scene, large, largeReading, largeClearing) ||
+        !ReadAndClear(*scene, small, smallReading, smallClearing))
     {
         state.SkipWithError("the scenes were not read");
         return;
     }
-    ReportAlternatingRatio(
-        state, [&] { benchmark::DoNotOptimize(ReadAndClear(*scene, large)); },
-        [&] { benchmark::DoNotOptimize(ReadAndClear(*scene, small)); });
+    largeReading = largeClearing = smallReading = smallClearing = Clock::duration{};
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(ReadAndClear(*scene, large, largeReading, largeClearing));
+        benchmark::DoNotOptimize(ReadAndClear(*scene, small, smallReading, smallClearing));
+    }
+    const auto ratio = [](Clock::duration a, Clock::duration b) {
+        return static_cast<double>(a.count()) / static_cast<double>(b.count());
+    };
+    state.counters["ratio"] = ratio(largeReading, smallReading);
+    state.counters["ratio_with_clear"] = ratio(largeReading + largeClearing, smallReading + smallClearing);
 }
 BENCHMARK(BM_SceneOf1000NodesAgainst100)->Unit(benchmark::kMillisecond);
 
