@@ -7,6 +7,8 @@
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
+#include <memory>
+
 #include "runtime/core/MvList.h"
 #include "runtime/core/MvName.h"
 #include "session/MvCameraContainer.h"
@@ -17,6 +19,8 @@ MV_NAMESPACE_BEGIN
 
 class MvCamera;
 class MvOgreCameraClient;
+class MvOgreCameraViews;
+class MvOgreClient;
 struct MvOgreRenderCamera;
 
 // The name that selects a render window's own default camera.
@@ -25,13 +29,18 @@ inline constexpr const char* kMvDefaultCameraName = "<Default>";
 class MvOgreCameraManager : public MvCameraContainer
 {
 public:
-    MvOgreCameraManager() = default;
+    MvOgreCameraManager();
     // Frees the records; the engine objects stay with the scene.
     ~MvOgreCameraManager() override;
     MvOgreCameraManager(const MvOgreCameraManager&) = delete;
     MvOgreCameraManager& operator=(const MvOgreCameraManager&) = delete;
 
     void SetClient(MvOgreCameraClient* client) { m_client = client; }
+    // The 3D client's own manager: follows its scene and render asset and
+    // listens to the studio's camera list until destroyed.
+    void ConnectToClient(MvOgreClient& client);
+    // The windowed studio's 3D views (none in command-line mode).
+    void SetCameraViews(MvOgreCameraViews* views);
 
     // Null when no render camera has the name.
     MvOgreRenderCamera* FindRenderCamera(const MvName& name);
@@ -92,8 +101,11 @@ private:
     Ogre::SceneManager* GetScene();
     Ogre::Entity* GetEntity();
 
+    class ClientLink;
+
     MvList<MvOgreRenderCamera*> m_records;
     MvOgreCameraClient* m_client = nullptr;
+    std::unique_ptr<ClientLink> m_link;
 };
 
 MV_NAMESPACE_END

@@ -16,6 +16,7 @@
 // viewports are idle, one engine frame (the frame listener fills the debug
 // drawer as it starts and clears it as it ends) and OnFrameRendered.
 
+#include <string>
 #include <utility>
 
 #include "OgreSupport/Inc/MvOgreOwned.h"
@@ -118,6 +119,11 @@ public:
     // it failed.
     bool LoadRenderAsset(const MvString& renderAssetName);
     void SetSceneBackground(bool useColour, const Ogre::ColourValue& colour);
+    // The scene file's background colour (process-wide; black without one).
+    static bool HasSceneBackgroundColour();
+    static Ogre::ColourValue GetSceneBackgroundColour();
+    // One frame from a camera into an image file (the render command).
+    bool RenderFrameToFile(const MvRenderFrameRequest& request);
     // The evaluated face graph into the scene (order above).
     void UpdateFromFaceGraph();
     // One engine frame when the owner's viewports are idle.
@@ -199,6 +205,11 @@ private:
     // The constant of the pass's fragment program in every technique.
     static void SetMaterialParameter(const MvString& material, const MvString& pass, const MvString& parameter,
                                      float value);
+
+    // Texture shadows (LiSPSM) when the engine has its shadow programs.
+    void SetUpShadows();
+    // The ".mesh" of the asset on "EntityNode", with its morpher.
+    void LoadRenderAssetMesh(const std::string& name, bool& warnings);
 
     MvOgreOwned<MvOgreRenderSystemListener> m_renderSystemListener = MvOgreNone<MvOgreRenderSystemListener>();
     MvOgreOwned<Ogre::FrameListener> m_frameListener = MvOgreNone<Ogre::FrameListener>();

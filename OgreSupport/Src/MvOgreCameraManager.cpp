@@ -7,6 +7,7 @@
 
 #include "OgreSupport/Inc/MvOgreCameraClient.h"
 #include "OgreSupport/Inc/MvOgreCameraDetacher.h"
+#include "OgreSupport/Inc/MvOgreClient.h"
 #include "OgreSupport/Inc/MvOgreConversions.h"
 #include "OgreSupport/Inc/MvOgreEntityBounds.h"
 #include "OgreSupport/Inc/MvOgreMessages.h"
@@ -57,10 +58,40 @@ void ReportSynchronizeFailure(const Ogre::Exception& e)
 
 }  // namespace
 
+class MvOgreCameraManager::ClientLink : public MvOgreCameraClient
+{
+public:
+    explicit ClientLink(MvOgreClient& client) : m_client(client) {}
+    Ogre::SceneManager* GetCameraSceneManager() override { return m_client.GetSceneManager(); }
+    Ogre::Entity* GetCameraRenderEntity() override { return m_client.GetEntity(); }
+    MvOgreCameraViews* GetCameraViews() override { return m_views; }
+
+    MvOgreClient& m_client;
+    MvOgreCameraViews* m_views = nullptr;
+};
+
+MvOgreCameraManager::MvOgreCameraManager() = default;
+
 MvOgreCameraManager::~MvOgreCameraManager()
 {
+    if (m_link)
+        MvCameraManager::Get().RemoveListener(this);
     for (MvOgreRenderCamera* record : m_records)
         delete record;
+}
+
+void MvOgreCameraManager::ConnectToClient(MvOgreClient& client)
+{
+    if (!m_link)
+        MvCameraManager::Get().AddListener(this);
+    m_link = std::make_unique<ClientLink>(client);
+    m_client = m_link.get();
+}
+
+void MvOgreCameraManager::SetCameraViews(MvOgreCameraViews* views)
+{
+    if (m_link)
+        m_link->m_views = views;
 }
 
 Ogre::SceneManager* MvOgreCameraManager::GetScene() { return m_client ? m_client->GetCameraSceneManager() : nullptr; }

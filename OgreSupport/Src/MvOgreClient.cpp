@@ -3,6 +3,7 @@
 #include <Ogre.h>
 #include <OgreOverlaySystem.h>
 
+#include "OgreSupport/Inc/MvOgreCameraManager.h"
 #include "OgreSupport/Inc/MvOgreLogView.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/Inc/MvOgreRenderSystemListener.h"
@@ -84,7 +85,8 @@ MvOgreClient::MvOgreClient(MvNotebook* logNotebook)
             root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, kSceneManagerName);
         if (Ogre::OverlaySystem* overlays = MvOgreRenderEngine::GetOverlaySystem())
             m_sceneManager->addRenderQueueListener(overlays);
-        // The engine's camera manager becomes a camera container of the studio here.
+        m_cameraManager = MvOgreMakeOwned<MvOgreCameraManager>();
+        m_cameraManager->ConnectToClient(*this);
     }
     catch (const Ogre::Exception& e)
     {
@@ -192,7 +194,8 @@ void MvOgreClient::ResetScene()
     m_defaultLight = nullptr;
     m_background.reset();
     m_backgroundNode = nullptr;
-    // The engine's camera manager destroys every render camera here.
+    if (m_cameraManager)
+        m_cameraManager->DestroyAllRenderCameras();
     m_sceneLights.Clear();
     if (!m_sceneManager)
         return;

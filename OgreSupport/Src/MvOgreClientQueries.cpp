@@ -2,10 +2,26 @@
 #include "OgreSupport/Inc/MvOgreClient.h"
 #include "OgreSupport/Inc/MvOgreSkeletalAnimationTreeRequests.h"
 
+#include <Ogre.h>
+
+#include "OgreSupport/Inc/MvOgreFrameRenderer.h"
+#include "OgreSupport/Inc/MvOgreMorphTargetStates.h"
+#include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "OgreSupport/Inc/MvOgreSkeletonCopy.h"
+
 MV_NAMESPACE_BEGIN
 
-void MvOgreClient::OnGetSkeleton(MvSkeleton&, bool) {}
-void MvOgreClient::OnGetMorphTargetStates(MvArray<MvMorphTargetState>&) {}
+void MvOgreClient::OnGetSkeleton(MvSkeleton& skeleton, bool forceBindPose)
+{
+    if (m_entity)
+        MvCopySkeleton(m_entity->getSkeleton(), skeleton, forceBindPose);
+}
+
+void MvOgreClient::OnGetMorphTargetStates(MvArray<MvMorphTargetState>& states)
+{
+    MvCollectMorphTargetStates(m_entity, states);
+}
+
 void MvOgreClient::OnGetRenderAssetAnimationInfo(MvArray<MvRenderAssetAnimationInfo>&) {}
 void MvOgreClient::OnGetPreviewAnimationSettings(MvPreviewAnimationSettings&) {}
 void MvOgreClient::OnSetPreviewAnimationSettings(const MvPreviewAnimationSettings&, bool& succeeded)
@@ -36,7 +52,25 @@ void MvOgreClient::OnRemoveAnimFromSkeletalAnimationTree(const MvAnimationTreeEn
 {
     succeeded = MvAnswerRemoveAnimFromSkeletalAnimationTree(m_blendManager.get(), entry);
 }
-void MvOgreClient::OnRenderFrameToFile(const MvRenderFrameRequest&, bool& succeeded) { succeeded = false; }
+
+bool MvOgreClient::RenderFrameToFile(const MvRenderFrameRequest& request)
+{
+    MvOgreFrameSource source;
+    source.root = MvOgreRenderEngine::GetRoot();
+    source.scene = m_sceneManager;
+    source.cameras = m_cameraManager.get();
+    source.assetCentre = Ogre::Vector3(m_assetCentre[0], m_assetCentre[1], m_assetCentre[2]);
+    source.assetSize = m_assetSize;
+    source.hasSceneBackground = HasSceneBackgroundColour();
+    source.sceneBackground = GetSceneBackgroundColour();
+    return MvRenderFrameToFile(source, request);
+}
+
+void MvOgreClient::OnRenderFrameToFile(const MvRenderFrameRequest& request, bool& succeeded)
+{
+    succeeded = RenderFrameToFile(request);
+}
+
 void MvOgreClient::OnSetPrimaryViewportWorkspaceSelection(const MvString&, bool& succeeded) { succeeded = false; }
 void MvOgreClient::OnSetPrimaryViewportCameraSelection(const MvString&, bool& succeeded) { succeeded = false; }
 

@@ -1,24 +1,281 @@
 // The client's render-asset loading and scene background.
 #include <Ogre.h>
+#include <OgreShadowCameraSetupLiSPSM.h>
 
+#include "OgreSupport/Inc/MvOgreBoneWeightColours.h"
+#include "OgreSupport/Inc/MvOgreCameraManager.h"
 #include "OgreSupport/Inc/MvOgreClient.h"
+#include "OgreSupport/Inc/MvOgreEntityBounds.h"
+#include "OgreSupport/Inc/MvOgreEntityFallback.h"
+#include "OgreSupport/Inc/MvOgreErrorReport.h"
+#include "OgreSupport/Inc/MvOgreGradientColoredRectangle2D.h"
+#include "OgreSupport/Inc/MvOgreMessages.h"
+#include "OgreSupport/Inc/MvOgreMorphTargetNodeAdder.h"
+#include "OgreSupport/Inc/MvOgreMorpher.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "console/MvConsoleLog.h"
+#include "console/MvConsoleVariable.h"
+#include "console/MvVM.h"
+#include "runtime/actor/MvActor.h"
 #include "session/MvSessionProxy.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
 
 MV_NAMESPACE_BEGIN
 
-bool MvOgreClient::LoadRenderAsset(const MvString&)
+namespace {
+
+constexpr const char* kShadowProgram = "Ogre/ShadowExtrudePointLight";
+constexpr const char* kDefaultLightName = "Movara_Studio_Default_Actor_Light";
+constexpr const char* kTexturesFailed = "Some textures failed to load properly. The mesh will now use the safe material.";
+
+// The scene file's background colour, read by every viewport and the frame renderer.
+struct SceneBackground
 {
-    // Nothing loads yet: the load is announced as failed.
-    MvSessionProxy::RenderAssetLoadFailed();
-    return false;
+    bool given = false;
+    Ogre::ColourValue colour = Ogre::ColourValue::Black;
+};
+
+SceneBackground& Background()
+{
+    static SceneBackground background;
+    return background;
 }
 
-void MvOgreClient::SetSceneBackground(bool, const Ogre::ColourValue&)
+Ogre::ColourValue ToColour(const MvRgbaColour& colour)
 {
+    return Ogre::ColourValue(colour.red / 255.0f, colour.green / 255.0f, colour.blue / 255.0f, 1.0f);
+}
+
+// The default group when it holds the file, else the first group that does.
+std::string GroupHolding(const std::string& file)
+{
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (groups.resourceExists(Ogre::RGN_DEFAULT, file))
+        return Ogre::RGN_DEFAULT;
+    for (const std::string& group : groups.getResourceGroups())
+        if (groups.resourceExists(group, file))
+            return group;
+    return Ogre::RGN_DEFAULT;
+}
+
+bool AutoAddMorphTargetNodes()
+{
+    MvConsoleVariable* variable = MvVM::FindConsoleVariable(MvString("g_autoaddmorphtargetnodes"));
+    return variable && variable->GetBool();
+}
+
+void WarnWithBox(const char* text, const char* caption)
+{
+    MvConsoleWarn("%s", text);
+    MvOgreShowBox(text, caption, true);
+}
+
+}  // namespace
+
+bool MvOgreClient::HasSceneBackgroundColour() { return Background().given; }
+
+Ogre::ColourValue MvOgreClient::GetSceneBackgroundColour() { return Background().colour; }
+
+void MvOgreClient::SetSceneBackground(bool useColour, const Ogre::ColourValue& colour)
+{
+    Background().given = useColour;
+    Background().colour = colour;
     if (!m_viewportContainer)
         return;
+    // Each viewport's render window applies the background here.
     UpdateFromFaceGraph();
+}
+
+bool MvOgreClient::LoadRenderAsset(const MvString& renderAssetName)
+{
+    MvActor* actor = GetActor();
+    MvWidgetMediator* mediator = GetMediator();
+    if (!MvOgreRenderEngine::GetRoot() || !m_sceneManager)
+    {
+        MvSessionProxy::RenderAssetLoadFailed();
+        return false;
+    }
+    const std::string name = renderAssetName.GetData();
+    bool warnings = false;
+    bool added = false;
+    try
+    {
+        ResetScene();
+        // The debug drawer is made for the new scene here.
+        m_sceneManager->setAmbientLight(Ogre::ColourValue(0.15f, 0.15f, 0.15f, 1.0f));
+        SetSceneBackground(false, Ogre::ColourValue::Black);
+
+        // Background: the renderer settings' gradient behind everything,
+        // filled even under a wireframe camera.
+        Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName("Background");
+        if (!material)
+        {
+            material = Ogre::MaterialManager::getSingleton().create("Background", Ogre::RGN_DEFAULT);
+            Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+            pass->setLightingEnabled(false);
+            pass->setDepthCheckEnabled(false);
+            pass->setDepthWriteEnabled(false);
+            material->setReceiveShadows(false);
+        }
+        m_background = MvOgreMakeOwned<MvOgreGradientColoredRectangle2D>(false);
+        m_background->setCorners(-1.0f, 1.0f, 1.0f, -1.0f, true);
+        m_background->setMaterial(material);
+        m_background->setCastShadows(false);
+        m_background->SetColours(ToColour(m_rendererSettings.topLeft), ToColour(m_rendererSettings.bottomLeft),
+                                 ToColour(m_rendererSettings.topRight), ToColour(m_rendererSettings.bottomRight));
+        m_background->setRenderQueueGroup(Ogre::RENDER_QUEUE_BACKGROUND);
+        m_background->setPolygonModeOverrideable(false);
+        m_background->setBoundingBox(Ogre::AxisAlignedBox::BOX_INFINITE);
+        m_backgroundNode = m_sceneManager->getRootSceneNode()->createChildSceneNode(
+            "Background", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+        m_backgroundNode->attachObject(m_background.get());
+        m_backgroundNode->setVisible(m_rendererSettings.useBackgroundGradient, true);
+
+        SetUpShadows();
+
+        // The scene file is read here; without one the mesh stands alone.
+        const uint32_t sceneLights = 0;
+        if (!m_entity)
+            LoadRenderAssetMesh(name, warnings);
+
+        if (!m_entity)
+        {
+            WarnWithBox("An entity could not be loaded! This is usually the result of a non-standard .scene file "
+                        "from a 3rd party exporter.",
+                        "Error");
+        }
+        else
+        {
+            const Ogre::AxisAlignedBox box = GetEntityWorldBoundingBox(m_entity);
+            const Ogre::Vector3 centre = box.isFinite() ? box.getCenter() : Ogre::Vector3::ZERO;
+            const Ogre::Vector3 half = box.isFinite() ? box.getHalfSize() : Ogre::Vector3::ZERO;
+            m_defaultLight = m_sceneManager->createLight(kDefaultLightName);
+            m_defaultLight->setType(Ogre::Light::LT_POINT);
+            m_defaultLight->setDiffuseColour(Ogre::ColourValue::White);
+            m_defaultLight->setSpecularColour(Ogre::ColourValue::White);
+            m_defaultLight->setVisible(false);
+            m_sceneManager->getRootSceneNode()
+                ->createChildSceneNode(centre + Ogre::Vector3(0.0f, 0.0f, 10.0f * half.z))
+                ->attachObject(m_defaultLight);
+            if (sceneLights == 0)
+            {
+                m_defaultLight->setVisible(true);
+                MvConsoleWarn("No lights detected in scene -- enabled default lighting.");
+            }
+
+            Ogre::MeshPtr mesh = m_entity->getMesh();
+            if (!mesh)
+            {
+                WarnWithBox("A mesh could not be loaded! This is usually the result of a 3rd party exporter.", "Error");
+            }
+            else
+            {
+                if (!mesh->getSkeleton() && !mesh->getSkeletonName().empty())
+                    WarnWithBox("The rendering asset could not find / load its skeleton. As a result, no skeletal "
+                                "animation will take place. Check the Ogre log file for details.",
+                                "Warning");
+                // The skeleton display and the skeletal blend manager take the entity here.
+                if (AutoAddMorphTargetNodes() && actor && m_morpher)
+                {
+                    MvArray<MvName> targets;
+                    m_morpher->GetMorphTargetNames(targets);
+                    added = MvAddMissingMorphTargetNodes(actor->GetFaceGraph(), targets, mediator, warnings);
+                }
+                for (uint32_t i = 0; i < mesh->getNumSubMeshes(); ++i)
+                {
+                    Ogre::SubMesh* sub = mesh->getSubMesh(static_cast<unsigned short>(i));
+                    if (!sub->useSharedVertices)
+                        MvColourVerticesByBoneWeights(m_entity->getSubEntity(i)->getVertexDataForBinding(),
+                                                      sub->vertexData);
+                }
+                if (mesh->sharedVertexData)
+                    MvColourVerticesByBoneWeights(m_entity->getVertexDataForBinding(), mesh->sharedVertexData);
+                m_assetCentre[0] = centre.x;
+                m_assetCentre[1] = centre.y;
+                m_assetCentre[2] = centre.z;
+                m_assetSize = (half.x + half.y + half.z) / 3.0f;
+                _postLoadRenderAsset();
+            }
+        }
+        // Nothing to show: the views hear that the load failed, though it ran to its end.
+        if (!m_entity || !m_entity->getMesh())
+            MvSessionProxy::RenderAssetLoadFailed();
+
+        bool failed = false;
+        if (m_cameraManager)
+            m_cameraManager->CreateAllRenderCameras(failed);
+        warnings = warnings || failed;
+
+        if (added)
+        {
+            MvSessionProxy::CompileFaceGraph();
+            if (mediator)
+                mediator->OnActorInternalDataChanged(nullptr, ADCF_FaceGraph);
+            MvSessionProxy::SetActorModified(true);
+            MvOgreShowBox("Morph target nodes were automatically added to the Face Graph for you. Please check the "
+                          "Logs tab for details.",
+                          "Added morph target nodes", false);
+        }
+        if (warnings)
+            MvOgreShowBox("Warnings were generated while loading the rendering asset. Please check the Logs tab for "
+                          "details.",
+                          "Generated warnings", false);
+        // The blend manager takes the studio time here.
+        UpdateFromFaceGraph();
+        return true;
+    }
+    catch (const Ogre::Exception& e)
+    {
+        MvReportOgreError("MvOgreClient::LoadRenderAsset", e);
+        bool ignored = false;
+        if (m_cameraManager)
+            m_cameraManager->CreateAllRenderCameras(ignored);
+        MvSessionProxy::RenderAssetLoadFailed();
+        return false;
+    }
+}
+
+void MvOgreClient::SetUpShadows()
+{
+    // Every shadow technique renders with the engine's shadow-volume
+    // programs (in its internal group); without them every frame fails.
+    if (!Ogre::GpuProgramManager::getSingleton().getByName(kShadowProgram, Ogre::RGN_INTERNAL))
+    {
+        MvConsoleWarn("The engine's shadow programs (%s) are not among the resources: shadows are off.", kShadowProgram);
+        m_sceneManager->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
+        return;
+    }
+    m_sceneManager->setShadowTextureSelfShadow(true);
+    m_sceneManager->setShadowTextureCasterMaterial(Ogre::MaterialManager::getSingleton().getByName("shadowCaster"));
+    m_sceneManager->setShadowTextureCount(3);
+    m_sceneManager->setShadowTextureSize(1024);
+    m_sceneManager->setShadowTexturePixelFormat(Ogre::PF_X8R8G8B8);
+    m_sceneManager->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_ADDITIVE_INTEGRATED);
+    m_sceneManager->setShadowCasterRenderBackFaces(false);
+    m_sceneManager->setShadowCameraSetup(Ogre::ShadowCameraSetupPtr(new Ogre::LiSPSMShadowCameraSetup()));
+}
+
+void MvOgreClient::LoadRenderAssetMesh(const std::string& name, bool& warnings)
+{
+    const std::string file = name + ".mesh";
+    // Shadow copies keep the vertices readable (the bone-weight colours read them back).
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().load(
+        file, GroupHolding(file), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY,
+        Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true, true);
+    m_morpher = MvOgreMakeOwned<MvOgreMorpher>(mesh);
+    Ogre::SceneNode* node = m_sceneManager->getRootSceneNode()->createChildSceneNode(
+        "EntityNode", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    Ogre::Entity* entity = nullptr;
+    if (MvCreateEntityWithFallback(m_sceneManager, name, file, entity))
+    {
+        MvConsoleWarn("%s", kTexturesFailed);
+        warnings = true;
+    }
+    m_morpher->HookEntity(entity);
+    node->attachObject(entity);
+    node->setPosition(Ogre::Vector3::ZERO);
+    node->_update(true, false);
+    m_entity = entity;
 }
 
 MV_NAMESPACE_END

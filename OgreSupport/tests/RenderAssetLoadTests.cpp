@@ -1,0 +1,184 @@
+// The 3D client loading the studio's test head on the GL render system
+// (xvfb, Mesa): the mesh with its morpher, lights, background, shadows,
+// bone-weight colours and the cameras of the camera list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <Ogre.h>
+#include <OgreScriptCompiler.h>
+
+#include "OgreSupport/Inc/MvOgreCameraManager.h"
+#include "OgreSupport/Inc/MvOgreClient.h"
+#include "OgreSupport/Inc/MvOgreEntityBounds.h"
+#include "OgreSupport/Inc/MvOgreFrameRenderer.h"
+#include "OgreSupport/Inc/MvOgreMorpher.h"
+#include "OgreSupport/Inc/MvOgreRenderCamera.h"
+#include "OgreSupport/testing/MvGLOgre.h"
+#include "OgreSupport/testing/MvTestAsset.h"
+#include "console/testing/MvScopedConsoleEngine.h"
+#include "session/MvCameraManager.h"
+#include "session/MvPreviewRecords.h"
+#include "session/testing/MvSessionSingletons.h"
+
+using namespace KelbruEnt::Mien;
+namespace L = MvTestHeadLayout;
+
+namespace {
+
+constexpr const char* kShadowMedia = "/usr/share/OGRE/Media/ShadowVolume";
+
+class TestClient : public MvOgreClient
+{
+public:
+    MvActor* GetActor() override { return nullptr; }
+    MvWidgetMediator* GetMediator() const override { return nullptr; }
+    void _postLoadRenderAsset() override { ++completions; }
+
+    int completions = 0;
+};
+
+// One client for the suite: it stops the engine when it goes, and the
+// display is asked for one start only.
+class RenderAssetLoadTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!MvGLOgre::Get())
+            return;
+        // The engine's own shadow programs, where the system keeps them.
+        if (std::filesystem::exists(kShadowMedia))
+        {
+            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(kShadowMedia, "FileSystem",
+                                                                           Ogre::RGN_INTERNAL);
+            // The internal group is ready already: its new script is read by hand.
+            Ogre::DataStreamPtr script = Ogre::ResourceGroupManager::getSingleton().openResource(
+                "ShadowVolumeExtude.program", Ogre::RGN_INTERNAL);
+            Ogre::ScriptCompilerManager::getSingleton().parseScript(script, Ogre::RGN_INTERNAL);
+        }
+        MvOgreRenderEngine::SetupResourceGroups(MvTesting::MvTestAssetFolder().c_str(), {});
+        Client() = new TestClient;
+    }
+    static void TearDownTestSuite()
+    {
+        delete Client();
+        Client() = nullptr;
+        MvShutdownSessionSingletons();
+    }
+    static TestClient*& Client()
+    {
+        static TestClient* client = nullptr;
+        return client;
+    }
+
+    void SetUp() override
+    {
+        client = Client();
+        if (!client)
+            GTEST_SKIP() << "no display for the GL render system";
+        ASSERT_NE(client->GetSceneManager(), nullptr);
+        client->completions = 0;
+    }
+    void TearDown() override
+    {
+        MvCameraManager::Get().ClearCameras();
+        if (client)
+            client->ClearScene();
+    }
+
+    bool Logged(const std::string& text) const
+    {
+        const auto texts = console.view.Texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(text) != std::string::npos; });
+    }
+
+    MvTesting::MvScopedConsoleEngine console;
+    TestClient* client = nullptr;
+};
+
+TEST_F(RenderAssetLoadTest, TheMeshLoadsWithItsMorpherLightBackgroundAndShadows)
+{
+    ASSERT_TRUE(client->LoadRenderAsset(MvString(L::kBaseName)));
+    Ogre::Entity* entity = client->GetEntity();
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->getName(), L::kBaseName);
+    EXPECT_EQ(entity->getParentSceneNode()->getName(), "EntityNode");
+    EXPECT_EQ(client->completions, 1);
+    ASSERT_NE(client->GetMorpher(), nullptr);
+    EXPECT_GE(client->GetMorpher()->FindMorphTarget(MvName("jaw_open")), 0);
+    EXPECT_TRUE(entity->getMesh()->isVertexBufferShadowed()) << "the vertices stay readable";
+
+    Ogre::SceneManager* scene = client->GetSceneManager();
+    Ogre::Light* light = client->GetDefaultLight();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->getName(), "Movara_Studio_Default_Actor_Light");
+    EXPECT_TRUE(light->isVisible()) << "no scene lights: the default light is on";
+    EXPECT_TRUE(Logged("No lights detected in scene -- enabled default lighting."));
+    EXPECT_GT(light->getDerivedPosition().z, L::kRadiusZ * 5);
+    EXPECT_TRUE(scene->hasSceneNode("Background"));
+    if (std::filesystem::exists(kShadowMedia))
+    {
+        EXPECT_EQ(scene->getShadowTechnique(), Ogre::SHADOWTYPE_TEXTURE_ADDITIVE_INTEGRATED);
+        EXPECT_EQ(scene->getShadowTextureConfigList().size(), 3u);
+    }
+    else
+    {
+        EXPECT_TRUE(Logged("shadows are off"));
+    }
+    EXPECT_TRUE(scene->getAmbientLight() == Ogre::ColourValue(0.15f, 0.15f, 0.15f, 1.0f));
+    for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)
+        EXPECT_NE(entity->getSubEntity(i)->getVertexDataForBinding()->vertexDeclaration->findElementBySemantic(
+                      Ogre::VES_DIFFUSE),
+                  nullptr)
+            << "sub-entity " << i << " carries the bone-weight colours";
+    EXPECT_FALSE(MvOgreClient::HasSceneBackgroundColour());
+
+    // A second load replaces everything of the first.
+    ASSERT_TRUE(client->LoadRenderAsset(MvString(L::kBaseName)));
+    EXPECT_EQ(client->completions, 2);
+    EXPECT_NE(client->GetEntity(), nullptr);
+}
+
+TEST_F(RenderAssetLoadTest, StudioCamerasGetRenderCamerasFramedOnTheHead)
+{
+    MvCamera camera;
+    camera.SetName(MvName("Closeup"));
+    ASSERT_TRUE(MvCameraManager::Get().AddCamera(camera, nullptr, true));
+    EXPECT_EQ(client->GetCameraManager()->FindRenderCamera(MvName("Closeup")), nullptr);
+    ASSERT_TRUE(client->LoadRenderAsset(MvString(L::kBaseName)));
+    MvOgreRenderCamera* record = client->GetCameraManager()->FindRenderCamera(MvName("Closeup"));
+    ASSERT_NE(record, nullptr);
+    const Ogre::AxisAlignedBox box = GetEntityWorldBoundingBox(client->GetEntity());
+    const Ogre::Vector3 half = box.getHalfSize();
+    EXPECT_TRUE(record->camera->getDerivedPosition().positionEquals(
+        box.getCenter() + Ogre::Vector3(0, 0, 5 * (half.x + half.y + half.z) / 3), 1e-4f));
+
+    MvRenderFrameRequest request;
+    request.cameraName = MvName("Closeup");
+    request.width = 32;
+    request.height = 32;
+    request.fileName = MvString((MvGLOgre::GetFolder() + "closeup.png").c_str());
+    EXPECT_TRUE(client->RenderFrameToFile(request));
+
+    // Clearing the scene takes the render cameras with it.
+    client->ClearScene();
+    EXPECT_EQ(client->GetCameraManager()->FindRenderCamera(MvName("Closeup")), nullptr);
+    EXPECT_FALSE(client->GetSceneManager()->hasCamera("Closeup"));
+}
+
+TEST_F(RenderAssetLoadTest, AMissingAssetFailsWithoutAnEntity)
+{
+    EXPECT_FALSE(client->LoadRenderAsset(MvString("NoSuchHead")));
+    EXPECT_EQ(client->GetEntity(), nullptr);
+    EXPECT_EQ(client->completions, 0);
+    EXPECT_TRUE(Logged("An error occurred in MvOgreClient::LoadRenderAsset: "));
+    // The next load goes through.
+    EXPECT_TRUE(client->LoadRenderAsset(MvString(L::kBaseName)));
+}
+
+}  // namespace
