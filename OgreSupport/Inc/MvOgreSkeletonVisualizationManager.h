@@ -1,6 +1,6 @@
 #pragma once
 // Bone labels for the skeletons of loaded render assets: one text label
-// per bone, attached to it so that it follows the bone, shown for the
+// per bone, attached to it while shown so that it follows the bone, shown for the
 // whole skeleton or bone by bone, optionally with the bone's transform
 // relative to its parent (the bone info). Green normally, white when
 // selected, red when selected with info shown and the bone moved since
@@ -97,7 +97,9 @@ public:
 private:
     MvSkeletonVisualization* Find(const Ogre::SkeletonInstance* skeleton);
     MvBoneLabel* FindLabel(Ogre::SkeletonInstance* skeleton, const Ogre::Bone* bone);
+    MvBoneLabel* FindLabelOfBone(const Ogre::Bone* bone);
     static void Refresh(MvBoneLabel& label);
+    static void SetShown(MvBoneLabel& label, bool shown);
     static void Destroy(MvBoneLabel& label);
 
     MvList<MvSkeletonVisualization> m_skeletons;

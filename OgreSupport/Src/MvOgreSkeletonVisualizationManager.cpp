@@ -78,7 +78,6 @@ bool MvOgreSkeletonVisualizationManager::AddSkeleton(Ogre::Entity* entity)
             text->setTextAlignment(MvOgreBillboardText::kAlignCentre, MvOgreBillboardText::kAlignAbove);
             text->setAlwaysOnTop(true);
             text->setTextColour(kGreen);
-            entity->attachObjectToBone(bone->getName(), text, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO);
         }
         catch (const Ogre::Exception& error)
         {
@@ -106,10 +105,7 @@ void MvOgreSkeletonVisualizationManager::ShowBoneLabels(Ogre::SkeletonInstance* 
     if (!record)
         return;
     for (MvBoneLabel& label : record->boneLabels)
-    {
-        label.label->setVisible(true);
-        Refresh(label);
-    }
+        SetShown(label, true);
     record->labelsShown = true;
 }
 
@@ -119,7 +115,7 @@ void MvOgreSkeletonVisualizationManager::HideBoneLabels(Ogre::SkeletonInstance* 
     if (!record)
         return;
     for (MvBoneLabel& label : record->boneLabels)
-        label.label->setVisible(false);
+        SetShown(label, false);
     record->labelsShown = false;
 }
 
@@ -132,16 +128,13 @@ bool MvOgreSkeletonVisualizationManager::GetBoneLabelsShown(Ogre::SkeletonInstan
 void MvOgreSkeletonVisualizationManager::ShowBoneLabel(Ogre::SkeletonInstance* skeleton, Ogre::Bone* bone)
 {
     if (MvBoneLabel* label = FindLabel(skeleton, bone))
-    {
-        label->label->setVisible(true);
-        Refresh(*label);
-    }
+        SetShown(*label, true);
 }
 
 void MvOgreSkeletonVisualizationManager::HideBoneLabel(Ogre::SkeletonInstance* skeleton, Ogre::Bone* bone)
 {
     if (MvBoneLabel* label = FindLabel(skeleton, bone))
-        label->label->setVisible(false);
+        SetShown(*label, false);
 }
 
 void MvOgreSkeletonVisualizationManager::ShowBoneInfo(Ogre::SkeletonInstance* skeleton, Ogre::Bone* bone)
@@ -195,15 +188,31 @@ bool MvOgreSkeletonVisualizationManager::SelectBoneLabel(Ogre::SkeletonInstance*
 
 bool MvOgreSkeletonVisualizationManager::OnBoneUpdated(const Ogre::Bone* bone)
 {
+    MvBoneLabel* label = FindLabelOfBone(bone);
+    if (!label)
+        return false;
+    if (label->label->getVisible())
+        Refresh(*label);
+    return true;
+}
+
+MvBoneLabel* MvOgreSkeletonVisualizationManager::FindLabelOfBone(const Ogre::Bone* bone)
+{
+    if (!bone)
+        return nullptr;
     for (MvSkeletonVisualization& record : m_skeletons)
-        for (MvBoneLabel& label : record.boneLabels)
+    {
+        // Labels follow the skeleton's bone order, so a bone's handle
+        // usually is its label's index; every bone updates every frame.
+        MvArray<MvBoneLabel>& labels = record.boneLabels;
+        const uint32_t handle = bone->getHandle();
+        if (handle < labels.Length() && labels[handle].bone == bone)
+            return &labels[handle];
+        for (MvBoneLabel& label : labels)
             if (label.bone == bone)
-            {
-                if (label.label->getVisible())
-                    Refresh(label);
-                return true;
-            }
-    return false;
+                return &label;
+    }
+    return nullptr;
 }
 
 bool MvOgreSkeletonVisualizationManager::OnBoneDestroyed(const Ogre::Bone* bone)
@@ -238,11 +247,7 @@ const MvSkeletonVisualization* MvOgreSkeletonVisualizationManager::FindVisualiza
 
 const MvBoneLabel* MvOgreSkeletonVisualizationManager::FindBoneLabel(const Ogre::Bone* bone) const
 {
-    for (const MvSkeletonVisualization& record : m_skeletons)
-        for (const MvBoneLabel& label : record.boneLabels)
-            if (label.bone == bone)
-                return &label;
-    return nullptr;
+    return const_cast<MvOgreSkeletonVisualizationManager*>(this)->FindLabelOfBone(bone);
 }
 
 MvSkeletonVisualization* MvOgreSkeletonVisualizationManager::Find(const Ogre::SkeletonInstance* skeleton)
@@ -289,6 +294,27 @@ void MvOgreSkeletonVisualizationManager::Refresh(MvBoneLabel& label)
     label.lastPosition = position;
     label.lastOrientation = orientation;
     label.lastScale = scale;
+}
+
+void MvOgreSkeletonVisualizationManager::SetShown(MvBoneLabel& label, bool shown)
+{
+    label.label->setVisible(shown);
+    // Only shown labels hang on their bones: an attached label's tag point
+    // is updated with its bone every frame, shown or not.
+    try
+    {
+        if (shown && !label.label->isAttached())
+            label.entity->attachObjectToBone(label.bone->getName(), label.label, Ogre::Quaternion::IDENTITY,
+                                             Ogre::Vector3::ZERO);
+        else if (!shown && label.label->isAttached())
+            label.entity->detachObjectFromBone(label.label);
+    }
+    catch (const Ogre::Exception& error)
+    {
+        MvReportOgreError("MvOgreSkeletonVisualizationManager::SetShown", error);
+    }
+    if (shown)
+        Refresh(label);
 }
 
 void MvOgreSkeletonVisualizationManager::Destroy(MvBoneLabel& label)

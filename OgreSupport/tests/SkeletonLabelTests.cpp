@@ -82,8 +82,8 @@ TEST_F(SkeletonLabels, OneHiddenGreenLabelPerBoneAttachedToItAndNamedAfterIt)
         EXPECT_EQ(label.label->getHorizontalAlignment(), 1);
         EXPECT_EQ(label.label->getVerticalAlignment(), 1);
         EXPECT_EQ(bone->getListener(), reinterpret_cast<Ogre::Node::Listener*>(label.listener));
-        ASSERT_TRUE(label.label->isAttached());
-        EXPECT_EQ(label.label->getParentNode()->getParent(), bone);
+        // Hidden labels wait off their bones.
+        EXPECT_FALSE(label.label->isAttached());
     }
     // Box 100 x 40 x 35 on a node scaled by 2: 0.45 x 2 per axis.
     Ogre::Matrix4 transform;
@@ -109,9 +109,15 @@ TEST_F(SkeletonLabels, ShownAndHiddenAsAWholeOrBoneByBone)
     manager->ShowBoneLabels(skeleton);
     EXPECT_TRUE(manager->GetBoneLabelsShown(skeleton));
     EXPECT_TRUE(Label(first).getVisible() && Label(second).getVisible());
+    for (Ogre::Bone* bone : {first, second})
+    {
+        ASSERT_TRUE(Label(bone).isAttached());
+        EXPECT_EQ(Label(bone).getParentNode()->getParent(), bone);
+    }
     manager->HideBoneLabel(skeleton, second);
     EXPECT_TRUE(manager->GetBoneLabelsShown(skeleton));
     EXPECT_FALSE(Label(second).getVisible());
+    EXPECT_FALSE(Label(second).isAttached());
     manager->HideBoneLabels(skeleton);
     EXPECT_FALSE(manager->GetBoneLabelsShown(skeleton));
     manager->ShowBoneLabel(skeleton, second);
