@@ -4,6 +4,7 @@
 #include <OgreOverlaySystem.h>
 
 #include "OgreSupport/Inc/MvOgreCameraManager.h"
+#include "OgreSupport/Inc/MvOgreDebugDrawer.h"
 #include "OgreSupport/Inc/MvOgreLogView.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/Inc/MvOgreRenderSystemListener.h"
@@ -208,7 +209,7 @@ void MvOgreClient::ResetScene()
         if (m_sceneManager->hasSceneNode(camera + "_CameraTargetNode"))
             m_sceneManager->destroySceneNode(camera + "_CameraTargetNode");
     }
-    // The debug drawer goes here.
+    delete MvOgreDebugDrawer::getSingletonPtr();
     m_sceneManager->clearScene();
     ResetViewports();
 }

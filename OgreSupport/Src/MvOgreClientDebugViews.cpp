@@ -2,6 +2,7 @@
 #include <Ogre.h>
 
 #include "OgreSupport/Inc/MvOgreClient.h"
+#include "OgreSupport/Inc/MvOgreDebugDrawer.h"
 #include "OgreSupport/Inc/MvOgreDebugPasses.h"
 #include "OgreSupport/Inc/MvOgreFrameListener.h"
 #include "OgreSupport/Inc/MvOgreGradientColoredRectangle2D.h"
@@ -52,7 +53,8 @@ void MvOgreClient::StartDebugViews(Ogre::Root& root)
 void MvOgreClient::StopDebugViews(Ogre::Root& root)
 {
     m_lens.reset();
-    // Before the scene goes: the manager takes its labels off the bones.
+    // Before the scene goes: the drawer and the labels leave it themselves.
+    delete MvOgreDebugDrawer::getSingletonPtr();
     delete MvOgreSkeletonVisualizationManager::getSingletonPtr();
     if (m_frameListener)
         root.removeFrameListener(m_frameListener.get());

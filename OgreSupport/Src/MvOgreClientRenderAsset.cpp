@@ -5,6 +5,7 @@
 #include "OgreSupport/Inc/MvOgreBoneWeightColours.h"
 #include "OgreSupport/Inc/MvOgreCameraManager.h"
 #include "OgreSupport/Inc/MvOgreClient.h"
+#include "OgreSupport/Inc/MvOgreDebugDrawer.h"
 #include "OgreSupport/Inc/MvOgreEntityBounds.h"
 #include "OgreSupport/Inc/MvOgreEntityFallback.h"
 #include "OgreSupport/Inc/MvOgreErrorReport.h"
@@ -13,6 +14,7 @@
 #include "OgreSupport/Inc/MvOgreMorphTargetNodeAdder.h"
 #include "OgreSupport/Inc/MvOgreMorpher.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "OgreSupport/Inc/MvOgreSkeletonVisualizationManager.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
@@ -101,7 +103,8 @@ bool MvOgreClient::LoadRenderAsset(const MvString& renderAssetName)
     try
     {
         ResetScene();
-        // The debug drawer is made for the new scene here.
+        delete MvOgreDebugDrawer::getSingletonPtr();
+        new MvOgreDebugDrawer(m_sceneManager, 0.25f);
         m_sceneManager->setAmbientLight(Ogre::ColourValue(0.15f, 0.15f, 0.15f, 1.0f));
         SetSceneBackground(false, Ogre::ColourValue::Black);
 
@@ -174,7 +177,9 @@ bool MvOgreClient::LoadRenderAsset(const MvString& renderAssetName)
                     WarnWithBox("The rendering asset could not find / load its skeleton. As a result, no skeletal "
                                 "animation will take place. Check the Ogre log file for details.",
                                 "Warning");
-                // The skeleton display and the skeletal blend manager take the entity here.
+                if (MvOgreSkeletonVisualizationManager* labels = MvOgreSkeletonVisualizationManager::getSingletonPtr())
+                    labels->AddSkeleton(m_entity);
+                // The skeletal blend manager takes the entity here.
                 if (AutoAddMorphTargetNodes() && actor && m_morpher)
                 {
                     MvArray<MvName> targets;
