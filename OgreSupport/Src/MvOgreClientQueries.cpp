@@ -1,5 +1,6 @@
 // The client's answers to the preview queries and frame rendering.
 #include "OgreSupport/Inc/MvOgreClient.h"
+#include "OgreSupport/Inc/MvOgrePreviewAnimationRequests.h"
 #include "OgreSupport/Inc/MvOgreSkeletalAnimationTreeRequests.h"
 
 #include <Ogre.h>
@@ -22,11 +23,17 @@ void MvOgreClient::OnGetMorphTargetStates(MvArray<MvMorphTargetState>& states)
     MvCollectMorphTargetStates(m_entity, states);
 }
 
-void MvOgreClient::OnGetRenderAssetAnimationInfo(MvArray<MvRenderAssetAnimationInfo>&) {}
-void MvOgreClient::OnGetPreviewAnimationSettings(MvPreviewAnimationSettings&) {}
-void MvOgreClient::OnSetPreviewAnimationSettings(const MvPreviewAnimationSettings&, bool& succeeded)
+void MvOgreClient::OnGetRenderAssetAnimationInfo(MvArray<MvRenderAssetAnimationInfo>& info)
 {
-    succeeded = false;
+    MvAnswerGetRenderAssetAnimationInfo(m_blendManager.get(), info);
+}
+void MvOgreClient::OnGetPreviewAnimationSettings(MvPreviewAnimationSettings& settings)
+{
+    MvAnswerGetPreviewAnimationSettings(m_blendManager.get(), settings);
+}
+void MvOgreClient::OnSetPreviewAnimationSettings(const MvPreviewAnimationSettings& settings, bool& succeeded)
+{
+    succeeded = MvAnswerSetPreviewAnimationSettings(m_blendManager.get(), settings);
 }
 void MvOgreClient::OnGetSkeletalAnimationTreeAnims(MvArray<MvAnimationTreeEntry>& entries)
 {

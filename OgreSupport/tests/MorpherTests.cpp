@@ -77,6 +77,41 @@ TEST_F(MorpherTests, SharedGeometryGetsOneTrackAtHandleZeroWithEveryPoseAtInflue
     EXPECT_EQ(References(mesh, 0), (R{{0, 0.75f}, {1, 0.25f}, {2, 0.0f}}));
 }
 
+TEST_F(MorpherTests, ManyNamesAreAllFoundAtTheirFirstEntry)
+{
+    std::vector<PoseSpec> poses;
+    for (int i = 0; i < 600; ++i)
+        poses.push_back({"p" + std::to_string(i % 250), 0});
+    MvOgreMorpher morpher(MakeMesh("many.mesh", 0, poses));
+    ASSERT_EQ(morpher.GetNumMorphTargets(), 600u);
+    for (int i = 0; i < 250; ++i)
+        EXPECT_EQ(morpher.FindMorphTarget(MvName(("p" + std::to_string(i)).c_str())), i);
+    for (int i = 250; i < 300; ++i)
+        EXPECT_EQ(morpher.FindMorphTarget(MvName(("p" + std::to_string(i)).c_str())), -1);
+    EXPECT_EQ(morpher.FindMorphTarget(MvName("")), -1);
+}
+
+TEST_F(MorpherTests, WithSharedGeometryAPoseOfASubMeshsOwnVerticesGetsNoReference)
+{
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("mixed.mesh", Ogre::RGN_DEFAULT);
+    mesh->sharedVertexData = MakeVertices();
+    mesh->createSubMesh()->useSharedVertices = true;
+    Ogre::SubMesh* own = mesh->createSubMesh();
+    own->useSharedVertices = false;
+    own->vertexData = MakeVertices();
+    mesh->createPose(0, "shared")->addVertex(0, Ogre::Vector3::UNIT_Z);
+    mesh->createPose(2, "own")->addVertex(2, Ogre::Vector3::UNIT_Z);
+    mesh->_setBounds(Ogre::AxisAlignedBox(0, 0, 0, 1, 1, 1));
+    mesh->load();
+    auto morpher = Hooked(mesh);
+    EXPECT_EQ(Names(*morpher), (V{"shared", "own"}));
+    EXPECT_EQ(morpher->GetMorphTarget(1).references.Length(), 0u);
+    EXPECT_TRUE(morpher->SetPoseWeight(MvName("own"), 1.0f));
+    EXPECT_TRUE(morpher->Apply());
+    using R = std::vector<std::pair<unsigned, float>>;
+    EXPECT_EQ(References(mesh, 0), (R{{0, 0.0f}}));
+}
+
 TEST_F(MorpherTests, WeightsLastOneFrameAndPassUnclamped)
 {
     Ogre::MeshPtr mesh = MakeMesh("frames.mesh", 0, {{"a", 0}, {"b", 0}});

@@ -1,6 +1,7 @@
-// The animtree command reaching the skeletal animation tree through the
-// session's notifications, answered as the 3D view answers them.
+// The animtree and previewanim commands reaching the blend manager through
+// the session's notifications, answered as the 3D view answers them.
 
+#include "OgreSupport/Inc/MvOgrePreviewAnimationRequests.h"
 #include "OgreSupport/Inc/MvOgreSkeletalAnimBlendManager.h"
 #include "OgreSupport/Inc/MvOgreSkeletalAnimationTreeRequests.h"
 #include "OgreSupport/testing/MvHeadlessOgre.h"
@@ -12,10 +13,24 @@ namespace {
 
 using V = std::vector<std::string>;
 
-// The 3D view's side of the tree requests, around a blend manager or none.
+// The 3D view's side of the tree and preview requests, around a blend
+// manager or none.
 class TreeAnswers : public MvSessionNotifications
 {
 public:
+    void OnGetPreviewAnimationSettings(MvNotificationSender, MvPreviewAnimationSettings& settings) override
+    {
+        MvAnswerGetPreviewAnimationSettings(manager, settings);
+    }
+    void OnSetPreviewAnimationSettings(MvNotificationSender, const MvPreviewAnimationSettings& settings,
+                                       bool& succeeded) override
+    {
+        succeeded = MvAnswerSetPreviewAnimationSettings(manager, settings);
+    }
+    void OnGetRenderAssetAnimationInfo(MvNotificationSender, MvArray<MvRenderAssetAnimationInfo>& info) override
+    {
+        MvAnswerGetRenderAssetAnimationInfo(manager, info);
+    }
     void OnRenderAssetHasSkeletalAnimationTree(MvNotificationSender, bool& has) override
     {
         has = MvAnswerRenderAssetHasSkeletalAnimationTree(manager);
@@ -57,7 +72,7 @@ public:
     int changes = 0;
 };
 
-class AnimTreeRequestTests : public CommandsFixture
+class PreviewRequestTests : public CommandsFixture
 {
 protected:
     void SetUp() override
@@ -102,7 +117,7 @@ protected:
     TreeAnswers answers;
 };
 
-TEST_F(AnimTreeRequestTests, AddRemoveAndClearWithUndoReachTheTree)
+TEST_F(PreviewRequestTests, AddRemoveAndClearWithUndoReachTheTree)
 {
     ASSERT_EQ(Run("animtree -add -a \"shrug\" -st 2 -bit 0.5 -bot 0.25 -ds 1 -ms 0.5"), MvCommandResult::Success);
     ASSERT_EQ(Run("animtree -add -a \"nod\" -st 1 -bit 0 -bot 0 -ds 1 -ms 1"), MvCommandResult::Success);
@@ -138,7 +153,7 @@ TEST_F(AnimTreeRequestTests, AddRemoveAndClearWithUndoReachTheTree)
     EXPECT_EQ(Tree(), (V{"nod@1/1", "shrug@2/0.5"}));
 }
 
-TEST_F(AnimTreeRequestTests, BadValuesAndNamesAreRefusedWithTheTreesMessages)
+TEST_F(PreviewRequestTests, BadValuesAndNamesAreRefusedWithTheTreesMessages)
 {
     struct Case
     {
@@ -173,7 +188,7 @@ TEST_F(AnimTreeRequestTests, BadValuesAndNamesAreRefusedWithTheTreesMessages)
     EXPECT_EQ(answers.changes, 0);
 }
 
-TEST_F(AnimTreeRequestTests, WithoutARenderAssetTheTreeIsEmptyAndRefusesChanges)
+TEST_F(PreviewRequestTests, WithoutARenderAssetTheTreeIsEmptyAndRefusesChanges)
 {
     answers.manager = nullptr;
     bool has = true;
@@ -186,6 +201,57 @@ TEST_F(AnimTreeRequestTests, WithoutARenderAssetTheTreeIsEmptyAndRefusesChanges)
                         "animation exists!"));
     EXPECT_EQ(Run("animtree -clear"), MvCommandResult::Success);
     EXPECT_EQ(Tree(), V{});
+}
+
+TEST_F(PreviewRequestTests, PreviewAnimSettingsApplyInOrderAndAFailureRestoresThePreviousOnes)
+{
+    ASSERT_EQ(Run("previewanim -bm normal -a \"shrug\" -st 1.5 -bit 0.5 -bot 0.25 -l 1"), MvCommandResult::Success);
+    EXPECT_EQ(manager->GetBlendMode(), MvOgreSkeletalAnimBlendManager::kBlendNormal);
+    EXPECT_EQ(manager->GetPreviewAnimation()->getName(), "shrug");
+    EXPECT_EQ(manager->GetPreviewAnimationStart(), 1.5f);
+    EXPECT_EQ(manager->GetPreviewAnimationBlendIn(), 0.5f);
+    EXPECT_EQ(manager->GetPreviewAnimationBlendOut(), 0.25f);
+    EXPECT_TRUE(manager->GetPreviewAnimationLoop());
+    MvPreviewAnimationSettings read;
+    session->OnGetPreviewAnimationSettings(nullptr, read);
+    EXPECT_TRUE(read.GetAnimName() == "shrug");
+    EXPECT_EQ(read.GetLength(), 2.0f);
+    EXPECT_TRUE(read.IsLengthSet());
+
+    // An animation the asset lacks: refused, and what was there stays.
+    EXPECT_EQ(Run("previewanim -bm movara -a \"wave\" -st 3"), MvCommandResult::Failure);
+    EXPECT_TRUE(Printed("Preview animation \"wave\" does not exist in the render asset!"));
+    EXPECT_EQ(manager->GetBlendMode(), MvOgreSkeletalAnimBlendManager::kBlendNormal);
+    EXPECT_EQ(manager->GetPreviewAnimation()->getName(), "shrug");
+    EXPECT_EQ(manager->GetPreviewAnimationStart(), 1.5f);
+
+    // A loop the engine refuses: the new animation is undone too.
+    states.State("nod").failLoop = true;
+    EXPECT_EQ(Run("previewanim -a \"nod\" -bit 0.25 -l 1"), MvCommandResult::Failure);
+    EXPECT_EQ(manager->GetPreviewAnimation()->getName(), "shrug");
+    EXPECT_EQ(manager->GetPreviewAnimationBlendIn(), 0.5f);
+    EXPECT_EQ(manager->GetPreviewAnimationBlendOut(), 0.25f);
+    EXPECT_TRUE(manager->GetPreviewAnimationLoop());
+
+    // Undo goes back to no preview at all.
+    ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+    EXPECT_EQ(manager->GetPreviewAnimation(), nullptr);
+    EXPECT_EQ(manager->GetBlendMode(), MvOgreSkeletalAnimBlendManager::kBlendMovara);
+    MvPreviewAnimationSettings none;
+    session->OnGetPreviewAnimationSettings(nullptr, none);
+    EXPECT_TRUE(none.IsAnimNameSet());
+    EXPECT_TRUE(none.GetAnimName().IsEmpty());
+    EXPECT_FALSE(none.IsStartSet());
+
+    MvArray<MvRenderAssetAnimationInfo> info;
+    session->OnGetRenderAssetAnimationInfo(nullptr, info);
+    ASSERT_EQ(info.Length(), 2u);
+    EXPECT_TRUE(info[0].name == "nod");
+    EXPECT_TRUE(info[1].name == "shrug");
+    answers.manager = nullptr;
+    EXPECT_EQ(Run("previewanim -a \"nod\""), MvCommandResult::Failure);
+    session->OnGetRenderAssetAnimationInfo(nullptr, info);
+    EXPECT_EQ(info.Length(), 0u);
 }
 
 }  // namespace
