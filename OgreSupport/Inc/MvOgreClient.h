@@ -45,6 +45,7 @@ class MvOgreMorpher;
 class MvOgreRenderSystemListener;
 class MvOgreRenderWindowContainerInterface;
 class MvOgreSkeletalAnimBlendManager;
+struct MvOgreSceneLoadResult;
 class MvWidgetMediator;
 
 class MvOgreClient
@@ -206,6 +207,9 @@ private:
     static void SetMaterialParameter(const MvString& material, const MvString& pass, const MvString& parameter,
                                      float value);
 
+    // The asset's ".scene" with its cameras; success false without one.
+    MvOgreSceneLoadResult LoadRenderAssetScene(const std::string& name, bool& warnings);
+    void ImportSceneCameras(const MvOgreSceneLoadResult& scene, bool& warnings);
     // Texture shadows (LiSPSM) when the engine has its shadow programs.
     void SetUpShadows();
     // The ".mesh" of the asset on "EntityNode", with its morpher.

@@ -6,6 +6,8 @@
 #include "OgreSupport/Inc/MvOgreCameraManager.h"
 #include "OgreSupport/Inc/MvOgreClient.h"
 #include "OgreSupport/Inc/MvOgreDebugDrawer.h"
+
+#include "OgreSupport/Inc/MvOgreConversions.h"
 #include "OgreSupport/Inc/MvOgreEntityBounds.h"
 #include "OgreSupport/Inc/MvOgreEntityFallback.h"
 #include "OgreSupport/Inc/MvOgreErrorReport.h"
@@ -15,10 +17,14 @@
 #include "OgreSupport/Inc/MvOgreMorpher.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/Inc/MvOgreSkeletonVisualizationManager.h"
+
+#include "OgreSupport/Inc/MvOgreSceneResourceManager.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
 #include "runtime/actor/MvActor.h"
+#include "session/MvCamera.h"
+#include "session/MvCameraManager.h"
 #include "session/MvSessionProxy.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 
@@ -136,10 +142,18 @@ bool MvOgreClient::LoadRenderAsset(const MvString& renderAssetName)
 
         SetUpShadows();
 
-        // The scene file is read here; without one the mesh stands alone.
-        const uint32_t sceneLights = 0;
-        if (!m_entity)
+        // A scene file first; the mesh alone when there is none or it made no entity.
+        MvOgreSceneLoadResult scene = LoadRenderAssetScene(name, warnings);
+        if (!scene.success)
             LoadRenderAssetMesh(name, warnings);
+        else if (!m_entity)
+        {
+            MvConsoleWarn("First-chance: An entity could not be loaded! This is usually the result of a non-standard "
+                          ".scene file from a 3rd party exporter. Falling back to .mesh...");
+            warnings = true;
+            LoadRenderAssetMesh(name, warnings);
+        }
+        const size_t sceneLights = scene.success ? static_cast<size_t>(scene.lightCount) : 0;
 
         if (!m_entity)
         {
@@ -165,6 +179,8 @@ bool MvOgreClient::LoadRenderAsset(const MvString& renderAssetName)
                 m_defaultLight->setVisible(true);
                 MvConsoleWarn("No lights detected in scene -- enabled default lighting.");
             }
+            for (Ogre::Light* light : scene.lights)
+                m_sceneLights.PushBack(light);
 
             Ogre::MeshPtr mesh = m_entity->getMesh();
             if (!mesh)
@@ -237,6 +253,78 @@ bool MvOgreClient::LoadRenderAsset(const MvString& renderAssetName)
             m_cameraManager->CreateAllRenderCameras(ignored);
         MvSessionProxy::RenderAssetLoadFailed();
         return false;
+    }
+}
+
+MvOgreSceneLoadResult MvOgreClient::LoadRenderAssetScene(const std::string& name, bool& warnings)
+{
+    MvOgreSceneLoadResult scene;
+    MvOgreSceneResourceManager* scenes = MvOgreSceneResourceManager::getSingletonPtr();
+    if (!scenes)
+        return scene;
+    scene = scenes->LoadScene(name + ".scene", Ogre::RGN_DEFAULT, m_sceneManager,
+                              [](Ogre::SceneManager& sceneManager, const Ogre::MeshPtr&, const std::string& entityName,
+                                 const std::string& meshName, Ogre::Entity*& entity) {
+                                  return MvCreateEntityWithFallback(&sceneManager, entityName, meshName, entity);
+                              });
+    if (!scene.success)
+    {
+        // What a half-read file made must not meet the mesh's own names.
+        m_sceneManager->destroyAllEntities();
+        for (Ogre::Light* light : scene.lights)
+            m_sceneManager->destroyLight(light);
+        scene.lights.clear();
+        return scene;
+    }
+    m_entity = scene.mainEntity;
+    if (scene.morpher)
+        m_morpher = MvOgreOwned<MvOgreMorpher>(scene.morpher.release(), [](MvOgreMorpher* morpher) { delete morpher; });
+    if (scene.texturesFailed)
+    {
+        MvConsoleWarn("%s", kTexturesFailed);
+        warnings = true;
+    }
+    if (scene.hasAmbient)
+        m_sceneManager->setAmbientLight(scene.ambientColour);
+    if (scene.hasBackground)
+        SetSceneBackground(true, scene.backgroundColour);
+    ImportSceneCameras(scene, warnings);
+    return scene;
+}
+
+void MvOgreClient::ImportSceneCameras(const MvOgreSceneLoadResult& scene, bool& warnings)
+{
+    const Ogre::AxisAlignedBox box = GetEntityWorldBoundingBox(m_entity);
+    const Ogre::Vector3 centre = box.isFinite() ? box.getCenter() : Ogre::Vector3::ZERO;
+    MvCameraManager& cameras = MvCameraManager::Get();
+    for (const MvOgreSceneCameraInfo& info : scene.cameras)
+    {
+        MvCamera camera;
+        camera.SetName(MvName(info.name.c_str()));
+        camera.SetFromRenderAsset(true);
+        camera.SetPosition(FromOgreVector3(info.position));
+        camera.SetOrientation(FromOgreQuaternion(info.orientation));
+        camera.SetTargetPosition(FromOgreVector3(centre));
+        camera.SetTargetOrientation(FromOgreQuaternion(Ogre::Quaternion::IDENTITY));
+        camera.SetFov(info.fieldOfViewDegrees);
+        if (info.hasClipping)
+        {
+            camera.SetNearClip(info.nearClip);
+            camera.SetFarClip(info.farClip);
+        }
+        // Deferred: the render cameras are made once the asset is in.
+        if (cameras.AddCamera(camera, nullptr, true))
+            continue;
+        if (cameras.FindCamera(camera.GetName()).IsFromRenderAsset())
+        {
+            cameras.RemoveCamera(camera.GetName(), nullptr);
+            cameras.AddCamera(camera, nullptr, true);
+            continue;
+        }
+        MvConsoleWarn("Refused to import the camera \"%s\" from the .scene file because it already exists! Rename or "
+                      "delete the camera.",
+                      info.name.c_str());
+        warnings = true;
     }
 }
 

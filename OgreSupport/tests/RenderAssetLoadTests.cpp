@@ -29,6 +29,7 @@ namespace L = MvTestHeadLayout;
 
 namespace {
 
+constexpr const char* kMeshOnlyName = "MeshOnlyHead";
 constexpr const char* kShadowMedia = "/usr/share/OGRE/Media/ShadowVolume";
 
 class TestClient : public MvOgreClient
@@ -61,6 +62,14 @@ protected:
             Ogre::ScriptCompilerManager::getSingleton().parseScript(script, Ogre::RGN_INTERNAL);
         }
         MvOgreRenderEngine::SetupResourceGroups(MvTesting::MvTestAssetFolder().c_str(), {});
+        // The head's mesh under another name, without a scene file of that name.
+        const std::string meshOnly = MvGLOgre::GetFolder() + "meshonly/";
+        std::filesystem::create_directories(meshOnly);
+        std::filesystem::copy_file(MvTesting::MvTestAssetFolder() + L::kBaseName + ".mesh",
+                                   meshOnly + kMeshOnlyName + ".mesh",
+                                   std::filesystem::copy_options::overwrite_existing);
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(meshOnly, "FileSystem", "MeshOnly");
+        Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("MeshOnly");
         Client() = new TestClient;
     }
     static void TearDownTestSuite()
@@ -101,12 +110,12 @@ protected:
     TestClient* client = nullptr;
 };
 
-TEST_F(RenderAssetLoadTest, TheMeshLoadsWithItsMorpherLightBackgroundAndShadows)
+TEST_F(RenderAssetLoadTest, AMeshWithoutSceneLoadsWithItsMorpherLightBackgroundAndShadows)
 {
-    ASSERT_TRUE(client->LoadRenderAsset(MvString(L::kBaseName)));
+    ASSERT_TRUE(client->LoadRenderAsset(MvString(kMeshOnlyName)));
     Ogre::Entity* entity = client->GetEntity();
     ASSERT_NE(entity, nullptr);
-    EXPECT_EQ(entity->getName(), L::kBaseName);
+    EXPECT_EQ(entity->getName(), kMeshOnlyName);
     EXPECT_EQ(entity->getParentSceneNode()->getName(), "EntityNode");
     EXPECT_EQ(client->completions, 1);
     ASSERT_NE(client->GetMorpher(), nullptr);
@@ -139,9 +148,54 @@ TEST_F(RenderAssetLoadTest, TheMeshLoadsWithItsMorpherLightBackgroundAndShadows)
     EXPECT_FALSE(MvOgreClient::HasSceneBackgroundColour());
 
     // A second load replaces everything of the first.
-    ASSERT_TRUE(client->LoadRenderAsset(MvString(L::kBaseName)));
+    ASSERT_TRUE(client->LoadRenderAsset(MvString(kMeshOnlyName)));
     EXPECT_EQ(client->completions, 2);
     EXPECT_NE(client->GetEntity(), nullptr);
+}
+
+TEST_F(RenderAssetLoadTest, TheSceneFileComesFirstWithItsLightsColoursAndCameras)
+{
+    // A user's camera of another name stays; the scene's own camera comes in.
+    ASSERT_TRUE(client->LoadRenderAsset(MvString(L::kBaseName)));
+    Ogre::Entity* entity = client->GetEntity();
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->getParentSceneNode()->getName(), "MvTestHead");
+    EXPECT_EQ(client->completions, 1);
+    EXPECT_EQ(client->GetSceneLights().Length(), 2u);
+    ASSERT_NE(client->GetDefaultLight(), nullptr);
+    EXPECT_FALSE(client->GetDefaultLight()->isVisible()) << "the scene has lights of its own";
+    EXPECT_FALSE(Logged("No lights detected"));
+    EXPECT_TRUE(client->GetSceneManager()->getAmbientLight() == Ogre::ColourValue(0.35f, 0.35f, 0.38f, 1.0f));
+    EXPECT_TRUE(MvOgreClient::HasSceneBackgroundColour());
+    EXPECT_TRUE(MvOgreClient::GetSceneBackgroundColour() == Ogre::ColourValue(0.22f, 0.26f, 0.32f, 1.0f));
+
+    const MvCamera& front = MvCameraManager::Get().FindCamera(MvName("Front"));
+    ASSERT_EQ(front.GetName(), MvName("Front"));
+    EXPECT_TRUE(front.IsFromRenderAsset());
+    EXPECT_NEAR(front.GetFov(), 0.785f * 180.0f / 3.14159265f, 0.001f) << "the file gives radians";
+    EXPECT_FLOAT_EQ(front.GetNearClip(), 0.05f);
+    EXPECT_FLOAT_EQ(front.GetFarClip(), 100.0f);
+    EXPECT_EQ(front.GetPosition(), MvVec3(0, 0, 4.2f));
+    EXPECT_EQ(front.GetOrientation(), MvQuat(-1, 0, 0, 0));
+    ASSERT_NE(client->GetCameraManager()->FindRenderCamera(MvName("Front")), nullptr);
+
+    // Loading again replaces the camera the asset brought, without a word.
+    console.view.messages.clear();
+    ASSERT_TRUE(client->LoadRenderAsset(MvString(L::kBaseName)));
+    EXPECT_EQ(MvCameraManager::Get().GetNumCameras(), 1u);
+    EXPECT_FALSE(Logged("Refused to import"));
+
+    // A camera the user made under that name is kept and the scene's refused.
+    MvCameraManager::Get().ClearCameras();
+    MvCamera mine;
+    mine.SetName(MvName("Front"));
+    mine.SetFov(20.0f);
+    ASSERT_TRUE(MvCameraManager::Get().AddCamera(mine, nullptr, true));
+    ASSERT_TRUE(client->LoadRenderAsset(MvString(L::kBaseName)));
+    EXPECT_TRUE(Logged("Refused to import the camera \"Front\" from the .scene file because it already exists! "
+                       "Rename or delete the camera."));
+    EXPECT_TRUE(Logged("Warnings were generated while loading the rendering asset."));
+    EXPECT_FLOAT_EQ(MvCameraManager::Get().FindCamera(MvName("Front")).GetFov(), 20.0f);
 }
 
 TEST_F(RenderAssetLoadTest, StudioCamerasGetRenderCamerasFramedOnTheHead)
@@ -178,7 +232,7 @@ TEST_F(RenderAssetLoadTest, AMissingAssetFailsWithoutAnEntity)
     EXPECT_EQ(client->completions, 0);
     EXPECT_TRUE(Logged("An error occurred in MvOgreClient::LoadRenderAsset: "));
     // The next load goes through.
-    EXPECT_TRUE(client->LoadRenderAsset(MvString(L::kBaseName)));
+    EXPECT_TRUE(client->LoadRenderAsset(MvString(kMeshOnlyName)));
 }
 
 }  // namespace
