@@ -186,7 +186,10 @@ void InitWxPython()
             // The program owns the toolkit: wxPython's exit clean-up would
             // destroy the studio's windows and application when the
             // interpreter stops, before the studio has finished with them.
-            if (PyRun_SimpleString("import atexit, wx._core\natexit.unregister(wx._core._wxPyCleanup)\n") != 0)
+            // The application's wrapper is kept, so the handler wx.CallAfter
+            // binds to it stays known until Shutdown takes it off again.
+            if (PyRun_SimpleString("import atexit, wx._core\natexit.unregister(wx._core._wxPyCleanup)\n"
+                                   "wx._mvApp = wx.GetApp()\n") != 0)
                 PyErr_Clear();
             return;
         }
@@ -326,6 +329,18 @@ void Shutdown()
     if (g_state.mainThreadState)
         PyEval_RestoreThread(g_state.mainThreadState);
     g_state.mainThreadState = nullptr;
+    // wx.CallAfter binds a Python handler to the application object, which
+    // outlives the interpreter: destroyed after it, the handler would crash
+    // the program on its way out.
+    if (g_state.wxPythonActive &&
+        PyRun_SimpleString("import wx\n"
+                           "_mv_app = getattr(wx, '_mvApp', None)\n"
+                           "if _mv_app is not None and hasattr(_mv_app, '_CallAfterId'):\n"
+                           "    while _mv_app.Disconnect(-1, -1, _mv_app._CallAfterId):\n"
+                           "        pass\n"
+                           "wx._mvApp = None\n"
+                           "del _mv_app\n") != 0)
+        PyErr_Clear();
     g_state.initialised = false;
     Py_FinalizeEx();
     g_state.host = nullptr;

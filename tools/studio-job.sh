@@ -22,7 +22,10 @@ printf '%s\n' "$transcript" > hello-speech/Hello.txt
 status=0
 app/movara-studio-console "$root/samples/hello.mvl" || status=$?
 
-# The windowed studio: it writes "<tab>.png" once idle and then quits.
+# The windowed studio: its start-up script walks through the menus, then
+# it writes "<tab>.png" once idle and quits. The walk's script lies beside
+# the actor, where the start-up script finds it.
+cp "$root/samples/show-studio-walk.py" .
 rm -f "$pictures"/*.png
 # No sound is played for the pictures: OpenAL's null device keeps a machine
 # without one quiet.

@@ -38,6 +38,14 @@ wxColour Palette(MvPaletteEntry entry)
     return MvPaletteColour(entry);
 }
 
+bool IsInside(const wxWindow* window, const wxWindow* ancestor)
+{
+    for (; window; window = window->GetParent())
+        if (window == ancestor)
+            return true;
+    return false;
+}
+
 // A forwarded key that comes back to the focus handler is not sent again.
 wxRecursionGuardFlag g_forwardingKey;
 
@@ -155,7 +163,11 @@ void MvPopupMenu::ShowAt(const wxPoint& screenPoint)
     if (!m_windowHandler)
         m_windowHandler = std::make_unique<MvPopupMenuWindowHandler>(this);
     m_captureWindow->PushEventHandler(m_windowHandler.get());
-    if (wxWindow* main = MvMenu::GetMainWindow())
+    // Moving the focus again when it is in the main window already (a
+    // submenu opening) would take it from the window the open menus
+    // listen to, and their focus handler would close them all.
+    wxWindow* main = MvMenu::GetMainWindow();
+    if (main && !IsInside(wxWindow::FindFocus(), main))
         main->SetFocus();
     m_focusWindow = wxWindow::FindFocus();
     if (m_focusWindow == this)

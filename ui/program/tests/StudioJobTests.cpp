@@ -1,6 +1,6 @@
 // The README's main job end to end in a fresh HOME: the sample script in
-// command-line mode, then the windowed studio writing one picture of its
-// main window per tab and quitting by itself.
+// command-line mode, then the windowed studio walking through its menus,
+// writing one picture of its main window per tab and quitting by itself.
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +47,24 @@ int RunJob(const std::string& build, const std::string& pictures, const std::str
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The studio log of the windowed run (the names start with the run's time
+// stamp; the last one is the windowed studio's), UTF-16LE of which the
+// checked text is ASCII.
+std::string ReadLastStudioLog(const fs::path& home)
+{
+    std::string last;
+    for (const auto& entry : fs::recursive_directory_iterator(home / "Documents"))
+        if (entry.path().string().ends_with("-studio-log.txt") && entry.path().filename().string() >
+                                                                      fs::path(last).filename().string())
+            last = entry.path().string();
+    std::ifstream file(last, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += bytes[i + 1] == 0 ? bytes[i] : '?';
+    return text;
+}
+
 // More than one colour in a coarse sampling of the picture.
 bool HasContent(const wxImage& image)
 {
@@ -71,6 +91,26 @@ TEST(StudioJob, SampleThenOnePictureOfTheMainWindowPerTab)
     const int status = RunJob(build.string(), (root / "pictures").string(), (root / "home").string());
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(fs::exists(build / "Hello.movara"));
+
+    // The walk before the pictures: every menu of the bar, a submenu and a
+    // context menu opened, then one command from each of Actor, Edit,
+    // Animation and File, each line as the engine ran it.
+    const std::string log = ReadLastStudioLog(root / "home");
+    EXPECT_EQ(log.find("The walk stopped"), std::string::npos) << log.substr(log.find("The walk stopped"), 200);
+    size_t at = 0;
+    for (const char* line :
+         {"Opened the File menu", "Opened the Edit menu", "Opened the View menu", "Opened the Actor menu",
+          "Opened the Animation menu", "Opened the Tools menu", "Opened the Help menu", "Opened the Export submenu",
+          "Opened the context menu of the phoneme bar", "Opened the Actor menu", "Answered the dialog Rename Actor",
+          "renameActor -name \"Hello Face\";", "Opened the Edit menu", "undo renameActor -name \"Hello Face\";",
+          "Opened the Animation menu", "Answered the dialog Change Analysis Actor",
+          "anim -changeanalysisactor -newanalysisactor \"", "\" -group \"hello-speech\" -name \"Hello\";",
+          "Opened the File menu", "saveActor -file \"Hello.movara\";", "The walk is done", "quit;"})
+    {
+        const size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << log.substr(at);
+        at = found + 1;
+    }
 
     wxInitializer toolkit;
     wxInitAllImageHandlers();
