@@ -16,6 +16,7 @@
 #include <OgrePrerequisites.h>
 
 #include "OgreSupport/Inc/MvOgreAnimationStateInterface.h"
+#include "OgreSupport/Inc/MvOgreOwned.h"
 #include "OgreSupport/Inc/MvOgreSkeletalAnimationTree.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvName.h"
@@ -24,6 +25,7 @@
 
 MV_NAMESPACE_BEGIN
 
+class MvActor;
 class MvOgreMovaraBoneController;
 
 class MvOgreSkeletalAnimBlendManager
@@ -45,6 +47,9 @@ public:
                                    MvOgreAnimationStateSetInterface* states = nullptr);
     ~MvOgreSkeletalAnimBlendManager();
     MvOgreSkeletalAnimBlendManager(const MvOgreSkeletalAnimBlendManager&) = delete;
+
+    // The names of the actor's master bone list in its order (none without an actor).
+    static MvArray<MvName> MasterBoneNames(const MvActor* actor);
     MvOgreSkeletalAnimBlendManager& operator=(const MvOgreSkeletalAnimBlendManager&) = delete;
 
     // Preview animation. The setters answer true on success.
@@ -126,5 +131,15 @@ private:
     MvOgreAnimationStateInterface* m_restState = nullptr;
     MvArray<MvOgreMovaraBoneController*> m_controllers;
 };
+
+// Makes the entity's manager for the actor's master bone list (an earlier
+// one goes first: the new one remakes the bones animation its controllers
+// hold tracks of); true when the skeleton lacks a bone of the list.
+bool MvMakeSkeletalAnimBlendManager(MvOgreOwned<MvOgreSkeletalAnimBlendManager>& manager, Ogre::Entity* entity,
+                                    const MvActor* actor);
+// The same after the master bone list changed, keeping the scheduled
+// animations and the preview with its settings.
+void MvRemakeSkeletalAnimBlendManager(MvOgreOwned<MvOgreSkeletalAnimBlendManager>& manager, Ogre::Entity* entity,
+                                      const MvActor* actor);
 
 MV_NAMESPACE_END

@@ -328,8 +328,10 @@ void MvOgreClient::OnActorInternalDataChanged(MvActorDataChangedFlag flags)
 {
     if (flags & ADCF_MasterBoneList)
     {
-        // The blend manager is made again for the new master bone list here.
-        m_blendManager.reset();
+        if (m_entity)
+            MvRemakeSkeletalAnimBlendManager(m_blendManager, m_entity, GetActor());
+        else
+            m_blendManager.reset();
     }
     UpdateFromFaceGraph();
 }

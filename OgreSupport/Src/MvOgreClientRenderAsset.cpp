@@ -15,6 +15,7 @@
 #include "OgreSupport/Inc/MvOgreMessages.h"
 #include "OgreSupport/Inc/MvOgreMorphTargetNodeAdder.h"
 #include "OgreSupport/Inc/MvOgreMorpher.h"
+#include "OgreSupport/Inc/MvOgreSkeletalAnimBlendManager.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/Inc/MvOgreSkeletonVisualizationManager.h"
 
@@ -195,7 +196,7 @@ bool MvOgreClient::LoadRenderAsset(const MvString& renderAssetName)
                                 "Warning");
                 if (MvOgreSkeletonVisualizationManager* labels = MvOgreSkeletonVisualizationManager::getSingletonPtr())
                     labels->AddSkeleton(m_entity);
-                // The skeletal blend manager takes the entity here.
+                warnings = MvMakeSkeletalAnimBlendManager(m_blendManager, m_entity, actor) || warnings;
                 if (AutoAddMorphTargetNodes() && actor && m_morpher)
                 {
                     MvArray<MvName> targets;
@@ -241,7 +242,7 @@ bool MvOgreClient::LoadRenderAsset(const MvString& renderAssetName)
             MvOgreShowBox("Warnings were generated while loading the rendering asset. Please check the Logs tab for "
                           "details.",
                           "Generated warnings", false);
-        // The blend manager takes the studio time here.
+        SetCurrentStudioTime(GetCurrentStudioTime());
         UpdateFromFaceGraph();
         return true;
     }

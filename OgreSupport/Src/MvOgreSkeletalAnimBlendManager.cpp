@@ -9,6 +9,7 @@
 #include "OgreSupport/Inc/MvOgreErrorReport.h"
 #include "OgreSupport/Inc/MvOgreMovaraBoneController.h"
 #include "console/MvConsoleLog.h"
+#include "runtime/actor/MvActor.h"
 #include "runtime/core/MvNumeric.h"
 #include "session/MvSessionProxy.h"
 
@@ -44,6 +45,18 @@ MvOgreSkeletalAnimBlendManager::MvOgreSkeletalAnimBlendManager(
         MvConsoleError("An error occurred while constructing MvOgreSkeletalAnimBlendManager: %s",
                        error.getDescription().c_str());
     }
+}
+
+MvArray<MvName> MvOgreSkeletalAnimBlendManager::MasterBoneNames(const MvActor* actor)
+{
+    MvArray<MvName> names;
+    if (!actor)
+        return names;
+    const MvMasterBoneList& bones = actor->GetMasterBoneList();
+    names.Reserve(bones.GetNumRefBones());
+    for (uint32_t i = 0; i < bones.GetNumRefBones(); ++i)
+        names.PushBack(bones.GetRefBone(i).GetName());
+    return names;
 }
 
 void MvOgreSkeletalAnimBlendManager::Construct(const MvArray<MvName>& boneNames, bool& missingBones)
@@ -521,6 +534,52 @@ void MvOgreSkeletalAnimBlendManager::EndFrame()
     {
         MvReportOgreError("MvOgreSkeletalAnimBlendManager::EndFrame", error);
     }
+}
+
+// --- making ----------------------------------------------------------------
+
+bool MvMakeSkeletalAnimBlendManager(MvOgreOwned<MvOgreSkeletalAnimBlendManager>& manager, Ogre::Entity* entity,
+                                    const MvActor* actor)
+{
+    manager.reset();
+    bool missing = false;
+    manager = MvOgreMakeOwned<MvOgreSkeletalAnimBlendManager>(
+        entity, MvOgreSkeletalAnimBlendManager::MasterBoneNames(actor), missing);
+    return missing;
+}
+
+void MvRemakeSkeletalAnimBlendManager(MvOgreOwned<MvOgreSkeletalAnimBlendManager>& manager, Ogre::Entity* entity,
+                                      const MvActor* actor)
+{
+    MvArray<MvSkeletalAnimationEventDefinition> scheduled;
+    MvString preview;
+    int32_t mode = MvOgreSkeletalAnimBlendManager::kBlendMovara;
+    float start = 0.0f, blendIn = 0.0f, blendOut = 0.0f, time = 0.0f;
+    bool loop = false;
+    if (manager)
+    {
+        manager->GetSkeletalAnimationTreeAnims(scheduled);
+        if (const Ogre::Animation* animation = manager->GetPreviewAnimation())
+            preview = MvString(animation->getName().c_str());
+        mode = manager->GetBlendMode();
+        start = manager->GetPreviewAnimationStart();
+        blendIn = manager->GetPreviewAnimationBlendIn();
+        blendOut = manager->GetPreviewAnimationBlendOut();
+        loop = manager->GetPreviewAnimationLoop();
+        time = manager->GetCurrentStudioTime();
+    }
+    MvMakeSkeletalAnimBlendManager(manager, entity, actor);
+    for (const MvSkeletalAnimationEventDefinition& definition : scheduled)
+        manager->AddAnimToSkeletalAnimationTree(definition);
+    manager->SetBlendMode(mode);
+    if (!preview.IsEmpty() && manager->SetPreviewAnimation(preview.GetData()))
+    {
+        manager->SetPreviewAnimationStart(start);
+        manager->SetPreviewAnimationBlendIn(blendIn);
+        manager->SetPreviewAnimationBlendOut(blendOut);
+        manager->SetPreviewAnimationLoop(loop);
+    }
+    manager->SetCurrentStudioTime(time);
 }
 
 MV_NAMESPACE_END

@@ -2,6 +2,7 @@
 #include "OgreSupport/Inc/MvOgreSkeletalAnimBlendManager.h"
 #include "OgreSupport/tests/DriversTesting.h"
 #include "OgreSupport/tests/FakeAnimationStates.h"
+#include "runtime/actor/MvActor.h"
 
 namespace MvTesting {
 namespace {
@@ -518,6 +519,49 @@ TEST_F(BlendManagerEngineTests, ASkeletonWithoutBonesGivesNoEntitySoTheManagerHa
     manager.Update();
     manager.EndFrame();
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(BlendManagerEngineTests, ANewMasterBoneListRemakesTheManagerKeepingTreeAndPreview)
+{
+    Ogre::Entity* entity = MakeSkeletalEntity("remade", {{"nod", {2, 1}}, {"shrug", {1, 2}}});
+    MvActor actor;
+    actor.GetMasterBoneList().AddRefBone(MvBone(MvName("jaw"), MvTransform()));
+    EXPECT_EQ(MvOgreSkeletalAnimBlendManager::MasterBoneNames(nullptr).Length(), 0u);
+    MvOgreOwned<Manager> manager = MvOgreNone<Manager>();
+    EXPECT_FALSE(MvMakeSkeletalAnimBlendManager(manager, entity, &actor));
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->GetNumControllers(), 1u);
+    EXPECT_EQ(manager->GetController(0)->GetBoneHandle(), 2u);
+    ASSERT_TRUE(manager->AddAnimToSkeletalAnimationTree(Def(MvString("shrug"), 4, 0, 0, 1, 1)));
+    manager->SetBlendMode(Manager::kBlendNormal);
+    ASSERT_TRUE(manager->SetPreviewAnimation("nod"));
+    ASSERT_TRUE(manager->SetPreviewAnimationStart(1));
+    ASSERT_TRUE(manager->SetPreviewAnimationBlendOut(0.5f));
+    ASSERT_TRUE(manager->SetPreviewAnimationBlendIn(1.5f));
+    ASSERT_TRUE(manager->SetPreviewAnimationLoop(true));
+    manager->SetCurrentStudioTime(2.5f);
+
+    actor.GetMasterBoneList().AddRefBone(MvBone(MvName("head"), MvTransform()));
+    actor.GetMasterBoneList().AddRefBone(MvBone(MvName("tail"), MvTransform()));
+    MvRemakeSkeletalAnimBlendManager(manager, entity, &actor);
+    ASSERT_EQ(manager->GetNumControllers(), 3u);
+    EXPECT_EQ(manager->GetController(1)->GetBoneHandle(), 1u);
+    EXPECT_EQ(manager->GetController(2), nullptr);
+    EXPECT_EQ(entity->getSkeleton()->getAnimation("_movara_bones_")->getNumNodeTracks(), 2u);
+    MvArray<Def> scheduled;
+    manager->GetSkeletalAnimationTreeAnims(scheduled);
+    ASSERT_EQ(scheduled.Length(), 1u);
+    EXPECT_TRUE(scheduled[0].GetAnimName() == "shrug");
+    EXPECT_EQ(manager->GetBlendMode(), Manager::kBlendNormal);
+    ASSERT_NE(manager->GetPreviewAnimation(), nullptr);
+    EXPECT_EQ(manager->GetPreviewAnimation()->getName(), "nod");
+    EXPECT_EQ(manager->GetPreviewAnimationStart(), 1.0f);
+    EXPECT_EQ(manager->GetPreviewAnimationBlendIn(), 1.5f);
+    EXPECT_EQ(manager->GetPreviewAnimationBlendOut(), 0.5f);
+    EXPECT_TRUE(manager->GetPreviewAnimationLoop());
+    EXPECT_EQ(manager->GetCurrentStudioTime(), 2.5f);
+    EXPECT_EQ(CountLines("Movara rest pose bone \"tail\" does not exist in the render asset!"), 1u);
+    manager.reset();
 }
 
 }  // namespace
