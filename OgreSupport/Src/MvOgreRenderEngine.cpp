@@ -309,14 +309,11 @@ void MvOgreRenderEngine::Stop()
         return;
     try
     {
+        // Destroying it by name through the render system also detaches it
+        // from the root (detaching first would leave nothing to destroy).
         if (state.hiddenWindow)
-        {
-            Ogre::RenderSystem* renderSystem = state.root->getRenderSystem();
-            if (renderSystem && renderSystem->getName() == "OpenGL Rendering Subsystem")
-                state.root->detachRenderTarget(state.hiddenWindow);
-            if (renderSystem)
+            if (Ogre::RenderSystem* renderSystem = state.root->getRenderSystem())
                 renderSystem->destroyRenderWindow(kMvOgreHiddenPrimaryWindowName);
-        }
     }
     catch (const Ogre::Exception& e)
     {
