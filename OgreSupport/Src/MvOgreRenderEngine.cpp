@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <Ogre.h>
 #include <OgreFontManager.h>
@@ -345,14 +347,24 @@ void MvOgreRenderEngine::SetDeviceLost(bool lost) { State().deviceLost = lost; }
 
 bool MvOgreRenderEngine::HasDisplay()
 {
-    const char* name = std::getenv("DISPLAY");
-    if (!name || !*name)
+    // Asked once per process: a busy X server refuses a connection now and
+    // then, so a refusal is tried again for a while before it counts.
+    static const bool available = [] {
+        const char* name = std::getenv("DISPLAY");
+        if (!name || !*name)
+            return false;
+        for (int attempt = 0; attempt < 50; ++attempt)
+        {
+            if (Display* display = XOpenDisplay(name))
+            {
+                XCloseDisplay(display);
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         return false;
-    Display* display = XOpenDisplay(name);
-    if (!display)
-        return false;
-    XCloseDisplay(display);
-    return true;
+    }();
+    return available;
 }
 
 std::string MvOgreRenderEngine::ChooseRenderSystem(const std::string& requested, const std::string& defaultName)

@@ -65,7 +65,7 @@ TEST_F(EngineProgramTest, StartsGLAndWritesTheRunsEngineLog)
     const RunResult run = Run({"-ogre_rendersystem", "opengl", script}, "movara-studio", {}, DisplayEnvironment());
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string log = OgreLogName();
-    ASSERT_FALSE(log.empty());
+    ASSERT_FALSE(log.empty()) << run.output;
     // The run's time stamp, as every log of the run has it.
     EXPECT_TRUE(fs::exists(Logs() + log.substr(0, log.find('-')) + "-studio-log.txt"));
     const std::string engineLog = MvTempFolder::Read(Logs() + log);
@@ -90,7 +90,7 @@ TEST_F(EngineProgramTest, TheOtherPlatformsRendererFallsBackToGL)
               std::string::npos)
         << studio;
     EXPECT_EQ(studio.find("Rendering has been disabled"), std::string::npos);
-    EXPECT_FALSE(OgreLogName().empty());
+    EXPECT_FALSE(OgreLogName().empty()) << studio << run.output;
 }
 
 TEST_F(EngineProgramTest, WithoutTheCoreArchiveRenderingIsDisabledAndTheScriptSucceeds)
