@@ -91,9 +91,6 @@ public:
     const MvSkeletonVisualization* FindVisualization(const Ogre::SkeletonInstance* skeleton) const;
     const MvBoneLabel* FindBoneLabel(const Ogre::Bone* bone) const;
 
-    static MvOgreSkeletonVisualizationManager* getSingletonPtr() { return msSingleton; }
-    static MvOgreSkeletonVisualizationManager& getSingleton();
-
 private:
     MvSkeletonVisualization* Find(const Ogre::SkeletonInstance* skeleton);
     MvBoneLabel* FindLabel(Ogre::SkeletonInstance* skeleton, const Ogre::Bone* bone);
@@ -106,3 +103,8 @@ private:
 };
 
 MV_NAMESPACE_END
+
+// Defined once, in the manager's source.
+template <>
+KelbruEnt::Mien::MvOgreSkeletonVisualizationManager*
+    Ogre::Singleton<KelbruEnt::Mien::MvOgreSkeletonVisualizationManager>::msSingleton;

@@ -38,12 +38,6 @@ float MvBoneLabelScaleFactor(const Ogre::Vector3& boxSize)
     return base * 0.0075f;
 }
 
-MvOgreSkeletonVisualizationManager& MvOgreSkeletonVisualizationManager::getSingleton()
-{
-    assert(msSingleton);
-    return *msSingleton;
-}
-
 MvOgreSkeletonVisualizationManager::~MvOgreSkeletonVisualizationManager()
 {
     for (MvSkeletonVisualization& record : m_skeletons)
