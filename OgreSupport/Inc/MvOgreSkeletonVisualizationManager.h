@@ -21,6 +21,16 @@ class SkeletonInstance;
 }
 
 MV_NAMESPACE_BEGIN
+class MvOgreSkeletonVisualizationManager;
+MV_NAMESPACE_END
+
+// The singleton's one pointer is defined with the manager; declared before
+// the inline accessor below uses it.
+template <>
+KelbruEnt::Mien::MvOgreSkeletonVisualizationManager*
+    Ogre::Singleton<KelbruEnt::Mien::MvOgreSkeletonVisualizationManager>::msSingleton;
+
+MV_NAMESPACE_BEGIN
 
 class MvOgreBillboardText;
 class MvOgreBoneVisualizationListener;

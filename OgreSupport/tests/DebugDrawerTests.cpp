@@ -24,7 +24,7 @@ constexpr float kFillAlpha = 0.25f;
 std::array<Ogre::Vector3, 8> BoxCorners()
 {
     const Ogre::AxisAlignedBox box(-1, -2, -3, 1, 2, 3);
-    const Ogre::AxisAlignedBox::Corners& all = box.getAllCorners();
+    const Ogre::AxisAlignedBox::Corners all = box.getAllCorners();  // a copy, not a view
     std::array<Ogre::Vector3, 8> corners;
     std::copy(all.begin(), all.end(), corners.begin());
     return corners;

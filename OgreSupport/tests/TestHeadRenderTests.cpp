@@ -8,7 +8,6 @@
 #include <Ogre.h>
 
 #include <algorithm>
-#include <array>
 
 #include "OgreSupport/Inc/MvOgreDebugDrawer.h"
 #include "OgreSupport/Inc/MvOgreSceneResourceManager.h"
@@ -153,8 +152,7 @@ TEST_F(TestHeadRenderTest, DebugDrawerColoursShowOverTheHead)
         ASSERT_TRUE(m_engine->RenderToImage(camera, kSize, kSize, plain));
         // A solid green box over the face's middle, drawn over the scene.
         const Ogre::AxisAlignedBox box(-0.2f, -0.2f, 0.0f, 0.2f, 0.2f, 0.5f);
-        std::array<Ogre::Vector3, 8> corners;
-        std::copy(box.getAllCorners().begin(), box.getAllCorners().end(), corners.begin());
+        const Ogre::AxisAlignedBox::Corners corners = box.getAllCorners();
         drawer.DrawCuboidNoDepth(corners.data(), Ogre::ColourValue::Green, true);
         drawer.Build();
         ASSERT_TRUE(m_engine->RenderToImage(camera, kSize, kSize, drawn));
