@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 #include <Ogre.h>
 
@@ -92,27 +93,38 @@ protected:
         return box;
     }
 
-    // The head's bounds as the engine reads them from the mesh.
-    static Ogre::AxisAlignedBox HeadBounds()
+    // An engine of the test's own to read the frames (with the image codec)
+    // and the head's bounds as the engine reads them from the mesh.
+    Ogre::AxisAlignedBox StartReader()
     {
-        MvHeadlessOgre engine;
+        reader = std::make_unique<MvHeadlessOgre>();
+        reader->GetRoot().loadPlugin(std::string(MV_OGRE_PLUGIN_DIR) + "/Codec_STBI");
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(MvTestAssetFolder(), "FileSystem", "Head");
         Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("Head");
         return Ogre::MeshManager::getSingleton().load(std::string(L::kBaseName) + ".mesh", "Head")->getBounds();
     }
 
     std::string frames;
+    std::unique_ptr<MvHeadlessOgre> reader;
 };
 
 TEST_F(RenderScriptTest, TheOpenJawShowsInTheMouthOnlyAndTheWeightPassInItsColours)
 {
-    const RunResult run = RunScript(Render("closed.png") + "graph -editnode -name \"jaw_open\" -min 1 -max 1;\n" +
-                                    Render("open.png") + "graph -editnode -name \"jaw_open\" -min 0 -max 1;\n" +
-                                    "ogre -showboneweights;\n" + Render("weights.png") + "ogre -hideboneweights;\n" +
-                                    "print -message \"frames rendered\";\n");
+    // The jaw-open curve of an animation drives the node: 0 at time 0, 1 at time 1.
+    const RunResult run = RunScript(
+        "anim -add -group \"Default\" -name \"jaw\";\n"
+        "curve -add -group \"Default\" -anim \"jaw\" -name \"jaw_open\";\n"
+        "select -type \"curve\" -names \"jaw_open\";\n"
+        "key -insert -curveName \"jaw_open\" -time 0 -value 0;\n"
+        "key -insert -curveName \"jaw_open\" -time 1 -value 1;\n"
+        "currenttime -new 0;\n" +
+        Render("closed.png") + "currenttime -new 1;\n" + Render("open.png") + "currenttime -new 0;\n" +
+        "ogre -showboneweights;\n" + Render("weights.png") + "ogre -hideboneweights;\n" +
+        "print -message \"frames rendered\";\n");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string log = StudioLog();
     EXPECT_NE(log.find("frames rendered"), std::string::npos) << log;
+    const Ogre::AxisAlignedBox asset = StartReader();
     const Ogre::Image closed = Load("closed.png");
     const Ogre::Image open = Load("open.png");
     const Ogre::Image weights = Load("weights.png");
@@ -122,7 +134,6 @@ TEST_F(RenderScriptTest, TheOpenJawShowsInTheMouthOnlyAndTheWeightPassInItsColou
         ASSERT_EQ(image->getHeight(), 256u);
     }
 
-    const Ogre::AxisAlignedBox asset = HeadBounds();
     const PixelBox mouth = Project(asset, L::kMouthBoxMin, L::kMouthBoxMax, 256);
     const float headLow[3] = {asset.getMinimum().x, asset.getMinimum().y, asset.getMinimum().z};
     const float headHigh[3] = {asset.getMaximum().x, asset.getMaximum().y, asset.getMaximum().z};
