@@ -68,6 +68,10 @@ public:
     }
     ~TransientEngine()
     {
+        // The imported mesh and skeleton go while their managers and the
+        // buffer manager still exist.
+        m_meshes->removeAll();
+        m_skeletons->removeAll();
         m_meshes.reset();
         m_buffers.reset();
         m_skeletonSerializer.reset();
@@ -146,6 +150,9 @@ void ImportAndConvert(TransientEngine& engine, FileBytes& meshBytes, const std::
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(kMeshName, group);
     Ogre::DataStreamPtr meshStream = StreamOver(meshBytes, meshFile);
     engine.GetMeshSerializer().importMesh(meshStream, mesh.get());
+    // Imported by hand, the mesh counts as loaded only when told so; only
+    // then does its unloading free what the import made.
+    mesh->load();
     const std::string skeletonFile = mesh->getSkeletonName();
     std::string skeletonPath;
     if (!MvOgreMinimalCommandLineWidget::FindFile(actorFolder, skeletonFile, skeletonPath))
@@ -163,6 +170,7 @@ void ImportAndConvert(TransientEngine& engine, FileBytes& meshBytes, const std::
         Ogre::SkeletonManager::getSingleton().createResource(kSkeletonName, group, true));
     Ogre::DataStreamPtr skeletonStream = StreamOver(skeletonBytes, skeletonFile);
     engine.GetSkeletonSerializer().importSkeleton(skeletonStream, engineSkeleton.get());
+    engineSkeleton->load();
     if (!ConvertOgreSkeleton(engineSkeleton.get(), skeleton, forceBindPose))
         MvConsoleError("Could not convert skeleton!");
 }
