@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "console/MvConsoleLog.h"
+
 MV_NAMESPACE_BEGIN
 
 namespace {
@@ -242,7 +244,12 @@ Ogre::Entity* MvOgreSceneReader::ReadEntity(const XMLElement& element)
     const std::string castShadows = ReadText(element, "castShadows");
     // The mesh is looked up among the resource locations only.
     if (!IsPlainResourceName(meshFile))
+    {
+        MvConsoleWarn("Refused the mesh file \"%s\" of a scene: a mesh file is a resource name, without folders "
+                      "or \"..\".",
+                      meshFile.c_str());
         return nullptr;
+    }
     try
     {
         // Groups are kept apart here: the mesh loads in the group holding it.

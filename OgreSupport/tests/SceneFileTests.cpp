@@ -8,11 +8,13 @@
 #include <tinyxml2.h>
 
 #include <string>
+#include <vector>
 
 #include "OgreSupport/Inc/MvOgreSceneReader.h"
 #include "OgreSupport/Inc/MvOgreSceneResourceManager.h"
 #include "OgreSupport/testing/MvHeadlessOgre.h"
 #include "OgreSupport/testing/MvTestAsset.h"
+#include "console/testing/MvScopedConsoleEngine.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -238,10 +240,15 @@ TEST_F(SceneFileTest, AMeshFileThatIsNotAPlainResourceNameIsRefused)
                              ""})
     {
         scene->clearScene();
+        MvTesting::MvScopedConsoleEngine console;
         EXPECT_FALSE(Read(Scene("<node name=\"head\">" + Entity("head", mesh) + "</node>"))) << mesh;
         EXPECT_EQ(result.mainEntity, nullptr) << mesh;
         EXPECT_EQ(result.entityCount, 0) << mesh;
         EXPECT_EQ(result.morpher, nullptr) << mesh;
+        EXPECT_EQ(console.view.Texts(),
+                  std::vector<std::string>{std::string("Refused the mesh file \"") + mesh +
+                                           "\" of a scene: a mesh file is a resource name, without folders or \"..\"."})
+            << mesh;
     }
     // Nor an absolute path to a file that exists.
     scene->clearScene();
