@@ -1,0 +1,36 @@
+#include "workspace/MvWorkspaceSliderFillOverlayElement.h"
+
+#include "workspace/MvWorkspaceElementSlider.h"
+
+MV_NAMESPACE_BEGIN
+
+MvWorkspaceSliderFillOverlayElement::MvWorkspaceSliderFillOverlayElement(const Ogre::String& name)
+    : MvWorkspaceSliderOverlayElementBase(name, Kind())
+{
+}
+
+const Ogre::String& MvWorkspaceSliderFillOverlayElement::TypeName()
+{
+    static const Ogre::String name = "WorkspaceSliderFillElement";
+    return name;
+}
+
+const MvWorkspaceSliderOverlayKind& MvWorkspaceSliderFillOverlayElement::Kind()
+{
+    static const MvWorkspaceSliderOverlayKind kind{"WorkspaceSliderFillElement",
+                                                   "MvWorkspaceSliderFillOverlayElement_Material",
+                                                   Ogre::RenderOperation::OT_TRIANGLE_LIST, kMvSliderFillVertexCount};
+    return kind;
+}
+
+void MvWorkspaceSliderFillOverlayElement::updatePositionGeometry()
+{
+    RebuildGeometry("MvWorkspaceSliderFillOverlayElement::updatePositionGeometry");
+}
+
+void MvWorkspaceSliderFillOverlayElement::BuildVertices(MvWorkspaceOverlayVertexList& out)
+{
+    MvBuildSliderFillVertices(GetSlider()->GetDrawInfo(false), out);
+}
+
+MV_NAMESPACE_END
