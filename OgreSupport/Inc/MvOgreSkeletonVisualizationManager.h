@@ -16,6 +16,7 @@
 
 namespace Ogre {
 class Bone;
+class Node;
 class Entity;
 class SkeletonInstance;
 }
@@ -64,14 +65,16 @@ struct MvSkeletonVisualization
 // is at least 10, else b / 2; times 0.0075.
 float MvBoneLabelScaleFactor(const Ogre::Vector3& boxSize);
 
-class MvOgreSkeletonVisualizationManager : public Ogre::Singleton<MvOgreSkeletonVisualizationManager>
+// Not polymorphic: the engine's singleton base casts itself to the class
+// while only the base is built.
+class MvOgreSkeletonVisualizationManager final : public Ogre::Singleton<MvOgreSkeletonVisualizationManager>
 {
 public:
     MvOgreSkeletonVisualizationManager() = default;
     // Takes the listeners off the bones and destroys the labels that are
     // left (their entities still exist: a bone's destruction removes its
     // label).
-    virtual ~MvOgreSkeletonVisualizationManager();
+    ~MvOgreSkeletonVisualizationManager();
     MvOgreSkeletonVisualizationManager(const MvOgreSkeletonVisualizationManager&) = delete;
     MvOgreSkeletonVisualizationManager& operator=(const MvOgreSkeletonVisualizationManager&) = delete;
 
@@ -95,7 +98,8 @@ public:
     // From the bone listeners. An update of a hidden label is skipped:
     // showing a label refreshes it.
     bool OnBoneUpdated(const Ogre::Bone* bone);
-    bool OnBoneDestroyed(const Ogre::Bone* bone);
+    // Called from the node's destructor, when it is no longer a bone.
+    bool OnBoneDestroyed(const Ogre::Node* bone);
 
     // For tests and the tool strip.
     const MvSkeletonVisualization* FindVisualization(const Ogre::SkeletonInstance* skeleton) const;
@@ -107,7 +111,8 @@ private:
     MvBoneLabel* FindLabelOfBone(const Ogre::Bone* bone);
     static void Refresh(MvBoneLabel& label);
     static void SetShown(MvBoneLabel& label, bool shown);
-    static void Destroy(MvBoneLabel& label);
+    // node: the label's bone as a node (which the listener leaves).
+    static void Destroy(MvBoneLabel& label, Ogre::Node& node);
 
     MvList<MvSkeletonVisualization> m_skeletons;
 };

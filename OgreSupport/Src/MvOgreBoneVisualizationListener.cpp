@@ -14,8 +14,9 @@ void MvOgreBoneVisualizationListener::nodeUpdated(const Ogre::Node* node)
 
 void MvOgreBoneVisualizationListener::nodeDestroyed(const Ogre::Node* node)
 {
+    // The bone part is gone already: the node is passed on as a node.
     if (MvOgreSkeletonVisualizationManager* manager = MvOgreSkeletonVisualizationManager::getSingletonPtr())
-        manager->OnBoneDestroyed(static_cast<const Ogre::Bone*>(node));
+        manager->OnBoneDestroyed(node);
 }
 
 MV_NAMESPACE_END

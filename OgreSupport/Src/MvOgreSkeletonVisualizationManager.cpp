@@ -42,7 +42,7 @@ MvOgreSkeletonVisualizationManager::~MvOgreSkeletonVisualizationManager()
 {
     for (MvSkeletonVisualization& record : m_skeletons)
         for (MvBoneLabel& label : record.boneLabels)
-            Destroy(label);
+            Destroy(label, *label.bone);
 }
 
 bool MvOgreSkeletonVisualizationManager::AddSkeleton(Ogre::Entity* entity)
@@ -209,16 +209,16 @@ MvBoneLabel* MvOgreSkeletonVisualizationManager::FindLabelOfBone(const Ogre::Bon
     return nullptr;
 }
 
-bool MvOgreSkeletonVisualizationManager::OnBoneDestroyed(const Ogre::Bone* bone)
+bool MvOgreSkeletonVisualizationManager::OnBoneDestroyed(const Ogre::Node* bone)
 {
     for (auto record = m_skeletons.Begin(); record != m_skeletons.End(); ++record)
     {
         MvArray<MvBoneLabel>& labels = record->boneLabels;
         for (uint32_t index = 0; index < labels.Length(); ++index)
         {
-            if (labels[index].bone != bone)
+            if (static_cast<const Ogre::Node*>(labels[index].bone) != bone)
                 continue;
-            Destroy(labels[index]);
+            Destroy(labels[index], *const_cast<Ogre::Node*>(bone));
             labels.Remove(index);
             if (labels.IsEmpty())
                 m_skeletons.Erase(record);
@@ -311,9 +311,9 @@ void MvOgreSkeletonVisualizationManager::SetShown(MvBoneLabel& label, bool shown
         Refresh(label);
 }
 
-void MvOgreSkeletonVisualizationManager::Destroy(MvBoneLabel& label)
+void MvOgreSkeletonVisualizationManager::Destroy(MvBoneLabel& label, Ogre::Node& node)
 {
-    label.bone->setListener(nullptr);
+    node.setListener(nullptr);
     delete label.listener;
     label.listener = nullptr;
     if (label.label->isAttached())

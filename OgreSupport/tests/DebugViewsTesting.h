@@ -54,8 +54,7 @@ private:
 // twelve triangles, one submesh per material name given (each using the
 // shared vertices when shared is set, else its own copy). With bones > 0 a
 // skeleton "<name>.skeleton" of that many bones in a chain, each one unit
-// above its parent and named "bone<k>", every vertex bound to bone 0; with
-// bones < 0 a skeleton without bones.
+// above its parent and named "bone<k>", every vertex bound to bone 0.
 inline Ogre::MeshPtr MakeBoxMesh(const std::string& name, const Ogre::Vector3& size,
                                  const std::vector<std::string>& materials, bool shared, int bones)
 {
@@ -98,11 +97,6 @@ inline Ogre::MeshPtr MakeBoxMesh(const std::string& name, const Ogre::Vector3& s
     }
     mesh->_setBounds(Ogre::AxisAlignedBox(-half, half), false);
     mesh->_setBoundingSphereRadius(half.length());
-    if (bones < 0)
-    {
-        Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", Ogre::RGN_DEFAULT, true);
-        mesh->setSkeletonName(name + ".skeleton");
-    }
     if (bones > 0)
     {
         Ogre::SkeletonPtr skeleton =

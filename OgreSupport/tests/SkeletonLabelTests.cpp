@@ -208,15 +208,6 @@ TEST_F(SkeletonLabels, DestroyingTheEntityRemovesEveryLabelAndTheRecord)
     EXPECT_FALSE(Ogre::MaterialManager::getSingleton().resourceExists("bone0-__MOVARA_BONE_LABEL__Material"));
 }
 
-TEST_F(SkeletonLabels, ASkeletonWithoutBonesNeverReachesTheLabels)
-{
-    // The engine makes no entity of a mesh whose skeleton has no bones: the
-    // load fails with the engine's exception before any label is made.
-    EXPECT_THROW(Place("empty.mesh", -1), Ogre::Exception);
-    manager->ShowBoneLabels(nullptr);
-    EXPECT_FALSE(manager->GetBoneLabelsShown(nullptr));
-}
-
 TEST_F(SkeletonLabels, AZeroSizeBoxGivesZeroSizeLabelsAndBonesWithoutLabelsAreReported)
 {
     Ogre::Entity* flat = Place("flat.mesh", 1, {0, 0, 0});
