@@ -91,6 +91,8 @@ constexpr Row kRows[kMvNumStudioConsoleVariables] = {
     {"a_audiomax", DefaultSource::Fixed, "90.0", 0, Callback::AudioMax},
     {"a_detectspeech", DefaultSource::Fixed, "auto", 0, Callback::None},
     {"a_devtrace", DefaultSource::Fixed, "0", kHidden, Callback::None},
+    // How many files a batch analyses at once; 0: the machine's cores (at most 8).
+    {"a_analysisthreads", DefaultSource::Fixed, "0", 0, Callback::None},
     {"py_scriptpath", DefaultSource::Fixed, "PYTHON_SHELL", 0, Callback::None},
     {"py_enableoutputwindow", DefaultSource::Fixed, "1", 0, Callback::None},
     {"py_idle_signal_max_frequency", DefaultSource::Fixed, "6", kHidden, Callback::IdleSignalMaxFrequency},

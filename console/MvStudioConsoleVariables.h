@@ -1,5 +1,5 @@
 #pragma once
-// The studio's 62 console variables: names, defaults, flags and callbacks,
+// The studio's 63 console variables: names, defaults, flags and callbacks,
 // registered in table order when the engine starts and removed by name when
 // it shuts down. The computed read-only defaults (product, folders, runtime
 // versions) are fixed once at registration; the callbacks come from the
@@ -12,7 +12,7 @@
 MV_NAMESPACE_BEGIN
 
 // The number of rows of the table.
-constexpr uint32_t kMvNumStudioConsoleVariables = 62;
+constexpr uint32_t kMvNumStudioConsoleVariables = 63;
 
 // Names already registered are refused by the engine and skipped.
 void MvRegisterStudioConsoleVariables();

@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -103,6 +104,18 @@ MvString MvBatchFileName(const MvString& file, const MvString& folder)
     if (path.size() > absolute.size() && path.compare(0, absolute.size(), absolute) == 0)
         return FromStd(path.substr(absolute.size()));
     return file;
+}
+
+uint32_t MvBatchAnalysisWorkerCount(const MvString& setting, uint32_t cores)
+{
+    const std::string text = ToStd(setting);
+    char* end = nullptr;
+    const double value = text.empty() ? 0.0 : std::strtod(text.c_str(), &end);
+    if (!text.empty() && end && *end == '\0' && value >= 1.0)
+        return static_cast<uint32_t>(value < 64.0 ? value : 64.0);
+    if (cores == 0)
+        return 1;
+    return cores < 8 ? cores : 8;
 }
 
 MV_NAMESPACE_END

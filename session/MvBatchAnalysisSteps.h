@@ -1,7 +1,9 @@
 #pragma once
 // The steps of a directory analysis over plain values: whether the folder
 // can be read, the parent folder derived groups start below, and the
-// request for each listed file.
+// request for each listed file, and how many files run at once.
+
+#include <cstdint>
 
 #include "runtime/core/MvString.h"
 #include "session/MvCreateAnimOptions.h"
@@ -25,5 +27,10 @@ MvCreateAnimOptions MvBatchFileOptions(const MvAnalyzeDirectoryOptions& options,
 // The file as a batch names it to the user: relative to the analysed
 // folder when inside it.
 MvString MvBatchFileName(const MvString& file, const MvString& folder);
+
+// How many files of a batch are analysed at once: the setting
+// (a_analysisthreads) when it is a number from 1 (its whole part, at most 64); else
+// the machine's cores, at most 8 (1 when it cannot tell).
+uint32_t MvBatchAnalysisWorkerCount(const MvString& setting, uint32_t cores);
 
 MV_NAMESPACE_END

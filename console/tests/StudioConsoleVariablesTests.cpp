@@ -52,6 +52,7 @@ const Expected kTable[] = {
     {"a_audiomax", "90.0", 0},
     {"a_detectspeech", "auto", 0},
     {"a_devtrace", "0", 4},
+    {"a_analysisthreads", "0", 0},
     {"py_scriptpath", "PYTHON_SHELL", 0},
     {"py_enableoutputwindow", "1", 0},
     {"py_idle_signal_max_frequency", "6", 4},

@@ -225,3 +225,25 @@ TEST(BatchAnalysisSummary, OneLineCountsNamesTheFailedAndTheTime)
 }
 
 }  // namespace
+
+namespace {
+
+// A batch's number of threads: the setting when it names one, else the
+// machine's cores up to eight.
+TEST(BatchAnalysisWorkerCount, TheSettingOrTheCoresUpToEight)
+{
+    const struct
+    {
+        const char* setting;
+        uint32_t cores;
+        uint32_t expected;
+    } cases[] = {
+        {"0", 4, 4},  {"0", 16, 8}, {"", 2, 2},    {"0", 0, 1},     {"1", 16, 1},  {"3", 2, 3},
+        {"12", 4, 12}, {"500", 4, 64}, {"2.7", 8, 2}, {"-2", 6, 6}, {"many", 6, 6}, {"4x", 2, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MvBatchAnalysisWorkerCount(MvString(c.setting), c.cores), c.expected)
+            << "\"" << c.setting << "\" on " << c.cores;
+}
+
+}  // namespace
