@@ -2,6 +2,7 @@
 
 #include "ui/mainwin/MvMainWindowDialogs.h"
 
+#include "OgreSupport/Inc/MvOgreRenderWidget.h"
 #include "app/MvStudioApp.h"
 #include "runtime/actor/MvActor.h"
 #include "session/MvSessionProxy.h"
@@ -28,7 +29,15 @@ MV_NAMESPACE_BEGIN
 const std::vector<MvMainWindowPane>& MvMainWindowPanes()
 {
     static const std::vector<MvMainWindowPane> panes = {
-        {"Preview", "Preview", MvMainWindowPlace::Tab, 0, {}},
+        {"Preview", "Preview", MvMainWindowPlace::Tab, 0,
+         [](const MvMainWindowViewContext& context) -> wxWindow* {
+             // The 3D view and the 3D client in one; its viewports dock in its own manager.
+             auto* view = new MvOgreRenderWidget(context.parent, context.mediator);
+             view->SetAnimController(context.animController);
+             if (context.pageDockManager)
+                 *context.pageDockManager = &view->GetDockManager();
+             return view;
+         }},
         {"Face Graph", "Face Graph", MvMainWindowPlace::Tab, 0,
          [](const MvMainWindowViewContext& context) -> wxWindow* {
              // The canvas with its toolbar strip and the node and link sheets.
