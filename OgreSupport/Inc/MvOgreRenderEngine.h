@@ -57,8 +57,15 @@ class MvOgreRenderEngine
 public:
     // Starts the engine unless a root exists or rendering was disabled
     // earlier in the run; the log listener (may be null) hears the engine's
-    // log from the root's creation on. True when the root exists afterwards.
+    // log from the root's creation on (null: the one SetLogListener gave).
+    // True when the root exists afterwards.
     static bool Start(const MvOgreStartupSettings& settings, Ogre::LogListener* logListener);
+    // The log window's engine page, given to every start that brings no
+    // listener of its own (null: none).
+    static void SetLogListener(Ogre::LogListener* listener);
+    static Ogre::LogListener* GetLogListener();
+    // The file of the running engine's log; empty without an engine.
+    static const std::string& GetLogFilePath();
     // Destroys the hidden window, the companions and the root.
     static void Stop();
 

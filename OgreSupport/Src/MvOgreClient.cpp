@@ -66,12 +66,8 @@ MvOgreClient::MvOgreClient(MvNotebook* logNotebook)
 {
     m_rendererSettings = MvRendererSettings(MvRgbaColour(88, 111, 133), MvRgbaColour(88, 111, 133),
                                             MvRgbaColour(18, 18, 18), MvRgbaColour(18, 18, 18), true, true, true);
-    MvOgreLogView* logView = nullptr;
-    if (logNotebook)
-    {
-        logView = new MvOgreLogView(logNotebook, wxString::FromUTF8(OgreLogFilePath()), true, -1);
-        logNotebook->AddPage(logView, "Ogre", nullptr, false);
-    }
+    // The log window's "Ogre" page, made once for the process.
+    MvOgreLogView* logView = logNotebook ? MvOgreLogView::AddPage(logNotebook) : MvOgreLogView::GetPage();
     if (!MvOgreRenderEngine::GetRoot())
         StartRenderEngine(logView);
     Ogre::Root* root = MvOgreRenderEngine::GetRoot();

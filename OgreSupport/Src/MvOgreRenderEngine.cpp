@@ -30,6 +30,8 @@ struct EngineState
     Ogre::RenderWindow* hiddenWindow = nullptr;
     bool disabled = false;
     bool deviceLost = false;
+    Ogre::LogListener* logListener = nullptr;
+    std::string logFilePath;
 };
 
 EngineState& State()
@@ -240,6 +242,7 @@ void StartUp::Run(Ogre::LogListener* logListener)
     {
         // The engine's log goes to its file only, never to the terminal.
         state.logManager = new Ogre::LogManager();
+        state.logFilePath = m_settings.logFilePath;
         state.logManager->createLog(m_settings.logFilePath, true, false, false);
         // No plug-in list and no configuration file: nothing loads by itself.
         state.root = new Ogre::Root("", "", m_settings.logFilePath);
@@ -300,7 +303,7 @@ bool MvOgreRenderEngine::Start(const MvOgreStartupSettings& settings, Ogre::LogL
         return true;
     if (State().disabled)
         return false;
-    StartUp(settings).Run(logListener);
+    StartUp(settings).Run(logListener ? logListener : State().logListener);
     return State().root != nullptr;
 }
 
@@ -333,6 +336,13 @@ void MvOgreRenderEngine::Stop()
 }
 
 Ogre::Root* MvOgreRenderEngine::GetRoot() { return State().root; }
+void MvOgreRenderEngine::SetLogListener(Ogre::LogListener* listener) { State().logListener = listener; }
+Ogre::LogListener* MvOgreRenderEngine::GetLogListener() { return State().logListener; }
+const std::string& MvOgreRenderEngine::GetLogFilePath()
+{
+    static const std::string none;
+    return State().root ? State().logFilePath : none;
+}
 Ogre::RenderWindow* MvOgreRenderEngine::GetHiddenPrimaryWindow() { return State().hiddenWindow; }
 Ogre::OverlaySystem* MvOgreRenderEngine::GetOverlaySystem() { return State().overlaySystem; }
 bool MvOgreRenderEngine::IsDisabled() { return State().disabled; }

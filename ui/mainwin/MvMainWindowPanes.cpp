@@ -1,6 +1,7 @@
 #include "ui/mainwin/MvMainWindowPanes.h"
 
 #include "ui/mainwin/MvMainWindowDialogs.h"
+#include "OgreSupport/Inc/MvOgreLogView.h"
 
 #include "OgreSupport/Inc/MvOgreRenderWidget.h"
 #include "app/MvStudioApp.h"
@@ -86,6 +87,7 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
              MvConsoleWidget* console = new MvConsoleWidget(context.parent);
              console->AddSDKPage(wxString::FromUTF8(MvStudioApp::GetLogsDirectory() +
                                                     MvStudioApp::GetSessionFileName("sdk-log.txt")));
+             MvOgreLogView::AddPage(console->GetNotebook());
              if (context.pageDockManager)
                  *context.pageDockManager = console->GetDockManager();
              return console;
