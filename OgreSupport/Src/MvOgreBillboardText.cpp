@@ -45,8 +45,10 @@ MvOgreBillboardText::MvOgreBillboardText(const Ogre::String& name, const Ogre::S
     m_renderOperation.useIndexes = false;
     setFontName(fontName);
     BuildGeometry();
-    // The camera's wireframe or point mode does not apply to text.
+    // The camera's wireframe or point mode does not apply to text, nor do
+    // the scene's shadows.
     setPolygonModeOverrideable(false);
+    setCastShadows(false);
 }
 
 MvOgreBillboardText::~MvOgreBillboardText()
@@ -74,6 +76,10 @@ void MvOgreBillboardText::setFontName(const Ogre::String& fontName)
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Could not find font " + fontName,
                     "MvOgreBillboardText::setFontName");
     font->load();
+    // A font that failed to load has no material to draw with: as good as none.
+    if (!font->getMaterial())
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Could not find font " + fontName,
+                    "MvOgreBillboardText::setFontName");
     m_font = font.get();
     if (m_material)
     {

@@ -86,6 +86,24 @@ TEST_F(BillboardText, RefusesAnEmptyNameOrCaptionAndAnUnknownFont)
             EXPECT_EQ(error.getSource(), row.source);
         }
     }
+    // A font whose load made no material draws nothing: refused the same way.
+    struct NoMaterial : Ogre::ManualResourceLoader
+    {
+        void loadResource(Ogre::Resource*) override {}
+    } loader;
+    Ogre::FontPtr broken = Ogre::FontManager::getSingleton().create("Broken", Ogre::RGN_DEFAULT, true, &loader);
+    broken->setType(Ogre::FT_IMAGE);
+    try
+    {
+        MvOgreBillboardText text("label", "caption", unit, "Broken", 1.0f);
+        ADD_FAILURE() << "a font without material";
+    }
+    catch (const Ogre::ItemIdentityException& error)
+    {
+        EXPECT_EQ(error.getDescription(), "Could not find font Broken");
+    }
+    Ogre::FontManager::getSingleton().remove(broken);
+    broken.reset();
     // Nothing is left behind by the refused ones.
     EXPECT_FALSE(Ogre::MaterialManager::getSingleton().resourceExists("labelMaterial"));
 }
@@ -200,6 +218,7 @@ TEST_F(BillboardText, OwnsAMaterialClonedFromTheFontsAndRemovesItAtTheEnd)
         EXPECT_FALSE(pass->getDepthCheckEnabled());
         EXPECT_TRUE(pass->getDepthWriteEnabled());
         EXPECT_FALSE(text.getPolygonModeOverrideable());
+        EXPECT_FALSE(text.getCastShadows());
         EXPECT_EQ(text.getMovableType(), "MvOgreBillboardText");
         EXPECT_EQ(text.getName(), "label");
         EXPECT_TRUE(text.getLights().empty());
