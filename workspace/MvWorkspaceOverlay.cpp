@@ -100,7 +100,7 @@ bool MvWorkspaceOverlay::Build(const MvName& workspaceName)
         m_workspace.SetContents(MvWorkspaceManager::Get().FindWorkspace(workspaceName));
         // An unknown name gives an empty workspace; the overlay keeps the name asked for.
         if (m_workspace.GetName() != workspaceName)
-            m_workspace.Rename(workspaceName.GetAsCstr());
+            m_workspace.SetName(workspaceName);
         Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
         m_workspace.SetWorkspaceRect({0, 0, overlays.getViewportWidth(), overlays.getViewportHeight()});
         BuildEngineObjects();

@@ -13,6 +13,7 @@
 #include "OgreSupport/Inc/MvOgreSceneResourceManager.h"
 #include "app/MvMessageBox.h"
 #include "console/MvConsoleLog.h"
+#include "workspace/MvWorkspaceSliderOverlayElementBase.h"
 
 // Last: its macros would clash with the headers above.
 #include <X11/Xlib.h>
@@ -353,7 +354,12 @@ void MvOgreRenderEngine::Disable()
 }
 void MvOgreRenderEngine::ResetDisabledForTesting() { State().disabled = false; }
 bool MvOgreRenderEngine::IsDeviceLost() { return State().deviceLost; }
-void MvOgreRenderEngine::SetDeviceLost(bool lost) { State().deviceLost = lost; }
+void MvOgreRenderEngine::SetDeviceLost(bool lost)
+{
+    State().deviceLost = lost;
+    // The workspace overlay elements leave their buffers alone meanwhile.
+    MvWorkspaceSliderOverlayElementBase::SetRenderDeviceLost(lost);
+}
 
 bool MvOgreRenderEngine::HasDisplay()
 {
