@@ -325,7 +325,12 @@ void MvOgreClient::OnActorInternalDataChanged(MvActorDataChangedFlag flags)
     if (flags & ADCF_MasterBoneList)
     {
         if (m_entity)
+        {
             MvRemakeSkeletalAnimBlendManager(m_blendManager, m_entity, GetActor());
+            // The views hear of the new skeletal blending; the session then
+            // broadcasts the preview animation settings again.
+            MvSessionProxy::RenderAssetLoaded();
+        }
         else
             m_blendManager.reset();
     }

@@ -1,6 +1,9 @@
 #include "OgreSupport/tests/OgreClientTesting.h"
 
+#include <filesystem>
+
 #include "OgreSupport/Inc/MvOgreRenderSystemListener.h"
+#include "OgreSupport/Inc/MvOgreSkeletalAnimBlendManager.h"
 
 namespace MvTesting {
 namespace {
@@ -170,6 +173,80 @@ TEST_F(FaceGraphTransfer, ClosingTheActorForgetsTheAsset)
     EXPECT_EQ(client->GetMorpher(), nullptr);
     EXPECT_FALSE(client->GetSceneManager()->hasEntity("head"));
     EXPECT_EQ(client->redraws, 1);
+}
+
+}  // namespace
+}  // namespace MvTesting
+
+namespace MvTesting {
+namespace {
+
+// What the session broadcast to the views.
+class CountingViews : public MvSessionNotifications
+{
+public:
+    void OnRenderAssetLoaded(MvNotificationSender) override { ++loaded; }
+    void OnPreviewAnimationSettingsChanged(MvNotificationSender, const MvPreviewAnimationSettings&) override
+    {
+        ++previews;
+    }
+    int loaded = 0;
+    int previews = 0;
+};
+
+using OgreClientNotifications = OgreClientFixture;
+
+TEST_F(OgreClientNotifications, ANewMasterBoneListRemakesTheBlendingAndTellsTheViews)
+{
+    CountingViews views;
+    session->SetForwarder(&views);
+    LoadHead();
+    client->OnActorInternalDataChanged(ADCF_MasterBoneList);
+    EXPECT_NE(client->GetBlendManager(), nullptr);
+    EXPECT_EQ(views.loaded, 1);
+    EXPECT_EQ(views.previews, 1);
+    EXPECT_EQ(client->redraws, 1);
+    // Other flags only run the transfer.
+    client->OnActorInternalDataChanged(0);
+    EXPECT_EQ(views.loaded, 1);
+    EXPECT_EQ(client->redraws, 2);
+    session->SetForwarder(nullptr);
+}
+
+std::string ActorFolderLocation()
+{
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (!groups.resourceGroupExists("Movara_Studio_Actor_Resources"))
+        return std::string();
+    const auto& locations = groups.getResourceLocationList("Movara_Studio_Actor_Resources");
+    return locations.empty() ? std::string() : locations.front().archive->getName();
+}
+
+TEST_F(OgreClientNotifications, SavesRebuildTheGroupsOnlyForANewFolder)
+{
+    const std::string first = temp.File("first/");
+    const std::string second = temp.File("second/");
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(second);
+    ASSERT_TRUE(MvSessionProxy::SetRenderAssetName(MvString("NoSuchAsset")));
+
+    // The same path: nothing at all.
+    client->OnSaveActor(MvString((first + "a.movara").c_str()), MvString((first + "a.movara").c_str()));
+    EXPECT_EQ(client->redraws, 0);
+    // The first save: the new folder's group and the workspace choices.
+    client->OnSaveActor(MvString(), MvString((first + "a.movara").c_str()));
+    EXPECT_EQ(ActorFolderLocation(), first);
+    EXPECT_EQ(client->refreshes, 1);
+    // Into the same folder with a render asset name: nothing is reloaded.
+    const int redraws = client->redraws;
+    client->OnSaveActor(MvString((first + "a.movara").c_str()), MvString((first + "b.movara").c_str()));
+    EXPECT_EQ(client->redraws, redraws);
+    EXPECT_EQ(client->refreshes, 1);
+    // Into another folder: its group, the reload and the choices.
+    client->OnSaveActor(MvString((first + "b.movara").c_str()), MvString((second + "b.movara").c_str()));
+    EXPECT_EQ(ActorFolderLocation(), second);
+    EXPECT_EQ(client->refreshes, 2);
+    EXPECT_GT(client->redraws, redraws);
 }
 
 }  // namespace

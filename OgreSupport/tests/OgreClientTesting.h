@@ -26,8 +26,10 @@ public:
     void RedrawViewports() override { ++redraws; }
     bool AreViewportsIdle() override { return idle; }
     void OnFrameRendered() override { ++frames; }
+    void RefreshViewportWorkspaceChoices() override { ++refreshes; }
 
     MvActor* actor = nullptr;
+    int refreshes = 0;
     bool idle = true;
     int redraws = 0;
     int frames = 0;
@@ -56,6 +58,7 @@ protected:
         client->idle = true;
         client->redraws = 0;
         client->frames = 0;
+        client->refreshes = 0;
     }
     void TearDown() override
     {
