@@ -26,6 +26,9 @@ app/movara-studio-console "$root/samples/hello.mvl" || status=$?
 # it writes "<tab>.png" once idle and quits. The walk's script lies beside
 # the actor, where the start-up script finds it.
 cp "$root/samples/show-studio-walk.py" .
+# The sample actor's face in the Preview tab: the generated test head,
+# among the program's 3D resources, where the 3D view finds it by name.
+cp OgreSupport/TestHead/MvTestHead.{scene,mesh,skeleton,material} app/Ogre/Resources/
 rm -f "$pictures"/*.png
 # No sound is played for the pictures: OpenAL's null device keeps a machine
 # without one quiet.
