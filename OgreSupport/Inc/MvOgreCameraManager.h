@@ -39,6 +39,8 @@ public:
     // The 3D client's own manager: follows its scene and render asset and
     // listens to the studio's camera list until destroyed.
     void ConnectToClient(MvOgreClient& client);
+    // Stops listening (at the studio's shut-down, before the camera list goes).
+    void DisconnectFromClient();
     // The windowed studio's 3D views (none in command-line mode).
     void SetCameraViews(MvOgreCameraViews* views);
 

@@ -60,7 +60,8 @@ public:
 
     // Notifications, forwarded by the owner without their sender.
     virtual void OnAppStartup() {}
-    virtual void OnAppShutdown() {}
+    // The camera manager stops listening before the studio's camera list goes.
+    virtual void OnAppShutdown();
     virtual void OnNewActor() {}
     virtual void OnLoadActor(const MvString& actorPath);
     virtual void OnImportedActorFromXml(const MvString& xmlPath, const MvString& renderAssetName);

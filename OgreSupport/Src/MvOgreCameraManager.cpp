@@ -88,6 +88,15 @@ void MvOgreCameraManager::ConnectToClient(MvOgreClient& client)
     m_client = m_link.get();
 }
 
+void MvOgreCameraManager::DisconnectFromClient()
+{
+    if (!m_link)
+        return;
+    MvCameraManager::Get().RemoveListener(this);
+    m_link.reset();
+    m_client = nullptr;
+}
+
 void MvOgreCameraManager::SetCameraViews(MvOgreCameraViews* views)
 {
     if (m_link)

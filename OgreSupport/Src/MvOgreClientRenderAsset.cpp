@@ -81,6 +81,12 @@ void WarnWithBox(const char* text, const char* caption)
 
 }  // namespace
 
+void MvOgreClient::OnAppShutdown()
+{
+    if (m_cameraManager)
+        m_cameraManager->DisconnectFromClient();
+}
+
 bool MvOgreClient::HasSceneBackgroundColour() { return Background().given; }
 
 Ogre::ColourValue MvOgreClient::GetSceneBackgroundColour() { return Background().colour; }

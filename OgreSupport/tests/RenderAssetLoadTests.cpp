@@ -235,4 +235,17 @@ TEST_F(RenderAssetLoadTest, AMissingAssetFailsWithoutAnEntity)
     EXPECT_TRUE(client->LoadRenderAsset(MvString(kMeshOnlyName)));
 }
 
+TEST_F(RenderAssetLoadTest, AfterTheStudiosShutDownTheCameraListNoLongerReachesTheScene)
+{
+    ASSERT_TRUE(client->LoadRenderAsset(MvString(kMeshOnlyName)));
+    client->OnAppShutdown();
+    MvCamera late;
+    late.SetName(MvName("Late"));
+    ASSERT_TRUE(MvCameraManager::Get().AddCamera(late, nullptr, false));
+    EXPECT_EQ(client->GetCameraManager()->FindRenderCamera(MvName("Late")), nullptr);
+    EXPECT_FALSE(client->GetSceneManager()->hasCamera("Late"));
+    // The suite's client listens again for the tests after this one.
+    client->GetCameraManager()->ConnectToClient(*client);
+}
+
 }  // namespace

@@ -48,7 +48,7 @@ protected:
         const std::string text = "set -name g_unattended -value 1;\nloadactor -file \"" + MvTestAssetActorPath() +
                                  "\";\n" + body;
         std::vector<std::string> environment{"LIBGL_ALWAYS_SOFTWARE=1", "GDK_BACKEND=x11"};
-        for (const char* name : {"DISPLAY", "XAUTHORITY"})
+        for (const char* name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS"})
             if (const char* value = std::getenv(name))
                 environment.push_back(std::string(name) + "=" + value);
         return Run({"-ogre_rendersystem", "opengl", Script("render.mvl", text)}, "movara-studio-console", {},
@@ -204,7 +204,7 @@ TEST_F(RenderScriptTest, RefusedSizesAndAFailedWriteLeaveTheNextRenderFree)
                                render("-w 32 -h 32", "frame.notanimage") + render("-w 32 -h 32", "after.png") +
                                "MvStudio.issueCommand('print -message \"results %s\"' % results)\n";
     std::vector<std::string> environment{"LIBGL_ALWAYS_SOFTWARE=1", "GDK_BACKEND=x11"};
-    for (const char* name : {"DISPLAY", "XAUTHORITY"})
+    for (const char* name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS"})
         if (const char* value = std::getenv(name))
             environment.push_back(std::string(name) + "=" + value);
     const RunResult run = Run({"-ogre_rendersystem", "opengl", Script("render.py", script)}, "movara-studio-console",
