@@ -9,6 +9,9 @@
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/Inc/MvOgreRenderSystemListener.h"
 #include "OgreSupport/Inc/MvOgreMorpher.h"
+#include "OgreSupport/Inc/MvOgreRenderWindow.h"
+#include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
+#include "OgreSupport/Inc/MvOgreRenderWindowContainerInterface.h"
 #include "OgreSupport/Inc/MvOgreSkeletalAnimBlendManager.h"
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
@@ -356,7 +359,12 @@ void MvOgreClient::OnRecalculateGrid()
 
 void MvOgreClient::OnRenderAssetNameChanged(const MvString& actorPath)
 {
-    // Each viewport's camera is given back after the reload here.
+    // Each viewport keeps the camera it shows across the reload.
+    MvArray<std::pair<MvOgreRenderWindow*, MvName>> shown;
+    if (MvOgreRenderWindowContainerInterface* viewports = GetViewportContainer())
+        for (uint32_t i = 0; i < viewports->GetNumViewports(); ++i)
+            if (MvOgreRenderWindow* window = viewports->GetViewport(i)->GetRenderWindow())
+                shown.PushBack(std::make_pair(window, window->GetCameraName()));
     try
     {
         ClearScene();
@@ -369,6 +377,12 @@ void MvOgreClient::OnRenderAssetNameChanged(const MvString& actorPath)
                       e.getDescription().c_str());
         Box("Warnings were generated while loading this actor. Please check the Logs tab for details.",
             "Generated warnings");
+    }
+    // Not stored in the viewports' workspaces; the name shown is not used.
+    for (const std::pair<MvOgreRenderWindow*, MvName>& entry : shown)
+    {
+        MvName selected;
+        entry.first->SelectCamera(entry.second, selected, false);
     }
 }
 
