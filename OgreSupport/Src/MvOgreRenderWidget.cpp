@@ -222,10 +222,8 @@ void MvOgreRenderWidget::CloseFloatingViewports()
             MvOgreRenderWindowContainer* container = m_viewports->GetViewport(i);
             wxAuiPaneInfo& pane = m_dock.GetPane(container);
             if (pane.IsOk() && pane.IsFloating()) {
+                // Destroyed on close: the container leaves the list itself.
                 m_dock.ClosePane(pane);
-                m_dock.DetachPane(container);
-                container->Destroy();
-                m_viewports->RemoveViewport(container);
                 closed = true;
                 break;
             }

@@ -1,0 +1,158 @@
+// The render widget on the display with the GL render system and the test
+// head: the framed face over the background gradient in the primary
+// viewport, floating viewports from "ogre -addviewport" and their closing
+// at shut-down. One widget for the program: its client stops the engine.
+
+#include <gtest/gtest.h>
+
+#include <Ogre.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "OgreSupport/Inc/MvOgreRenderWidget.h"
+#include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
+#include "OgreSupport/testing/MvGLOgre.h"
+#include "OgreSupport/testing/MvTestAsset.h"
+#include "app/MvMessageBox.h"
+#include "app/testing/MvScriptedPromptToolkit.h"
+#include "runtime/core/testing/MvCaptureListener.h"
+#include "runtime/sdk/MvSDK.h"
+#include "session/testing/MvSessionSingletons.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvScreenshot.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+class PreviewRenderWidgetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        MvSDKStartup(&Log(), 6);
+        if (!MvStartGuiToolkit() || !MvGLOgre::Get())
+            return;
+        Prompts() = std::make_unique<MvScopedPromptToolkit>(&Scripted());
+        MvOgreRenderEngine::SetupResourceGroups(MvTesting::MvTestAssetFolder().c_str(), {});
+        Frame() = new wxFrame(nullptr, wxID_ANY, "Preview", wxPoint(20, 20), wxSize(660, 520));
+        Widget() = new MvOgreRenderWidget(Frame(), nullptr);
+        Frame()->Show();
+        Frame()->SetClientSize(640, 480);
+        MvSettleEvents(20);
+    }
+    static void TearDownTestSuite()
+    {
+        if (Frame()) {
+            Frame()->DestroyChildren();
+            Frame()->Destroy();
+            wxTheApp->ProcessPendingEvents();
+        }
+        Frame() = nullptr;
+        Widget() = nullptr;
+        Prompts().reset();
+        MvShutdownSessionSingletons();
+        MvSDKShutdown();
+    }
+    static MvTesting::MvCaptureListener& Log()
+    {
+        static MvTesting::MvCaptureListener log;
+        return log;
+    }
+    void SetUp() override
+    {
+        if (!Widget())
+            GTEST_SKIP() << "no display or no GL render system";
+    }
+
+    static wxFrame*& Frame()
+    {
+        static wxFrame* frame = nullptr;
+        return frame;
+    }
+    static MvOgreRenderWidget*& Widget()
+    {
+        static MvOgreRenderWidget* widget = nullptr;
+        return widget;
+    }
+    static MvTesting::MvScriptedPromptToolkit& Scripted()
+    {
+        static MvTesting::MvScriptedPromptToolkit prompts;
+        return prompts;
+    }
+    static std::unique_ptr<MvScopedPromptToolkit>& Prompts()
+    {
+        static std::unique_ptr<MvScopedPromptToolkit> prompts;
+        return prompts;
+    }
+};
+
+TEST_F(PreviewRenderWidgetTest, TheFramedTestHeadOverTheGradient)
+{
+    MvOgreRenderWidget& widget = *Widget();
+    MvOgreRenderWindowContainer* primary = widget.GetPrimaryViewport();
+    ASSERT_NE(primary, nullptr);
+    EXPECT_TRUE(primary->IsPrimary());
+    ASSERT_NE(primary->GetRenderWindow()->GetRenderWindow(), nullptr);
+    EXPECT_EQ(primary->GetCaption(), "Viewport");
+    EXPECT_FALSE(widget.GetToolbarViewState().assetLoaded);
+
+    ASSERT_TRUE(widget.LoadRenderAsset(MvString("MvTestHead")));
+    EXPECT_TRUE(widget.GetToolbarViewState().assetLoaded);
+    const float scale = MvOgreRenderWindow::GetNavigationScale();
+    EXPECT_GT(scale, 0.0f);
+    MvOgreRenderCamera* rig = primary->GetRenderWindow()->GetDefaultRig();
+    EXPECT_TRUE(rig->cameraNode->getPosition().positionEquals(Ogre::Vector3(0, 0, 5 * scale), 1e-3f))
+        << "framed five radii in front of the head";
+    if (widget.GetDefaultLight()) {
+        EXPECT_EQ(widget.GetDefaultLight()->getParentSceneNode(), rig->cameraNode)
+            << "the default light moves with the primary viewport's camera";
+    }
+
+    MvSettleEvents(10);
+    widget.UpdateFromFaceGraph();
+    MvSettleEvents(5);
+    widget.UpdateFromFaceGraph();
+    const wxImage shown = MvCaptureShownWindow(*primary->GetRenderWindow());
+    // The gradient's top is 88/111/133, its bottom 18/18/18.
+    EXPECT_NEAR(shown.GetRed(5, 2), 88, 8);
+    EXPECT_NEAR(shown.GetBlue(5, 2), 133, 8);
+    EXPECT_NEAR(shown.GetRed(5, shown.GetHeight() - 3), 18, 8);
+    const MvScreenshotResult shot =
+        MvCompareScreenshot(shown, MV_REFERENCE_FOLDER, "preview-test-head", MV_FAILURE_FOLDER, {16, 0.02});
+    EXPECT_TRUE(shot.matches) << shot.message;
+}
+
+TEST_F(PreviewRenderWidgetTest, AddedViewportsFloatAt640By480AndCloseAtShutDown)
+{
+    MvOgreRenderWidget& widget = *Widget();
+    const uint32_t before = widget.GetViewports()->GetNumViewports();
+    bool added = false;
+    widget.OnAddViewport(nullptr, added);
+    EXPECT_TRUE(added);
+    widget.OnAddViewport(nullptr, added);
+    MvSettleEvents(10);
+    ASSERT_EQ(widget.GetViewports()->GetNumViewports(), before + 2);
+    MvOgreRenderWindowContainer* floating = widget.GetViewports()->GetViewport(before);
+    EXPECT_FALSE(floating->IsPrimary());
+    wxAuiPaneInfo& pane = widget.GetDockManager().GetPane(floating);
+    ASSERT_TRUE(pane.IsOk());
+    EXPECT_TRUE(pane.IsFloating());
+    EXPECT_EQ(pane.caption.utf8_string(), "Viewport");
+    EXPECT_EQ(pane.min_size, wxSize(640, 480));
+    EXPECT_EQ(pane.best_size, wxSize(640, 480));
+    const wxRect display = wxGetClientDisplayRect();
+    EXPECT_EQ(pane.floating_pos, wxPoint(static_cast<int>(display.x + display.width * 0.5 - 320.0),
+                                         static_cast<int>(display.y + display.height * 0.5 - 240.0)))
+        << "centred (without a main window, on the display)";
+    EXPECT_NE(floating->GetRenderWindow()->GetEngineName(),
+              widget.GetPrimaryViewport()->GetRenderWindow()->GetEngineName());
+
+    widget.OnAppShutdown(nullptr);
+    MvSettleEvents(10);
+    EXPECT_EQ(widget.GetViewports()->GetNumViewports(), 1u) << "only the primary viewport stays";
+    EXPECT_TRUE(widget.GetPrimaryViewport()->IsPrimary());
+}
+
+}  // namespace
