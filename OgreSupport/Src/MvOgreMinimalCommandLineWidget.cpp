@@ -9,7 +9,7 @@
 #include <OgreSkeletonSerializer.h>
 #include <tinyxml2.h>
 
-#include "OgreSupport/Inc/MvOgreSkeletonConversion.h"
+#include "OgreSupport/Inc/MvOgreSkeletonCopy.h"
 #include "app/MvFileUtilities.h"
 #include "app/MvStudioApp.h"
 #include "console/MvConsoleLog.h"
@@ -171,7 +171,7 @@ void ImportAndConvert(TransientEngine& engine, FileBytes& meshBytes, const std::
     Ogre::DataStreamPtr skeletonStream = StreamOver(skeletonBytes, skeletonFile);
     engine.GetSkeletonSerializer().importSkeleton(skeletonStream, engineSkeleton.get());
     engineSkeleton->load();
-    if (!ConvertOgreSkeleton(engineSkeleton.get(), skeleton, forceBindPose))
+    if (!MvCopySkeleton(engineSkeleton.get(), skeleton, forceBindPose))
         MvConsoleError("Could not convert skeleton!");
 }
 

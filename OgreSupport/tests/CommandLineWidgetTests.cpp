@@ -5,6 +5,7 @@
 
 #include "OgreSupport/Inc/MvOgreCommandLineWidget.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "OgreSupport/Inc/MvRenderWidget.h"
 #include "OgreSupport/Inc/MvRenderWindowContainerBase.h"
 #include "runtime/actor/MvActor.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
@@ -145,6 +146,16 @@ TEST_F(CommandLineWidgetTest, DestructionUnregisters)
         EXPECT_EQ(mediator.GetNumWidgets(), 1u);
     }
     EXPECT_EQ(mediator.GetNumWidgets(), 0u);
+}
+
+TEST(RenderWidget, IsKnownToTheToolkitAsAWindow)
+{
+    const wxClassInfo* info = wxClassInfo::FindClass("MvRenderWidget");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info, wxCLASSINFO(MvRenderWidget));
+    EXPECT_TRUE(info->IsKindOf(wxCLASSINFO(wxWindow)));
+    // Only its derived widgets are made.
+    EXPECT_FALSE(info->IsDynamic());
 }
 
 TEST(RenderWindowContainerBase, PrimaryFlag)

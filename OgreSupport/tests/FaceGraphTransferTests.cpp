@@ -249,5 +249,17 @@ TEST_F(OgreClientNotifications, SavesRebuildTheGroupsOnlyForANewFolder)
     EXPECT_GT(client->redraws, redraws);
 }
 
+TEST_F(OgreClientNotifications, AnActorFolderThatDoesNotExistLeavesTheClientUsable)
+{
+    client->OnLoadActor(MvString(temp.File("no/such/folder/a.movara").c_str()));
+    client->OnSaveActor(MvString(), MvString(temp.File("gone/b.movara").c_str()));
+    client->OnRenderAssetNameChanged(MvString(temp.File("missing/c.movara").c_str()));
+    bool valid = true;
+    client->OnIsRenderAssetValid(valid);
+    EXPECT_FALSE(valid);
+    client->UpdateFromFaceGraph();
+    EXPECT_GT(client->frames, 0);
+}
+
 }  // namespace
 }  // namespace MvTesting
