@@ -19,6 +19,7 @@
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvConsoleWin32CommandPrompt.h"
+#include "console/MvDisplayCheck.h"
 #include "console/MvVM.h"
 #include "python/MvPython.h"
 
@@ -27,12 +28,6 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 constexpr int kSplashMilliseconds = 1500;
-
-bool HasDisplay()
-{
-    const char* x11 = std::getenv("DISPLAY");
-    return x11 && *x11;
-}
 
 // The launcher stays only to report failures: once the windows can open it
 // returns at once.
@@ -87,7 +82,7 @@ int MvStudioApp::RunWindowed(int argc, char* argv[])
 {
     AppState& state = State();
     // Without a display the toolkit would end the process: say so first.
-    if (!HasDisplay())
+    if (!MvHasDisplay())
     {
         ReportWithoutConsole(kMvNoDisplayText);
         return kMvExitFailure;

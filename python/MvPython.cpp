@@ -12,6 +12,7 @@
 
 #include "console/MvConsoleControlBytes.h"
 #include "console/MvConsoleLog.h"
+#include "console/MvDisplayCheck.h"
 #include "console/MvVM.h"
 #include "python/MvPythonAnalysisLanguage.h"
 #include "python/MvPythonEngineTurn.h"
@@ -138,13 +139,6 @@ void BuildSysPath()
     AppendPath(sysPath, app);
 }
 
-bool HasDisplay()
-{
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
 // Text of the pending error's value; the error is cleared.
 std::string FetchErrorText()
 {
@@ -174,7 +168,7 @@ void InitWxPython()
 {
     g_state.wxPythonActive = false;
     std::string reason;
-    if (!HasDisplay())
+    if (!MvHasDisplay())
         reason = "no display";
     else
     {

@@ -60,6 +60,8 @@ MvAboutBox::MvAboutBox(wxWindow* parent)
     SetMinSize(GetSize());
     Centre();
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); }, kMvAboutOkId);
+    // Escape closes the box as its OK button does.
+    SetEscapeId(kMvAboutOkId);
 }
 
 MV_NAMESPACE_END

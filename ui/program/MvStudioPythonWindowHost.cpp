@@ -36,15 +36,21 @@ struct WxPyApi
     bool (*convertWrappedPtr)(PyObject* object, void** ptr, const wxString& className);
 };
 
-// Asked for under the interpreter lock, once wxPython started.
+// Asked for under the interpreter lock, once wxPython started. The record
+// lives as long as the binding, which lives as long as the process (it
+// cannot start twice): it is imported once, not at every conversion.
 WxPyApi* Api()
 {
     if (!MvPython::IsWxPythonActive())
         return nullptr;
-    void* api = PyCapsule_Import("wx._wxPyAPI", 0);
-    if (!api)
-        PyErr_Clear();
-    return static_cast<WxPyApi*>(api);
+    static WxPyApi* imported = nullptr;
+    if (!imported)
+    {
+        imported = static_cast<WxPyApi*>(PyCapsule_Import("wx._wxPyAPI", 0));
+        if (!imported)
+            PyErr_Clear();
+    }
+    return imported;
 }
 
 MvStudioMainWin* MainWin()

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,39 +16,16 @@
 #include "app/MvStudioApp.h"
 #include "app/tests/MvTempFolder.h"
 #include "app/tests/MvZipContents.h"
+#include "ui/program/testing/MvProgramProcess.h"
 
 namespace fs = std::filesystem;
 using namespace KelbruEnt::Mien;
 using MvTesting::MvTempFolder;
 using MvTesting::ReadZip;
+using MvTesting::MvSpawnProgram;
+using MvTesting::MvWaitForProgram;
 
 namespace {
-
-int Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env)
-{
-    std::vector<std::string> argText = args;
-    std::vector<std::string> envText = env;
-    std::vector<char*> argv;
-    for (std::string& arg : argText)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& entry : envText)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    return pid;
-}
-
-int WaitFor(int pid)
-{
-    int status = 0;
-    if (pid <= 0 || ::waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 class CrashReporterProcess : public ::testing::Test
 {
@@ -77,33 +52,33 @@ protected:
             for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS"})
                 if (const char* value = std::getenv(name))
                     env.push_back(std::string(name) + "=" + value);
-        const int reporter = Spawn({MV_STUDIO_PATH, kMvCrashReporterSwitch, Pending(), Final(), folder.Path() + "Settings"}, env);
+        const int reporter =
+            MvSpawnProgram({MV_STUDIO_PATH, kMvCrashReporterSwitch, Pending(), Final(), folder.Path() + "Settings"}, env);
         int helper = -1;
         if (!key.empty())
         {
             const char* script =
                 "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 1; "
                 "xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 \"$1\"";
-            helper = Spawn({"timeout", "30", "sh", "-c", script, "Movara Crash Reporter", key},
-                           DisplayEnvironment());
+            helper = MvSpawnProgram({"timeout", "30", "sh", "-c", script, "Movara Crash Reporter", key},
+                                    DisplayEnvironment());
         }
-        const int status = WaitFor(reporter);
+        const int status = MvWaitForProgram(reporter);
         if (helper > 0)
         {
-            EXPECT_EQ(WaitFor(helper), 0) << "the helper did not find the window";
+            EXPECT_EQ(MvWaitForProgram(helper), 0) << "the helper did not find the window";
         }
         return status;
     }
 
-    // The display and its key, as xvfb-run gives them.
+    // The display and its key, as xvfb-run gives them, and the sanitizers'
+    // settings (the toolkit's own leaks are suppressed).
     static const std::vector<std::string>& DisplayEnvironment()
     {
         static const std::vector<std::string> env = [] {
             std::vector<std::string> entries{"PATH=/usr/bin:/bin"};
-            // The sanitizers' settings too: the toolkit's own leaks are suppressed.
-            for (const char* name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS"})
-                if (const char* value = std::getenv(name))
-                    entries.push_back(std::string(name) + "=" + value);
+            for (const std::string& entry : MvTesting::MvDisplayEnvironment())
+                entries.push_back(entry);
             return entries;
         }();
         return env;
@@ -160,13 +135,14 @@ TEST_F(CrashReporterProcess, TheHandlerStartsTheReporterAndDecliningKeepsNothing
     env.push_back("HOME=" + folder.Path() + "home");
     env.push_back("MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0");
     env.push_back("MOVARA_STUDIO_TEST_FAULT=windowed");
-    const int studio = Spawn({program, script}, env);
+    const int studio = MvSpawnProgram({program, script}, env);
     const char* answer =
         "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 1; "
         "xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 Escape";
-    const int helper = Spawn({"timeout", "60", "sh", "-c", answer, "Movara Crash Reporter"}, DisplayEnvironment());
-    EXPECT_EQ(WaitFor(studio), 254);
-    EXPECT_EQ(WaitFor(helper), 0);
+    const int helper =
+        MvSpawnProgram({"timeout", "60", "sh", "-c", answer, "Movara Crash Reporter"}, DisplayEnvironment());
+    EXPECT_EQ(MvWaitForProgram(studio), 254);
+    EXPECT_EQ(MvWaitForProgram(helper), 0);
     const std::string user = folder.Path() + "home/Documents/" + MvGetProductName() + "/";
     const std::string reports = user + "Crash Reports/";
     EXPECT_TRUE(fs::is_directory(reports));
@@ -176,8 +152,8 @@ TEST_F(CrashReporterProcess, TheHandlerStartsTheReporterAndDecliningKeepsNothing
 
 TEST_F(CrashReporterProcess, WrongArgumentsAreRefused)
 {
-    const int pid = Spawn({MV_STUDIO_PATH, kMvCrashReporterSwitch, Pending()}, {"HOME=" + folder.Path() + "home"});
-    EXPECT_EQ(WaitFor(pid), 255);
+    const int pid = MvSpawnProgram({MV_STUDIO_PATH, kMvCrashReporterSwitch, Pending()}, {"HOME=" + folder.Path() + "home"});
+    EXPECT_EQ(MvWaitForProgram(pid), 255);
     EXPECT_TRUE(fs::exists(Pending()));
 }
 

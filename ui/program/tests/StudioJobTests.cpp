@@ -3,8 +3,6 @@
 // writing one picture of its main window per tab and quitting by itself.
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +15,8 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include "ui/program/testing/MvProgramProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,43 +26,10 @@ const char* const kTabs[] = {"Preview", "Face Graph", "Curves", "Phonemes", "Eve
 int RunJob(const std::string& build, const std::string& pictures, const std::string& home)
 {
     const std::string script = std::string(MV_SOURCE_ROOT) + "/tools/studio-job.sh";
-    std::vector<std::string> args{"/bin/bash", script, build, pictures};
     std::vector<std::string> env{"HOME=" + home, "PATH=/usr/bin:/bin"};
-    if (const char* display = std::getenv("DISPLAY"))
-        env.push_back(std::string("DISPLAY=") + display);
-    if (const char* authority = std::getenv("XAUTHORITY"))
-        env.push_back(std::string("XAUTHORITY=") + authority);
-    std::vector<char*> argv, envp;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// The studio log of the windowed run (the names start with the run's time
-// stamp; the last one is the windowed studio's), UTF-16LE of which the
-// checked text is ASCII.
-std::string ReadLastStudioLog(const fs::path& home)
-{
-    std::string last;
-    for (const auto& entry : fs::recursive_directory_iterator(home / "Documents"))
-        if (entry.path().string().ends_with("-studio-log.txt") && entry.path().filename().string() >
-                                                                      fs::path(last).filename().string())
-            last = entry.path().string();
-    std::ifstream file(last, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::string text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += bytes[i + 1] == 0 ? bytes[i] : '?';
-    return text;
+    for (const std::string& entry : MvTesting::MvInheritedEnvironment({"DISPLAY", "XAUTHORITY"}))
+        env.push_back(entry);
+    return MvTesting::MvRunProgram({"/bin/bash", script, build, pictures}, env);
 }
 
 // More than one colour in a coarse sampling of the picture.
@@ -95,7 +62,7 @@ TEST(StudioJob, SampleThenOnePictureOfTheMainWindowPerTab)
     // The walk before the pictures: every menu of the bar, a submenu and a
     // context menu opened, then one command from each of Actor, Edit,
     // Animation and File, each line as the engine ran it.
-    const std::string log = ReadLastStudioLog(root / "home");
+    const std::string log = MvTesting::MvReadLastStudioLog(root / "home");
     EXPECT_EQ(log.find("The walk stopped"), std::string::npos) << log.substr(log.find("The walk stopped"), 200);
     size_t at = 0;
     for (const char* line :

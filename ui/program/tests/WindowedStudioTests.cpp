@@ -6,62 +6,35 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/settings.h>
 
 #include "app/tests/MvTempFolder.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvScreenshot.h"
+#include "ui/program/testing/MvProgramProcess.h"
 
 namespace fs = std::filesystem;
 using MvTesting::MvTempFolder;
+using MvTesting::MvDisplayEnvironment;
+using MvTesting::MvReadLastStudioLog;
+using MvTesting::MvRunProgram;
 
 namespace {
-
-int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env)
-{
-    std::vector<std::string> argText = args;
-    std::vector<std::string> envText = env;
-    std::vector<char*> argv;
-    for (std::string& arg : argText)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& entry : envText)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// The last run's studio log (the names start with the run's time stamp);
-// it is UTF-16LE, and what is checked is ASCII.
-std::string ReadLastLog(const fs::path& logs)
-{
-    std::string last;
-    for (const auto& entry : fs::directory_iterator(logs))
-        if (entry.path().string().ends_with("-studio-log.txt") && entry.path().string() > last)
-            last = entry.path().string();
-    const std::string bytes = MvTempFolder::Read(last);
-    std::string text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += bytes[i + 1] == 0 ? bytes[i] : '?';
-    return text;
-}
 
 class WindowedStudio : public ::testing::Test
 {
@@ -78,9 +51,8 @@ protected:
     {
         std::vector<std::string> env{"HOME=" + folder.Path() + "home", "PATH=/usr/bin:/bin", "GDK_BACKEND=x11",
                                      "ALSOFT_DRIVERS=null", "MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0"};
-        for (const char* name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-            if (const char* value = std::getenv(name))
-                env.push_back(std::string(name) + "=" + value);
+        for (const std::string& entry : MvDisplayEnvironment())
+            env.push_back(entry);
         if (pictures)
             env.push_back("MOVARA_STUDIO_PICTURES=" + folder.Path() + "pictures");
         return env;
@@ -91,7 +63,7 @@ protected:
     void MakeUserFolder()
     {
         const std::string script = folder.Write("empty.mvl", "\n");
-        ASSERT_EQ(RunProgram({MV_STUDIO_PATH, script}, Environment(false)), 0);
+        ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH, script}, Environment(false)), 0);
     }
 
     fs::path UserFolder() const
@@ -113,7 +85,7 @@ TEST_F(WindowedStudio, ShowsEveryTabWithTheStartupScriptsActorAndQuitsInOrder)
                                             "anim -add -group \"Speech\" -name \"Hello\";\n"
                                             "select -type \"animgroup\" -names \"Speech\";\n"
                                             "select -type \"anim\" -names \"Hello\";\n");
-    ASSERT_EQ(RunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(true)), 0);
+    ASSERT_EQ(MvRunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(true)), 0);
 
     wxInitializer toolkit;
     wxImage::AddHandler(new wxPNGHandler());
@@ -131,7 +103,7 @@ TEST_F(WindowedStudio, ShowsEveryTabWithTheStartupScriptsActorAndQuitsInOrder)
         EXPECT_GT(colours.size(), 3u);
     }
 
-    const std::string log = ReadLastLog(UserFolder() / "Logs");
+    const std::string log = MvReadLastStudioLog(UserFolder() / "Logs");
     size_t at = 0;
     for (const char* line : {"Using wxWidgets 3.", "OS Version: Linux", "Memory: ", "Command Line Mode: no",
                              "Remote Desktop: no", "Movara Studio initialized properly.",
@@ -170,11 +142,11 @@ TEST_F(WindowedStudio, AStoredPlacementOffEveryScreenIsPulledBackAndSafeModeIgno
     const std::string offScreen = "[MainWnd]\nTop=5000\nLeft=6000\nWidth=1100\nHeight=800\nMaximized=0\n";
 
     folder.Write(fs::relative(settings, folder.Path()).string(), offScreen);
-    ASSERT_EQ(RunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false)), 0);
+    ASSERT_EQ(MvRunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false)), 0);
     EXPECT_EQ(StoredRect(MvTempFolder::Read(settings)), "Left=0 Top=0 Width=1100 Height=800 ");
 
     folder.Write(fs::relative(settings, folder.Path()).string(), offScreen);
-    ASSERT_EQ(RunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-safe", "-guiexec", script},
+    ASSERT_EQ(MvRunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-safe", "-guiexec", script},
                          Environment(false)),
               0);
     const std::string safe = StoredRect(MvTempFolder::Read(settings));
@@ -275,7 +247,7 @@ TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
                                             "with open('" + result + "', 'w') as f:\n"
                                             "    f.write('\\n'.join(out) + '\\n')\n"
                                             "MvStudio.issueCommand('quit')\n");
-    ASSERT_EQ(RunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false)), 0);
+    ASSERT_EQ(MvRunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false)), 0);
     EXPECT_EQ(MvTempFolder::Read(result),
               "True\n"
               "True\n"
@@ -341,7 +313,180 @@ TEST_F(WindowedStudio, AScriptClosingTheMainWindowEndsTheProgramAfterItReturns)
                                             "MvStudio.getMainWindow().Close()\n"
                                             "with open('" + result + "', 'w') as f:\n"
                                             "    f.write('returned')\n");
-    ASSERT_EQ(RunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false)), 0);
+    ASSERT_EQ(MvRunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false)), 0);
     EXPECT_EQ(MvTempFolder::Read(result), "returned");
-    EXPECT_NE(ReadLastLog(UserFolder() / "Logs").find("Movara Studio initialized properly."), std::string::npos);
+    EXPECT_NE(MvReadLastStudioLog(UserFolder() / "Logs").find("Movara Studio initialized properly."), std::string::npos);
 }
+
+namespace {
+
+// What xdotool prints for its arguments (a shell line of our own texts).
+std::string Xdotool(const std::string& arguments)
+{
+    std::string output;
+    if (FILE* pipe = ::popen(("timeout 30 xdotool " + arguments + " 2>/dev/null").c_str(), "r"))
+    {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+std::string FirstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+// The menu bar's titles as it lays them out: from x 8, each as wide as its
+// text in the toolkit's GUI font and 20 more; the menu opens below its
+// title's left edge, 18 pixels a row (separators included).
+struct MenuPlace
+{
+    int titleCentre = 0;
+    int left = 0;
+};
+
+MenuPlace PlaceOfMenu(const std::string& title)
+{
+    static const char* const titles[] = {"File", "Edit", "View", "Actor", "Animation", "Tools", "Help"};
+    wxBitmap bitmap(8, 8);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    int x = 8;
+    for (const char* each : titles)
+    {
+        const int width = dc.GetTextExtent(each).x + 20;
+        if (title == each)
+            return {x + width / 2, x};
+        x += width;
+    }
+    return {};
+}
+
+class MenuWalk : public WindowedStudio
+{
+protected:
+    void SetUp() override
+    {
+        WindowedStudio::SetUp();
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "no xdotool";
+    }
+
+    // The main window keeps the X input focus (there is no window manager
+    // to give it): a menu's focus handler closes the menu when it goes.
+    void Focus(const std::string& window) { Xdotool("windowfocus --sync " + window); }
+
+    void Click(int x, int y)
+    {
+        Xdotool("mousemove --sync " + std::to_string(originX + x) + " " + std::to_string(originY + y) + " click 1");
+    }
+
+    // Visible windows of the studio: the menus are windows of their own.
+    int VisibleWindows()
+    {
+        const std::string list = Xdotool("search --onlyvisible --pid " + std::to_string(studio) + " .");
+        return static_cast<int>(std::count(list.begin(), list.end(), '\n'));
+    }
+
+    bool WaitFor(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 200; ++i)
+        {
+            if (done())
+                return true;
+            ::usleep(50 * 1000);
+        }
+        return false;
+    }
+
+    // Opens the menu by its title and clicks its row.
+    void Choose(const std::string& title, int row)
+    {
+        SCOPED_TRACE(title + " row " + std::to_string(row));
+        Focus(mainWindow);
+        const int before = VisibleWindows();
+        const MenuPlace place = PlaceOfMenu(title);
+        Click(place.titleCentre, 11);
+        ASSERT_TRUE(WaitFor([&] { return VisibleWindows() > before; })) << "the menu did not open";
+        Click(place.left + 60, 22 + 18 * row + 9);
+        ASSERT_TRUE(WaitFor([&] { return VisibleWindows() <= before || !Dialog().empty(); }))
+            << "the menu stayed open";
+    }
+
+    std::string Dialog(const std::string& title = std::string())
+    {
+        return FirstLine(Xdotool("search --onlyvisible --name '" + (title.empty() ? std::string("^(Rename Actor|Analysis "
+                                 "Actor Error|About .*)$") : title) + "'"));
+    }
+
+    // The dialog with the title, found, focused and given the keys.
+    void Answer(const std::string& title, const std::vector<std::string>& keys)
+    {
+        SCOPED_TRACE(title);
+        std::string dialog;
+        ASSERT_TRUE(WaitFor([&] { return !(dialog = Dialog(title)).empty(); })) << "no dialog";
+        Focus(dialog);
+        for (const std::string& each : keys)
+            Xdotool(each);
+        ASSERT_TRUE(WaitFor([&] { return Dialog(title).empty(); })) << "the dialog stayed open";
+    }
+
+    pid_t studio = -1;
+    std::string mainWindow;
+    int originX = 0;
+    int originY = 0;
+};
+
+TEST_F(MenuWalk, TheMouseThroughTheMenusRunsACommandOfEach)
+{
+    MakeUserFolder();
+    const std::string actor = folder.Path() + "Walk.movara";
+    const std::string make =
+        folder.Write("make.mvl", "newactor -name \"Face\";\nsaveActor -file \"" + actor + "\";\n");
+    ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH, make}, Environment(false)), 0);
+    const std::string ready = folder.Path() + "ready";
+    const std::string start = folder.Write("start.py", "import MvStudio\n"
+                                                       "MvStudio.issueCommand('loadactor -file \"" + actor + "\"')\n"
+                                                       "open('" + ready + "', 'w').close()\n");
+    ASSERT_TRUE(KelbruEnt::Mien::MvStartGuiToolkit());
+    studio = MvTesting::MvSpawnProgram({MV_STUDIO_PATH, "-nosplash", "-guiexec", start}, Environment(false));
+    ASSERT_GT(studio, 0);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(ready); })) << "the start-up script did not run";
+    mainWindow = FirstLine(Xdotool("search --sync --all --onlyvisible --pid " + std::to_string(studio) +
+                                   " --name ' - Movara Studio'"));
+    ASSERT_FALSE(mainWindow.empty());
+    const std::string geometry = Xdotool("getwindowgeometry --shell " + mainWindow);
+    originX = std::atoi(geometry.substr(geometry.find("X=") + 2).c_str());
+    originY = std::atoi(geometry.substr(geometry.find("Y=") + 2).c_str());
+
+    Choose("Actor", 0);  // Rename Actor...
+    Answer("Rename Actor", {"key --clearmodifiers ctrl+a", "type --delay 20 Walked", "key Return"});
+    Choose("Edit", 2);  // Undo
+    Choose("View", 6);  // Add Viewport
+    Choose("Animation", 0);  // Create Animation...
+    // This build has no analysis actors: the wizard says so first.
+    Answer("Analysis Actor Error", {"key Return"});
+    Answer("Create Animation Wizard", {"key Escape"});
+    Choose("Help", 4);  // About
+    Answer("About .*", {"key Escape"});
+    Choose("File", 4);  // Save Actor
+    Choose("File", 14);  // Exit
+    EXPECT_EQ(MvTesting::MvWaitForProgram(studio), 0);
+    studio = -1;
+
+    const std::string log = MvReadLastStudioLog(UserFolder() / "Logs");
+    size_t at = 0;
+    for (const std::string& line : {std::string("renameActor -name \"Walked\";"),
+                                   std::string("undo renameActor -name \"Walked\";"), std::string("ogre -addviewport"),
+                                   "saveActor -file \"" + actor + "\";", std::string("quit;")})
+    {
+        const size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << log.substr(at);
+        at = found + 1;
+    }
+}
+
+}  // namespace

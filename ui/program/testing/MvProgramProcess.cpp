@@ -1,0 +1,78 @@
+#include "ui/program/testing/MvProgramProcess.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace MvTesting {
+
+namespace fs = std::filesystem;
+
+pid_t MvSpawnProgram(const std::vector<std::string>& args, const std::vector<std::string>& env)
+{
+    std::vector<std::string> argText = args;
+    std::vector<std::string> envText = env;
+    std::vector<char*> argv;
+    for (std::string& arg : argText)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : envText)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (argv.size() < 2 || ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    return pid;
+}
+
+int MvWaitForProgram(pid_t pid)
+{
+    int status = 0;
+    if (pid <= 0 || ::waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int MvRunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env)
+{
+    return MvWaitForProgram(MvSpawnProgram(args, env));
+}
+
+std::vector<std::string> MvInheritedEnvironment(std::initializer_list<const char*> names)
+{
+    std::vector<std::string> env;
+    for (const char* name : names)
+        if (const char* value = std::getenv(name))
+            env.push_back(std::string(name) + "=" + value);
+    return env;
+}
+
+std::vector<std::string> MvDisplayEnvironment()
+{
+    return MvInheritedEnvironment({"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"});
+}
+
+std::string MvReadLastStudioLog(const fs::path& folder)
+{
+    fs::path last;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error))
+    {
+        const std::string name = entry->path().filename().string();
+        if (name.ends_with("-studio-log.txt") && name > last.filename().string())
+            last = entry->path();
+    }
+    std::ifstream file(last, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += bytes[i + 1] == 0 ? bytes[i] : '?';
+    return text;
+}
+
+}  // namespace MvTesting
