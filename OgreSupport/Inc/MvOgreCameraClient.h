@@ -14,7 +14,15 @@ class SceneManager;
 MV_NAMESPACE_BEGIN
 
 class MvCameraViewport;
+class MvRenderWindowContainerBase;
 struct MvOgreRenderCamera;
+
+// The sender a viewport container's camera edits carry: its
+// MvRenderWindowContainerBase part, only ever compared.
+inline MvCameraViewport* MvCameraViewportKey(MvRenderWindowContainerBase* container)
+{
+    return reinterpret_cast<MvCameraViewport*>(container);
+}
 
 // The 3D views in their order; each has a render window that shows one
 // camera (its own default camera when it shows no studio camera).

@@ -1,5 +1,6 @@
 #include "OgreSupport/Inc/MvOgreCameraManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "OgreSupport/Inc/MvOgreCameraClient.h"
 #include "OgreSupport/Inc/MvOgreCameraDetacher.h"
 #include "OgreSupport/Inc/MvOgreClient.h"
+#include "OgreSupport/Inc/MvOgreRenderWindow.h"
+#include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
+#include "OgreSupport/Inc/MvOgreRenderWindowContainerInterface.h"
 #include "OgreSupport/Inc/MvOgreConversions.h"
 #include "OgreSupport/Inc/MvOgreEntityBounds.h"
 #include "OgreSupport/Inc/MvOgreMessages.h"
@@ -58,16 +62,63 @@ void ReportSynchronizeFailure(const Ogre::Exception& e)
 
 }  // namespace
 
-class MvOgreCameraManager::ClientLink : public MvOgreCameraClient
+// The client as the cameras see it, and its viewport containers as their
+// views. A container's key is its MvRenderWindowContainerBase part, the
+// sender its camera tool bar passes.
+class MvOgreCameraManager::ClientLink : public MvOgreCameraClient, public MvOgreCameraViews
 {
 public:
     explicit ClientLink(MvOgreClient& client) : m_client(client) {}
     Ogre::SceneManager* GetCameraSceneManager() override { return m_client.GetSceneManager(); }
     Ogre::Entity* GetCameraRenderEntity() override { return m_client.GetEntity(); }
-    MvOgreCameraViews* GetCameraViews() override { return m_views; }
+    MvOgreCameraViews* GetCameraViews() override
+    {
+        if (m_views)
+            return m_views;
+        return m_client.GetViewportContainer() ? this : nullptr;
+    }
+
+    uint32_t GetNumViews() override { return m_client.GetViewportContainer()->GetNumViewports(); }
+    MvCameraViewport* GetViewKey(uint32_t index) override
+    {
+        return MvCameraViewportKey(Container(index));
+    }
+    MvOgreRenderCamera* GetShownCamera(uint32_t index) override
+    {
+        MvOgreRenderWindow* window = Window(index);
+        return window ? window->GetCurrentRig() : nullptr;
+    }
+    void GetViewSize(uint32_t index, int32_t& width, int32_t& height) override
+    {
+        width = 1;
+        height = 1;
+        MvOgreRenderWindow* window = Window(index);
+        if (Ogre::Viewport* viewport = window ? window->GetViewport() : nullptr)
+        {
+            width = std::max(viewport->getActualWidth(), 1);
+            height = std::max(viewport->getActualHeight(), 1);
+        }
+    }
+    void ShowCamera(uint32_t index, const MvName& name, bool storeInWorkspace) override
+    {
+        MvName selected;
+        if (MvOgreRenderWindow* window = Window(index))
+            window->SelectCamera(name, selected, storeInWorkspace);
+    }
 
     MvOgreClient& m_client;
     MvOgreCameraViews* m_views = nullptr;
+
+private:
+    MvOgreRenderWindowContainer* Container(uint32_t index)
+    {
+        return m_client.GetViewportContainer()->GetViewport(index);
+    }
+    MvOgreRenderWindow* Window(uint32_t index)
+    {
+        MvOgreRenderWindowContainer* container = Container(index);
+        return container ? container->GetRenderWindow() : nullptr;
+    }
 };
 
 MvOgreCameraManager::MvOgreCameraManager() = default;

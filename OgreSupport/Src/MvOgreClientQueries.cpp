@@ -8,6 +8,8 @@
 #include "OgreSupport/Inc/MvOgreFrameRenderer.h"
 #include "OgreSupport/Inc/MvOgreMorphTargetStates.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
+#include "OgreSupport/Inc/MvOgreRenderWindowContainerInterface.h"
 #include "OgreSupport/Inc/MvOgreSkeletonCopy.h"
 
 MV_NAMESPACE_BEGIN
@@ -78,7 +80,37 @@ void MvOgreClient::OnRenderFrameToFile(const MvRenderFrameRequest& request, bool
     succeeded = RenderFrameToFile(request);
 }
 
-void MvOgreClient::OnSetPrimaryViewportWorkspaceSelection(const MvString&, bool& succeeded) { succeeded = false; }
-void MvOgreClient::OnSetPrimaryViewportCameraSelection(const MvString&, bool& succeeded) { succeeded = false; }
+namespace {
+
+// The first viewport container marked primary, or null.
+MvOgreRenderWindowContainer* PrimaryViewport(MvOgreRenderWindowContainerInterface* containers)
+{
+    if (!containers)
+        return nullptr;
+    for (uint32_t i = 0; i < containers->GetNumViewports(); ++i)
+    {
+        MvOgreRenderWindowContainer* container = containers->GetViewport(i);
+        if (container && container->IsPrimary())
+            return container;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MvOgreClient::OnSetPrimaryViewportWorkspaceSelection(const MvString& workspaceName, bool& succeeded)
+{
+    succeeded = false;
+    if (MvOgreRenderWindowContainer* primary = PrimaryViewport(m_viewportContainer.get()))
+        succeeded = primary->SelectWorkspaceChoice(MvName(workspaceName));
+}
+
+void MvOgreClient::OnSetPrimaryViewportCameraSelection(const MvString& cameraName, bool& succeeded)
+{
+    succeeded = false;
+    MvName applied;
+    if (MvOgreRenderWindowContainer* primary = PrimaryViewport(m_viewportContainer.get()))
+        succeeded = primary->SelectCameraChoice(MvName(cameraName), applied);
+}
 
 MV_NAMESPACE_END
