@@ -516,9 +516,9 @@ TEST_F(ScriptAndBatchTest, DeveloperDumpsInTheirFixedOrder)
     ASSERT_NE(vm, texts.end());
     EXPECT_LT(names, cvars);
     EXPECT_LT(cvars, vm);
-    EXPECT_EQ(*(cvars + 1), "57 console variables:");
+    EXPECT_EQ(*(cvars + 1), "58 console variables:");
     EXPECT_EQ(*(cvars + 2), "g_productname\n\tdefault value = Movara Studio\n\tvalue = Movara Studio\n\tflags = 1");
-    EXPECT_EQ(std::find(texts.begin(), texts.end(), "----end console variable info----") - cvars, 59);
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "----end console variable info----") - cvars, 60);
 }
 
 TEST_F(ScriptAndBatchTest, MemoryDumpsPrintZerosWithoutStatistics)
