@@ -19,6 +19,7 @@
     X(ActorRenamed, (MvNotificationSender sender), (sender)) \
     X(QueryLanguageInfo, (MvNotificationSender sender, MvArray<MvLanguageInfo>& languages), (sender, languages)) \
     X(CreateAnim, (MvNotificationSender sender, const MvName& group, MvAnim* anim, MvCreateAnimResult& result), (sender, group, anim, result)) \
+    X(PrefetchAnalysis, (MvNotificationSender sender, const MvAnalysisPrefetch& request), (sender, request)) \
     X(AudioMinMaxChanged, (MvNotificationSender sender, float audioMin, float audioMax), (sender, audioMin, audioMax)) \
     X(ReanalyzeRange, (MvNotificationSender sender, MvAnim* anim, float rangeStart, float rangeEnd, const MvWString& analysisText), (sender, anim, rangeStart, rangeEnd, analysisText)) \
     X(DeleteAnim, (MvNotificationSender sender, const MvName& group, const MvName& anim), (sender, group, anim)) \

@@ -18,6 +18,7 @@
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvString.h"
 #include "session/MvActorDataChangedFlag.h"
+#include "session/MvAnalysisPrefetch.h"
 #include "session/MvCreateAnimResult.h"
 #include "session/MvFaceGraphNodePosition.h"
 #include "session/MvLanguageInfo.h"

@@ -184,6 +184,18 @@ private:
     int32_t LoadAnalysisAudio(MvAnim& anim, const MvAnalysisNames& names, MvString& problem);
     void StoreAnalysisRequest(MvAnim& anim, const MvAnalysisTranscript& transcript,
                               const MvStudioAnalysisConfig& config, const MvCreateAnimOptions& options);
+    MvString ResolveAnalysisLanguage(const MvStudioAnalysisConfig& config, const MvCreateAnimOptions& options);
+    // A coming file of a batch offered for early analysis (PrefetchAnalysis):
+    // sent, not worth it (skipped or likely up to date), or to be analysed
+    // alone (its configuration changes process-wide settings).
+    enum class BatchPrefetchOffer
+    {
+        Sent,
+        NotNeeded,
+        Alone
+    };
+    BatchPrefetchOffer OfferBatchPrefetch(const MvString& file, const MvWString& text,
+                                          const MvCreateAnimOptions& fileOptions, MvStudioAnalysisConfigCache& cache);
     // The analysis proper: whoever answers CreateAnim.
     MvCreateAnimResult RunAnalysis(const MvName& group, MvAnim& anim);
     void CommitAnalysedAnimation(const MvString& audioPath);

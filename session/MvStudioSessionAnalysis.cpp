@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "analysis/audio/MvAudioFileFormats.h"
 #include "console/MvConsoleVariable.h"
@@ -128,6 +129,21 @@ struct BatchProgress
     MvSessionHost& host;
     ~BatchProgress() { host.CloseProgress(); }
 };
+
+// Drops the batch's unused early analyses on every exit.
+struct BatchPrefetchEnd
+{
+    MvStudioSession& session;
+    ~BatchPrefetchEnd() { session.OnPrefetchAnalysis(nullptr, MvAnalysisPrefetch()); }
+};
+
+// The settings of a configuration that reach the analysis through
+// process-wide values while its file runs.
+bool HasAnalysisOverrides(const MvStudioAnalysisConfig& config)
+{
+    return config.detectSpeech.Length() > 0 || config.newCoarticulation.Length() > 0 ||
+           config.audioMin.Length() > 0 || config.audioMax.Length() > 0 || config.maxAudioDuration.Length() > 0;
+}
 
 }  // namespace
 
@@ -304,6 +320,15 @@ void MvStudioSession::StoreAnalysisRequest(MvAnim& anim, const MvAnalysisTranscr
     MvAnimEditorOnlyData* data = anim.GetEditorOnlyData();
     data->SetAnalysisText(transcript.analysisText);
     data->SetTextFileOriginalEncoding(transcript.textEncoding);
+    data->SetLanguage(ResolveAnalysisLanguage(config, options));
+    data->SetAnalysisActor(config.analysisActor.Length() > 0 ? config.analysisActor : options.analysisActor);
+    Print(CL_Info, MvString("Language: ") + data->GetLanguage());
+    Print(CL_Info, MvString("Analysis Actor: ") + data->GetAnalysisActor());
+}
+
+MvString MvStudioSession::ResolveAnalysisLanguage(const MvStudioAnalysisConfig& config,
+                                                  const MvCreateAnimOptions& options)
+{
     MvString language = config.analysisLanguage.Length() > 0 ? config.analysisLanguage : options.language;
     // No language asked for: the analysis's default one, stored so that a
     // later re-analysis uses the same.
@@ -315,10 +340,7 @@ void MvStudioSession::StoreAnalysisRequest(MvAnim& anim, const MvAnalysisTranscr
             if (known.isDefault)
                 language = known.name;
     }
-    data->SetLanguage(language);
-    data->SetAnalysisActor(config.analysisActor.Length() > 0 ? config.analysisActor : options.analysisActor);
-    Print(CL_Info, MvString("Language: ") + data->GetLanguage());
-    Print(CL_Info, MvString("Analysis Actor: ") + data->GetAnalysisActor());
+    return language;
 }
 
 MvCreateAnimResult MvStudioSession::RunAnalysis(const MvName& group, MvAnim& anim)
@@ -386,8 +408,29 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
     const MvWString text = options.noText ? MvWString() : MvWString(kMvUseTxtFile);
     const int32_t count = static_cast<int32_t>(files.Length());
     summary.files = files.Length();
+    // The files after the current one are offered for early analysis, as
+    // many as run at once; a file whose configuration changes process-wide
+    // settings is analysed alone: nothing past it is offered before its turn ends.
+    const int32_t workers = static_cast<int32_t>(
+        MvBatchAnalysisWorkerCount(VariableText("a_analysisthreads"), std::thread::hardware_concurrency()));
+    const BatchPrefetchEnd prefetchEnd{*this};
+    int32_t offered = -1;
+    auto offerAhead = [&](int32_t current) {
+        if (workers < 2)
+            return;
+        while (offered + 1 < count && offered + 1 < current + workers)
+        {
+            const int32_t next = offered + 1;
+            const BatchPrefetchOffer offer =
+                OfferBatchPrefetch(files[next], text, MvBatchFileOptions(options, files[next], base), cache);
+            if (offer == BatchPrefetchOffer::Alone && next >= current)
+                return;
+            offered = next;
+        }
+    };
     for (int32_t i = 0; i < count; ++i)
     {
+        offerAhead(i);
         const MvCreateAnimOptions fileOptions = MvBatchFileOptions(options, files[i], base);
         ReportBatchFile(fileOptions, i, count);
         const MvAnalyzeOutcome outcome = AnalyzeFile(files[i], text, fileOptions, &cache, m_batchNumber);
@@ -428,6 +471,41 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
     m_host->SetLastAudioFolder(folder);
     summary.succeeded = true;
     return summary;
+}
+
+MvStudioSession::BatchPrefetchOffer MvStudioSession::OfferBatchPrefetch(const MvString& file, const MvWString& text,
+                                                                        const MvCreateAnimOptions& fileOptions,
+                                                                        MvStudioAnalysisConfigCache& cache)
+{
+    MvStudioAnalysisConfig config;
+    cache.Derive(file, config);
+    if (config.ignore == MvString("true"))
+        return BatchPrefetchOffer::NotNeeded;
+    if (HasAnalysisOverrides(config))
+        return BatchPrefetchOffer::Alone;
+    if (!m_actor)
+        return BatchPrefetchOffer::NotNeeded;
+    const MvAnalysisNames names =
+        MvDeriveAnalysisNames(file, VariableText("g_clientspecroot"), config.group, fileOptions);
+    const MvAnalysisTranscript transcript =
+        MvReadAnalysisTranscript(MvTranscriptPathForAudio(file), text, fileOptions.textEncodingHint);
+    if (fileOptions.skipIfMissingText && transcript.analysisText.Length() == 0)
+        return BatchPrefetchOffer::NotNeeded;
+    // Likely up to date: not worth analysing ahead.
+    if (fileOptions.modifiedSourceFilesOnly)
+    {
+        Logging::MvLogSuppressor quiet;
+        if (const MvAnimGroup* group = m_actor->FindAnimGroupByName(names.group); group && group->FindAnim(names.name))
+            return BatchPrefetchOffer::NotNeeded;
+    }
+    MvAnalysisPrefetch request;
+    request.audioPath = names.fullPath;
+    request.animName = names.name;
+    request.text = transcript.analysisText;
+    request.language = ResolveAnalysisLanguage(config, fileOptions);
+    request.analysisActor = config.analysisActor.Length() > 0 ? config.analysisActor : fileOptions.analysisActor;
+    OnPrefetchAnalysis(nullptr, request);
+    return BatchPrefetchOffer::Sent;
 }
 
 MvArray<MvString> MvStudioSession::ListBatchFiles(const MvString& folder, bool recurse)

@@ -170,6 +170,8 @@ MV_FORWARDING_HANDLER(SaveActor, (MvNotificationSender sender, const MvString& p
 MV_FORWARDING_HANDLER(PreAnimChanged, (MvNotificationSender sender, const MvName& group, MvAnim* anim), (sender, group, anim))
 MV_FORWARDING_HANDLER(SuspendCurveSelectionTracking, (MvNotificationSender sender, bool flag), (sender, flag))
 MV_FORWARDING_HANDLER(ResumeCurveSelectionTracking, (MvNotificationSender sender, bool flag), (sender, flag))
+// A batch's hint only: no line, so a batch prints what it printed without.
+MV_FORWARDING_HANDLER(PrefetchAnalysis, (MvNotificationSender sender, const MvAnalysisPrefetch& request), (sender, request))
 MV_FORWARDING_HANDLER(SerializeConfig, (MvNotificationSender sender, MvConfig* config, bool loading), (sender, config, loading))
 
 #undef MV_PLAIN_HANDLER

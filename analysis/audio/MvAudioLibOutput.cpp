@@ -12,12 +12,18 @@ MvAudioConsoleOutputRedirector* g_defaultRedirector = nullptr;
 
 constexpr uint32_t kSndfileLogSize = 4096;
 
+thread_local bool t_quiet = false;
+
 }  // namespace
 
 MvAudioConsoleOutputRedirector* MvAudioLibGetConsoleOutputRedirector()
 {
     return g_redirector ? g_redirector : g_defaultRedirector;
 }
+
+MvAudioLibQuietThread::MvAudioLibQuietThread() : m_previous(t_quiet) { t_quiet = true; }
+
+MvAudioLibQuietThread::~MvAudioLibQuietThread() { t_quiet = m_previous; }
 
 MvAudioProgressDisplay* MvAudioLibCreateProgressDisplay()
 {
@@ -26,18 +32,24 @@ MvAudioProgressDisplay* MvAudioLibCreateProgressDisplay()
 
 void MvAudioLibMsg(const MvString& text)
 {
+    if (t_quiet)
+        return;
     if (MvAudioConsoleOutputRedirector* out = MvAudioLibGetConsoleOutputRedirector())
         out->Msg(text);
 }
 
 void MvAudioLibWarn(const MvString& text)
 {
+    if (t_quiet)
+        return;
     if (MvAudioConsoleOutputRedirector* out = MvAudioLibGetConsoleOutputRedirector())
         out->Warn(text);
 }
 
 void MvAudioLibError(const MvString& text)
 {
+    if (t_quiet)
+        return;
     if (MvAudioConsoleOutputRedirector* out = MvAudioLibGetConsoleOutputRedirector())
         out->Error(text);
 }

@@ -29,6 +29,21 @@ void MvAudioLibForwardSndfileLog(sf_private_tag* file);
 void MvAudioLibForwardLogText(const char* text, uint32_t size);
 
 // One message at a level, dropped while the library is stopped.
+// While one exists on a thread, the library's messages from that thread go
+// nowhere: a second read of a file, made on a worker thread, says nothing
+// the first did not.
+class MvAudioLibQuietThread
+{
+public:
+    MvAudioLibQuietThread();
+    ~MvAudioLibQuietThread();
+    MvAudioLibQuietThread(const MvAudioLibQuietThread&) = delete;
+    MvAudioLibQuietThread& operator=(const MvAudioLibQuietThread&) = delete;
+
+private:
+    bool m_previous;
+};
+
 void MvAudioLibMsg(const MvString& text);
 void MvAudioLibWarn(const MvString& text);
 void MvAudioLibError(const MvString& text);

@@ -12,6 +12,7 @@
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvPhonWordList.h"
 #include "runtime/animation/MvPhonemeMap.h"
+#include "runtime/animation/MvRandomGenerator.h"
 #include "runtime/core/MvNumeric.h"
 
 MV_NAMESPACE_BEGIN
@@ -251,9 +252,31 @@ MvAnalysisError MvAnalysisRunTextTags(const MvWString& text, MvAnim& animation)
     return MAE_NoError;
 }
 
+namespace {
+
+// The seed of an analysis's own random draws: from its audio (FNV-1a over
+// the sample bytes), so one clip always draws the same and two clips
+// differ; 1 without audio.
+int32_t AnalysisSeed(const MvAnalysisAudio& audio)
+{
+    if (!audio.samples || audio.sampleCount == 0)
+        return 1;
+    const size_t frame = static_cast<size_t>(audio.channelCount > 0 ? audio.channelCount : 1) *
+                         static_cast<size_t>(audio.bitsPerSample > 0 ? (audio.bitsPerSample + 7) / 8 : 2);
+    const uint8_t* bytes = static_cast<const uint8_t*>(audio.samples);
+    const size_t count = frame * audio.sampleCount;
+    uint32_t hash = 2166136261u;
+    for (size_t i = 0; i < count; ++i)
+        hash = (hash ^ bytes[i]) * 16777619u;
+    return static_cast<int32_t>(hash % 2147483646u) + 1;
+}
+
+}  // namespace
+
 MvAnalysisError MvAnalysisAnalyzePhonetics(const MvAnalysisAudio& audio, const MvWString& text,
                                            const MvAnalysisOptions& options, MvAnim& animation)
 {
+    const MvRandomScope random(AnalysisSeed(audio));
     if (!MvAnalysisFonixIsStarted())
     {
         MvAnalysisDeliver("The analysis library has not been started.", MALL_Error);
@@ -342,6 +365,7 @@ MvAnalysisError MvAnalysisRunSpeechGestures(const MvAnalysisAudio& audio, const 
 
 MvAnalysisError MvAnalysisRegenerateFromPhonemes(const MvAnalysisOptions& options, MvAnim& animation)
 {
+    const MvRandomScope random(1);
     // Without a map nothing is redone: the events would no longer match the curves.
     const MvAnalysisError coarticulation = MvAnalysisRunCoarticulation(options, animation);
     if (coarticulation != MAE_NoError)
@@ -387,6 +411,7 @@ MvAnalysisError MvAnalysisGetOutputNames(MvAnalysisActorSettings& settings)
 MvAnalysisError MvAnalysisAnalyze(const MvAnalysisAudio& audio, const MvWString& text,
                                   const MvAnalysisOptions& options, MvAnim& animation)
 {
+    const MvRandomScope random(AnalysisSeed(audio));
     const MvAnalysisError audioResult = MvAnalysisAnalyzeAudio(audio, text, options, animation);
     if (audioResult != MAE_NoError)
     {

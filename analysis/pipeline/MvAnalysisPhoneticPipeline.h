@@ -2,7 +2,10 @@
 // The phonetic analysis: turns an animation's timed phonemes and words into
 // its animation data. Coarticulation puts curves on the phoneme-mapping
 // targets; the transcript's curve and event tags add keys and events; the
-// speech gestures of an analysis actor add events and curves.
+// speech gestures of an analysis actor add events and curves. The random
+// draws of an analysis, of its phonetics and of a regeneration come from a
+// generator of their own (seeded from the audio's samples, else 1), so a
+// clip gives the same result whatever ran before it and on any thread.
 
 #include "analysis/records/MvAnalysisAudio.h"
 #include "analysis/records/MvAnalysisError.h"

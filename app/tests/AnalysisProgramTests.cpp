@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +17,11 @@
 #include "app/tests/MvTempFolder.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvAnimGroup.h"
+#include "runtime/animation/MvEventTemplate.h"
+#include "runtime/core/MvLoadSave.h"
+#include "runtime/core/MvMemory.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/sdk/MvSDK.h"
 #include "session/testing/MvToneWav.h"
@@ -242,6 +249,190 @@ TEST_F(AnalysisProgramRun, BatchProgressSummaryAndTheFailuresThatSayWhy)
         EXPECT_NE(run.output.find("Could not analyze directory " + target + ": it "), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("Completed batch analysis."), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("AnalyzeDirectory: [END] -> failure"), std::string::npos) << run.output;
+    }
+}
+
+// The lines of a run from the batch's start to its end, with the batch's
+// running time taken out (it differs from run to run).
+std::string BatchLines(const std::string& text)
+{
+    const size_t begin = text.find("AnalyzeDirectory: [BEGIN]");
+    const size_t end = text.find("AnalyzeDirectory: [END]");
+    if (begin == std::string::npos || end == std::string::npos)
+        return std::string();
+    std::string lines;
+    std::istringstream in(text.substr(begin, end - begin));
+    for (std::string line; std::getline(in, line);)
+    {
+        // The log's own time stamps and the summary's seconds.
+        if (const size_t at = line.find("AnalyzeDirectory"); at != std::string::npos)
+            line = line.substr(at);
+        if (const size_t at = line.find(" files in "); at != std::string::npos)
+            line = line.substr(0, at);
+        lines += line + "\n";
+    }
+    return lines;
+}
+
+// Every animation of both saved actors as the bytes it saves to, with the
+// times its event templates were made (seconds of the clock) set to 0 and
+// the digest of its first bytes (which hold them) taken out;
+// "group/name" first. Both are read in one start so that names get the
+// same handles.
+void SavedAnimBytes(const std::string& firstPath, const std::string& secondPath,
+                    std::vector<std::string> (&bytes)[2])
+{
+    MvTesting::MvCaptureListener sdkLog;
+    MvSDKStartup(&sdkLog, 2);
+    {
+        MvActor actors[2];
+        const std::string paths[2] = {firstPath, secondPath};
+        for (int a = 0; a < 2; ++a)
+        {
+            if (MvLoadActorFromFile(actors[a], paths[a].c_str(), true) != MV_ERROR_SUCCESS)
+                continue;
+            for (uint32_t g = 0; g < actors[a].GetNumAnimGroups(); ++g)
+            {
+                MvAnimGroup& group = actors[a].GetAnimGroup(g);
+                for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
+                {
+                    MvAnim& anim = *it.GetValue();
+                    anim.GetEventTemplate().SetModificationTime(0);
+                    if (MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData())
+                    {
+                        editor->GetAnalysisEventTemplate().SetModificationTime(0);
+                        // A digest of bytes that hold those times.
+                        editor->SetOriginalBytesHash(MvString());
+                    }
+                    void* block = nullptr;
+                    uint32_t size = 0;
+                    std::string entry = std::string(group.GetNameAsCstr()) + "/" + anim.GetNameAsCstr() + "\n";
+                    if (MvSaveToMemoryForHash(anim, block, size) == MV_ERROR_SUCCESS)
+                    {
+                        entry.append(static_cast<const char*>(block), size);
+                        MvFree(block, size);
+                    }
+                    bytes[a].push_back(entry);
+                }
+            }
+        }
+    }
+    MvSDKShutdown();
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A batch on several threads gives the actor, the console and the log of
+// the same batch one file at a time; the hooks before each file run in
+// file order on the main thread; a failure ends it, or with -ignoreerrors
+// is passed, the same way.
+TEST_F(AnalysisProgramRun, ABatchOnSeveralThreadsMatchesOneFileAtATime)
+{
+    const char* lines[] = {"Peter bought a bag of plums", "Maybe the boat is back by noon",
+                           "Good morning to the whole team", "Keep the map in your pocket",
+                           "The cat sat by the open door", "Bring two cups of tea please"};
+    const char* names[] = {"a/one.wav", "a/two.wav", "a/three.wav", "b/four.wav", "b/five.wav", "b/six.wav"};
+    for (int i = 0; i < 6; ++i)
+        Speak("batch/" + std::string(names[i]), lines[i]);
+    std::string low = MvTesting::ToneWav(300, 1.0);
+    const uint32_t rate = 8000;
+    const uint32_t byteRate = 16000;
+    low.replace(24, 4, reinterpret_cast<const char*>(&rate), 4);
+    low.replace(28, 4, reinterpret_cast<const char*>(&byteRate), 4);
+    folder.Write("batch/a/phone.wav", low);
+    const std::string batch = folder.Path() + "batch";
+
+    for (const char* flags : {" -recurse -ignoreerrors", " -recurse"})
+    {
+        std::string output[2];
+        std::string log[2];
+        std::string actors[2];
+        std::string hooks[2];
+        int status[2] = {0, 0};
+        const char* threads[] = {"1", "4"};
+        for (int run = 0; run < 2; ++run)
+        {
+            const std::string actor = folder.Path() + "batch" + threads[run] + ".movara";
+            const std::string record = folder.Path() + "hooks" + threads[run] + ".txt";
+            const std::string py = Script(
+                "batch.py",
+                "import threading, MvStudio\n"
+                "calls = []\n"
+                "def note(kind, path):\n"
+                "    main = threading.current_thread() is threading.main_thread()\n"
+                "    calls.append(kind + ' ' + path.split('/')[-1] + (' main' if main else ' worker'))\n"
+                "def text_path(path, language):\n"
+                "    note('text', path)\n"
+                "    return path\n"
+                "def audio(relative, absolute):\n"
+                "    note('audio', absolute)\n"
+                "    return absolute\n"
+                "def preprocess(text, language):\n"
+                "    note('preprocess', text)\n"
+                "    return text\n"
+                "MvStudio.connectSignal('preloadtext', text_path)\n"
+                "MvStudio.connectSignal('preloadaudio', audio)\n"
+                "MvStudio.connectSignal('analysistextpreprocessor', preprocess)\n"
+                "MvStudio.issueCommand('newactor -name \"Batch\"')\n"
+                "MvStudio.issueCommand('set -name \"a_analysisthreads\" -value \"" + std::string(threads[run]) + "\"')\n"
+                "MvStudio.issueCommand('analyze -directory \"" + batch + "\"" + flags + "')\n"
+                "print('batch result', MvStudio.getLastCommandResult())\n"
+                "MvStudio.issueCommand('saveactor -file \"" + actor + "\"')\n"
+                "open('" + record + "', 'w').write('\\n'.join(calls))\n");
+            const RunResult result = Run({py});
+            status[run] = result.status;
+            output[run] = BatchLines(result.output);
+            log[run] = BatchLines(StudioLog());
+            actors[run] = actor;
+            hooks[run] = FileBytes(record);
+        }
+        SCOPED_TRACE(flags);
+        const bool ignoring = std::string(flags).find("ignore") != std::string::npos;
+        EXPECT_EQ(status[0], status[1]);
+        ASSERT_FALSE(output[0].empty());
+        ASSERT_FALSE(log[0].empty());
+        EXPECT_EQ(output[1], output[0]);
+        EXPECT_EQ(log[1], log[0]);
+        std::vector<std::string> anims[2];
+        SavedAnimBytes(actors[0], actors[1], anims);
+        ASSERT_EQ(anims[0].size(), ignoring ? 6u : 1u);
+        ASSERT_EQ(anims[1].size(), anims[0].size());
+        for (size_t a = 0; a < anims[0].size(); ++a)
+            EXPECT_TRUE(anims[1][a] == anims[0][a])
+                << anims[0][a].substr(0, anims[0][a].find('\n')) << " differs from byte "
+                << std::mismatch(anims[0][a].begin(), anims[0][a].end(), anims[1][a].begin(), anims[1][a].end())
+                           .first -
+                       anims[0][a].begin()
+                << " of " << anims[0][a].size() << " (" << anims[1][a].size() << ")";
+        EXPECT_EQ(hooks[1], hooks[0]);
+        EXPECT_EQ(hooks[1].find("worker"), std::string::npos) << hooks[1];
+        // The listing's order: a/one, a/phone, a/three, a/two, b/...
+        for (const char* line :
+             {"Processing animation \"one\" in group \"batch\\a\" [1/7]", "Could not analyze file "})
+            EXPECT_NE(output[1].find(line), std::string::npos) << line << "\n" << output[1];
+        EXPECT_EQ(output[1].find("[7/7]") != std::string::npos, ignoring) << output[1];
+        if (ignoring)
+        {
+            EXPECT_NE(output[1].find("Batch analysis: 6 analysed, 0 skipped, 1 failed (a/phone.wav)"),
+                      std::string::npos)
+                << output[1];
+            EXPECT_EQ(ReadAnim(folder.Path() + "batch4.movara", "batch\\b", "six").words,
+                      Words("Bring two cups of tea please"));
+            // Each file's transcript hook, then its audio hook, then its text hook, in file order.
+            std::string order;
+            std::istringstream in(hooks[1]);
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("text ", 0) == 0 || line.rfind("preprocess ", 0) == 0)
+                    order += line.substr(0, line.find(' ', line.find(' ') + 1)) + "|";
+            EXPECT_EQ(order, "text one.txt|preprocess Peter|text phone.txt|text three.txt|preprocess Good|"
+                             "text two.txt|preprocess Maybe|text five.txt|preprocess The|text four.txt|"
+                             "preprocess Keep|text six.txt|preprocess Bring|")
+                << hooks[1];
+        }
     }
 }
 

@@ -117,10 +117,28 @@ float MvRandomGenerator::RealInCentredRange(float centre, float variance)
     return RealInRange(centre - variance, centre + variance);
 }
 
+namespace {
+thread_local MvRandomGenerator* t_scoped = nullptr;
+}
+
 MvRandomGenerator& MvRandomGenerator::Global()
 {
+    if (t_scoped)
+        return *t_scoped;
     static MvRandomGenerator global(1);
     return global;
+}
+
+MvRandomScope::MvRandomScope(int32_t seed) : m_generator(seed), m_installed(t_scoped == nullptr)
+{
+    if (m_installed)
+        t_scoped = &m_generator;
+}
+
+MvRandomScope::~MvRandomScope()
+{
+    if (m_installed)
+        t_scoped = nullptr;
 }
 
 void MvRandomGenerator::ResetGlobal()

@@ -36,7 +36,8 @@ public:
     // The range's min is the centre, its max the variance.
     float RealInCentredRange(const MvRange& range) { return RealInCentredRange(range.min, range.max); }
 
-    // The process-wide instance, created on first use with seed 1.
+    // The process-wide instance, created on first use with seed 1 (the
+    // thread's MvRandomScope generator while there is one).
     static MvRandomGenerator& Global();
     // Puts the process-wide instance back into its start state (seed 1, no
     // cached Gaussian), so a restarted runtime draws the same sequences.
@@ -49,7 +50,24 @@ private:
     float m_cachedGaussian;
 };
 
-// The process-wide instance's operations.
+// While one exists on a thread, Global() on that thread is a generator of
+// its own, started at the given seed: a piece of work that draws gives the
+// same values whatever ran before it, and on any thread. An inner scope on
+// a thread that has one keeps the outer generator.
+class MvRandomScope
+{
+public:
+    explicit MvRandomScope(int32_t seed);
+    ~MvRandomScope();
+    MvRandomScope(const MvRandomScope&) = delete;
+    MvRandomScope& operator=(const MvRandomScope&) = delete;
+
+private:
+    MvRandomGenerator m_generator;
+    bool m_installed;
+};
+
+// The process-wide instance's operations (the thread's scope's, in one).
 void MvRandomReset(int32_t seed);
 bool MvRandomBool(float probability);
 int32_t MvRandomIntInRange(int32_t a, int32_t b);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
@@ -24,6 +25,7 @@
 #include "runtime/core/MvUtf8.h"
 #include "runtime/animation/MvPhonemeMap.h"
 #include "session/MvAnimController.h"
+#include "session/MvBatchAnalysisSteps.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
@@ -139,7 +141,7 @@ MvAnalysisWidget::MvAnalysisWidget(MvWidgetMediator* mediator, const MvAnalysisW
     Startup();
 }
 
-MvAnalysisWidget::~MvAnalysisWidget() { delete m_cachedActor; }
+MvAnalysisWidget::~MvAnalysisWidget() { m_prefetcher.Stop(); }
 
 void MvAnalysisWidget::Startup()
 {
@@ -189,6 +191,12 @@ void MvAnalysisWidget::Startup()
 
 void MvAnalysisWidget::LogCallback(const char16_t* text, int32_t level)
 {
+    // An early analysis keeps its messages until its file's turn.
+    if (std::vector<MvAnalysisLogMessage>* captured = MvAnalysisPrefetcher::Capture::Current())
+    {
+        captured->push_back({MvWString(text ? text : u""), level});
+        return;
+    }
     const MvWString body = UndoubledPercents(MvWString(text ? text : u""));
     auto line = [&body](const char* word) {
         MvWString line = MvUtf8ToWide(MvString("MvAnalysis [") + word + "]: ");
@@ -227,10 +235,13 @@ void MvAnalysisWidget::ApplySpeechDetectionSetting()
         parameter = 1.0f;
     else if (value == "no" || value == "false" || value == "off" || value == "0")
         parameter = 0.0f;
-    MvAnalysisSetParameter(MvString("speechDetection"), parameter);
+    // Unchanged values are not written: early analyses read it meanwhile.
+    float current = 0.0f;
+    if (MvAnalysisGetParameter(MvString("speechDetection"), &current) != MAE_NoError || current != parameter)
+        MvAnalysisSetParameter(MvString("speechDetection"), parameter);
 }
 
-MvString MvAnalysisWidget::_GetAnalysisActorPath(const MvString& name) const
+MvString MvAnalysisWidget::_GetAnalysisActorPath(const MvString& name, bool quiet) const
 {
     if (name.Length() == 0)
         return MvString();
@@ -242,8 +253,9 @@ MvString MvAnalysisWidget::_GetAnalysisActorPath(const MvString& name) const
         if (FileTime(candidate, time))
             return candidate;
     }
-    MvConsoleWarn("MvAnalysisWidget::_GetAnalysisActorPath - analysis actor path does not not exist: %s.",
-                  candidate.GetData());
+    if (!quiet)
+        MvConsoleWarn("MvAnalysisWidget::_GetAnalysisActorPath - analysis actor path does not not exist: %s.",
+                      candidate.GetData());
     return MvString();
 }
 
@@ -266,7 +278,7 @@ void MvAnalysisWidget::PrepareAnalysisActor(const MvAnimEditorOnlyData& editor, 
     }
     if (m_cachedActor && !stale && name.ToLower() == m_cachedActorName.ToLower())
     {
-        settings.actor = m_cachedActor;
+        settings.actor = m_cachedActor.get();
         settings.curveNames = m_cachedCurveNames;
         settings.eventGroupNames = m_cachedEventNames;
         return;
@@ -274,9 +286,8 @@ void MvAnalysisWidget::PrepareAnalysisActor(const MvAnimEditorOnlyData& editor, 
     m_cachedActorName = name;
     m_cachedCurveNames.Clear();
     m_cachedEventNames.Clear();
-    delete m_cachedActor;
-    m_cachedActor = new MvActor();
-    settings.actor = m_cachedActor;
+    m_cachedActor = std::make_shared<MvActor>();
+    settings.actor = m_cachedActor.get();
     settings.curveNames.Clear();
     settings.eventGroupNames.Clear();
     if (eventsOnly || path.Length() == 0)
@@ -288,7 +299,7 @@ void MvAnalysisWidget::PrepareAnalysisActor(const MvAnimEditorOnlyData& editor, 
     {
         MvAnimGroup& group = m_cachedActor->GetAnimGroup(g);
         for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
-            it.GetValue()->LinkEvents(m_cachedActor);
+            it.GetValue()->LinkEvents(m_cachedActor.get());
     }
     if (MvAnalysisGetOutputNames(settings) != MAE_NoError)
     {
@@ -403,10 +414,19 @@ MvCreateAnimResult MvAnalysisWidget::CreateAnim(MvAnim* anim)
     PreprocessAnalysisText(*anim, text, true);
     ReportAudioLimits(audio, text);
 
-    const MvAnalysisError code = MvAnalysisAnalyze(audio, text, options, scratch);
+    MvAnalysisError code;
+    std::unique_ptr<MvAnalysisPrefetchJob> early = TakePrefetched(*anim, audio, text, options);
+    if (early)
+    {
+        for (const MvAnalysisLogMessage& message : early->messages)
+            LogCallback(message.text.GetData(), message.level);
+        code = early->code;
+    }
+    else
+        code = MvAnalysisAnalyze(audio, text, options, scratch);
     if (code != MAE_NoError)
         return ReportAnalysisFailure(code, audio, options);
-    TakeAnalysedResults(*anim, scratch);
+    TakeAnalysedResults(*anim, early ? early->scratch : scratch);
     MvVM::SetStatusInfo(MvString("Animation created successfully."));
     return {true, MvString()};
 }
@@ -604,6 +624,107 @@ void MvAnalysisWidget::OnAnalysisActorTake(MvNotificationSender, MvAnim* anim, f
         MvSessionProxy::ActorInternalDataChanged(ADCF_AnimationBounds);
 }
 
+namespace {
+
+float LibraryParameter(const char* name)
+{
+    float value = 0.0f;
+    MvAnalysisGetParameter(MvString(name), &value);
+    return value;
+}
+
+bool SameNames(const MvArray<MvName>& a, const MvArray<MvName>& b)
+{
+    if (a.Length() != b.Length())
+        return false;
+    for (uint32_t i = 0; i < a.Length(); ++i)
+        if (!(a[i] == b[i]))
+            return false;
+    return true;
+}
+
+// Every field the analysis reads.
+bool SameOptions(const MvAnalysisOptions& a, const MvAnalysisOptions& b)
+{
+    const MvAnalysisActorSettings& x = a.analysisActor;
+    const MvAnalysisActorSettings& y = b.analysisActor;
+    return a.phonemeMap == b.phonemeMap && a.language == b.language && a.doCoarticulation == b.doCoarticulation &&
+           a.useNewCoarticulation == b.useNewCoarticulation && a.doTextTags == b.doTextTags &&
+           a.doSpeechGestures == b.doSpeechGestures && a.regenerateStart == b.regenerateStart &&
+           a.regenerateEnd == b.regenerateEnd && x.actor == y.actor && x.actorPath == y.actorPath &&
+           x.useAllOutputs == y.useAllOutputs && SameNames(x.curveNames, y.curveNames) &&
+           SameNames(x.eventGroupNames, y.eventGroupNames);
+}
+
+bool IsCustomLanguage(const MvString& name)
+{
+    MvArray<MvAnalysisLanguageInfo> languages;
+    MvAnalysisGetLanguageInfo(languages);
+    const MvString lower = name.ToLower();
+    for (const MvAnalysisLanguageInfo& language : languages)
+        if (language.name.ToLower() == lower)
+            return language.isCustom;
+    return true;  // unknown: left to the file's own turn
+}
+
+}  // namespace
+
+void MvAnalysisWidget::OnPrefetchAnalysis(MvNotificationSender, const MvAnalysisPrefetch& request)
+{
+    if (request.audioPath.Length() == 0)
+    {
+        m_prefetcher.DropAll();
+        return;
+    }
+    Logging::MvLogSuppressor quiet;
+    if (IsCustomLanguage(request.language))
+        return;
+    const MvString& actorName = request.analysisActor;
+    // A missing analysis actor is reported in the file's own turn.
+    if (actorName.Length() > 0 && actorName != "<None>" && actorName != "<Events Only>" &&
+        _GetAnalysisActorPath(actorName, true).Length() == 0)
+        return;
+    MvAnim expected;
+    expected.CreateEditorOnlyData();
+    if (MvAnimEditorOnlyData* editor = expected.GetEditorOnlyData())
+    {
+        editor->SetLanguage(request.language);
+        editor->SetAnalysisActor(actorName);
+    }
+    auto job = std::make_unique<MvAnalysisPrefetchJob>();
+    FillAnalysisOptions(expected, job->options);
+    if (job->options.analysisActor.actor && job->options.analysisActor.actor == m_cachedActor.get())
+        job->analysisActor = m_cachedActor;
+    job->audioPath = request.audioPath;
+    job->animName = request.animName;
+    job->text = request.text;
+    job->audioMin = LibraryParameter("audioMin");
+    job->audioMax = LibraryParameter("audioMax");
+    job->speechDetection = LibraryParameter("speechDetection");
+    MvConsoleVariable* threads = Variable("a_analysisthreads");
+    m_prefetcher.Start(std::move(job), MvBatchAnalysisWorkerCount(threads ? threads->GetString() : MvString(),
+                                                                  std::thread::hardware_concurrency()));
+}
+
+std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisWidget::TakePrefetched(const MvAnim& anim,
+                                                                       const MvAnalysisAudio& audio,
+                                                                       const MvWString& text,
+                                                                       const MvAnalysisOptions& options)
+{
+    const MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData();
+    if (!editor || !audio.samples)
+        return nullptr;
+    std::unique_ptr<MvAnalysisPrefetchJob> job = m_prefetcher.Take(editor->GetAudioPathFull());
+    if (!job || !job->decoded || job->sampleCount != audio.sampleCount || !(job->animName == anim.GetName()) ||
+        !(job->text == text) || !SameOptions(job->options, options) ||
+        job->audioMin != LibraryParameter("audioMin") || job->audioMax != LibraryParameter("audioMax") ||
+        job->speechDetection != LibraryParameter("speechDetection") ||
+        !std::equal(job->samples.begin(), job->samples.begin() + job->sampleCount,
+                    static_cast<const int16_t*>(audio.samples)))
+        return nullptr;
+    return job;
+}
+
 void MvAnalysisWidget::OnAudioMinMaxChanged(MvNotificationSender, float audioMin, float audioMax)
 {
     // A minimum at or above the library's maximum would be refused before
@@ -673,6 +794,7 @@ void MvAnalysisWidget::OnQueryLanguageInfo(MvNotificationSender, MvArray<MvLangu
 
 void MvAnalysisWidget::OnAppShutdown(MvNotificationSender)
 {
+    m_prefetcher.Stop();
     MvConsoleMsg("Shutting down MvAnalysis...");
     MvAnalysisShutdown();
     MvConsoleMsg("MvAnalysis shutdown successfully.");

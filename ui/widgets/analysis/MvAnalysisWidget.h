@@ -5,11 +5,13 @@
 // speech-gesture events when the session asks (CreateAnim).
 
 #include <cstdint>
+#include <memory>
 
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvString.h"
 #include "analysis/records/MvAnalysisError.h"
+#include "ui/widgets/analysis/MvAnalysisPrefetcher.h"
 #include "ui/widgets/framework/MvWidget.h"
 
 MV_NAMESPACE_BEGIN
@@ -50,6 +52,13 @@ public:
     void OnQueryLanguageInfo(MvNotificationSender sender, MvArray<MvLanguageInfo>& languages) override;
     void OnCreateAnim(MvNotificationSender sender, const MvName& group, MvAnim* anim,
                       MvCreateAnimResult& result) override;
+    // Starts the analysis of a batch's coming file on a worker thread
+    // (a_analysisthreads of them); its CreateAnim uses the result when it
+    // gives the analysis exactly the same audio, text, options and library
+    // settings, and analyses as ever otherwise. Not for custom languages,
+    // whose script hooks belong to the main thread. An empty path drops
+    // every result not used.
+    void OnPrefetchAnalysis(MvNotificationSender sender, const MvAnalysisPrefetch& request) override;
     void OnAudioMinMaxChanged(MvNotificationSender sender, float audioMin, float audioMax) override;
     void OnAnimChanged(MvNotificationSender sender, const MvName& group, MvAnim* anim) override;
     // Recognises [start, end] of the current animation again with the text.
@@ -104,7 +113,10 @@ private:
     // success is reported only when asked.
     void PreprocessAnalysisText(const MvAnim& anim, MvWString& text, bool reportSuccess);
     void PrepareAnalysisActor(const MvAnimEditorOnlyData& editor, MvAnalysisActorSettings& settings);
-    MvString _GetAnalysisActorPath(const MvString& name) const;
+    MvString _GetAnalysisActorPath(const MvString& name, bool quiet = false) const;
+    // The early analysis of the animation when it was given what this one is.
+    std::unique_ptr<MvAnalysisPrefetchJob> TakePrefetched(const MvAnim& anim, const MvAnalysisAudio& audio,
+                                                          const MvWString& text, const MvAnalysisOptions& options);
     void Startup();
 
     MvAnalysisWidgetPaths m_paths;
@@ -113,12 +125,14 @@ private:
     MvActor* m_actor = nullptr;
     MvAnim* m_currentAnim = nullptr;
     MvPhonemeMap* m_phonemeMap = nullptr;
-    MvActor* m_cachedActor = nullptr;
+    // Shared with the early analyses that use it.
+    std::shared_ptr<MvActor> m_cachedActor;
     MvString m_cachedActorName;
     int64_t m_cachedActorFileTime = 0;
     MvArray<MvName> m_cachedCurveNames;
     MvArray<MvName> m_cachedEventNames;
     uint32_t m_actorLoads = 0;
+    MvAnalysisPrefetcher m_prefetcher;
 };
 
 MV_NAMESPACE_END

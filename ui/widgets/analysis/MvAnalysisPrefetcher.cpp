@@ -1,0 +1,132 @@
+#include "ui/widgets/analysis/MvAnalysisPrefetcher.h"
+
+#include <algorithm>
+
+#include "analysis/audio/MvAudio.h"
+#include "analysis/audio/MvAudioFile.h"
+#include "analysis/audio/MvAudioLibOutput.h"
+#include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+thread_local std::vector<MvAnalysisLogMessage>* t_capture = nullptr;
+}
+
+MvAnalysisPrefetcher::Capture::Capture(std::vector<MvAnalysisLogMessage>& messages) : m_previous(t_capture)
+{
+    t_capture = &messages;
+}
+
+MvAnalysisPrefetcher::Capture::~Capture() { t_capture = m_previous; }
+
+std::vector<MvAnalysisLogMessage>* MvAnalysisPrefetcher::Capture::Current() { return t_capture; }
+
+MvAnalysisPrefetcher::~MvAnalysisPrefetcher() { Stop(); }
+
+void MvAnalysisPrefetcher::Start(std::unique_ptr<MvAnalysisPrefetchJob> job, uint32_t workers)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto entry = std::make_shared<Entry>();
+    entry->job = std::move(job);
+    m_entries.push_back(entry);
+    m_stopping = false;
+    while (m_threads.size() < workers)
+        m_threads.emplace_back([this] { Work(); });
+    m_changed.notify_all();
+}
+
+std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisPrefetcher::Take(const MvString& audioPath)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&](const std::shared_ptr<Entry>& entry) { return entry->job->audioPath == audioPath; });
+    if (found == m_entries.end())
+        return nullptr;
+    const std::shared_ptr<Entry> entry = *found;
+    m_entries.erase(found);
+    if (!entry->running)
+    {
+        // No worker has it: analysed here, which is what the caller waits for anyway.
+        lock.unlock();
+        Run(*entry->job);
+        return std::move(entry->job);
+    }
+    m_changed.wait(lock, [&] { return entry->done; });
+    return std::move(entry->job);
+}
+
+void MvAnalysisPrefetcher::DropAll()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [](const std::shared_ptr<Entry>& entry) { return !entry->running; }),
+                    m_entries.end());
+    m_changed.wait(lock, [&] {
+        return std::all_of(m_entries.begin(), m_entries.end(),
+                           [](const std::shared_ptr<Entry>& entry) { return entry->done; });
+    });
+    m_entries.clear();
+}
+
+void MvAnalysisPrefetcher::Stop()
+{
+    DropAll();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        m_changed.notify_all();
+    }
+    for (std::thread& thread : m_threads)
+        thread.join();
+    m_threads.clear();
+}
+
+void MvAnalysisPrefetcher::Work()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;)
+    {
+        std::shared_ptr<Entry> next;
+        m_changed.wait(lock, [&] {
+            for (const std::shared_ptr<Entry>& entry : m_entries)
+                if (!entry->running)
+                {
+                    next = entry;
+                    return true;
+                }
+            return m_stopping;
+        });
+        if (!next)
+            return;
+        next->running = true;
+        lock.unlock();
+        Run(*next->job);
+        lock.lock();
+        next->done = true;
+        m_changed.notify_all();
+    }
+}
+
+void MvAnalysisPrefetcher::Run(MvAnalysisPrefetchJob& job)
+{
+    const Capture capture(job.messages);
+    const MvAudioLibQuietThread quiet;
+    MvAudioFile file(job.audioPath);
+    if (!file.Load())
+        return;
+    const MvAudio audio(file);
+    const MvInt16SampleBuffer samples = audio.GetSamplesAs16Bit();
+    job.samples.assign(samples.GetSamples(), samples.GetSamples() + samples.GetNumSamples());
+    job.sampleCount = samples.GetNumSamples();
+    job.decoded = true;
+    // The same buffer shape the widget gives the library.
+    if (job.samples.empty())
+        job.samples.push_back(0);
+    const MvAnalysisAudio input(job.samples.data(), job.sampleCount, MvAudio::kSampleRate, 16, 1);
+    job.scratch.SetName(job.animName);
+    job.scratch.CreateEditorOnlyData();
+    job.code = MvAnalysisAnalyze(input, job.text, job.options, job.scratch);
+}
+
+MV_NAMESPACE_END
