@@ -425,7 +425,7 @@ TEST_F(ExecuteCommandTest, BuffersExistOnlyBetweenStartupAndShutdown)
     EXPECT_EQ(texts[5], "get -name x");
     EXPECT_EQ(texts[6], "--------------");
     EXPECT_EQ(texts[7], "Undo stack dump:");
-    const auto cvars = std::find(texts.begin(), texts.end(), "Cvar dump [57 cvars]:");
+    const auto cvars = std::find(texts.begin(), texts.end(), "Cvar dump [58 cvars]:");
     ASSERT_NE(cvars, texts.end());
     EXPECT_EQ(*(cvars + 1), "---------------------");
     EXPECT_EQ(*(cvars + 2), "g_productname");
