@@ -1,11 +1,14 @@
 // The analyze command as a batch user runs it: a folder of speech clips
 // against the same clips analysed one by one (real analysis through the
-// analysis widget), the batch's own work per file against reading the
-// file (recognition left out: a fake answers CreateAnim), and the resident
-// memory a batch of 500 files leaves against one of 50.
+// analysis widget, one file at a time), a batch on the machine's cores
+// against the same batch one file at a time, the batch's own work per file
+// against reading the file (recognition left out: a fake answers
+// CreateAnim), and the resident memory a batch of 500 files leaves against
+// one of 50.
 //
 // MV_BENCH_ANALYZE_CLIPS and MV_BENCH_ANALYZE_SECONDS shrink the real
-// analysis (20 clips of 60 s by default) for a quick look.
+// analysis (20 clips of 60 s by default) for a quick look;
+// MV_BENCH_CORES_CLIPS the batch on the cores (200 clips of 3 to 10 s).
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MvBenchFolder.h"
@@ -31,6 +35,10 @@
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/animation/MvAnimGroup.h"
+#include "runtime/animation/MvEventTemplate.h"
+#include "runtime/core/MvLoadSave.h"
+#include "runtime/core/MvMemory.h"
 #include "runtime/core/MvUtf8.h"
 #include "session/MvBatchAnalysisSteps.h"
 #include "session/MvSessionProxy.h"
@@ -157,6 +165,8 @@ void BM_RatioAnalyzeDirectoryToSingleFiles(benchmark::State& state)
     ReportAlternatingRatio(
         state,
         [&] {
+            // The batch's own cost, not its threads.
+            ok = studio.Run("set -name \"a_analysisthreads\" -value \"1\"") && ok;
             ok = studio.Run("newactor -name \"Batch\"") && ok;
             ok = studio.Run("analyze -directory \"" + folder + "\" -analysisactor \"<None>\"") && ok;
         },
@@ -172,6 +182,138 @@ void BM_RatioAnalyzeDirectoryToSingleFiles(benchmark::State& state)
     state.counters["audio_seconds"] = audioSeconds;
 }
 BENCHMARK(BM_RatioAnalyzeDirectoryToSingleFiles)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Every animation of the actor as the bytes it saves to, with the times its
+// event templates were made set to 0 and the digest of those bytes taken out.
+std::vector<std::string> AnimationBytes(MvActor& actor)
+{
+    std::vector<std::string> all;
+    for (uint32_t g = 0; g < actor.GetNumAnimGroups(); ++g)
+    {
+        MvAnimGroup& group = actor.GetAnimGroup(g);
+        for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
+        {
+            MvAnim copy(*it.GetValue());
+            copy.GetEventTemplate().SetModificationTime(0);
+            if (MvAnimEditorOnlyData* editor = copy.GetEditorOnlyData())
+            {
+                editor->GetAnalysisEventTemplate().SetModificationTime(0);
+                editor->SetOriginalBytesHash(MvString());
+            }
+            void* block = nullptr;
+            uint32_t size = 0;
+            std::string entry = std::string(group.GetNameAsCstr()) + "/" + copy.GetNameAsCstr() + "\n";
+            if (MvSaveToMemoryForHash(copy, block, size) == MV_ERROR_SUCCESS)
+            {
+                entry.append(static_cast<const char*>(block), size);
+                MvFree(block, size);
+            }
+            all.push_back(entry);
+        }
+    }
+    return all;
+}
+
+long PeakResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// A batch of clips of 3 to 10 s on the machine's cores (a_analysisthreads
+// 0: at most 8 workers) against the same batch one file at a time: the
+// speed-up (one at a time / on the cores), whether every animation is the
+// same, and the peak resident memory of a process that runs the batch on
+// the cores (a child started before any worker exists).
+void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
+{
+    const int clips = EnvNumber("MV_BENCH_CORES_CLIPS", 200);
+    MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-cores-bench");
+    if (bench.Path().empty() || !std::filesystem::exists(DataFile()))
+    {
+        state.SkipWithError("no folder for the clips or no analysis data archive");
+        return;
+    }
+    const std::string folder = bench.Path() + "/Lines";
+    std::filesystem::create_directories(folder);
+    double audioSeconds = 0.0;
+    for (int i = 0; i < clips; ++i)
+    {
+        const std::string text = ClipText(i, 3.0 + (i * 7) % 8);
+        const MvTesting::MvSynthesizedSpeech speech = MvTesting::MvSynthesizeSpeech(text);
+        audioSeconds += static_cast<double>(speech.samples.size()) / 16000.0;
+        const std::string base = folder + "/line" + std::to_string(i);
+        WriteWav(base + ".wav", speech.samples);
+        std::ofstream(base + ".txt") << text;
+    }
+    MvWidgetMediator mediator;
+    Studio studio(&mediator);
+    MvAnalysisWidgetPaths widgetPaths;
+    widgetPaths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    MvAnalysisWidget widget(&mediator, widgetPaths);
+    widget.SetAnimController(&studio.Session().GetAnimController());
+    const std::string batch = "analyze -directory \"" + folder + "\" -analysisactor \"<None>\"";
+
+    long peakKilobytes = -1;
+    int pipes[2];
+    if (::pipe(pipes) == 0)
+    {
+        const pid_t child = ::fork();
+        if (child == 0)
+        {
+            ::close(pipes[0]);
+            studio.Run("set -name \"a_analysisthreads\" -value \"0\"");
+            studio.Run("newactor -name \"Peak\"");
+            studio.Run(batch);
+            const long peak = PeakResidentKilobytes();
+            const ssize_t written = ::write(pipes[1], &peak, sizeof peak);
+            ::_exit(written == sizeof peak ? 0 : 1);
+        }
+        ::close(pipes[1]);
+        if (::read(pipes[0], &peakKilobytes, sizeof peakKilobytes) != sizeof peakKilobytes)
+            peakKilobytes = -1;
+        ::close(pipes[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+
+    bool ok = true;
+    bool identical = true;
+    std::vector<std::string> onCores;
+    std::vector<std::string> oneAtATime;
+    const MvAlternatingTimes times = ReportAlternatingRatio(
+        state,
+        [&] {
+            ok = studio.Run("set -name \"a_analysisthreads\" -value \"0\"") && ok;
+            ok = studio.Run("newactor -name \"Cores\"") && ok;
+            ok = studio.Run(batch) && ok;
+            onCores = AnimationBytes(*studio.Session().GetActor());
+        },
+        [&] {
+            ok = studio.Run("set -name \"a_analysisthreads\" -value \"1\"") && ok;
+            ok = studio.Run("newactor -name \"One\"") && ok;
+            ok = studio.Run(batch) && ok;
+            oneAtATime = AnimationBytes(*studio.Session().GetActor());
+            identical = identical && onCores == oneAtATime && onCores.size() == static_cast<size_t>(clips);
+        });
+    widget.OnAppShutdown(nullptr);
+    if (!ok)
+        state.SkipWithError("an analysis failed");
+    const uint32_t workers = MvBatchAnalysisWorkerCount(MvString("0"), std::thread::hardware_concurrency());
+    state.counters["ratio"] = static_cast<double>(times.baseline.count()) / static_cast<double>(times.measured.count());
+    state.counters["workers"] = workers;
+    state.counters["target_ratio"] = 0.6 * workers;
+    state.counters["identical"] = identical ? 1 : 0;
+    state.counters["peak_mb"] = static_cast<double>(peakKilobytes) / 1024.0;
+    state.counters["peak_limit_mb"] = 150.0 + 100.0 * workers;
+    state.counters["clips"] = clips;
+    state.counters["audio_seconds"] = audioSeconds;
+}
+BENCHMARK(BM_RatioBatchOnTheCoresToOneAtATime)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A batch with its per-file progress lines and its summary against the same
 // files analysed one after the other as the batch does (its configuration
