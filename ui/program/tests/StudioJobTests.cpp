@@ -54,6 +54,10 @@ TEST(StudioJob, SampleThenOnePictureOfTheMainWindowPerTab)
     fs::create_directories(root / "home");
     // The programs from the real build; what the job makes lands in ours.
     fs::create_directory_symlink(MV_PROGRAM_FOLDER, build / "app");
+    // The generated 3D test head the job puts among the program's resources.
+    const fs::path generated = fs::path(MV_PROGRAM_FOLDER).parent_path() / "OgreSupport";
+    if (fs::exists(generated))
+        fs::create_directory_symlink(generated, build / "OgreSupport");
 
     const int status = RunJob(build.string(), (root / "pictures").string(), (root / "home").string());
     EXPECT_EQ(status, 0);
