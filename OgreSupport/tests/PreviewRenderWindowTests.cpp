@@ -216,4 +216,36 @@ TEST_F(PreviewRenderWindowTest, AFrameShowsTheBackgroundInTheEmbeddedWindow)
     EXPECT_FLOAT_EQ(window->GetDefaultRig()->camera->getAspectRatio(), 400.0f / 300.0f);
 }
 
+TEST_F(PreviewRenderWindowTest, LosingTheFocusEndsNavigationAndTheWheelNeedsAlt)
+{
+    MvOgreRenderWindow* window = MakeWindow();
+    ASSERT_NE(window->GetRenderWindow(), nullptr);
+    window->FrameCamera(Ogre::Vector3::ZERO, 1.0f);
+    window->ResetCamera();
+    auto* other = new wxWindow(frame, wxID_ANY, wxPoint(0, 300), wxSize(50, 10));
+    window->SetFocus();
+    MvSettleEvents(10);
+    wxUIActionSimulator simulator;
+    simulator.KeyDown(WXK_ALT);
+    MvSettleEvents(10);
+    ASSERT_TRUE(window->IsNavigating());
+    other->SetFocus();
+    MvSettleEvents(10);
+    EXPECT_FALSE(window->IsNavigating()) << "the focus went elsewhere";
+    simulator.KeyUp(WXK_ALT);
+    MvSettleEvents(10);
+
+    const int before = host.redraws;
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    window->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(host.redraws, before) << "without Alt the wheel does nothing";
+    wheel.SetAltDown(true);
+    window->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_GT(host.redraws, before) << "with Alt it redraws";
+    EXPECT_TRUE(window->GetDefaultRig()->cameraNode->getPosition().positionEquals(Ogre::Vector3(0, 0, 5)))
+        << "but moves nothing while not navigating";
+}
+
 }  // namespace

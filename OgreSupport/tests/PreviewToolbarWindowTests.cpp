@@ -8,6 +8,7 @@
 #include <wx/listbox.h>
 #include <wx/uiaction.h>
 
+#include "OgreSupport/Inc/MvOgreDirect3DErrorDialog.h"
 #include "OgreSupport/Inc/MvOgreOptionsDlg.h"
 #include "OgreSupport/Inc/MvOgreToolbar.h"
 #include "ui/controls/MvButton.h"
@@ -143,6 +144,20 @@ TEST_F(PreviewToolbarWindowTest, TheOptionsDialogStartsFromTheDefaultsAndGreysAp
     dialog->GetEventHandler()->ProcessEvent(restore);
     EXPECT_TRUE(box->GetValue());
     EXPECT_TRUE(apply->IsEnabled());
+    dialog->Destroy();
+}
+
+TEST_F(PreviewToolbarWindowTest, TheRenderSystemErrorNoticeClosesWithOkFromItsButton)
+{
+    auto* dialog = new MvOgreDirect3DErrorDialog(frame, "The render system failed.");
+    wxWindow* button = dialog->FindWindow(6248);
+    ASSERT_NE(button, nullptr);
+    dialog->CallAfter([dialog] {
+        wxCommandEvent pressed(wxEVT_BUTTON, 6248);
+        dialog->GetEventHandler()->ProcessEvent(pressed);
+    });
+    EXPECT_EQ(dialog->ShowModal(), wxID_OK);
+    EXPECT_EQ(wxID_OK, 5100);
     dialog->Destroy();
 }
 
