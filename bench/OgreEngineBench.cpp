@@ -84,15 +84,9 @@ struct TransferScene
         client->actor = &studio.Actor();
         MvOgreRenderEngine::SetupResourceGroups(MvTesting::MvTestAssetFolder().c_str(), {});
         Ogre::SceneManager* scene = client->GetSceneManager();
-        Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().load("MvTestHead.mesh", Ogre::RGN_AUTODETECT);
-        client->SetMorpher(MvOgreMakeOwned<MvOgreMorpher>(mesh));
-        Ogre::Entity* entity = scene->createEntity("head", mesh);
-        if (!entity->getAllAnimationStates()->hasAnimationState(MvOgreMorpher::kAnimationName))
-            entity->getAllAnimationStates()->createAnimationState(MvOgreMorpher::kAnimationName, 0.0f, 1.0f);
-        client->GetMorpher()->HookEntity(entity);
-        scene->getRootSceneNode()->attachObject(entity);
-        client->SetEntity(entity);
-        scene->setAmbientLight(Ogre::ColourValue(0.5f, 0.5f, 0.5f));
+        if (!client->LoadRenderAsset(MvString("MvTestHead")) || !client->GetMorpher())
+            std::abort();
+        Ogre::Entity* entity = client->GetEntity();
 
         Ogre::Camera* camera = scene->createCamera("eye");
         camera->setNearClipDistance(0.1f);

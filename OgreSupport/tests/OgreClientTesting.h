@@ -1,7 +1,7 @@
 #pragma once
 // Test helper: a session with a new actor (the commands' fixture) beside the
 // GL engine, and a 3D client whose owner operations count their calls. The
-// test head's mesh, with its poses driven by a morpher, is the asset.
+// test head, loaded by the client, is the asset.
 
 #include <string>
 
@@ -77,23 +77,15 @@ protected:
         return shared;
     }
 
-    // The test head's entity with its morpher, handed to the client.
+    // The test head loaded by the client, with its morpher.
     void LoadHead()
     {
         MvOgreRenderEngine::SetupResourceGroups(MvTestAssetFolder().c_str(), {});
-        // The morpher's animation exists before the entity takes its states.
-        Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().load("MvTestHead.mesh", Ogre::RGN_AUTODETECT);
-        auto morpher = MvOgreMakeOwned<MvOgreMorpher>(mesh);
-        Ogre::Entity* entity = client->GetSceneManager()->createEntity("head", mesh);
-        client->GetSceneManager()->getRootSceneNode()->attachObject(entity);
-        // This engine gives an entity with a skeleton no state of the mesh's
-        // own pose animation.
-        Ogre::AnimationStateSet* states = entity->getAllAnimationStates();
-        if (states && !states->hasAnimationState(MvOgreMorpher::kAnimationName))
-            states->createAnimationState(MvOgreMorpher::kAnimationName, 0.0f, 1.0f);
-        ASSERT_TRUE(morpher->HookEntity(entity));
-        client->SetMorpher(std::move(morpher));
-        client->SetEntity(entity);
+        ASSERT_TRUE(client->LoadRenderAsset(MvString("MvTestHead")));
+        ASSERT_NE(client->GetEntity(), nullptr);
+        ASSERT_NE(client->GetMorpher(), nullptr);
+        client->redraws = 0;
+        client->frames = 0;
     }
 
     void AddNode(MvFaceGraphNode* node, const std::string& name, const std::vector<std::string>& properties)
