@@ -418,6 +418,7 @@ MvCreateAnimResult MvAnalysisWidget::CreateAnim(MvAnim* anim)
     std::unique_ptr<MvAnalysisPrefetchJob> early = TakePrefetched(*anim, audio, text, options);
     if (early)
     {
+        ++m_prefetchedUses;
         for (const MvAnalysisLogMessage& message : early->messages)
             LogCallback(message.text.GetData(), message.level);
         code = early->code;

@@ -90,6 +90,8 @@ public:
 
     // How often an analysis actor file was read (the cache's effect).
     uint32_t GetAnalysisActorLoadCount() const { return m_actorLoads; }
+    // How many analyses used an early result (the worker threads' effect).
+    uint32_t GetPrefetchedAnalysisCount() const { return m_prefetchedUses; }
 
     // The analysis of a new animation from its audio and text, as the
     // create-animation notification answers it.
@@ -132,6 +134,7 @@ private:
     MvArray<MvName> m_cachedCurveNames;
     MvArray<MvName> m_cachedEventNames;
     uint32_t m_actorLoads = 0;
+    uint32_t m_prefetchedUses = 0;
     MvAnalysisPrefetcher m_prefetcher;
 };
 

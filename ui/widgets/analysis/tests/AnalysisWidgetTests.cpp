@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,11 +28,15 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvChildEventGroup.h"
+#include "runtime/animation/MvEventTemplate.h"
 #include "runtime/core/MvArchive.h"
+#include "runtime/core/MvLoadSave.h"
+#include "runtime/core/MvMemory.h"
 #include "runtime/core/MvUtf8.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "runtime/sdk/MvRuntimeClasses.h"
 #include "runtime/animation/MvAnimGroup.h"
+#include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
@@ -547,6 +553,129 @@ TEST(AnalysisWidgetClamp, PhonemesOutsideTheRangeGoAndTheRestSpanIt)
     EXPECT_EQ(list.GetPhoneme(0), MvPhoneme(3));
     EXPECT_FLOAT_EQ(list.GetPhonemeStartTime(0), 0.0f);
     EXPECT_FLOAT_EQ(list.GetPhonemeEndTime(1), 1.0f);
+}
+
+// A session host whose Cancel is pressed once the given number of files is done.
+class CancellingHost : public MvSessionHost
+{
+public:
+    bool ProcessEvents() override { return ++calls >= 2 * cancelAfter; }
+    int calls = 0;
+    int cancelAfter = 1 << 20;
+};
+
+// Every animation of the actor as the bytes it saves to, "group/name" first.
+std::vector<std::string> AnimationBytes(MvActor& actor)
+{
+    std::vector<std::string> all;
+    for (uint32_t g = 0; g < actor.GetNumAnimGroups(); ++g)
+    {
+        MvAnimGroup& group = actor.GetAnimGroup(g);
+        for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
+        {
+            MvAnim copy(*it.GetValue());
+            copy.GetEventTemplate().SetModificationTime(0);
+            if (MvAnimEditorOnlyData* editor = copy.GetEditorOnlyData())
+            {
+                editor->GetAnalysisEventTemplate().SetModificationTime(0);
+                editor->SetOriginalBytesHash(MvString());
+            }
+            void* block = nullptr;
+            uint32_t size = 0;
+            std::string entry = std::string(group.GetNameAsCstr()) + "/" + copy.GetNameAsCstr() + "\n";
+            if (MvSaveToMemoryForHash(copy, block, size) == MV_ERROR_SUCCESS)
+            {
+                entry.append(static_cast<const char*>(block), size);
+                MvFree(block, size);
+            }
+            all.push_back(entry);
+        }
+    }
+    return all;
+}
+
+// A folder batch on worker threads: the files' analyses run early and are
+// used, the animations are those of one file at a time, a text the
+// preprocessor changes is analysed in its turn instead, and Cancel leaves
+// no early analysis behind.
+TEST_F(AnalysisWidgetTest, AFolderBatchOnWorkerThreadsGivesTheAnimationsOfOneFileAtATime)
+{
+    MvRegisterSessionClasses();
+    SaveAnalysisActor("Gestures");
+    const std::string lines = folder.Path() + "Lines/";
+    std::filesystem::create_directories(lines);
+    const std::string wav = WriteSpeech();
+    const char* texts[] = {"We walked home. Then the big dog barked loudly at the gate.",
+                           "We walked home then the big dog barked at the gate.", "",
+                           "The big dog barked loudly at the gate."};
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string base = lines + "take" + std::to_string(i);
+        std::filesystem::copy_file(wav, base + ".wav");
+        if (texts[i][0])
+            std::ofstream(base + ".txt") << texts[i];
+    }
+    const std::string dir = lines.substr(0, lines.size() - 1);
+    if (!MvVM::FindConsoleVariable(MvString("a_analysisthreads")))
+    {
+        ASSERT_TRUE(MvVM::RegisterConsoleVariable(MvString("a_analysisthreads"), MvString("0"), 0));
+    }
+    MvConsoleVariable* threads = MvVM::FindConsoleVariable(MvString("a_analysisthreads"));
+
+    PreprocessingHost preprocessor;
+    preprocessor.answer = MvSessionHost::PTA_NotConnected;
+    widget->OnAppShutdown(nullptr);
+    delete widget;
+    widget = new MvAnalysisWidget(&mediator, paths, &preprocessor);
+    CancellingHost host;
+    MvStudioSession session(&host);
+    session.SetForwarder(widget);
+    session.SetCommandExecutor(nullptr);
+    session.SetPromptToSave(false);
+    MvAnalyzeDirectoryOptions options;
+    options.language = "USEnglish";
+    options.analysisActor = "Gestures";
+    auto batch = [&](const char* count) {
+        threads->SetString(MvString(count));
+        EXPECT_TRUE(session.NewActor());
+        session.GetActor()->GetPhonemeMap().SetDefaultMapping();
+        widget->OnActorChanged(nullptr, session.GetActor());
+        widget->OnPhonemeMappingChanged(nullptr, &session.GetActor()->GetPhonemeMap());
+        const uint32_t before = widget->GetPrefetchedAnalysisCount();
+        EXPECT_TRUE(session.AnalyzeDirectory(MvString(dir.c_str()), options));
+        return std::make_pair(AnimationBytes(*session.GetActor()), widget->GetPrefetchedAnalysisCount() - before);
+    };
+
+    const auto [alone, aloneEarly] = batch("1");
+    ASSERT_EQ(alone.size(), 4u);
+    EXPECT_EQ(aloneEarly, 0u);
+    const auto [threaded, threadedEarly] = batch("4");
+    EXPECT_EQ(threadedEarly, 4u);
+    ASSERT_EQ(threaded.size(), alone.size());
+    for (size_t i = 0; i < alone.size(); ++i)
+        EXPECT_TRUE(threaded[i] == alone[i]) << alone[i].substr(0, alone[i].find('\n'));
+
+    // What the preprocessor gives is known only in the file's turn.
+    preprocessor.answer = MvSessionHost::PTA_Answered;
+    const auto [processedAlone, unused] = batch("1");
+    const auto [processed, processedEarly] = batch("3");
+    EXPECT_EQ(processedEarly, 0u);
+    ASSERT_EQ(processed.size(), processedAlone.size());
+    for (size_t i = 0; i < processed.size(); ++i)
+        EXPECT_TRUE(processed[i] == processedAlone[i]);
+    EXPECT_FALSE(processed[0] == threaded[0]);
+    preprocessor.answer = MvSessionHost::PTA_NotConnected;
+
+    host.cancelAfter = 1;
+    const auto [cancelled, cancelledEarly] = batch("4");
+    EXPECT_EQ(cancelled.size(), 1u);
+    EXPECT_EQ(cancelledEarly, 1u);
+    host.cancelAfter = 1 << 20;
+    host.calls = 0;
+    const auto [again, againEarly] = batch("4");
+    EXPECT_EQ(againEarly, 4u);
+    EXPECT_TRUE(again == threaded);
+    widget->OnActorChanged(nullptr, nullptr);
 }
 
 }  // namespace
