@@ -34,7 +34,14 @@ void MvWorkspaceSliderEditControlsOverlayElement::BuildVertices(MvWorkspaceOverl
     MvWorkspaceElementDrawInfo element;
     GetSlider()->MvWorkspaceElement::GetDrawInfo(element);
     const bool editing = GetOverlay() && GetOverlay()->IsEditMode();
-    MvBuildSliderEditControlsVertices(element, editing && element.selected, out);
+    m_handlesShown = editing && element.selected;
+    MvBuildSliderEditControlsVertices(element, m_handlesShown, out);
+}
+
+void MvWorkspaceSliderEditControlsOverlayElement::_updateRenderQueue(Ogre::RenderQueue* queue)
+{
+    if (m_handlesShown)
+        MvWorkspaceSliderOverlayElementBase::_updateRenderQueue(queue);
 }
 
 MV_NAMESPACE_END

@@ -19,9 +19,15 @@ public:
     void initialise() override { InitialiseKind(); }
     const Ogre::String& getTypeName() const override { return TypeName(); }
     void updatePositionGeometry() override;
+    // Handles written at alpha 0 are not drawn at all.
+    void _updateRenderQueue(Ogre::RenderQueue* queue) override;
+    bool AreHandlesShown() const { return m_handlesShown; }
 
 protected:
     void BuildVertices(MvWorkspaceOverlayVertexList& out) override;
+
+private:
+    bool m_handlesShown = false;
 };
 
 class MvWorkspaceSliderEditControlsOverlayElementFactory : public Ogre::OverlayElementFactory

@@ -89,10 +89,18 @@ void MvWorkspaceSliderOverlayElement::updatePositionGeometry()
         MvWorkspaceElementDrawInfo element;
         GetSlider()->MvWorkspaceElement::GetDrawInfo(element);
         const MvWorkspaceSliderDrawInfo slider = GetSlider()->GetDrawInfo(false);
-        labels.xLabel->setCaption(ToDisplayString(slider.xLabel));
-        labels.yLabel->setCaption(ToDisplayString(slider.yLabel));
-        labels.xLabel->setCharHeight(kMvSliderLabelCharHeight);
-        labels.yLabel->setCharHeight(kMvSliderLabelCharHeight);
+        // A changed caption or place re-lays the label out; most frames change neither.
+        for (auto [label, text] : {std::pair{labels.xLabel, &slider.xLabel}, std::pair{labels.yLabel, &slider.yLabel}})
+        {
+            const Ogre::DisplayString caption = ToDisplayString(*text);
+            if (label->getCaption() != caption)
+                label->setCaption(caption);
+            if (label->getCharHeight() != kMvSliderLabelCharHeight)
+                label->setCharHeight(kMvSliderLabelCharHeight);
+            // An empty label draws nothing: keep it out of the frame.
+            if (caption.empty() == label->isVisible())
+                caption.empty() ? label->hide() : label->show();
+        }
         MvSliderLabelLayoutInput in;
         for (int i = 0; i < 4; ++i)
             in.corners[i] = element.points[i];
@@ -104,8 +112,9 @@ void MvWorkspaceSliderOverlayElement::updatePositionGeometry()
         in.yHeight = labels.yLabel->getCharHeight();
         in.hasYText = !slider.yLabel.empty();
         const MvSliderLabelLayout layout = MvPlaceSliderLabels(in);
-        labels.xLabel->setPosition(layout.xLabel.x, layout.xLabel.y);
-        labels.yLabel->setPosition(layout.yLabel.x, layout.yLabel.y);
+        for (auto [label, place] : {std::pair{labels.xLabel, layout.xLabel}, std::pair{labels.yLabel, layout.yLabel}})
+            if (label->getLeft() != place.x || label->getTop() != place.y)
+                label->setPosition(place.x, place.y);
     }
     catch (const Ogre::Exception& error)
     {

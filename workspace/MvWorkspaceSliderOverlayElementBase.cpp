@@ -1,5 +1,6 @@
 #include "workspace/MvWorkspaceSliderOverlayElementBase.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <OGRE/OgreException.h>
@@ -17,6 +18,8 @@ namespace {
 
 // The render device's state as the 3D client reports it.
 std::atomic<bool> g_deviceLost{false};
+// Counts restores: buffers written before one are written again.
+std::atomic<uint32_t> g_deviceRestores{0};
 
 }  // namespace
 
@@ -40,7 +43,8 @@ void MvWorkspaceSliderOverlayElementBase::getRenderOperation(Ogre::RenderOperati
 
 void MvWorkspaceSliderOverlayElementBase::SetRenderDeviceLost(bool lost)
 {
-    g_deviceLost = lost;
+    if (g_deviceLost.exchange(lost) && !lost)
+        ++g_deviceRestores;
 }
 
 bool MvWorkspaceSliderOverlayElementBase::IsRenderDeviceLost()
@@ -110,6 +114,14 @@ void MvWorkspaceSliderOverlayElementBase::WriteVertices(const MvWorkspaceOverlay
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     const float width = static_cast<float>(overlays.getViewportWidth());
     const float height = static_cast<float>(overlays.getViewportHeight());
+    // Every frame marks the positions out of date; most frames move nothing.
+    if (width == m_writtenWidth && height == m_writtenHeight && m_writtenRestores == g_deviceRestores &&
+        vertices.size() == m_written.size() &&
+        std::equal(vertices.begin(), vertices.end(), m_written.begin(),
+                   [](const MvWorkspaceOverlayVertex& a, const MvWorkspaceOverlayVertex& b) {
+                       return a.x == b.x && a.y == b.y && a.colour == b.colour;
+                   }))
+        return;
     const Ogre::VertexElementType colourType = m_renderOp.vertexData->vertexDeclaration->findElementBySemantic(
         Ogre::VES_DIFFUSE)->getType();
     Ogre::VertexBufferBinding* binding = m_renderOp.vertexData->vertexBufferBinding;
@@ -128,6 +140,10 @@ void MvWorkspaceSliderOverlayElementBase::WriteVertices(const MvWorkspaceOverlay
     }
     colourBuffer->unlock();
     positionBuffer->unlock();
+    m_written = vertices;
+    m_writtenWidth = width;
+    m_writtenHeight = height;
+    m_writtenRestores = g_deviceRestores;
 }
 
 MV_NAMESPACE_END

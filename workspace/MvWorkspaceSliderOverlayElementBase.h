@@ -74,6 +74,11 @@ private:
     MvSliderLabelPair m_labels;
     Ogre::RenderOperation m_renderOp;
     MvWorkspaceOverlayVertexList m_vertices;
+    // What the buffers hold, so that an unchanged rebuild leaves them be.
+    std::vector<MvWorkspaceOverlayVertex> m_written;
+    float m_writtenWidth = -1.0f;
+    float m_writtenHeight = -1.0f;
+    uint32_t m_writtenRestores = 0;
 };
 
 MV_NAMESPACE_END

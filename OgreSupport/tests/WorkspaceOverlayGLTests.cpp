@@ -8,12 +8,14 @@
 #include <memory>
 
 #include <Ogre.h>
+#include <OgreOverlayManager.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
 #include "OgreSupport/Inc/MvOgreRenderWindow.h"
 #include "OgreSupport/Inc/MvOgreWorkspaceOverlayBridge.h"
+#include "OgreSupport/Inc/MvOgreWorkspaceOverlays.h"
 #include "OgreSupport/testing/MvGLOgre.h"
 #include "app/MvMessageBox.h"
 #include "app/testing/MvScriptedPromptToolkit.h"
@@ -261,6 +263,32 @@ TEST_F(WorkspaceOverlayGL, CtrlDragOfACornerResizesTheSliderAndStoresTheWorkspac
     const wxImage after = Frame(*window, "after-resize");
     EXPECT_GT(CountDrawn(after, 297, 130, 302, 200), 40) << "the right edge moved out to 300";
     EXPECT_EQ(CountDrawn(after, 258, 185, 262, 200), 0) << "no outline left at the old corner";
+}
+
+TEST_F(WorkspaceOverlayGL, TheViewsOverlaysCoverTheWorkspacesThereBeforeAndFreeTheirNamesAfter)
+{
+    // This view's overlays alone.
+    MvWorkspaceManager::Get().RemoveContainer(&manager);
+    ASSERT_TRUE(MvWorkspaceManager::Get().AddWorkspace(MvWorkspace(MvName("Early"))));
+    int repoints = 0;
+    {
+        MvOgreWorkspaceOverlayView view;
+        view.repointViewports = [&] { ++repoints; };
+        MvOgreWorkspaceOverlays overlays(view);
+        ASSERT_TRUE(overlays.IsActive());
+        ASSERT_NE(overlays.GetAccess(), nullptr);
+        EXPECT_NE(overlays.GetAccess()->FindOverlay(MvName("Early")), nullptr);
+        ASSERT_TRUE(MvWorkspaceManager::Get().AddWorkspace(MvWorkspace(MvName("Late"))));
+        EXPECT_NE(overlays.GetAccess()->FindOverlay(MvName("Late")), nullptr);
+        EXPECT_NE(Ogre::OverlayManager::getSingleton().getByName("Early"), nullptr);
+    }
+    EXPECT_EQ(repoints, 2);
+    EXPECT_FALSE(Printed("An error occurred"));
+    EXPECT_EQ(Ogre::OverlayManager::getSingleton().getByName("Early"), nullptr);
+    EXPECT_EQ(Ogre::OverlayManager::getSingleton().getByName("Late"), nullptr);
+    // A second view takes the same names again.
+    MvOgreWorkspaceOverlays again(MvOgreWorkspaceOverlayView{});
+    EXPECT_NE(again.GetAccess()->FindOverlay(MvName("Late")), nullptr);
 }
 
 }  // namespace

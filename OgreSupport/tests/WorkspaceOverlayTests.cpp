@@ -304,7 +304,21 @@ TEST_F(WorkspaceOverlay, RebuildWritesEveryVertexAndLeavesTheBuffersAloneWhileTh
     EXPECT_EQ(Words(op, 0), positions);
     MvWorkspaceSliderOverlayElementBase::SetRenderDeviceLost(false);
     frame->updatePositionGeometry();
-    EXPECT_NE(Words(op, 0), positions);
+    const std::vector<uint32_t> moved = Words(op, 0);
+    EXPECT_NE(moved, positions);
+
+    // An unchanged rebuild leaves the buffers be; after a restore it writes them again.
+    Ogre::HardwareVertexBufferSharedPtr buffer = op.vertexData->vertexBufferBinding->getBuffer(0);
+    const std::vector<uint32_t> zeros(moved.size(), 0u);
+    buffer->writeData(0, buffer->getSizeInBytes(), zeros.data(), true);
+    frame->updatePositionGeometry();
+    EXPECT_EQ(Words(op, 0), zeros);
+    MvWorkspaceSliderOverlayElementBase::SetRenderDeviceLost(true);
+    MvWorkspaceSliderOverlayElementBase::SetRenderDeviceLost(false);
+    frame->updatePositionGeometry();
+    EXPECT_EQ(Words(op, 0), moved);
+    // Empty label texts are kept out of the frame.
+    EXPECT_FALSE(overlay->GetLabels(0).yLabel->isVisible());
 }
 
 TEST_F(WorkspaceOverlay, EditHandlesShowOnlyForTheSelectedSliderInEditMode)
@@ -334,6 +348,8 @@ TEST_F(WorkspaceOverlay, EditHandlesShowOnlyForTheSelectedSliderInEditMode)
         ASSERT_EQ(colours.size(), 288u);
         for (uint32_t colour : colours)
             ASSERT_EQ(colour, c.colour) << c.editMode << " " << c.slider;
+        // Invisible handles are written but not drawn.
+        EXPECT_EQ(handles->AreHandlesShown(), c.colour == shown);
     }
 }
 
