@@ -10,7 +10,10 @@
 #include "OgreSupport/Inc/MvOgreClient.h"
 #include "OgreSupport/Inc/MvOgreRenderWindowContainerInterface.h"
 #include "OgreSupport/Inc/MvOgreToolbarModel.h"
+#include "OgreSupport/Inc/MvOgreWorkspaceOverlayBridge.h"
 #include "OgreSupport/Inc/MvRenderWidget.h"
+#include "workspace/MvWorkspaceOverlayManager.h"
+#include "workspace/MvWorkspaceOverlayOwner.h"
 
 namespace Ogre { class ColourValue; }
 
@@ -19,7 +22,7 @@ MV_NAMESPACE_BEGIN
 class MvAnimController;
 class MvOgreRenderWindowContainer;
 
-class MvOgreRenderWidget : public MvRenderWidget, public MvOgreClient
+class MvOgreRenderWidget : public MvRenderWidget, public MvOgreClient, public MvWorkspaceOverlayOwner
 {
 public:
     // Registers with the mediator; the client adds its "Ogre" page to the
@@ -135,7 +138,11 @@ public:
     MvActor* GetActor() override { return GetCurrentActor(); }
     MvWidgetMediator* GetMediator() const override { return MvWidget::GetMediator(); }
 
-    void SetAnimController(MvAnimController* controller) { m_animController = controller; }
+    void SetAnimController(MvAnimController* controller)
+    {
+        m_animController = controller;
+        m_overlays.SetAnimController(controller);
+    }
     bool IsWireframeOn() const { return m_wireframe; }
     bool IsDefaultLightingOn() const { return m_defaultLighting; }
     bool AreBoneLabelsShown() const { return m_boneLabels; }
@@ -150,6 +157,16 @@ public:
     // The scene file's background colour, when it gave one.
     bool GetSceneBackground(Ogre::ColourValue& colour) const;
 
+    // MvWorkspaceOverlayOwner
+    MvActor* GetOverlayActor() override { return GetCurrentActor(); }
+    MvAnim* GetOverlayAnim() override { return m_anim; }
+    MvAnimController* GetOverlayAnimController() override { return m_animController; }
+    float GetOverlayTime() override { return m_time; }
+    void UpdateViewportWorkspacePointers() override {}
+    bool IsWorkspaceShown(const MvName& name) override { return IsWorkspaceShownInViewport(name); }
+    void UpdateFromFaceGraphAndRedraw() override { UpdateFromFaceGraph(); }
+
+    MvWorkspaceOverlayManager& GetOverlayManager() { return m_overlays; }
     MvOgreRenderWidgetRWCInterface* GetViewports() const { return m_viewports; }
     MvOgreRenderWindowContainer* GetPrimaryViewport() const;
     wxAuiManager& GetDockManager() { return m_dock; }
@@ -168,6 +185,9 @@ private:
     bool m_boneLabels = false;
     bool m_wireframe = false;
     bool m_defaultLighting = false;
+    MvWorkspaceOverlayManager m_overlays;
+    MvOgreWorkspaceOverlayBridge m_overlayBridge{m_overlays};
+    bool m_overlaysRegistered = false;
     wxAuiManager m_dock;
 };
 

@@ -4,6 +4,7 @@
 #include <wx/frame.h>
 
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "workspace/MvWorkspaceManager.h"
 #include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
 #include "OgreSupport/Inc/MvOgreSkeletonVisualizationManager.h"
 #include "app/MvStudioApp.h"
@@ -27,6 +28,10 @@ MvOgreRenderWidget::MvOgreRenderWidget(wxWindow* parent, MvWidgetMediator* media
     Ogre::Root* root = MvOgreRenderEngine::GetRoot();
     if (root && m_sceneManager) {
         MvOgreRenderWindow::SetRoot(root);
+        m_overlays.SetOwner(this);
+        MvWorkspaceManager::Get().AddContainer(&m_overlays);
+        m_overlaysRegistered = true;
+        MvWorkspaceOverlayManager::RegisterElementFactories();
         auto list = MvOgreMakeOwned<MvOgreRenderWidgetRWCInterface>();
         m_viewports = list.get();
         SetViewportContainer(MvOgreOwned<MvOgreRenderWindowContainerInterface>(
@@ -41,6 +46,10 @@ MvOgreRenderWidget::MvOgreRenderWidget(wxWindow* parent, MvWidgetMediator* media
 
 MvOgreRenderWidget::~MvOgreRenderWidget()
 {
+    if (m_overlaysRegistered) {
+        m_overlays.SetOwner(nullptr);
+        MvWorkspaceManager::Get().RemoveContainer(&m_overlays);
+    }
     m_dock.UnInit();
     // The viewports use the client's scene, which goes with the client part
     // right after this body: they go first.
@@ -50,7 +59,7 @@ MvOgreRenderWidget::~MvOgreRenderWidget()
 
 MvOgreRenderWindowContainer* MvOgreRenderWidget::MakeViewport()
 {
-    return new MvOgreRenderWindowContainer(m_sceneManager, nullptr, GetCameraManager(), this);
+    return new MvOgreRenderWindowContainer(m_sceneManager, &m_overlayBridge, GetCameraManager(), this);
 }
 
 void MvOgreRenderWidget::OnAppStartup(MvNotificationSender) { Client().OnAppStartup(); }
@@ -253,25 +262,40 @@ void MvOgreRenderWidget::OnLoadActor(MvNotificationSender sender, const MvString
 void MvOgreRenderWidget::OnActorChanged(MvNotificationSender sender, MvActor* actor)
 {
     MvRenderWidgetBase::OnActorChanged(sender, actor);
+    if (m_overlaysRegistered)
+        m_overlays.SetActor(actor);
     Client().OnActorChanged(actor);
 }
 
 void MvOgreRenderWidget::OnActorInternalDataChanged(MvNotificationSender, MvActorDataChangedFlag flags)
 {
+    if (m_overlaysRegistered) {
+        m_overlays.SetActor(GetCurrentActor());
+        m_overlays.SetAnim(m_anim);
+    }
     Client().OnActorInternalDataChanged(flags);
 }
 
 void MvOgreRenderWidget::OnAnimChanged(MvNotificationSender, const MvName& group, MvAnim* anim)
 {
     m_anim = anim;
+    if (m_overlaysRegistered)
+        m_overlays.SetAnim(anim);
     Client().OnAnimChanged(group, anim);
 }
 
-void MvOgreRenderWidget::OnRefresh(MvNotificationSender) { Client().OnRefresh(); }
+void MvOgreRenderWidget::OnRefresh(MvNotificationSender)
+{
+    if (m_overlaysRegistered && m_animController)
+        m_overlays.UpdateSliderValues();
+    Client().OnRefresh();
+}
 
 void MvOgreRenderWidget::OnTimeChanged(MvNotificationSender, float time, bool)
 {
     m_time = time;
+    if (m_overlaysRegistered)
+        m_overlays.SetCurrentTime(time);
     Client().OnTimeChanged(time);
 }
 
