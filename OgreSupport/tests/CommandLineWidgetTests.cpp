@@ -167,3 +167,43 @@ TEST(RenderWindowContainerBase, PrimaryFlag)
 }
 
 }  // namespace
+
+#include "commands/tests/CommandsTesting.h"
+
+namespace MvTesting {
+namespace {
+
+class CountingLoads : public MvSessionNotifications
+{
+public:
+    void OnRenderAssetLoaded(MvNotificationSender) override { ++loaded; }
+    int loaded = 0;
+};
+
+using CommandLineWidgetSession = CommandsFixture;
+
+TEST_F(CommandLineWidgetSession, ALoadedAssetIsAnnouncedThroughTheSession)
+{
+    MvOgreRenderEngine::Disable();
+    CountingLoads views;
+    MvWidgetMediator mediator;
+    session->SetForwarder(&views);
+    {
+        MvOgreCommandLineWidget widget(&mediator);
+        widget._postLoadRenderAsset();
+        EXPECT_EQ(views.loaded, 1);
+        // Without a session nothing is sent.
+        MvSessionProxy::SetSession(nullptr);
+        widget._postLoadRenderAsset();
+        MvSessionProxy::SetSession(session);
+        EXPECT_EQ(views.loaded, 1);
+        // No entity: nothing to update.
+        widget.RedrawViewports();
+        EXPECT_EQ(widget.GetMediator(), &mediator);
+    }
+    session->SetForwarder(nullptr);
+    MvOgreRenderEngine::ResetDisabledForTesting();
+}
+
+}  // namespace
+}  // namespace MvTesting
