@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ui/widgets/facegraphpanels/MvFaceGraphWidgetContainer.h"
 
 #include <wx/dcbuffer.h>
@@ -21,9 +23,11 @@ MV_NAMESPACE_BEGIN
 
 namespace {
 
+// A panel smaller than its fixed parts (as while the page is first inserted)
+// gives its children no size rather than a negative one, which GTK refuses.
 wxRect ToWx(const MvRect& rect)
 {
-    return wxRect(rect.x, rect.y, rect.width, rect.height);
+    return wxRect(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
 }
 
 struct ToolbarButton
