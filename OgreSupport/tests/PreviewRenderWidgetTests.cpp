@@ -19,6 +19,7 @@
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/sdk/MvSDK.h"
 #include "session/testing/MvSessionSingletons.h"
+#include "workspace/MvWorkspaceManager.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvScreenshot.h"
 
@@ -51,6 +52,7 @@ protected:
         }
         Frame() = nullptr;
         Widget() = nullptr;
+        MvWorkspaceManager::Destroy();
         Prompts().reset();
         MvShutdownSessionSingletons();
         MvSDKShutdown();
@@ -153,6 +155,43 @@ TEST_F(PreviewRenderWidgetTest, AddedViewportsFloatAt640By480AndCloseAtShutDown)
     MvSettleEvents(10);
     EXPECT_EQ(widget.GetViewports()->GetNumViewports(), 1u) << "only the primary viewport stays";
     EXPECT_TRUE(widget.GetPrimaryViewport()->IsPrimary());
+}
+
+TEST_F(PreviewRenderWidgetTest, AWorkspaceOverlayShowsInOneViewportAtATime)
+{
+    MvOgreRenderWidget& widget = *Widget();
+    MvWorkspace lips("Lips");
+    MvWorkspaceElementSlider slider;
+    slider.SetXNodeName("jaw_open");
+    lips.AddSlider(slider);
+    ASSERT_TRUE(MvWorkspaceManager::Get().AddWorkspace(lips));
+    MvOgreRenderWindowContainer* primary = widget.GetPrimaryViewport();
+    ASSERT_TRUE(primary->SelectWorkspaceChoice(MvName("Lips")));
+    EXPECT_EQ(primary->GetCaption(), "w: Lips");
+    EXPECT_TRUE(widget.HasViewportWithWorkspace());
+    EXPECT_NE(primary->GetRenderWindow()->GetOverlayWorkspace(), nullptr) << "the overlay draws a copy of it";
+
+    bool added = false;
+    widget.OnAddViewport(nullptr, added);
+    ASSERT_TRUE(added);
+    MvOgreRenderWindowContainer* second = widget.GetViewports()->GetViewport(1);
+    Scripted().calls.clear();
+    EXPECT_FALSE(second->SelectWorkspaceChoice(MvName("Lips")));
+    ASSERT_EQ(Scripted().calls.size(), 1u);
+    EXPECT_NE(Scripted().calls[0].find("box Error|That workspace overlay is already selected in another viewport.  "
+                                       "Workspace overlays can only be seleced in one viewport at a time."),
+              std::string::npos)
+        << Scripted().calls[0];
+    EXPECT_STREQ(second->GetRenderWindow()->GetWorkspaceName().GetAsCstr(), "<No Workspace>");
+    EXPECT_EQ(second->GetCaption(), "Viewport");
+
+    // The primary viewport lets it go; the second may take it.
+    ASSERT_TRUE(primary->SelectWorkspaceChoice(MvName("<No Workspace>")));
+    EXPECT_TRUE(second->SelectWorkspaceChoice(MvName("Lips")));
+    widget.OnAppShutdown(nullptr);
+    MvSettleEvents(10);
+    MvWorkspaceManager::Get().RemoveWorkspace(MvName("Lips"));
+    EXPECT_FALSE(widget.HasViewportWithWorkspace());
 }
 
 }  // namespace
