@@ -17,6 +17,7 @@ MV_NAMESPACE_BEGIN
 
 class MvOgreRenderWidget;
 class MvOgreToolbar;
+class MvRenderToolbarCommon;
 
 class MvOgreRenderWindowContainer : public wxWindow, public MvRenderWindowContainerBase, public MvOgreRenderWindowHost
 {
@@ -31,6 +32,7 @@ public:
 
     MvOgreRenderWindow* GetRenderWindow() const { return m_renderWindow; }
     MvOgreToolbar* GetToolbar() const { return m_toolbar; }
+    MvRenderToolbarCommon* GetCameraToolbar() const { return m_cameraToolbar; }
     const MvOgreViewportLayout& GetLayout() const { return m_layout; }
     const MvOgreDropTargetModel& GetDropModel() const { return *m_drop; }
 
@@ -69,6 +71,7 @@ private:
     MvOgreRenderWidget* m_widget;
     MvOgreRenderWindow* m_renderWindow = nullptr;
     MvOgreToolbar* m_toolbar = nullptr;
+    MvRenderToolbarCommon* m_cameraToolbar = nullptr;
     MvOgreViewportLayout m_layout;
     std::unique_ptr<MvOgreDropTargetModel> m_drop;
     bool m_toolbarShown = false;

@@ -5,8 +5,10 @@
 #include <wx/dnd.h>
 #include <wx/frame.h>
 
+#include "OgreSupport/Inc/MvOgreCameraClient.h"
 #include "OgreSupport/Inc/MvOgreRenderWidget.h"
 #include "OgreSupport/Inc/MvOgreToolbar.h"
+#include "OgreSupport/Inc/MvRenderToolbarCommon.h"
 #include "app/MvMessageBox.h"
 #include "session/MvSessionProxy.h"
 #include "ui/controls/MvDrawingHelpers.h"
@@ -79,6 +81,10 @@ MvOgreRenderWindowContainer::MvOgreRenderWindowContainer(Ogre::SceneManager* sce
         return m_widget ? m_widget->GetToolbarViewState() : MvOgreToolbarViewState();
     });
     m_renderWindow = new MvOgreRenderWindow(scene, overlays, cameraManager, this, this);
+    m_cameraToolbar = new MvRenderToolbarCommon(MvCameraViewportKey(this), this, wxID_ANY);
+    m_cameraToolbar->SetCameraSelectionCallback(
+        [this](const MvName& requested, MvName& shown) { return OnCameraChosen(requested, shown); });
+    m_cameraToolbar->SetRendererControlsCallback([this](bool show) { OnRendererControlsToggled(show); });
 
     MvOgreDropTargetHooks hooks;
     hooks.beginPreview = [this](float u, float v, const std::string& text) {
@@ -134,6 +140,8 @@ void MvOgreRenderWindowContainer::LayoutToolbars()
     m_renderWindow->SetSize(render.x, render.y, std::max(render.width, 0), std::max(render.height, 0));
     const MvRect& side = m_layout.sideStrip;
     m_toolbar->SetSize(side.x, side.y, side.width, std::max(side.height, 0));
+    const MvRect& top = m_layout.toolbar;
+    m_cameraToolbar->SetSize(top.x, top.y, m_cameraToolbar->GetBestSize().x, top.height);
     m_drop->SetRect(render);
     Refresh(false);
 }
@@ -185,13 +193,15 @@ bool MvOgreRenderWindowContainer::SelectWorkspaceChoice(const MvName& name)
 
 bool MvOgreRenderWindowContainer::SelectCameraChoice(const MvName& name, MvName& applied)
 {
-    return OnCameraChosen(name, applied);
+    // Through the camera tool bar, so that its choice shows the camera.
+    const bool found = m_cameraToolbar->SelectCamera(name);
+    applied = m_renderWindow->GetCameraName();
+    return found;
 }
 
 void MvOgreRenderWindowContainer::SelectCameraChoice(const MvName& camera)
 {
-    MvName applied;
-    OnCameraChosen(camera, applied);
+    m_cameraToolbar->SelectCamera(camera);
 }
 
 bool MvOgreRenderWindowContainer::OnWorkspaceChosen(const MvName& requested, MvName& applied)
