@@ -1,0 +1,108 @@
+// The 3D view with its workspace overlays and camera tool bars, on the GL
+// render system: a workspace of the studio becomes an overlay its primary
+// viewport shows, and the viewport's camera tool bar lists the studio's
+// cameras after "<Default>" and falls back to it when the shown camera is
+// removed. One view for the program: its client stops the engine.
+
+#include <gtest/gtest.h>
+
+#include <Ogre.h>
+#include <OgreOverlayManager.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "OgreSupport/Inc/MvOgreRenderWidget.h"
+#include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
+#include "OgreSupport/Inc/MvRenderToolbarCommon.h"
+#include "OgreSupport/testing/MvGLOgre.h"
+#include "app/MvMessageBox.h"
+#include "app/testing/MvScriptedPromptToolkit.h"
+#include "session/MvCamera.h"
+#include "session/MvCameraManager.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "workspace/tests/WorkspaceTesting.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+class ViewOverlays : public MvTesting::WorkspaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        WorkspaceFixture::SetUp();
+        scopedPrompts = std::make_unique<MvScopedPromptToolkit>(&prompts);
+        if (!MvStartGuiToolkit() || !MvGLOgre::Get())
+            GTEST_SKIP() << "no display or no GL render system";
+        MakeActor();
+        frame = new wxFrame(nullptr, wxID_ANY, "Preview", wxPoint(20, 20), wxSize(660, 520));
+        widget = new MvOgreRenderWidget(frame, nullptr);
+        frame->Show();
+        frame->SetClientSize(640, 480);
+        MvSettleEvents(20);
+    }
+    void TearDown() override
+    {
+        if (frame)
+        {
+            frame->DestroyChildren();
+            frame->Destroy();
+            wxTheApp->ProcessPendingEvents();
+        }
+        MvCameraManager::Destroy();
+        scopedPrompts.reset();
+        WorkspaceFixture::TearDown();
+    }
+
+    static void AddCamera(const char* name)
+    {
+        MvCamera camera;
+        camera.SetName(MvName(name));
+        MvCameraManager::Get().AddCamera(camera, nullptr, true);
+    }
+
+    wxFrame* frame = nullptr;
+    MvOgreRenderWidget* widget = nullptr;
+    MvTesting::MvScriptedPromptToolkit prompts;
+    std::unique_ptr<MvScopedPromptToolkit> scopedPrompts;
+};
+
+TEST_F(ViewOverlays, WorkspacesBecomeOverlaysAndTheCameraToolbarFollowsTheStudioCameras)
+{
+    MvOgreRenderWindowContainer* primary = widget->GetPrimaryViewport();
+    ASSERT_NE(primary, nullptr);
+    MvRenderToolbarCommon* cameras = primary->GetCameraToolbar();
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(cameras->GetId() == wxID_ANY || cameras->GetId() < 0, true);
+    EXPECT_EQ(cameras->GetSize().y, MvRenderToolbarCommon::kHeight);
+    for (int32_t id = kMvRenderToolbarCreateCamera; id <= kMvRenderToolbarRendererControls; ++id)
+        EXPECT_NE(cameras->FindWindow(id), nullptr) << id;
+
+    // Workspaces: one overlay each, shown by the viewport that chose it.
+    ASSERT_TRUE(MvWorkspaceManager::Get().AddWorkspace(MvWorkspace(MvName("Face"))));
+    EXPECT_NE(Ogre::OverlayManager::getSingleton().getByName("Face"), nullptr);
+    EXPECT_TRUE(primary->SelectWorkspaceChoice(MvName("Face")));
+    EXPECT_TRUE(primary->GetRenderWindow()->GetWorkspaceName() == MvName("Face"));
+    ASSERT_TRUE(MvWorkspaceManager::Get().RenameWorkspace(MvName("Face"), MvName("Brows")));
+    EXPECT_EQ(Ogre::OverlayManager::getSingleton().getByName("Face"), nullptr);
+    EXPECT_NE(Ogre::OverlayManager::getSingleton().getByName("Brows"), nullptr);
+
+    // Cameras: "<Default>" first, then the studio's in order.
+    AddCamera("Front");
+    AddCamera("Side");
+    EXPECT_EQ(cameras->GetModel().GetEntries(), (std::vector<std::string>{"<Default>", "Front", "Side"}));
+    MvName applied;
+    primary->SelectCameraChoice(MvName("Side"), applied);
+    EXPECT_EQ(cameras->GetModel().GetSelectedText(), "Side");
+    EXPECT_TRUE(cameras->GetModel().GetControls().deleteCamera);
+    // The shown camera removed: the choice and the viewport fall back to "<Default>".
+    MvCameraManager::Get().RemoveCamera(MvName("Side"), nullptr);
+    EXPECT_EQ(cameras->GetModel().GetSelectedText(), "<Default>");
+    EXPECT_TRUE(primary->GetRenderWindow()->IsDefaultCamera());
+    EXPECT_FALSE(cameras->GetModel().GetControls().deleteCamera);
+    EXPECT_FALSE(Printed("An error occurred"));
+}
+
+}  // namespace
