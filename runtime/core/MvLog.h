@@ -5,6 +5,7 @@
 //
 //   MV_LOG(Logging::Detail) << "version: " << version;
 
+#include <atomic>
 #include <cstdint>
 
 #include "runtime/core/MvNamespace.h"
@@ -39,8 +40,8 @@ public:
     MvLogManager();
     ~MvLogManager() override;
 
-    int GetLevel() const { return m_level; }
-    void SetLevel(int level) { m_level = level; }
+    int GetLevel() const { return m_level.load(std::memory_order_relaxed); }
+    void SetLevel(int level) { m_level.store(level, std::memory_order_relaxed); }
     int GetIndentation() const { return m_indentation; }
     void SetIndentation(int indentation) { m_indentation = indentation; }
 
@@ -54,7 +55,7 @@ public:
     static bool IsEnabled(int level)
     {
         const MvLogManager* manager = Instance();
-        return manager && level <= manager->m_level;
+        return manager && level <= manager->GetLevel();
     }
     // Raise or lower the indentation by one step (no-ops without a manager).
     static void Indent();
@@ -62,7 +63,8 @@ public:
 
 private:
     MvLogListener* m_listeners[kMaxListeners];
-    int m_level;
+    // Read by analyses on worker threads while the main thread mutes the log.
+    std::atomic<int> m_level;
     int m_indentation;
 };
 

@@ -5,9 +5,9 @@
 // early analysis gets it whole (waiting for it when it still runs) with
 // the library's messages it gave, to be shown then, in file order.
 //
-// The inputs are fixed when an analysis is started: the analysis actor
-// they name is kept alive by the job, and nothing they point to may change
-// until it is taken or dropped.
+// The inputs are fixed when an analysis is started: each job reads an
+// analysis actor of its own, and nothing else they point to (the phoneme
+// map) may change until it is taken or dropped.
 
 #include <condition_variable>
 #include <cstdint>
@@ -19,6 +19,7 @@
 
 #include "analysis/records/MvAnalysisError.h"
 #include "analysis/records/MvAnalysisOptions.h"
+#include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvString.h"
@@ -40,8 +41,13 @@ struct MvAnalysisPrefetchJob
     MvString audioPath;
     MvName animName;
     MvWString text;
-    MvAnalysisOptions options;
-    std::shared_ptr<MvActor> analysisActor;  // what options' actor points to, kept alive
+    MvAnalysisOptions options;  // its analysis actor is the job's own
+    // The analysis actor the widget would use (compared, never touched: an
+    // analysis changes its actor while it runs) and the file the job reads
+    // its own copy from; empty without one.
+    const MvActor* sourceActor = nullptr;
+    MvString actorFile;
+    std::unique_ptr<MvActor> ownActor;
     float audioMin = 0.0f;
     float audioMax = 0.0f;
     float speechDetection = 0.0f;

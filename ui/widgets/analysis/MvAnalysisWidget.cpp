@@ -644,15 +644,17 @@ bool SameNames(const MvArray<MvName>& a, const MvArray<MvName>& b)
     return true;
 }
 
-// Every field the analysis reads.
-bool SameOptions(const MvAnalysisOptions& a, const MvAnalysisOptions& b)
+// Every field the analysis reads; the job's analysis actor is its own copy
+// of the one named.
+bool SameOptions(const MvAnalysisPrefetchJob& job, const MvAnalysisOptions& b)
 {
+    const MvAnalysisOptions& a = job.options;
     const MvAnalysisActorSettings& x = a.analysisActor;
     const MvAnalysisActorSettings& y = b.analysisActor;
     return a.phonemeMap == b.phonemeMap && a.language == b.language && a.doCoarticulation == b.doCoarticulation &&
            a.useNewCoarticulation == b.useNewCoarticulation && a.doTextTags == b.doTextTags &&
            a.doSpeechGestures == b.doSpeechGestures && a.regenerateStart == b.regenerateStart &&
-           a.regenerateEnd == b.regenerateEnd && x.actor == y.actor && x.actorPath == y.actorPath &&
+           a.regenerateEnd == b.regenerateEnd && job.sourceActor == y.actor && x.actorPath == y.actorPath &&
            x.useAllOutputs == y.useAllOutputs && SameNames(x.curveNames, y.curveNames) &&
            SameNames(x.eventGroupNames, y.eventGroupNames);
 }
@@ -694,8 +696,16 @@ void MvAnalysisWidget::OnPrefetchAnalysis(MvNotificationSender, const MvAnalysis
     }
     auto job = std::make_unique<MvAnalysisPrefetchJob>();
     FillAnalysisOptions(expected, job->options);
-    if (job->options.analysisActor.actor && job->options.analysisActor.actor == m_cachedActor.get())
-        job->analysisActor = m_cachedActor;
+    if (job->options.analysisActor.actor)
+    {
+        if (job->options.analysisActor.actor != m_cachedActor.get())
+            return;
+        job->sourceActor = m_cachedActor.get();
+        job->actorFile = _GetAnalysisActorPath(actorName, true);
+        job->options.analysisActor.actor = nullptr;
+        if (job->actorFile.Length() == 0)
+            return;
+    }
     job->audioPath = request.audioPath;
     job->animName = request.animName;
     job->text = request.text;
@@ -717,7 +727,7 @@ std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisWidget::TakePrefetched(const Mv
         return nullptr;
     std::unique_ptr<MvAnalysisPrefetchJob> job = m_prefetcher.Take(editor->GetAudioPathFull());
     if (!job || !job->decoded || job->sampleCount != audio.sampleCount || !(job->animName == anim.GetName()) ||
-        !(job->text == text) || !SameOptions(job->options, options) ||
+        !(job->text == text) || !SameOptions(*job, options) ||
         job->audioMin != LibraryParameter("audioMin") || job->audioMax != LibraryParameter("audioMax") ||
         job->speechDetection != LibraryParameter("speechDetection") ||
         !std::equal(job->samples.begin(), job->samples.begin() + job->sampleCount,
