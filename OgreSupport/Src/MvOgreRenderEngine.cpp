@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include <Ogre.h>
@@ -268,6 +269,13 @@ void StartUp::Run(Ogre::LogListener* logListener)
             MvConsoleWarn("The image codec could not be loaded: %s", e.getDescription().c_str());
         }
         SetRenderer(choice);
+        // Texture shadows need the engine's own shadow-volume programs in its
+        // internal group, read when the engine initialises; without them the
+        // asset loading turns shadows off.
+        const std::string shadowPrograms = std::string(MV_OGRE_MEDIA_DIR) + "/ShadowVolume";
+        if (std::filesystem::is_directory(shadowPrograms))
+            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(shadowPrograms, "FileSystem",
+                                                                           Ogre::RGN_INTERNAL);
         state.root->initialise(false, "OGRE Render Window", "");
         if (!CreateHiddenWindow())
             return;

@@ -9,7 +9,6 @@
 #include <string>
 
 #include <Ogre.h>
-#include <OgreScriptCompiler.h>
 
 #include "OgreSupport/Inc/MvOgreCameraManager.h"
 #include "OgreSupport/Inc/MvOgreClient.h"
@@ -30,7 +29,6 @@ namespace L = MvTestHeadLayout;
 namespace {
 
 constexpr const char* kMeshOnlyName = "MeshOnlyHead";
-constexpr const char* kShadowMedia = "/usr/share/OGRE/Media/ShadowVolume";
 
 class TestClient : public MvOgreClient
 {
@@ -51,16 +49,6 @@ protected:
     {
         if (!MvGLOgre::Get())
             return;
-        // The engine's own shadow programs, where the system keeps them.
-        if (std::filesystem::exists(kShadowMedia))
-        {
-            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(kShadowMedia, "FileSystem",
-                                                                           Ogre::RGN_INTERNAL);
-            // The internal group is ready already: its new script is read by hand.
-            Ogre::DataStreamPtr script = Ogre::ResourceGroupManager::getSingleton().openResource(
-                "ShadowVolumeExtude.program", Ogre::RGN_INTERNAL);
-            Ogre::ScriptCompilerManager::getSingleton().parseScript(script, Ogre::RGN_INTERNAL);
-        }
         MvOgreRenderEngine::SetupResourceGroups(MvTesting::MvTestAssetFolder().c_str(), {});
         // The head's mesh under another name, without a scene file of that name.
         const std::string meshOnly = MvGLOgre::GetFolder() + "meshonly/";
@@ -130,7 +118,8 @@ TEST_F(RenderAssetLoadTest, AMeshWithoutSceneLoadsWithItsMorpherLightBackgroundA
     EXPECT_TRUE(Logged("No lights detected in scene -- enabled default lighting."));
     EXPECT_GT(light->getDerivedPosition().z, L::kRadiusZ * 5);
     EXPECT_TRUE(scene->hasSceneNode("Background"));
-    if (std::filesystem::exists(kShadowMedia))
+    // The engine finds its own shadow programs where the system keeps them.
+    if (std::filesystem::exists(MV_OGRE_MEDIA_DIR "/ShadowVolume"))
     {
         EXPECT_EQ(scene->getShadowTechnique(), Ogre::SHADOWTYPE_TEXTURE_ADDITIVE_INTEGRATED);
         EXPECT_EQ(scene->getShadowTextureConfigList().size(), 3u);
