@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <Ogre.h>
 #include <OgreOverlayManager.h>
 #include <wx/app.h>
@@ -21,6 +23,7 @@
 #include "session/MvCamera.h"
 #include "session/MvCameraManager.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvScreenshot.h"
 #include "workspace/tests/WorkspaceTesting.h"
 
 using namespace KelbruEnt::Mien;
@@ -97,6 +100,10 @@ TEST_F(ViewOverlays, WorkspacesBecomeOverlaysAndTheCameraToolbarFollowsTheStudio
     primary->SelectCameraChoice(MvName("Side"), applied);
     EXPECT_EQ(cameras->GetModel().GetSelectedText(), "Side");
     EXPECT_TRUE(cameras->GetModel().GetControls().deleteCamera);
+    const wxImage strip = MvCaptureShownWindow(*cameras);
+    const std::filesystem::path folder = MV_OVERLAY_PICTURES;
+    std::filesystem::create_directories(folder);
+    strip.SaveFile((folder / "camera-toolbar.png").string(), wxBITMAP_TYPE_PNG);
     // The shown camera removed: the choice and the viewport fall back to "<Default>".
     MvCameraManager::Get().RemoveCamera(MvName("Side"), nullptr);
     EXPECT_EQ(cameras->GetModel().GetSelectedText(), "<Default>");
