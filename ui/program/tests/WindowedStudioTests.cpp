@@ -402,8 +402,9 @@ protected:
         return false;
     }
 
-    // Opens the menu by its title and clicks its row.
-    void Choose(const std::string& title, int row)
+    // Opens the menu by its title and clicks its row; the command may open
+    // windows of its own (a floating viewport).
+    void Choose(const std::string& title, int row, int opens = 0)
     {
         SCOPED_TRACE(title + " row " + std::to_string(row));
         Focus(mainWindow);
@@ -412,7 +413,7 @@ protected:
         Click(place.titleCentre, 11);
         ASSERT_TRUE(WaitFor([&] { return VisibleWindows() > before; })) << "the menu did not open";
         Click(place.left + 60, 22 + 18 * row + 9);
-        ASSERT_TRUE(WaitFor([&] { return VisibleWindows() <= before || !Dialog().empty(); }))
+        ASSERT_TRUE(WaitFor([&] { return VisibleWindows() <= before + opens || !Dialog().empty(); }))
             << "the menu stayed open";
     }
 
@@ -465,13 +466,15 @@ TEST_F(MenuWalk, TheMouseThroughTheMenusRunsACommandOfEach)
     Choose("Actor", 0);  // Rename Actor...
     Answer("Rename Actor", {"key --clearmodifiers ctrl+a", "type --delay 20 Walked", "key Return"});
     Choose("Edit", 2);  // Undo
-    Choose("View", 6);  // Add Viewport
     Choose("Animation", 0);  // Create Animation...
     // This build has no analysis actors: the wizard says so first.
     Answer("Analysis Actor Error", {"key Return"});
     Answer("Create Animation Wizard", {"key Escape"});
     Choose("Help", 4);  // About
     Answer("About .*", {"key Escape"});
+    // A floating viewport opens over the main window, last, so that the
+    // dialogs before it are not under it.
+    Choose("View", 6, 1);  // Add Viewport
     Choose("File", 4);  // Save Actor
     Choose("File", 14);  // Exit
     EXPECT_EQ(MvTesting::MvWaitForProgram(studio), 0);
