@@ -408,9 +408,10 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
     const MvWString text = options.noText ? MvWString() : MvWString(kMvUseTxtFile);
     const int32_t count = static_cast<int32_t>(files.Length());
     summary.files = files.Length();
-    // The files after the current one are offered for early analysis, as
-    // many as run at once; a file whose configuration changes process-wide
-    // settings is analysed alone: nothing past it is offered before its turn ends.
+    // The current file and those after it are offered for early analysis,
+    // twice as many as run at once, so the workers stay busy while a file is
+    // committed; a file whose configuration changes process-wide settings is
+    // analysed alone: nothing past it is offered before its turn ends.
     const int32_t workers = static_cast<int32_t>(
         MvBatchAnalysisWorkerCount(VariableText("a_analysisthreads"), std::thread::hardware_concurrency()));
     const BatchPrefetchEnd prefetchEnd{*this};
@@ -418,7 +419,7 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
     auto offerAhead = [&](int32_t current) {
         if (workers < 2)
             return;
-        while (offered + 1 < count && offered + 1 < current + workers)
+        while (offered + 1 < count && offered + 1 < current + 2 * workers)
         {
             const int32_t next = offered + 1;
             const BatchPrefetchOffer offer =

@@ -6,7 +6,6 @@
 #include "analysis/audio/MvAudioFile.h"
 #include "analysis/audio/MvAudioLibOutput.h"
 #include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
-#include "runtime/animation/MvAnimGroup.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -113,20 +112,6 @@ void MvAnalysisPrefetcher::Run(MvAnalysisPrefetchJob& job)
 {
     const Capture capture(job.messages);
     const MvAudioLibQuietThread quiet;
-    if (job.actorFile.Length() > 0)
-    {
-        // Read as the widget reads its cached one.
-        job.ownActor = std::make_unique<MvActor>();
-        if (MvLoadActorFromFile(*job.ownActor, job.actorFile.GetData(), true) != MV_ERROR_SUCCESS)
-            return;
-        for (uint32_t g = 0; g < job.ownActor->GetNumAnimGroups(); ++g)
-        {
-            MvAnimGroup& group = job.ownActor->GetAnimGroup(g);
-            for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
-                it.GetValue()->LinkEvents(job.ownActor.get());
-        }
-        job.options.analysisActor.actor = job.ownActor.get();
-    }
     MvAudioFile file(job.audioPath);
     if (!file.Load())
         return;

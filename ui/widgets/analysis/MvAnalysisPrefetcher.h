@@ -5,7 +5,7 @@
 // early analysis gets it whole (waiting for it when it still runs) with
 // the library's messages it gave, to be shown then, in file order.
 //
-// The inputs are fixed when an analysis is started: each job reads an
+// The inputs are fixed when an analysis is started: each job has an
 // analysis actor of its own, and nothing else they point to (the phoneme
 // map) may change until it is taken or dropped.
 
@@ -43,10 +43,9 @@ struct MvAnalysisPrefetchJob
     MvWString text;
     MvAnalysisOptions options;  // its analysis actor is the job's own
     // The analysis actor the widget would use (compared, never touched: an
-    // analysis changes its actor while it runs) and the file the job reads
-    // its own copy from; empty without one.
+    // analysis changes its actor while it runs) and the job's own copy,
+    // read from its file on the starting thread.
     const MvActor* sourceActor = nullptr;
-    MvString actorFile;
     std::unique_ptr<MvActor> ownActor;
     float audioMin = 0.0f;
     float audioMax = 0.0f;

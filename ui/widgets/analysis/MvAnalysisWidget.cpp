@@ -700,11 +700,19 @@ void MvAnalysisWidget::OnPrefetchAnalysis(MvNotificationSender, const MvAnalysis
     {
         if (job->options.analysisActor.actor != m_cachedActor.get())
             return;
+        // Read as the cached one is, with the log muted.
+        const MvString file = _GetAnalysisActorPath(actorName, true);
         job->sourceActor = m_cachedActor.get();
-        job->actorFile = _GetAnalysisActorPath(actorName, true);
-        job->options.analysisActor.actor = nullptr;
-        if (job->actorFile.Length() == 0)
+        job->ownActor = std::make_unique<MvActor>();
+        if (file.Length() == 0 || MvLoadActorFromFile(*job->ownActor, file.GetData(), true) != MV_ERROR_SUCCESS)
             return;
+        for (uint32_t g = 0; g < job->ownActor->GetNumAnimGroups(); ++g)
+        {
+            MvAnimGroup& group = job->ownActor->GetAnimGroup(g);
+            for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
+                it.GetValue()->LinkEvents(job->ownActor.get());
+        }
+        job->options.analysisActor.actor = job->ownActor.get();
     }
     job->audioPath = request.audioPath;
     job->animName = request.animName;
