@@ -140,23 +140,8 @@ void BM_FrameWithFortySliderOverlayShownAgainstHidden(benchmark::State& state)
         target->copyContentsToMemory(Ogre::Box(0, 0, 1, 1), image.getPixelBox());
     };
     frame(true);
-    if (std::getenv("MV_PROBE"))
-    {
-        auto plain = [&] {
-            overlay->GetEngineOverlay()->show();
-            target->update();
-            overlay->Hide();
-            Ogre::Image image(Ogre::PF_BYTE_RGBA, 1, 1);
-            target->copyContentsToMemory(Ogre::Box(0, 0, 1, 1), image.getPixelBox());
-        };
-        ReportAlternatingRatio(state, plain, [&] { frame(false); });
-    }
-    else
-    {
-        const MvAlternatingTimes times = ReportAlternatingRatio(state, [&] { frame(true); }, [&] { frame(false); });
-        state.counters["fps_ratio"] =
-            static_cast<double>(times.baseline.count()) / static_cast<double>(times.measured.count());
-    }
+    const MvAlternatingTimes times = ReportAlternatingRatio(state, [&] { frame(true); }, [&] { frame(false); });
+    state.counters["fps_ratio"] = static_cast<double>(times.baseline.count()) / static_cast<double>(times.measured.count());
 
     target->removeAllViewports();
     Ogre::TextureManager::getSingleton().remove(texture);
@@ -232,6 +217,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The engine's private folder goes with the run.
     MvGLOgre::Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(MvGLOgre::GetFolder(), ignored);
     return 0;
 }
