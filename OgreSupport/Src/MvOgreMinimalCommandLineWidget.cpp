@@ -1,6 +1,7 @@
 #include "OgreSupport/Inc/MvOgreMinimalCommandLineWidget.h"
 
 #include <memory>
+#include <vector>
 
 #include <Ogre.h>
 #include <OgreDefaultHardwareBufferManager.h>
@@ -25,6 +26,10 @@ constexpr const char* kMeshName = "fbxexport_mesh";
 constexpr const char* kSkeletonName = "fbxexport_skeleton";
 
 // A whole file in memory, freed when it goes.
+// Zeros after a skeleton's bytes: more than its longest record (a bone or a
+// key frame with scale).
+constexpr size_t kCutRecordPadding = 64;
+
 struct FileBytes
 {
     FileBytes() = default;
@@ -168,7 +173,14 @@ void ImportAndConvert(TransientEngine& engine, FileBytes& meshBytes, const std::
     }
     Ogre::SkeletonPtr engineSkeleton = Ogre::static_pointer_cast<Ogre::Skeleton>(
         Ogre::SkeletonManager::getSingleton().createResource(kSkeletonName, group, true));
-    Ogre::DataStreamPtr skeletonStream = StreamOver(skeletonBytes, skeletonFile);
+    // The engine's skeleton reader leaves a value unset when the file ends
+    // inside it (and its checks abort on what it then holds): the bytes are
+    // followed by zeros, so a cut record reads as zeros and the read stops.
+    std::vector<unsigned char> padded(static_cast<const unsigned char*>(skeletonBytes.data),
+                                      static_cast<const unsigned char*>(skeletonBytes.data) + skeletonBytes.length);
+    padded.resize(padded.size() + kCutRecordPadding, 0);
+    Ogre::DataStreamPtr skeletonStream =
+        std::make_shared<Ogre::MemoryDataStream>(skeletonFile, padded.data(), padded.size(), false, true);
     engine.GetSkeletonSerializer().importSkeleton(skeletonStream, engineSkeleton.get());
     engineSkeleton->load();
     if (!MvCopySkeleton(engineSkeleton.get(), skeleton, forceBindPose))
