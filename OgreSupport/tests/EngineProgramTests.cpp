@@ -40,7 +40,8 @@ protected:
     std::vector<std::string> DisplayEnvironment() const
     {
         std::vector<std::string> environment{"LIBGL_ALWAYS_SOFTWARE=1", "GDK_BACKEND=x11"};
-        for (const char* name : {"DISPLAY", "XAUTHORITY"})
+        // The sanitizers' settings and the driver choice travel with the display.
+        for (const char* name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "GALLIUM_DRIVER"})
             if (const char* value = std::getenv(name))
                 environment.push_back(std::string(name) + "=" + value);
         return environment;
