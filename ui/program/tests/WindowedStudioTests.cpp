@@ -385,10 +385,14 @@ protected:
     }
 
     // Visible windows of the studio: the menus are windows of their own.
-    int VisibleWindows()
+    std::set<std::string> VisibleWindows()
     {
         const std::string list = Xdotool("search --onlyvisible --pid " + std::to_string(studio) + " .");
-        return static_cast<int>(std::count(list.begin(), list.end(), '\n'));
+        std::set<std::string> ids;
+        size_t start = 0;
+        for (size_t end; (end = list.find('\n', start)) != std::string::npos; start = end + 1)
+            ids.insert(list.substr(start, end - start));
+        return ids;
     }
 
     bool WaitFor(const std::function<bool()>& done)
@@ -408,13 +412,36 @@ protected:
     {
         SCOPED_TRACE(title + " row " + std::to_string(row));
         Focus(mainWindow);
-        const int before = VisibleWindows();
+        const std::set<std::string> before = VisibleWindows();
+        const auto added = [&] {
+            std::set<std::string> ids;
+            for (const std::string& id : VisibleWindows())
+                if (!before.count(id))
+                    ids.insert(id);
+            return ids;
+        };
         const MenuPlace place = PlaceOfMenu(title);
         Click(place.titleCentre, 11);
-        ASSERT_TRUE(WaitFor([&] { return VisibleWindows() > before; })) << "the menu did not open";
+        std::set<std::string> menu;
+        ASSERT_TRUE(WaitFor([&] { return !(menu = added()).empty(); })) << "the menu did not open";
         Click(place.left + 60, 22 + 18 * row + 9);
-        ASSERT_TRUE(WaitFor([&] { return VisibleWindows() <= before + opens || !Dialog().empty(); }))
-            << "the menu stayed open";
+        // The menu's own windows go; the windows the command opens must have
+        // come before the next menu, or they take its focus away.
+        ASSERT_TRUE(WaitFor([&] {
+            if (!Dialog().empty())
+                return true;
+            const std::set<std::string> now = added();
+            size_t opened = 0;
+            for (const std::string& id : now)
+            {
+                if (menu.count(id))
+                    return false;
+                ++opened;
+            }
+            return opened >= static_cast<size_t>(opens);
+        })) << "the menu stayed open";
+        if (opens > 0)
+            ::usleep(500 * 1000);
     }
 
     std::string Dialog(const std::string& title = std::string())
