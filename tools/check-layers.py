@@ -27,8 +27,6 @@ LAYERS = [
     ["python"],
     ["app", "launcher"],
     ["ui/controls"],
-    # The Python shell view's windows, built from the controls.
-    ["python/shellview"],
     ["ui/widgets/framework"],
     # The face-graph canvas hands its mouse to the workspaces.
     ["workspace"],

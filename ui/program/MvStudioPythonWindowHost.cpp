@@ -5,7 +5,7 @@
 
 #include "app/MvStudioApp.h"
 #include "python/MvPython.h"
-#include "python/shellview/MvPythonShellFrame.h"
+#include "ui/widgets/pythonshell/MvPythonShellFrame.h"
 #include <wx/icon.h>
 #include <wx/image.h>
 

@@ -1,10 +1,10 @@
-#include "python/shellview/MvScrolledPythonShellTextCtrl.h"
+#include "ui/widgets/pythonshell/MvScrolledPythonShellTextCtrl.h"
 
 #include <algorithm>
 
 #include <wx/sizer.h>
 
-#include "python/shellview/MvPythonShellTextCtrl.h"
+#include "ui/widgets/pythonshell/MvPythonShellTextCtrl.h"
 
 MV_NAMESPACE_BEGIN
 

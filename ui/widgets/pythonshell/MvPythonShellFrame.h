@@ -8,7 +8,7 @@
 
 #include <wx/frame.h>
 
-#include "python/shellview/MvPythonShell.h"
+#include "ui/widgets/pythonshell/MvPythonShell.h"
 
 MV_NAMESPACE_BEGIN
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Python shell view as a host places it in a window.
 
-#include "python/shellview/MvScrolledPythonShellTextCtrl.h"
+#include "ui/widgets/pythonshell/MvScrolledPythonShellTextCtrl.h"
 
 MV_NAMESPACE_BEGIN
 

@@ -1,4 +1,4 @@
-#include "python/shellview/MvPythonShellFrame.h"
+#include "ui/widgets/pythonshell/MvPythonShellFrame.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "python/shellview/MvPythonShellTextCtrl.h"
+#include "ui/widgets/pythonshell/MvPythonShellTextCtrl.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -6,7 +6,7 @@
 #include "app/MvMessageBox.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
-#include "python/shellview/MvScrolledPythonShellTextCtrl.h"
+#include "ui/widgets/pythonshell/MvScrolledPythonShellTextCtrl.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/controls/MvUnicodeFont.h"
 

@@ -1,4 +1,4 @@
-#include "python/shellview/MvPythonShell.h"
+#include "ui/widgets/pythonshell/MvPythonShell.h"
 
 MV_NAMESPACE_BEGIN
 
