@@ -17,6 +17,7 @@
 #include "OgreSupport/Inc/MvOgreDebugDrawer.h"
 #include "OgreSupport/Inc/MvOgreDebugPasses.h"
 #include "OgreSupport/Inc/MvOgreDebugViews.h"
+#include "OgreSupport/Inc/MvOgreDrawerPrimitives.h"
 #include "OgreSupport/testing/MvGLOgre.h"
 #include "OgreSupport/testing/MvTestAsset.h"
 
@@ -26,30 +27,6 @@ namespace {
 
 constexpr const char* kGroup = "DebugViewsBench";
 
-class DrawerPrimitives : public MvOgreDebugPrimitives
-{
-public:
-    explicit DrawerPrimitives(MvOgreDebugDrawer& drawer) : m_drawer(drawer) {}
-    void DrawLine(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::ColourValue& c) override
-    {
-        m_drawer.DrawLine(a, b, c);
-    }
-    void DrawLineNoDepth(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::ColourValue& c) override
-    {
-        m_drawer.DrawLineNoDepth(a, b, c);
-    }
-    void DrawCuboid(const Ogre::Vector3* corners, const Ogre::ColourValue& c, bool filled) override
-    {
-        m_drawer.DrawCuboid(corners, c, filled);
-    }
-    void DrawCuboidNoDepth(const Ogre::Vector3* corners, const Ogre::ColourValue& c, bool filled) override
-    {
-        m_drawer.DrawCuboidNoDepth(corners, c, filled);
-    }
-
-private:
-    MvOgreDebugDrawer& m_drawer;
-};
 
 // One scene with the head, a camera and a 320 x 320 render target.
 struct HeadScene
@@ -101,7 +78,7 @@ struct HeadScene
     // rendered and read back to wait for the rasteriser, the drawer cleared.
     void Frame(const MvOgreDebugViewSwitches& switches = {})
     {
-        DrawerPrimitives primitives(*drawer);
+        MvOgreDrawerPrimitives primitives(*drawer);
         MvDrawDebugViews(*entity, switches, primitives);
         drawer->Build();
         target->update();

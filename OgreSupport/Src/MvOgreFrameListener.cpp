@@ -6,38 +6,10 @@
 #include "OgreSupport/Inc/MvOgreClient.h"
 #include "OgreSupport/Inc/MvOgreDebugDrawer.h"
 #include "OgreSupport/Inc/MvOgreDebugViews.h"
+#include "OgreSupport/Inc/MvOgreDrawerPrimitives.h"
 #include "OgreSupport/Inc/MvOgreErrorReport.h"
 
 MV_NAMESPACE_BEGIN
-
-namespace {
-
-class DrawerPrimitives : public MvOgreDebugPrimitives
-{
-public:
-    explicit DrawerPrimitives(MvOgreDebugDrawer& drawer) : m_drawer(drawer) {}
-    void DrawLine(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::ColourValue& colour) override
-    {
-        m_drawer.DrawLine(a, b, colour);
-    }
-    void DrawLineNoDepth(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::ColourValue& colour) override
-    {
-        m_drawer.DrawLineNoDepth(a, b, colour);
-    }
-    void DrawCuboid(const Ogre::Vector3* corners, const Ogre::ColourValue& colour, bool filled) override
-    {
-        m_drawer.DrawCuboid(corners, colour, filled);
-    }
-    void DrawCuboidNoDepth(const Ogre::Vector3* corners, const Ogre::ColourValue& colour, bool filled) override
-    {
-        m_drawer.DrawCuboidNoDepth(corners, colour, filled);
-    }
-
-private:
-    MvOgreDebugDrawer& m_drawer;
-};
-
-}  // namespace
 
 bool MvOgreFrameListener::frameStarted(const Ogre::FrameEvent&)
 {
@@ -50,7 +22,7 @@ bool MvOgreFrameListener::frameStarted(const Ogre::FrameEvent&)
     switches.skeleton = m_client->IsSkeletonShown();
     try
     {
-        DrawerPrimitives primitives(*drawer);
+        MvOgreDrawerPrimitives primitives(*drawer);
         MvDrawDebugViews(*m_client->GetEntity(), switches, primitives);
         drawer->Build();
     }

@@ -16,6 +16,7 @@
 #include "OgreSupport/Inc/MvOgreDebugDrawer.h"
 #include "OgreSupport/Inc/MvOgreDebugPasses.h"
 #include "OgreSupport/Inc/MvOgreDebugViews.h"
+#include "OgreSupport/Inc/MvOgreDrawerPrimitives.h"
 #include "OgreSupport/Inc/MvOgreSkeletonVisualizationManager.h"
 #include "OgreSupport/testing/MvGLOgre.h"
 #include "OgreSupport/testing/MvTestAsset.h"
@@ -26,30 +27,6 @@ namespace {
 
 constexpr const char* kGroup = "DebugViewsTestHead";
 
-class DrawerPrimitives : public MvOgreDebugPrimitives
-{
-public:
-    explicit DrawerPrimitives(MvOgreDebugDrawer& drawer) : m_drawer(drawer) {}
-    void DrawLine(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::ColourValue& colour) override
-    {
-        m_drawer.DrawLine(a, b, colour);
-    }
-    void DrawLineNoDepth(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::ColourValue& colour) override
-    {
-        m_drawer.DrawLineNoDepth(a, b, colour);
-    }
-    void DrawCuboid(const Ogre::Vector3* corners, const Ogre::ColourValue& colour, bool filled) override
-    {
-        m_drawer.DrawCuboid(corners, colour, filled);
-    }
-    void DrawCuboidNoDepth(const Ogre::Vector3* corners, const Ogre::ColourValue& colour, bool filled) override
-    {
-        m_drawer.DrawCuboidNoDepth(corners, colour, filled);
-    }
-
-private:
-    MvOgreDebugDrawer& m_drawer;
-};
 
 using PixelTest = std::function<bool(const Ogre::ColourValue&)>;
 
@@ -140,7 +117,7 @@ protected:
         if (!drawer)
             drawer = std::make_unique<MvOgreDebugDrawer>(m_sceneManager, 0.25f);
         drawer->Clear();
-        DrawerPrimitives primitives(*drawer);
+        MvOgreDrawerPrimitives primitives(*drawer);
         MvDrawDebugViews(*entity, switches, primitives);
         drawer->Build();
     }
