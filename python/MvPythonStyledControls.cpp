@@ -72,6 +72,36 @@ bool ReadParent(const char* method, PyObject* object, void** parent)
     return true;
 }
 
+// Where a new control goes: its parent, position and size as a script
+// passed them.
+struct Placement
+{
+    void* parent = nullptr;
+    MvPairArgument pos;
+    MvPairArgument size;
+};
+
+// False with the method's error set, in the order parent, position, size.
+bool ReadPlacement(const char* method, PyObject* parentObject, PyObject* posObject, PyObject* sizeObject,
+                   Placement& at)
+{
+    if (!ReadParent(method, parentObject, &at.parent))
+        return false;
+    at.pos = MvReadPairArgument(posObject, MvPairKind::Point);
+    if (at.pos.refusal)
+    {
+        Raise(method, at.pos.refusal);
+        return false;
+    }
+    at.size = MvReadPairArgument(sizeObject, MvPairKind::Size);
+    if (at.size.refusal)
+    {
+        Raise(method, at.size.refusal);
+        return false;
+    }
+    return true;
+}
+
 PyObject* CreateStyledButton(PyObject*, PyObject* args, PyObject* kwargs)
 {
     MvPythonLock lock;
@@ -86,17 +116,12 @@ PyObject* CreateStyledButton(PyObject*, PyObject* args, PyObject* kwargs)
     if (!PyArg_ParseTupleAndKeywords(args, kwargs, "Oi|sOOl", const_cast<char**>(keywords), &parentObject, &id,
                                      &label, &posObject, &sizeObject, &style))
         return nullptr;
-    void* parent = nullptr;
-    if (!ReadParent(method, parentObject, &parent))
+    Placement at;
+    if (!ReadPlacement(method, parentObject, posObject, sizeObject, at))
         return nullptr;
-    const MvPairArgument pos = MvReadPairArgument(posObject, MvPairKind::Point);
-    if (pos.refusal)
-        return Raise(method, pos.refusal);
-    const MvPairArgument size = MvReadPairArgument(sizeObject, MvPairKind::Size);
-    if (size.refusal)
-        return Raise(method, size.refusal);
     MvPythonWindowHost& host = MvPython::GetWindowHost();
-    void* button = host.CreateButton(parent, id, MvString(label), pos.first, pos.second, size.first, size.second, style);
+    void* button = host.CreateButton(at.parent, id, MvString(label), at.pos.first, at.pos.second, at.size.first,
+                                     at.size.second, style);
     if (!button)
         return Raise(method, "could not create the button!");
     PyObject* wrapped = host.WrapWindow(button);
@@ -129,15 +154,9 @@ PyObject* CreateStyledChoice(PyObject*, PyObject* args, PyObject* kwargs)
     if (!PyArg_ParseTupleAndKeywords(args, kwargs, "Oi|OOO", const_cast<char**>(keywords), &parentObject, &id,
                                      &posObject, &sizeObject, &choices))
         return nullptr;
-    void* parent = nullptr;
-    if (!ReadParent(method, parentObject, &parent))
+    Placement at;
+    if (!ReadPlacement(method, parentObject, posObject, sizeObject, at))
         return nullptr;
-    const MvPairArgument pos = MvReadPairArgument(posObject, MvPairKind::Point);
-    if (pos.refusal)
-        return Raise(method, pos.refusal);
-    const MvPairArgument size = MvReadPairArgument(sizeObject, MvPairKind::Size);
-    if (size.refusal)
-        return Raise(method, size.refusal);
     // Left out (or None), the choice starts empty.
     std::vector<MvString> items;
     if (choices && choices != Py_None)
@@ -156,8 +175,9 @@ PyObject* CreateStyledChoice(PyObject*, PyObject* args, PyObject* kwargs)
             items.emplace_back(text);
         }
     }
-    return WrapCreated(method, MvPython::GetWindowHost().CreateChoice(parent, id, pos.first, pos.second, size.first,
-                                                                      size.second, items));
+    void* choice = MvPython::GetWindowHost().CreateChoice(at.parent, id, at.pos.first, at.pos.second, at.size.first,
+                                                          at.size.second, items);
+    return WrapCreated(method, choice);
 }
 
 PyObject* CreateStyledScrolledWindow(PyObject*, PyObject* args, PyObject* kwargs)
@@ -175,25 +195,19 @@ PyObject* CreateStyledScrolledWindow(PyObject*, PyObject* args, PyObject* kwargs
     if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|iOOlsO", const_cast<char**>(keywords), &parentObject, &id,
                                      &posObject, &sizeObject, &style, &name, &rateObject))
         return nullptr;
-    void* parent = nullptr;
-    if (!ReadParent(method, parentObject, &parent))
+    Placement at;
+    if (!ReadPlacement(method, parentObject, posObject, sizeObject, at))
         return nullptr;
-    const MvPairArgument pos = MvReadPairArgument(posObject, MvPairKind::Point);
-    if (pos.refusal)
-        return Raise(method, pos.refusal);
-    const MvPairArgument size = MvReadPairArgument(sizeObject, MvPairKind::Size);
-    if (size.refusal)
-        return Raise(method, size.refusal);
     MvPairArgument rate = MvReadPairArgument(rateObject, MvPairKind::Size);
     if (rate.refusal)
         return Raise(method, rate.refusal);
     // The default size as a rate means one pixel per step.
     if (rate.first == -1 && rate.second == -1)
         rate.first = rate.second = 1;
-    return WrapCreated(method, MvPython::GetWindowHost().CreateScrolledWindow(parent, id, pos.first, pos.second,
-                                                                              size.first, size.second, style,
-                                                                              MvString(name), rate.first,
-                                                                              rate.second));
+    void* window = MvPython::GetWindowHost().CreateScrolledWindow(at.parent, id, at.pos.first, at.pos.second,
+                                                                  at.size.first, at.size.second, style, MvString(name),
+                                                                  rate.first, rate.second);
+    return WrapCreated(method, window);
 }
 
 // The styled button a script passed in; null with the method's error set.
