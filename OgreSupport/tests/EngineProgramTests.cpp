@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "app/tests/MvInheritedEnvironment.h"
 #include "app/tests/MvProgramRun.h"
 
 namespace MvTesting {
@@ -37,16 +38,6 @@ protected:
                       Program() + "Ogre/Resources/OgreCore.zip");
     }
 
-    std::vector<std::string> DisplayEnvironment() const
-    {
-        std::vector<std::string> environment{"LIBGL_ALWAYS_SOFTWARE=1", "GDK_BACKEND=x11"};
-        // The sanitizers' settings and the driver choice travel with the display.
-        for (const char* name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "GALLIUM_DRIVER"})
-            if (const char* value = std::getenv(name))
-                environment.push_back(std::string(name) + "=" + value);
-        return environment;
-    }
-
     std::string OgreLogName() const
     {
         for (const std::string& name : LogNames())
@@ -63,7 +54,7 @@ TEST_F(EngineProgramTest, StartsGLAndWritesTheRunsEngineLog)
     if (!MvOgreRenderEngine::HasDisplay())
         GTEST_SKIP() << "no display for the GL render system";
     PlaceCoreArchive();
-    const RunResult run = Run({"-ogre_rendersystem", "opengl", script}, "movara-studio", {}, DisplayEnvironment());
+    const RunResult run = Run({"-ogre_rendersystem", "opengl", script}, "movara-studio", {}, MvGLDisplayEnvironment());
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string log = OgreLogName();
     ASSERT_FALSE(log.empty()) << run.output;
@@ -84,7 +75,7 @@ TEST_F(EngineProgramTest, TheOtherPlatformsRendererFallsBackToGL)
     if (!MvOgreRenderEngine::HasDisplay())
         GTEST_SKIP() << "no display for the GL render system";
     PlaceCoreArchive();
-    const RunResult run = Run({"-ogre_rendersystem", "Direct3D", script}, "movara-studio", {}, DisplayEnvironment());
+    const RunResult run = Run({"-ogre_rendersystem", "Direct3D", script}, "movara-studio", {}, MvGLDisplayEnvironment());
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string studio = StudioLog();
     EXPECT_NE(studio.find("The specified render system \"direct3d\" does not exist, switching to default \"opengl\"!"),
@@ -98,7 +89,7 @@ TEST_F(EngineProgramTest, WithoutTheCoreArchiveRenderingIsDisabledAndTheScriptSu
 {
     if (!MvOgreRenderEngine::HasDisplay())
         GTEST_SKIP() << "no display for the GL render system";
-    const RunResult run = Run({"-ogre_rendersystem", "opengl", script}, "movara-studio", {}, DisplayEnvironment());
+    const RunResult run = Run({"-ogre_rendersystem", "opengl", script}, "movara-studio", {}, MvGLDisplayEnvironment());
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string studio = StudioLog();
     EXPECT_NE(studio.find("The Ogre resource OgreCore.zip was not found or was corrupt. Please reinstall to correct "
@@ -123,7 +114,7 @@ TEST_F(EngineProgramTest, WithoutADisplayOrWithNullNoEngineStarts)
             continue;
         fs::remove_all(Logs());
         const RunResult run = Run({"-ogre_rendersystem", c.system, script}, "movara-studio", {},
-                                  c.display ? DisplayEnvironment() : std::vector<std::string>{});
+                                  c.display ? MvGLDisplayEnvironment() : std::vector<std::string>{});
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_TRUE(OgreLogName().empty());
         const std::string studio = StudioLog();

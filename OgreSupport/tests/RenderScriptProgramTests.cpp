@@ -13,6 +13,7 @@
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/testing/MvHeadlessOgre.h"
 #include "OgreSupport/testing/MvTestAsset.h"
+#include "app/tests/MvInheritedEnvironment.h"
 #include "app/tests/MvProgramRun.h"
 
 namespace MvTesting {
@@ -47,10 +48,7 @@ protected:
     {
         const std::string text = "set -name g_unattended -value 1;\nloadactor -file \"" + MvTestAssetActorPath() +
                                  "\";\n" + body;
-        std::vector<std::string> environment{"LIBGL_ALWAYS_SOFTWARE=1", "GDK_BACKEND=x11"};
-        for (const char* name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS"})
-            if (const char* value = std::getenv(name))
-                environment.push_back(std::string(name) + "=" + value);
+        const std::vector<std::string> environment = MvGLDisplayEnvironment();
         return Run({"-ogre_rendersystem", "opengl", Script("render.mvl", text)}, "movara-studio-console", {},
                    environment);
     }
@@ -203,10 +201,7 @@ TEST_F(RenderScriptTest, RefusedSizesAndAFailedWriteLeaveTheNextRenderFree)
                                render("-w 0 -h 64", "zero.png") + render("-w 64 -h 100000", "huge.png") +
                                render("-w 32 -h 32", "frame.notanimage") + render("-w 32 -h 32", "after.png") +
                                "MvStudio.issueCommand('print -message \"results %s\"' % results)\n";
-    std::vector<std::string> environment{"LIBGL_ALWAYS_SOFTWARE=1", "GDK_BACKEND=x11"};
-    for (const char* name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS"})
-        if (const char* value = std::getenv(name))
-            environment.push_back(std::string(name) + "=" + value);
+    const std::vector<std::string> environment = MvGLDisplayEnvironment();
     const RunResult run = Run({"-ogre_rendersystem", "opengl", Script("render.py", script)}, "movara-studio-console",
                               {}, environment);
     EXPECT_EQ(run.status, 0) << run.output;

@@ -42,20 +42,6 @@ int MvRunProgram(const std::vector<std::string>& args, const std::vector<std::st
     return MvWaitForProgram(MvSpawnProgram(args, env));
 }
 
-std::vector<std::string> MvInheritedEnvironment(std::initializer_list<const char*> names)
-{
-    std::vector<std::string> env;
-    for (const char* name : names)
-        if (const char* value = std::getenv(name))
-            env.push_back(std::string(name) + "=" + value);
-    return env;
-}
-
-std::vector<std::string> MvDisplayEnvironment()
-{
-    return MvInheritedEnvironment({"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"});
-}
-
 std::string MvReadLastStudioLog(const fs::path& folder)
 {
     fs::path last;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/MvInheritedEnvironment.h"
+
 namespace MvTesting {
 
 // args[0] is looked up on PATH; -1 when it cannot start.
@@ -17,11 +19,6 @@ pid_t MvSpawnProgram(const std::vector<std::string>& args, const std::vector<std
 // The exit code, 128 + the signal for a killed process, -1 for no process.
 int MvWaitForProgram(pid_t pid);
 int MvRunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env);
-
-// "NAME=value" for each of the names this process has set.
-std::vector<std::string> MvInheritedEnvironment(std::initializer_list<const char*> names);
-// The display and the sanitizers' settings, passed on.
-std::vector<std::string> MvDisplayEnvironment();
 
 // The text of the newest studio log below the folder (the names start with
 // the run's time stamp); it is UTF-16LE and what the tests check is ASCII,
