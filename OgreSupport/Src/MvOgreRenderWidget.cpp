@@ -18,7 +18,7 @@
 MV_NAMESPACE_BEGIN
 
 MvOgreRenderWidget::MvOgreRenderWidget(wxWindow* parent, MvWidgetMediator* mediator, MvNotebook* logNotebook)
-    : MvRenderWidget(parent, mediator), MvOgreClient(logNotebook)
+    : MvOgreClientWidget(logNotebook, parent, mediator)
 {
     SetBackgroundColour(MvPaletteColour(MvPaletteEntry::BaseColour1));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -62,154 +62,9 @@ MvOgreRenderWindowContainer* MvOgreRenderWidget::MakeViewport()
     return new MvOgreRenderWindowContainer(m_sceneManager, &m_overlayBridge, GetCameraManager(), this);
 }
 
-void MvOgreRenderWidget::OnAppStartup(MvNotificationSender) { Client().OnAppStartup(); }
-
-void MvOgreRenderWidget::OnNewActor(MvNotificationSender sender)
-{
-    Client().OnNewActor();
-    MvRenderWidgetBase::OnNewActor(sender);
-}
-
-
-void MvOgreRenderWidget::OnImportedActorFromXml(MvNotificationSender sender, const MvString& xmlPath,
-                                                     const MvString& renderAssetName)
-{
-    MvRenderWidgetBase::OnImportedActorFromXml(sender, xmlPath, renderAssetName);
-    Client().OnImportedActorFromXml(xmlPath, renderAssetName);
-}
-
-void MvOgreRenderWidget::OnCloseActor(MvNotificationSender sender)
-{
-    Client().OnCloseActor();
-    MvRenderWidgetBase::OnCloseActor(sender);
-}
-
-void MvOgreRenderWidget::OnSaveActor(MvNotificationSender sender, const MvString& path)
-{
-    // The path before this save: empty for an actor never saved.
-    const MvString previous = GetActorPath();
-    Client().OnSaveActor(previous, path);
-    MvRenderWidgetBase::OnSaveActor(sender, path);
-}
 
 
 
-
-
-
-void MvOgreRenderWidget::OnSerializeConfig(MvNotificationSender, MvConfig* config, bool loading)
-{
-    Client().OnSerializeConfig(config, loading);
-}
-
-void MvOgreRenderWidget::OnRecalculateGrid(MvNotificationSender) { Client().OnRecalculateGrid(); }
-
-void MvOgreRenderWidget::OnRenderAssetNameChanged(MvNotificationSender)
-{
-    Client().OnRenderAssetNameChanged(GetActorPath());
-}
-
-void MvOgreRenderWidget::OnIsRenderAssetValid(MvNotificationSender, bool& valid)
-{
-    Client().OnIsRenderAssetValid(valid);
-}
-
-void MvOgreRenderWidget::OnRenderAssetHasSkeletalAnimationTree(MvNotificationSender, bool& has)
-{
-    Client().OnRenderAssetHasSkeletalAnimationTree(has);
-}
-
-void MvOgreRenderWidget::OnGetSkeleton(MvNotificationSender, MvSkeleton& skeleton, bool forceBindPose)
-{
-    Client().OnGetSkeleton(skeleton, forceBindPose);
-}
-
-void MvOgreRenderWidget::OnGetMorphTargetStates(MvNotificationSender, MvArray<MvMorphTargetState>& states)
-{
-    Client().OnGetMorphTargetStates(states);
-}
-
-void MvOgreRenderWidget::OnGetRenderAssetAnimationInfo(MvNotificationSender,
-                                                            MvArray<MvRenderAssetAnimationInfo>& info)
-{
-    Client().OnGetRenderAssetAnimationInfo(info);
-}
-
-void MvOgreRenderWidget::OnGetPreviewAnimationSettings(MvNotificationSender,
-                                                            MvPreviewAnimationSettings& settings)
-{
-    Client().OnGetPreviewAnimationSettings(settings);
-}
-
-void MvOgreRenderWidget::OnSetPreviewAnimationSettings(MvNotificationSender,
-                                                            const MvPreviewAnimationSettings& settings,
-                                                            bool& succeeded)
-{
-    Client().OnSetPreviewAnimationSettings(settings, succeeded);
-}
-
-void MvOgreRenderWidget::OnGetSkeletalAnimationTreeAnims(MvNotificationSender,
-                                                              MvArray<MvAnimationTreeEntry>& entries)
-{
-    Client().OnGetSkeletalAnimationTreeAnims(entries);
-}
-
-void MvOgreRenderWidget::OnGetSkeletalAnimationTreeAnimsContainingTime(MvNotificationSender, float time,
-                                                                            MvArray<MvAnimationTreeEntry>& entries)
-{
-    Client().OnGetSkeletalAnimationTreeAnimsContainingTime(time, entries);
-}
-
-void MvOgreRenderWidget::OnGetSkeletalAnimationTreeAnimsInTimeRange(MvNotificationSender, MvRange range,
-                                                                         MvArray<MvAnimationTreeEntry>& entries)
-{
-    Client().OnGetSkeletalAnimationTreeAnimsInTimeRange(range, entries);
-}
-
-void MvOgreRenderWidget::OnClearSkeletalAnimationTree(MvNotificationSender, bool& succeeded)
-{
-    Client().OnClearSkeletalAnimationTree(succeeded);
-}
-
-void MvOgreRenderWidget::OnAddAnimToSkeletalAnimationTree(MvNotificationSender, const MvAnimationTreeEntry& entry,
-                                                               bool& succeeded)
-{
-    Client().OnAddAnimToSkeletalAnimationTree(entry, succeeded);
-}
-
-void MvOgreRenderWidget::OnRemoveAnimFromSkeletalAnimationTree(MvNotificationSender,
-                                                                    const MvAnimationTreeEntry& entry, bool& succeeded)
-{
-    Client().OnRemoveAnimFromSkeletalAnimationTree(entry, succeeded);
-}
-
-void MvOgreRenderWidget::OnRenderFrameToFile(MvNotificationSender, const MvRenderFrameRequest& request,
-                                                  bool& succeeded)
-{
-    Client().OnRenderFrameToFile(request, succeeded);
-}
-
-void MvOgreRenderWidget::OnRendererSettingsChanged(MvNotificationSender, const MvRendererSettings& settings)
-{
-    Client().OnRendererSettingsChanged(settings);
-}
-
-void MvOgreRenderWidget::OnGetRendererSettings(MvNotificationSender, MvRendererSettings& settings)
-{
-    Client().OnGetRendererSettings(settings);
-}
-
-
-void MvOgreRenderWidget::OnToggleSkeleton(MvNotificationSender, bool show) { Client().OnToggleSkeleton(show); }
-void MvOgreRenderWidget::OnToggleBoneWeights(MvNotificationSender, bool show)
-{
-    Client().OnToggleBoneWeights(show);
-}
-void MvOgreRenderWidget::OnToggleNormals(MvNotificationSender, bool show) { Client().OnToggleNormals(show); }
-void MvOgreRenderWidget::OnToggleBoundingBox(MvNotificationSender, bool show)
-{
-    Client().OnToggleBoundingBox(show);
-}
 
 
 
