@@ -33,6 +33,7 @@
 #include "console/MvConsole.h"
 #include "console/MvVM.h"
 #include "runtime/actor/MvActor.h"
+#include "runtime/actor/testing/MvComparableAnimationBytes.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvAnimGroup.h"
@@ -183,37 +184,6 @@ void BM_RatioAnalyzeDirectoryToSingleFiles(benchmark::State& state)
 }
 BENCHMARK(BM_RatioAnalyzeDirectoryToSingleFiles)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Every animation of the actor as the bytes it saves to, with the times its
-// event templates were made set to 0 and the digest of those bytes taken out.
-std::vector<std::string> AnimationBytes(MvActor& actor)
-{
-    std::vector<std::string> all;
-    for (uint32_t g = 0; g < actor.GetNumAnimGroups(); ++g)
-    {
-        MvAnimGroup& group = actor.GetAnimGroup(g);
-        for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
-        {
-            MvAnim copy(*it.GetValue());
-            copy.GetEventTemplate().SetModificationTime(0);
-            if (MvAnimEditorOnlyData* editor = copy.GetEditorOnlyData())
-            {
-                editor->GetAnalysisEventTemplate().SetModificationTime(0);
-                editor->SetOriginalBytesHash(MvString());
-            }
-            void* block = nullptr;
-            uint32_t size = 0;
-            std::string entry = std::string(group.GetNameAsCstr()) + "/" + copy.GetNameAsCstr() + "\n";
-            if (MvSaveToMemoryForHash(copy, block, size) == MV_ERROR_SUCCESS)
-            {
-                entry.append(static_cast<const char*>(block), size);
-                MvFree(block, size);
-            }
-            all.push_back(entry);
-        }
-    }
-    return all;
-}
-
 long PeakResidentKilobytes()
 {
     std::ifstream status("/proc/self/status");
@@ -291,13 +261,13 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
             ok = studio.Run("set -name \"a_analysisthreads\" -value \"0\"") && ok;
             ok = studio.Run("newactor -name \"Cores\"") && ok;
             ok = studio.Run(batch) && ok;
-            onCores = AnimationBytes(*studio.Session().GetActor());
+            onCores = MvTesting::MvComparableAnimationBytes(*studio.Session().GetActor());
         },
         [&] {
             ok = studio.Run("set -name \"a_analysisthreads\" -value \"1\"") && ok;
             ok = studio.Run("newactor -name \"One\"") && ok;
             ok = studio.Run(batch) && ok;
-            oneAtATime = AnimationBytes(*studio.Session().GetActor());
+            oneAtATime = MvTesting::MvComparableAnimationBytes(*studio.Session().GetActor());
             identical = identical && onCores == oneAtATime && onCores.size() == static_cast<size_t>(clips);
         });
     widget.OnAppShutdown(nullptr);

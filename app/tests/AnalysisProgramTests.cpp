@@ -15,6 +15,7 @@
 
 #include "app/tests/MvProgramRun.h"
 #include "app/tests/MvTempFolder.h"
+#include "runtime/actor/testing/MvComparableAnimationBytes.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
@@ -291,30 +292,7 @@ void SavedAnimBytes(const std::string& firstPath, const std::string& secondPath,
         {
             if (MvLoadActorFromFile(actors[a], paths[a].c_str(), true) != MV_ERROR_SUCCESS)
                 continue;
-            for (uint32_t g = 0; g < actors[a].GetNumAnimGroups(); ++g)
-            {
-                MvAnimGroup& group = actors[a].GetAnimGroup(g);
-                for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
-                {
-                    MvAnim& anim = *it.GetValue();
-                    anim.GetEventTemplate().SetModificationTime(0);
-                    if (MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData())
-                    {
-                        editor->GetAnalysisEventTemplate().SetModificationTime(0);
-                        // A digest of bytes that hold those times.
-                        editor->SetOriginalBytesHash(MvString());
-                    }
-                    void* block = nullptr;
-                    uint32_t size = 0;
-                    std::string entry = std::string(group.GetNameAsCstr()) + "/" + anim.GetNameAsCstr() + "\n";
-                    if (MvSaveToMemoryForHash(anim, block, size) == MV_ERROR_SUCCESS)
-                    {
-                        entry.append(static_cast<const char*>(block), size);
-                        MvFree(block, size);
-                    }
-                    bytes[a].push_back(entry);
-                }
-            }
+            bytes[a] = MvTesting::MvComparableAnimationBytes(actors[a]);
         }
     }
     MvSDKShutdown();

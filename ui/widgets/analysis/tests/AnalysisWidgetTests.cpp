@@ -22,6 +22,7 @@
 #include "console/MvVM.h"
 #include "console/testing/MvScopedConsoleEngine.h"
 #include "runtime/actor/MvActor.h"
+#include "runtime/actor/testing/MvComparableAnimationBytes.h"
 #include "runtime/actor/MvEventSystem.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/actor/MvLinkFn.h"
@@ -564,36 +565,6 @@ public:
     int cancelAfter = 1 << 20;
 };
 
-// Every animation of the actor as the bytes it saves to, "group/name" first.
-std::vector<std::string> AnimationBytes(MvActor& actor)
-{
-    std::vector<std::string> all;
-    for (uint32_t g = 0; g < actor.GetNumAnimGroups(); ++g)
-    {
-        MvAnimGroup& group = actor.GetAnimGroup(g);
-        for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
-        {
-            MvAnim copy(*it.GetValue());
-            copy.GetEventTemplate().SetModificationTime(0);
-            if (MvAnimEditorOnlyData* editor = copy.GetEditorOnlyData())
-            {
-                editor->GetAnalysisEventTemplate().SetModificationTime(0);
-                editor->SetOriginalBytesHash(MvString());
-            }
-            void* block = nullptr;
-            uint32_t size = 0;
-            std::string entry = std::string(group.GetNameAsCstr()) + "/" + copy.GetNameAsCstr() + "\n";
-            if (MvSaveToMemoryForHash(copy, block, size) == MV_ERROR_SUCCESS)
-            {
-                entry.append(static_cast<const char*>(block), size);
-                MvFree(block, size);
-            }
-            all.push_back(entry);
-        }
-    }
-    return all;
-}
-
 // A folder batch on worker threads: the files' analyses run early and are
 // used, the animations are those of one file at a time, a text the
 // preprocessor changes is analysed in its turn instead, and Cancel leaves
@@ -643,7 +614,8 @@ TEST_F(AnalysisWidgetTest, AFolderBatchOnWorkerThreadsGivesTheAnimationsOfOneFil
         widget->OnPhonemeMappingChanged(nullptr, &session.GetActor()->GetPhonemeMap());
         const uint32_t before = widget->GetPrefetchedAnalysisCount();
         EXPECT_TRUE(session.AnalyzeDirectory(MvString(dir.c_str()), options));
-        return std::make_pair(AnimationBytes(*session.GetActor()), widget->GetPrefetchedAnalysisCount() - before);
+        return std::make_pair(MvTesting::MvComparableAnimationBytes(*session.GetActor()),
+                              widget->GetPrefetchedAnalysisCount() - before);
     };
 
     const auto [alone, aloneEarly] = batch("1");
