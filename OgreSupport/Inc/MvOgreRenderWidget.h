@@ -20,6 +20,7 @@ namespace Ogre { class ColourValue; }
 MV_NAMESPACE_BEGIN
 
 class MvAnimController;
+class MvCameraDialogLauncher;
 class MvOgreRenderWindowContainer;
 
 class MvOgreRenderWidget : public MvOgreClientWidget<MvRenderWidget>, public MvWorkspaceOverlayOwner
@@ -65,6 +66,10 @@ public:
         m_animController = controller;
         m_overlays.SetAnimController(controller);
     }
+    // The camera dialog every viewport's camera tool bar opens (not owned;
+    // null: create and edit do nothing).
+    void SetCameraDialog(MvCameraDialogLauncher* dialogs);
+    MvCameraDialogLauncher* GetCameraDialog() const { return m_cameraDialog; }
     bool IsWireframeOn() const { return m_wireframe; }
     bool IsDefaultLightingOn() const { return m_defaultLighting; }
     bool AreBoneLabelsShown() const { return m_boneLabels; }
@@ -102,6 +107,7 @@ private:
     MvAnim* m_anim = nullptr;
     float m_time = 0.0f;
     MvAnimController* m_animController = nullptr;
+    MvCameraDialogLauncher* m_cameraDialog = nullptr;
     bool m_boneLabels = false;
     bool m_wireframe = false;
     bool m_defaultLighting = false;

@@ -29,6 +29,7 @@ public:
 
     void SetCameraSelectionCallback(MvRenderToolbarCommonModel::CameraSelectionCallback callback);
     void SetRendererControlsCallback(MvRenderToolbarCommonModel::RendererControlsCallback callback);
+    void SetCameraDialog(MvCameraDialogLauncher* dialogs) { m_model.SetCameraDialog(dialogs); }
     bool SelectCamera(const MvName& name);
     void OnActorChanged(MvActor* actor);
 

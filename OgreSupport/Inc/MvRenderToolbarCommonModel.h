@@ -55,6 +55,9 @@ public:
 
     void SetCameraSelectionCallback(CameraSelectionCallback callback) { m_selectCamera = std::move(callback); }
     void SetRendererControlsCallback(RendererControlsCallback callback) { m_rendererControls = std::move(callback); }
+    // Null: create and edit do nothing.
+    void SetCameraDialog(MvCameraDialogLauncher* dialogs) { m_dialogs = dialogs; }
+    MvCameraDialogLauncher* GetCameraDialog() const { return m_dialogs; }
 
     const std::vector<std::string>& GetEntries() const { return m_entries; }
     int32_t GetSelection() const { return m_selection; }

@@ -7,6 +7,7 @@
 #include "workspace/MvWorkspaceManager.h"
 #include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
 #include "OgreSupport/Inc/MvOgreSkeletonVisualizationManager.h"
+#include "OgreSupport/Inc/MvRenderToolbarCommon.h"
 #include "app/MvStudioApp.h"
 #include "app/MvWindowedStudio.h"
 #include "console/MvConsoleLog.h"
@@ -55,6 +56,13 @@ MvOgreRenderWidget::~MvOgreRenderWidget()
     // right after this body: they go first.
     DestroyChildren();
     m_viewports = nullptr;
+}
+
+void MvOgreRenderWidget::SetCameraDialog(MvCameraDialogLauncher* dialogs)
+{
+    m_cameraDialog = dialogs;
+    for (uint32_t i = 0; m_viewports && i < m_viewports->GetNumViewports(); ++i)
+        m_viewports->GetViewport(i)->GetCameraToolbar()->SetCameraDialog(dialogs);
 }
 
 MvOgreRenderWindowContainer* MvOgreRenderWidget::MakeViewport()

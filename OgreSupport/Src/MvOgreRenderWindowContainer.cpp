@@ -81,7 +81,8 @@ MvOgreRenderWindowContainer::MvOgreRenderWindowContainer(Ogre::SceneManager* sce
         return m_widget ? m_widget->GetToolbarViewState() : MvOgreToolbarViewState();
     });
     m_renderWindow = new MvOgreRenderWindow(scene, overlays, cameraManager, this, this);
-    m_cameraToolbar = new MvRenderToolbarCommon(MvCameraViewportKey(this), this, wxID_ANY);
+    m_cameraToolbar = new MvRenderToolbarCommon(MvCameraViewportKey(this), this, wxID_ANY,
+                                                m_widget ? m_widget->GetCameraDialog() : nullptr);
     m_cameraToolbar->SetCameraSelectionCallback(
         [this](const MvName& requested, MvName& shown) { return OnCameraChosen(requested, shown); });
     m_cameraToolbar->SetRendererControlsCallback([this](bool show) { OnRendererControlsToggled(show); });

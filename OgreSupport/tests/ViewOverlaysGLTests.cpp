@@ -2,7 +2,9 @@
 // render system: a workspace of the studio becomes an overlay its primary
 // viewport shows, and the viewport's camera tool bar lists the studio's
 // cameras after "<Default>" and falls back to it when the shown camera is
-// removed. One view for the program: its client stops the engine.
+// removed; the camera dialog it is given opens from every viewport's
+// create and edit buttons with that viewport's key. Each view's client
+// stops the engine; the next test starts it again.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
+#include "OgreSupport/Inc/MvCameraDialogLauncher.h"
+#include "OgreSupport/Inc/MvOgreCameraClient.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/Inc/MvOgreRenderWidget.h"
 #include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
@@ -22,6 +26,7 @@
 #include "app/testing/MvScriptedPromptToolkit.h"
 #include "session/MvCamera.h"
 #include "session/MvCameraManager.h"
+#include "ui/controls/MvButton.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvScreenshot.h"
 #include "workspace/tests/WorkspaceTesting.h"
@@ -64,6 +69,13 @@ protected:
         MvCamera camera;
         camera.SetName(MvName(name));
         MvCameraManager::Get().AddCamera(camera, nullptr, true);
+    }
+
+    static void Press(MvRenderToolbarCommon& toolbar, int32_t id)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(toolbar.GetButton(id));
+        toolbar.ProcessWindowEvent(event);
     }
 
     wxFrame* frame = nullptr;
@@ -109,6 +121,54 @@ TEST_F(ViewOverlays, WorkspacesBecomeOverlaysAndTheCameraToolbarFollowsTheStudio
     EXPECT_EQ(cameras->GetModel().GetSelectedText(), "<Default>");
     EXPECT_TRUE(primary->GetRenderWindow()->IsDefaultCamera());
     EXPECT_FALSE(cameras->GetModel().GetControls().deleteCamera);
+    EXPECT_FALSE(Printed("An error occurred"));
+}
+
+// Adds a camera under a fixed name, or renames the edited one, as the
+// camera dialog stores it.
+class ScriptedCameraDialog : public MvCameraDialogLauncher
+{
+public:
+    bool ShowCameraDialog(MvCameraViewport* viewport, MvActor*, const MvCamera* camera, MvName& name) override
+    {
+        calls.push_back(camera ? std::string("edit ") + camera->GetNameAsCstr() : std::string("create"));
+        viewports.push_back(viewport);
+        MvCamera result = camera ? *camera : MvCamera();
+        name = MvName(camera ? "Renamed" : "Made");
+        result.SetName(name);
+        return camera ? MvCameraManager::Get().EditCamera(camera->GetName(), result, viewport)
+                      : MvCameraManager::Get().AddCamera(result, viewport, true);
+    }
+
+    std::vector<std::string> calls;
+    std::vector<const void*> viewports;
+};
+
+TEST_F(ViewOverlays, EveryViewportsCameraToolbarOpensTheGivenDialogWithItsOwnKey)
+{
+    MvOgreRenderWindowContainer* primary = widget->GetPrimaryViewport();
+    ASSERT_NE(primary, nullptr);
+    ScriptedCameraDialog dialog;
+    widget->SetCameraDialog(&dialog);
+    bool added = false;
+    widget->OnAddViewport(nullptr, added);
+    ASSERT_TRUE(added);
+    MvSettleEvents(10);
+    ASSERT_EQ(widget->GetViewports()->GetNumViewports(), 2u);
+    MvOgreRenderWindowContainer* floating = widget->GetViewports()->GetViewport(1);
+
+    Press(*primary->GetCameraToolbar(), kMvRenderToolbarCreateCamera);
+    Press(*floating->GetCameraToolbar(), kMvRenderToolbarEditCamera);
+    MvName applied;
+    floating->SelectCameraChoice(MvName("Made"), applied);
+    Press(*floating->GetCameraToolbar(), kMvRenderToolbarEditCamera);
+    EXPECT_EQ(dialog.calls, (std::vector<std::string>{"create", "edit Made"}))
+        << "the floating viewport showed \"<Default>\" at first: nothing to edit";
+    EXPECT_EQ(dialog.viewports, (std::vector<const void*>{MvCameraViewportKey(primary), MvCameraViewportKey(floating)}));
+    // The other viewport showed the renamed camera too and keeps showing it.
+    EXPECT_EQ(primary->GetCameraToolbar()->GetModel().GetSelectedText(), "Renamed");
+    EXPECT_EQ(floating->GetCameraToolbar()->GetModel().GetSelectedText(), "Renamed");
+    EXPECT_TRUE(engine.lines.empty());
     EXPECT_FALSE(Printed("An error occurred"));
 }
 

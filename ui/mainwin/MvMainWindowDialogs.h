@@ -12,6 +12,7 @@ class wxWindow;
 MV_NAMESPACE_BEGIN
 
 class MvActor;
+class MvCameraDialogLauncher;
 class MvCommandExecutor;
 class MvFaceGraph;
 class MvFaceGraphNode;
@@ -41,6 +42,8 @@ public:
     // A new combiner of the workspace tool bar, named and linked there.
     virtual void CreateNode(const MvMainWindowDialogContext&, MvFaceGraphNode*) {}
     virtual void EditLink(wxWindow*, MvFaceGraph*, const std::string&, const std::string&, MvCommandExecutor*) {}
+    // The camera dialog of the 3D view's camera tool bars; null: none.
+    virtual MvCameraDialogLauncher* CameraDialog() { return nullptr; }
 };
 
 MV_NAMESPACE_END

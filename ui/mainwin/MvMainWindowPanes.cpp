@@ -35,6 +35,7 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
              // The 3D view and the 3D client in one; its viewports dock in its own manager.
              auto* view = new MvOgreRenderWidget(context.parent, context.mediator);
              view->SetAnimController(context.animController);
+             view->SetCameraDialog(context.dialogs ? context.dialogs->CameraDialog() : nullptr);
              if (context.pageDockManager)
                  *context.pageDockManager = &view->GetDockManager();
              return view;

@@ -2,9 +2,10 @@
 // The dialogs of the main window as the program makes them: publishing,
 // the node-group, animation and curve managers, default bone weights, the
 // create-animation wizard, the about box, the create-node dialog and the
-// link-function editor.
+// link-function editor; and the camera dialog of the 3D view.
 
 #include "ui/mainwin/MvMainWindowDialogs.h"
+#include "ui/program/MvStudioCameraDialogLauncher.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -22,6 +23,10 @@ public:
     void CreateNode(const MvMainWindowDialogContext& context, MvFaceGraphNode* node) override;
     void EditLink(wxWindow* parent, MvFaceGraph* graph, const std::string& destination, const std::string& source,
                   MvCommandExecutor* commands) override;
+    MvCameraDialogLauncher* CameraDialog() override { return &m_cameraDialog; }
+
+private:
+    MvStudioCameraDialogLauncher m_cameraDialog;
 };
 
 MV_NAMESPACE_END
