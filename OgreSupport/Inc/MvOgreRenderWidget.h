@@ -50,6 +50,10 @@ public:
     void OnToggleBoneLabelDisplay(MvNotificationSender sender, bool show) override;
     void OnToggleWireframe(MvNotificationSender sender, bool on) override;
     void OnToggleDefaultLighting(MvNotificationSender sender, bool on) override;
+    // Per named bone: its label with its live transform, or (off) the
+    // transform, and the label too unless all labels are shown.
+    void OnToggleBoneTelemetryDataDisplay(MvNotificationSender sender, bool show,
+                                          const MvArray<MvString>& boneNames) override;
 
     // Owner operations of the client.
     void SetDefaultFov(float degrees) override;
@@ -72,7 +76,8 @@ public:
     MvCameraDialogLauncher* GetCameraDialog() const { return m_cameraDialog; }
     bool IsWireframeOn() const { return m_wireframe; }
     bool IsDefaultLightingOn() const { return m_defaultLighting; }
-    bool AreBoneLabelsShown() const { return m_boneLabels; }
+    // Asks the bone labels of the loaded skeleton.
+    bool AreBoneLabelsShown() const;
     bool AreCameraTransitionsOn() const { return m_rendererSettings.animateCameraTransitions; }
     bool IsSolidWireframeOn() const { return m_rendererSettings.useSolidWireframe; }
     bool IsWorkspaceShownInViewport(const MvName& workspace);

@@ -231,6 +231,38 @@ void MvOgreRenderWidget::OnToggleBoneLabelDisplay(MvNotificationSender, bool sho
     m_boneLabels = show;
 }
 
+bool MvOgreRenderWidget::AreBoneLabelsShown() const
+{
+    const MvOgreSkeletonVisualizationManager* manager = MvOgreSkeletonVisualizationManager::getSingletonPtr();
+    return manager && m_entity && m_entity->hasSkeleton() && manager->GetBoneLabelsShown(m_entity->getSkeleton());
+}
+
+void MvOgreRenderWidget::OnToggleBoneTelemetryDataDisplay(MvNotificationSender, bool show,
+                                                          const MvArray<MvString>& boneNames)
+{
+    MvOgreSkeletonVisualizationManager* manager = MvOgreSkeletonVisualizationManager::getSingletonPtr();
+    if (!manager || !m_entity || !m_entity->hasSkeleton())
+        return;
+    Ogre::SkeletonInstance* skeleton = m_entity->getSkeleton();
+    for (const MvString& name : boneNames) {
+        // The first bone of that exact name in bone order; unknown names are skipped.
+        Ogre::Bone* bone = nullptr;
+        for (unsigned short i = 0; !bone && i < skeleton->getNumBones(); ++i)
+            if (skeleton->getBone(i)->getName() == name.GetData())
+                bone = skeleton->getBone(i);
+        if (!bone)
+            continue;
+        if (show) {
+            manager->ShowBoneLabel(skeleton, bone);
+            manager->ShowBoneInfo(skeleton, bone);
+        } else {
+            if (!manager->GetBoneLabelsShown(skeleton))
+                manager->HideBoneLabel(skeleton, bone);
+            manager->HideBoneInfo(skeleton, bone);
+        }
+    }
+}
+
 void MvOgreRenderWidget::OnToggleWireframe(MvNotificationSender, bool on)
 {
     m_wireframe = on;
@@ -376,7 +408,7 @@ MvOgreToolbarViewState MvOgreRenderWidget::GetToolbarViewState() const
     MvOgreToolbarViewState state;
     state.assetLoaded = m_entity != nullptr;
     state.skeleton = m_showSkeleton;
-    state.boneLabels = m_boneLabels;
+    state.boneLabels = AreBoneLabelsShown();
     state.boneWeights = m_showBoneWeights;
     state.normals = m_showNormals;
     state.wireframe = m_wireframe;

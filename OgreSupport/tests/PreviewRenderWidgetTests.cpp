@@ -12,6 +12,8 @@
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "OgreSupport/Inc/MvOgreRenderWidget.h"
 #include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
+#include "OgreSupport/Inc/MvOgreBillboardText.h"
+#include "OgreSupport/Inc/MvOgreSkeletonVisualizationManager.h"
 #include "OgreSupport/testing/MvGLOgre.h"
 #include "OgreSupport/testing/MvTestAsset.h"
 #include "app/MvMessageBox.h"
@@ -192,6 +194,56 @@ TEST_F(PreviewRenderWidgetTest, AWorkspaceOverlayShowsInOneViewportAtATime)
     MvSettleEvents(10);
     MvWorkspaceManager::Get().RemoveWorkspace(MvName("Lips"));
     EXPECT_FALSE(widget.HasViewportWithWorkspace());
+}
+
+TEST_F(PreviewRenderWidgetTest, BoneTelemetryShowsTheNamedBonesLabelsWithTheirTransforms)
+{
+    MvOgreRenderWidget& widget = *Widget();
+    if (!widget.GetEntity()) {
+        ASSERT_TRUE(widget.LoadRenderAsset(MvString("MvTestHead")));
+    }
+    Ogre::SkeletonInstance* skeleton = widget.GetEntity()->getSkeleton();
+    const MvOgreSkeletonVisualizationManager& labels = MvOgreSkeletonVisualizationManager::getSingleton();
+    auto label = [&](const char* bone) { return labels.FindBoneLabel(skeleton->getBone(bone)); };
+    auto names = [](std::initializer_list<const char*> list) {
+        MvArray<MvString> array;
+        for (const char* name : list)
+            array.PushBack(MvString(name));
+        return array;
+    };
+    enum Step { Telemetry, AllLabels };
+    struct Row
+    {
+        Step step;
+        bool show;
+        std::initializer_list<const char*> bones;
+        bool jawShown, jawInfo, headShown;
+    };
+    const Row rows[] = {
+        // An unknown name is skipped; the others are not touched.
+        {Telemetry, true, {"nobone", "jaw"}, true, true, false},
+        {Telemetry, false, {"jaw"}, false, false, false},
+        {AllLabels, true, {}, true, false, true},
+        {Telemetry, true, {"jaw"}, true, true, true},
+        // With every label shown only the transform goes.
+        {Telemetry, false, {"jaw", "nobone"}, true, false, true},
+        {AllLabels, false, {}, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << (row.step == Telemetry ? "telemetry " : "labels ") << row.show);
+        if (row.step == Telemetry)
+            widget.OnToggleBoneTelemetryDataDisplay(nullptr, row.show, names(row.bones));
+        else
+            widget.OnToggleBoneLabelDisplay(nullptr, row.show);
+        ASSERT_NE(label("jaw"), nullptr);
+        EXPECT_EQ(label("jaw")->label->isVisible(), row.jawShown);
+        EXPECT_EQ(label("jaw")->infoShown, row.jawInfo);
+        EXPECT_EQ(label("jaw")->label->getCaption().find("\nPosition: ") != std::string::npos, row.jawInfo)
+            << label("jaw")->label->getCaption();
+        EXPECT_EQ(label("head")->label->isVisible(), row.headShown);
+        EXPECT_FALSE(label("head")->infoShown);
+        EXPECT_EQ(widget.AreBoneLabelsShown(), row.headShown) << "only the whole skeleton's labels count";
+    }
 }
 
 }  // namespace
