@@ -17,6 +17,8 @@
 #include "OgreSupport/Inc/MvOgreMorpher.h"
 #include "OgreSupport/Inc/MvOgreSkeletalAnimBlendManager.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
+#include "OgreSupport/Inc/MvOgreRenderWindowContainerInterface.h"
 #include "OgreSupport/Inc/MvOgreSkeletonVisualizationManager.h"
 
 #include "OgreSupport/Inc/MvOgreSceneResourceManager.h"
@@ -97,7 +99,8 @@ void MvOgreClient::SetSceneBackground(bool useColour, const Ogre::ColourValue& c
     Background().colour = colour;
     if (!m_viewportContainer)
         return;
-    // Each viewport's render window applies the background here.
+    for (uint32_t i = 0; i < m_viewportContainer->GetNumViewports(); ++i)
+        m_viewportContainer->GetViewport(i)->GetRenderWindow()->ApplyBackgroundColour();
     UpdateFromFaceGraph();
 }
 

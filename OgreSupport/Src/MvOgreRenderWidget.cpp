@@ -417,10 +417,12 @@ MvOgreToolbarViewState MvOgreRenderWidget::GetToolbarViewState() const
     return state;
 }
 
-bool MvOgreRenderWidget::GetSceneBackground(Ogre::ColourValue&) const
+bool MvOgreRenderWidget::GetSceneBackground(Ogre::ColourValue& colour) const
 {
-    // The scene files' background colour is not kept by the client yet.
-    return false;
+    if (!HasSceneBackgroundColour())
+        return false;
+    colour = GetSceneBackgroundColour();
+    return true;
 }
 
 MvOgreRenderWindowContainer* MvOgreRenderWidgetRWCInterface::GetViewport(uint32_t index)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <Ogre.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -244,6 +246,46 @@ TEST_F(PreviewRenderWidgetTest, BoneTelemetryShowsTheNamedBonesLabelsWithTheirTr
         EXPECT_FALSE(label("head")->infoShown);
         EXPECT_EQ(widget.AreBoneLabelsShown(), row.headShown) << "only the whole skeleton's labels count";
     }
+}
+
+TEST_F(PreviewRenderWidgetTest, TheScenesBackgroundColourShowsWhereTheGradientIsOff)
+{
+    MvOgreRenderWidget& widget = *Widget();
+    ASSERT_TRUE(widget.LoadRenderAsset(MvString("MvTestHead")));
+    // The head's scene file gives 0.22, 0.26, 0.32.
+    const Ogre::ColourValue scene(0.22f, 0.26f, 0.32f, 1.0f);
+    Ogre::ColourValue kept;
+    ASSERT_TRUE(widget.GetSceneBackground(kept));
+    EXPECT_EQ(kept, scene);
+    MvOgreRenderWindow* primary = widget.GetPrimaryViewport()->GetRenderWindow();
+    EXPECT_EQ(primary->GetViewport()->getBackgroundColour(), scene);
+
+    MvRendererSettings settings;
+    widget.OnGetRendererSettings(nullptr, settings);
+    const MvRendererSettings before = settings;
+    settings.useBackgroundGradient = false;
+    widget.OnRendererSettingsChanged(nullptr, settings);
+    MvSettleEvents(10);
+    widget.UpdateFromFaceGraph();
+    MvSettleEvents(5);
+    widget.UpdateFromFaceGraph();
+    // What the engine drew, read back: another GL window of this process may
+    // have kept the screen from showing the latest frame.
+    Ogre::RenderWindow* engineWindow = primary->GetRenderWindow();
+    ASSERT_NE(engineWindow, nullptr);
+    Ogre::Image frame(Ogre::PF_BYTE_RGB, engineWindow->getWidth(), engineWindow->getHeight());
+    engineWindow->copyContentsToMemory(Ogre::Box(0, 0, frame.getWidth(), frame.getHeight()), frame.getPixelBox(),
+                                       Ogre::RenderTarget::FB_AUTO);
+    std::filesystem::create_directories(MV_PREVIEW_PICTURES);
+    frame.save(std::string(MV_PREVIEW_PICTURES) + "/preview-scene-background.png");
+    for (const uint32_t y : {2u, frame.getHeight() - 3}) {
+        SCOPED_TRACE(testing::Message() << "row " << y);
+        const Ogre::ColourValue pixel = frame.getColourAt(5, y, 0);
+        EXPECT_NEAR(pixel.r, scene.r, 0.02f);
+        EXPECT_NEAR(pixel.g, scene.g, 0.02f);
+        EXPECT_NEAR(pixel.b, scene.b, 0.02f);
+    }
+    widget.OnRendererSettingsChanged(nullptr, before);
 }
 
 }  // namespace

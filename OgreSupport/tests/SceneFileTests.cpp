@@ -234,6 +234,35 @@ TEST_F(SceneFileTest, ASceneWithoutLightsOrEnvironmentHasNone)
     EXPECT_EQ(result.backgroundColour, Ogre::ColourValue::White);
 }
 
+TEST_F(SceneFileTest, TheBackgroundIsTheFirstColourBackgroundOfTheFirstEnvironment)
+{
+    struct Case
+    {
+        const char* name;
+        const char* environment;
+        bool has;
+        Ogre::ColourValue colour;
+    };
+    const Case cases[] = {
+        {"first of two", "<environment><colourBackground r=\"0.2\" g=\"0.3\" b=\"0.4\"/>"
+                         "<colourBackground r=\"1\" g=\"1\" b=\"1\"/></environment>",
+         true, Ogre::ColourValue(0.2f, 0.3f, 0.4f, 1)},
+        {"no attributes", "<environment><colourBackground/></environment>", true, Ogre::ColourValue::Black},
+        {"infinities", "<environment><colourBackground r=\"inf\" g=\"-inf\" b=\"0.5\"/></environment>", true,
+         Ogre::ColourValue(1, -1, 0.5f, 1)},
+        {"second environment only", "<environment/><environment><colourBackground r=\"0.5\"/></environment>", false,
+         Ogre::ColourValue::White},
+        {"outside the environment", "<colourBackground r=\"0.5\"/>", false, Ogre::ColourValue::White},
+    };
+    for (const Case& c : cases)
+    {
+        scene->clearScene();
+        ASSERT_TRUE(Read(Scene("<node name=\"head\">" + Entity("head") + "</node>", c.environment))) << c.name;
+        EXPECT_EQ(result.hasBackground, c.has) << c.name;
+        EXPECT_EQ(result.backgroundColour, c.colour) << c.name;
+    }
+}
+
 TEST_F(SceneFileTest, AMeshFileThatIsNotAPlainResourceNameIsRefused)
 {
     for (const char* mesh : {"../TestHead/MvTestHead.mesh", "TestHead/MvTestHead.mesh", "TestHead\\MvTestHead.mesh",
@@ -364,6 +393,7 @@ TEST_F(SceneFileTest, TheResourceManagerRegistersItsTypeAndFindsTheSceneInTheGro
         EXPECT_EQ(head.cameras[0].name, "Front");
         EXPECT_NEAR(head.cameras[0].fieldOfViewDegrees, 44.98f, 0.01f);
         EXPECT_TRUE(head.hasBackground);
+        EXPECT_EQ(head.backgroundColour, Ogre::ColourValue(0.22f, 0.26f, 0.32f, 1));
         ASSERT_NE(head.morpher, nullptr);
         EXPECT_EQ(head.morpher->GetNumMorphTargets(), 3u);
 
