@@ -3,6 +3,7 @@
 #include <Ogre.h>
 #include <wx/frame.h>
 
+#include "OgreSupport/Inc/MvOgreDefaultLightChain.h"
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 #include "workspace/MvWorkspaceManager.h"
 #include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
@@ -327,32 +328,27 @@ void MvOgreRenderWidget::_postLoadRenderAsset()
     }
     if (!m_sceneManager)
         return;
-    if (m_defaultLight) {
+    if (m_defaultLight)
         m_defaultLighting = m_defaultLight->isVisible();
-        MvOgreRenderWindowContainer* primary = GetPrimaryViewport();
-        MvOgreRenderWindow* window = primary ? primary->GetRenderWindow() : nullptr;
-        MvOgreRenderCamera* rig = window ? window->GetDefaultRig() : nullptr;
-        if (!primary)
-            MvConsoleError("Could not find primary viewport in MvOgreRenderWidget::_postLoadRenderAsset()!");
-        else if (!window)
-            MvConsoleError("Could not get primary viewport's render window in MvOgreRenderWidget::_postLoadRenderAsset()!");
-        else if (!rig->camera)
-            MvConsoleError("Could not get default camera in primary viewport's render window in "
-                           "MvOgreRenderWidget::_postLoadRenderAsset()!");
-        else if (!rig->cameraNode)
-            MvConsoleError("Could not get default camera's node in primary viewport's render window in "
-                           "MvOgreRenderWidget::_postLoadRenderAsset()!");
-        else {
-            try {
-                if (m_defaultLight->isAttached())
-                    m_defaultLight->detachFromParent();
-                rig->cameraNode->attachObject(m_defaultLight);
-            } catch (const Ogre::Exception&) {
-                // The light stays where it was.
-            }
-        }
+    MvOgreRenderWindowContainer* primary = GetPrimaryViewport();
+    MvOgreRenderWindow* window = primary ? primary->GetRenderWindow() : nullptr;
+    MvOgreRenderCamera* rig = window ? window->GetDefaultRig() : nullptr;
+    MvOgreDefaultLightChain chain;
+    chain.light = m_defaultLight != nullptr;
+    chain.primaryViewport = primary != nullptr;
+    chain.renderWindow = window != nullptr;
+    chain.camera = rig && rig->camera;
+    chain.cameraNode = rig && rig->cameraNode;
+    if (const char* missing = MvOgreDefaultLightChainError(chain)) {
+        MvConsoleError("%s", missing);
     } else {
-        MvConsoleError("_defaultLight is null in MvOgreRenderWidget::_postLoadRenderAsset()!");
+        try {
+            if (m_defaultLight->isAttached())
+                m_defaultLight->detachFromParent();
+            rig->cameraNode->attachObject(m_defaultLight);
+        } catch (const Ogre::Exception&) {
+            // The light stays where it was.
+        }
     }
     SetBoneWeightsPass(m_showBoneWeights);
     SetWireframePass(m_wireframe);

@@ -12,6 +12,7 @@
 #include "OgreSupport/Inc/MvOgreGradientColoredRectangle2D.h"
 #include "OgreSupport/Inc/MvOgreOptionsModel.h"
 #include "OgreSupport/Inc/MvOgreToolbarModel.h"
+#include "OgreSupport/Inc/MvOgreDefaultLightChain.h"
 #include "OgreSupport/Inc/MvOgreViewportLayout.h"
 #include "OgreSupport/testing/MvHeadlessOgre.h"
 #include "ui/controls/testing/MvRecordingCommandEngine.h"
@@ -169,6 +170,40 @@ TEST(PreviewLayoutTests, TheTopStripTheSideStripAndTheRenderWindow)
         EXPECT_TRUE(same(layout.toolbar, row.toolbar));
         EXPECT_TRUE(same(layout.sideStrip, row.side)) << layout.sideStrip.x << "," << layout.sideStrip.y;
         EXPECT_TRUE(same(layout.renderWindow, row.render)) << layout.renderWindow.width;
+    }
+}
+
+TEST(PreviewDefaultLightTests, TheFirstMissingLinkToThePrimaryCameraIsNamed)
+{
+    const char* const light = "_defaultLight is null in MvOgreRenderWidget::_postLoadRenderAsset()!";
+    const char* const primary = "Could not find primary viewport in MvOgreRenderWidget::_postLoadRenderAsset()!";
+    const char* const window =
+        "Could not get primary viewport's render window in MvOgreRenderWidget::_postLoadRenderAsset()!";
+    const char* const camera = "Could not get default camera in primary viewport's render window in "
+                               "MvOgreRenderWidget::_postLoadRenderAsset()!";
+    const char* const node = "Could not get default camera's node in primary viewport's render window in "
+                             "MvOgreRenderWidget::_postLoadRenderAsset()!";
+    struct Row
+    {
+        MvOgreDefaultLightChain chain;
+        const char* error;
+    };
+    const Row rows[] = {
+        {{true, true, true, true, true}, nullptr},
+        {{false, true, true, true, true}, light},
+        {{false, false, false, false, false}, light},
+        {{true, false, true, true, true}, primary},
+        {{true, false, false, false, false}, primary},
+        {{true, true, false, true, true}, window},
+        {{true, true, true, false, true}, camera},
+        {{true, true, true, false, false}, camera},
+        {{true, true, true, true, false}, node},
+    };
+    for (const Row& row : rows) {
+        const MvOgreDefaultLightChain& c = row.chain;
+        SCOPED_TRACE(testing::Message() << c.light << c.primaryViewport << c.renderWindow << c.camera << c.cameraNode);
+        const char* error = MvOgreDefaultLightChainError(c);
+        EXPECT_STREQ(error, row.error);
     }
 }
 

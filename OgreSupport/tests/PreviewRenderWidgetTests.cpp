@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <Ogre.h>
@@ -19,6 +20,8 @@
 #include "OgreSupport/testing/MvGLOgre.h"
 #include "OgreSupport/testing/MvTestAsset.h"
 #include "app/MvMessageBox.h"
+#include "console/MvConsole.h"
+#include "console/testing/MvCapturingConsoleView.h"
 #include "app/testing/MvScriptedPromptToolkit.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/sdk/MvSDK.h"
@@ -37,6 +40,8 @@ protected:
     static void SetUpTestSuite()
     {
         MvSDKStartup(&Log(), 6);
+        // The console's lines reach the view only.
+        MvConsole::Open(MvString("/nonexistent-console-dir/"), MvString("log"), &Console());
         if (!MvStartGuiToolkit() || !MvGLOgre::Get())
             return;
         Prompts() = std::make_unique<MvScopedPromptToolkit>(&Scripted());
@@ -59,12 +64,18 @@ protected:
         MvWorkspaceManager::Destroy();
         Prompts().reset();
         MvShutdownSessionSingletons();
+        MvConsole::Close();
         MvSDKShutdown();
     }
     static MvTesting::MvCaptureListener& Log()
     {
         static MvTesting::MvCaptureListener log;
         return log;
+    }
+    static MvTesting::MvCapturingConsoleView& Console()
+    {
+        static MvTesting::MvCapturingConsoleView view;
+        return view;
     }
     void SetUp() override
     {
@@ -286,6 +297,26 @@ TEST_F(PreviewRenderWidgetTest, TheScenesBackgroundColourShowsWhereTheGradientIs
         EXPECT_NEAR(pixel.b, scene.b, 0.02f);
     }
     widget.OnRendererSettingsChanged(nullptr, before);
+}
+
+TEST_F(PreviewRenderWidgetTest, WithoutAPrimaryViewportTheLoadSaysSoAndGoesOn)
+{
+    MvOgreRenderWidget& widget = *Widget();
+    if (!widget.GetEntity()) {
+        ASSERT_TRUE(widget.LoadRenderAsset(MvString("MvTestHead")));
+    }
+    MvOgreRenderWindowContainer* primary = widget.GetPrimaryViewport();
+    ASSERT_EQ(widget.GetViewports()->GetNumViewports(), 1u);
+    widget.GetViewports()->RemoveViewport(primary);
+    Console().messages.clear();
+    widget._postLoadRenderAsset();
+    widget.GetViewports()->AddViewport(primary);
+    const std::vector<std::string> lines = Console().Texts();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Could not find primary viewport in MvOgreRenderWidget::_postLoadRenderAsset()!"),
+              lines.end())
+        << testing::PrintToString(lines);
+    EXPECT_FALSE(MvOgreRenderWindow::IsDragAndDropHintShown()) << "the load went on to its end";
 }
 
 }  // namespace
