@@ -94,7 +94,8 @@ public:
     MvAnim* GetOverlayAnim() override { return m_anim; }
     MvAnimController* GetOverlayAnimController() override { return m_animController; }
     float GetOverlayTime() override { return m_time; }
-    void UpdateViewportWorkspacePointers() override {}
+    // Every viewport's workspace tool bar takes its overlay's copy.
+    void UpdateViewportWorkspacePointers() override;
     bool IsWorkspaceShown(const MvName& name) override { return IsWorkspaceShownInViewport(name); }
     void UpdateFromFaceGraphAndRedraw() override { UpdateFromFaceGraph(); }
 

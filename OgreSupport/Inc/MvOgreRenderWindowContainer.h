@@ -18,6 +18,7 @@ MV_NAMESPACE_BEGIN
 class MvOgreRenderWidget;
 class MvOgreToolbar;
 class MvRenderToolbarCommon;
+class MvWorkspaceToolbar;
 
 class MvOgreRenderWindowContainer : public wxWindow, public MvRenderWindowContainerBase, public MvOgreRenderWindowHost
 {
@@ -33,6 +34,7 @@ public:
     MvOgreRenderWindow* GetRenderWindow() const { return m_renderWindow; }
     MvOgreToolbar* GetToolbar() const { return m_toolbar; }
     MvRenderToolbarCommon* GetCameraToolbar() const { return m_cameraToolbar; }
+    MvWorkspaceToolbar* GetWorkspaceToolbar() const { return m_workspaceToolbar; }
     const MvOgreViewportLayout& GetLayout() const { return m_layout; }
     const MvOgreDropTargetModel& GetDropModel() const { return *m_drop; }
 
@@ -43,8 +45,11 @@ public:
     void Update() override;
     void Redraw();
 
-    // The tool bars' choices as if the user had made them.
+    // The tool bars' choices as if the user had made them; true when the
+    // viewport now shows that name.
     bool SelectWorkspaceChoice(const MvName& name);
+    // The workspace tool bar acts on the copy the shown overlay draws.
+    void RefreshToolbarWorkspace();
     bool SelectCameraChoice(const MvName& name, MvName& applied);
     // The tool bars' callbacks.
     bool OnWorkspaceChosen(const MvName& requested, MvName& applied);
@@ -72,6 +77,7 @@ private:
     MvOgreRenderWindow* m_renderWindow = nullptr;
     MvOgreToolbar* m_toolbar = nullptr;
     MvRenderToolbarCommon* m_cameraToolbar = nullptr;
+    MvWorkspaceToolbar* m_workspaceToolbar = nullptr;
     MvOgreViewportLayout m_layout;
     std::unique_ptr<MvOgreDropTargetModel> m_drop;
     bool m_toolbarShown = false;

@@ -372,6 +372,12 @@ void MvOgreRenderWidget::RedrawViewports()
         m_viewports->GetViewport(i)->Update();
 }
 
+void MvOgreRenderWidget::UpdateViewportWorkspacePointers()
+{
+    for (uint32_t i = 0; m_viewports && i < m_viewports->GetNumViewports(); ++i)
+        m_viewports->GetViewport(i)->RefreshToolbarWorkspace();
+}
+
 MvOgreRenderWindowContainer* MvOgreRenderWidget::GetPrimaryViewport() const
 {
     return m_viewports && m_viewports->GetNumViewports() > 0 ? m_viewports->GetViewport(0) : nullptr;

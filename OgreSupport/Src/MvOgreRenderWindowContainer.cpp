@@ -13,6 +13,7 @@
 #include "session/MvSessionProxy.h"
 #include "ui/controls/MvDrawingHelpers.h"
 #include "ui/controls/MvUiPalette.h"
+#include "workspace/MvWorkspaceToolbar.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -77,6 +78,7 @@ MvOgreRenderWindowContainer::MvOgreRenderWindowContainer(Ogre::SceneManager* sce
 {
     SetBackgroundColour(MvPaletteColour(MvPaletteEntry::BaseColour1));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_workspaceToolbar = new MvWorkspaceToolbar(this, wxID_ANY);
     m_toolbar = new MvOgreToolbar(this, wxID_ANY, [this] {
         return m_widget ? m_widget->GetToolbarViewState() : MvOgreToolbarViewState();
     });
@@ -86,6 +88,18 @@ MvOgreRenderWindowContainer::MvOgreRenderWindowContainer(Ogre::SceneManager* sce
     m_cameraToolbar->SetCameraSelectionCallback(
         [this](const MvName& requested, MvName& shown) { return OnCameraChosen(requested, shown); });
     m_cameraToolbar->SetRendererControlsCallback([this](bool show) { OnRendererControlsToggled(show); });
+    m_workspaceToolbar->SetSelectionCallback([this](const std::string& requested, std::string& shown) {
+        MvName applied;
+        const bool selected =
+            OnWorkspaceChosen(MvName(requested.empty() ? "<No Workspace>" : requested.c_str()), applied);
+        shown = applied.GetAsCstr();
+        return selected;
+    });
+    // Its width follows the workspace mode's buttons.
+    m_workspaceToolbar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        LayoutToolbars();
+        event.Skip();
+    });
 
     MvOgreDropTargetHooks hooks;
     hooks.beginPreview = [this](float u, float v, const std::string& text) {
@@ -136,13 +150,17 @@ MvOgreRenderWindowContainer::~MvOgreRenderWindowContainer()
 void MvOgreRenderWindowContainer::LayoutToolbars()
 {
     const wxSize size = GetClientSize();
-    m_layout = MvOgreViewportLayout::For({0, 0, size.x, size.y}, m_toolbarShown);
+    // The workspace tool bar sizes itself to its mode's buttons.
+    m_layout = MvOgreViewportLayout::For({0, 0, size.x, size.y}, m_toolbarShown, m_workspaceToolbar->GetSize().x,
+                                         m_cameraToolbar->GetBestSize().x);
     const MvRect& render = m_layout.renderWindow;
     m_renderWindow->SetSize(render.x, render.y, std::max(render.width, 0), std::max(render.height, 0));
     const MvRect& side = m_layout.sideStrip;
     m_toolbar->SetSize(side.x, side.y, side.width, std::max(side.height, 0));
-    const MvRect& top = m_layout.toolbar;
-    m_cameraToolbar->SetSize(top.x, top.y, m_cameraToolbar->GetBestSize().x, top.height);
+    const MvRect& workspaceBar = m_layout.workspaceBar;
+    m_workspaceToolbar->Move(workspaceBar.x, workspaceBar.y);
+    const MvRect& cameraBar = m_layout.cameraBar;
+    m_cameraToolbar->SetSize(cameraBar.x, cameraBar.y, cameraBar.width, cameraBar.height);
     m_drop->SetRect(render);
     Refresh(false);
 }
@@ -188,8 +206,14 @@ void MvOgreRenderWindowContainer::Redraw()
 
 bool MvOgreRenderWindowContainer::SelectWorkspaceChoice(const MvName& name)
 {
-    MvName applied;
-    return OnWorkspaceChosen(name, applied);
+    // Through the workspace tool bar, so that its choice shows the workspace.
+    m_workspaceToolbar->SelectWorkspace(name.GetAsCstr());
+    return m_renderWindow->GetWorkspaceName() == name;
+}
+
+void MvOgreRenderWindowContainer::RefreshToolbarWorkspace()
+{
+    m_workspaceToolbar->SetWorkspace(m_renderWindow->GetOverlayWorkspace());
 }
 
 bool MvOgreRenderWindowContainer::SelectCameraChoice(const MvName& name, MvName& applied)
@@ -218,6 +242,7 @@ bool MvOgreRenderWindowContainer::OnWorkspaceChosen(const MvName& requested, MvN
         if (IsPrimary())
             MvSessionProxy::SetPrimaryViewportWorkspace(requested.GetAsString());
     }
+    RefreshToolbarWorkspace();
     UpdateCaption();
     return selected;
 }

@@ -207,6 +207,36 @@ TEST(PreviewDefaultLightTests, TheFirstMissingLinkToThePrimaryCameraIsNamed)
     }
 }
 
+TEST(PreviewLayoutTests, TheWorkspaceBarLeftAndTheCameraBarRightOfTheTopStrip)
+{
+    struct Row
+    {
+        MvRect client;
+        int32_t workspaceWidth, cameraWidth;
+        MvRect workspace, camera;
+    };
+    const Row rows[] = {
+        {{0, 0, 640, 480}, 230, 190, {0, 0, 230, 27}, {450, 0, 190, 27}},
+        {{10, 5, 640, 480}, 230, 190, {10, 5, 230, 27}, {460, 5, 190, 27}},
+        // Too narrow for both: the camera bar starts where the workspace bar ends.
+        {{0, 0, 300, 200}, 230, 190, {0, 0, 230, 27}, {230, 0, 190, 27}},
+        {{0, 0, 0, 0}, 230, 190, {0, 0, 230, 27}, {230, 0, 190, 27}},
+        {{0, 0, 640, 480}, -5, 190, {0, 0, 0, 27}, {450, 0, 190, 27}},
+    };
+    for (const Row& row : rows) {
+        const MvOgreViewportLayout layout =
+            MvOgreViewportLayout::For(row.client, false, row.workspaceWidth, row.cameraWidth);
+        SCOPED_TRACE(testing::Message() << row.client.x << "," << row.client.width << " bars " << row.workspaceWidth
+                                        << "," << row.cameraWidth);
+        auto same = [](const MvRect& a, const MvRect& b) {
+            return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+        };
+        EXPECT_TRUE(same(layout.workspaceBar, row.workspace))
+            << layout.workspaceBar.x << "," << layout.workspaceBar.width;
+        EXPECT_TRUE(same(layout.cameraBar, row.camera)) << layout.cameraBar.x << "," << layout.cameraBar.width;
+    }
+}
+
 TEST(PreviewLayoutTests, TheCaptionNamesTheWorkspaceThenTheCamera)
 {
     EXPECT_EQ(MvOgreViewportCaption("<No Workspace>", "<Default>"), "Viewport");

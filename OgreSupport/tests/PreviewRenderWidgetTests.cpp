@@ -17,6 +17,7 @@
 #include "OgreSupport/Inc/MvOgreRenderWindowContainer.h"
 #include "OgreSupport/Inc/MvOgreBillboardText.h"
 #include "OgreSupport/Inc/MvOgreSkeletonVisualizationManager.h"
+#include "OgreSupport/Inc/MvRenderToolbarCommon.h"
 #include "OgreSupport/testing/MvGLOgre.h"
 #include "OgreSupport/testing/MvTestAsset.h"
 #include "app/MvMessageBox.h"
@@ -26,7 +27,10 @@
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/sdk/MvSDK.h"
 #include "session/testing/MvSessionSingletons.h"
+#include "runtime/actor/MvActor.h"
+#include "ui/controls/MvChoice.h"
 #include "workspace/MvWorkspaceManager.h"
+#include "workspace/MvWorkspaceToolbar.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvScreenshot.h"
 
@@ -139,6 +143,14 @@ TEST_F(PreviewRenderWidgetTest, TheFramedTestHeadOverTheGradient)
     const MvScreenshotResult shot =
         MvCompareScreenshot(shown, MV_REFERENCE_FOLDER, "preview-test-head", MV_FAILURE_FOLDER, {16, 0.02});
     EXPECT_TRUE(shot.matches) << shot.message;
+    // The strip on top: the workspace tool bar at the left, the camera tool bar at the right.
+    const MvOgreViewportLayout& layout = primary->GetLayout();
+    EXPECT_EQ(primary->GetWorkspaceToolbar()->GetPosition(), wxPoint(0, 0));
+    EXPECT_EQ(primary->GetCameraToolbar()->GetRect().GetRight(), primary->GetClientSize().x - 1);
+    EXPECT_GE(layout.cameraBar.x, layout.workspaceBar.x + layout.workspaceBar.width);
+    const MvScreenshotResult strip = MvCompareScreenshot(MvCaptureShownWindow(*primary), MV_REFERENCE_FOLDER,
+                                                         "preview-viewport", MV_FAILURE_FOLDER, {16, 0.02});
+    EXPECT_TRUE(strip.matches) << strip.message;
 }
 
 TEST_F(PreviewRenderWidgetTest, AddedViewportsFloatAt640By480AndCloseAtShutDown)
@@ -180,8 +192,16 @@ TEST_F(PreviewRenderWidgetTest, AWorkspaceOverlayShowsInOneViewportAtATime)
     slider.SetXNodeName("jaw_open");
     lips.AddSlider(slider);
     ASSERT_TRUE(MvWorkspaceManager::Get().AddWorkspace(lips));
+    // The workspace choices list the workspaces while an actor is open.
+    MvActor face;
+    auto chosen = [](MvOgreRenderWindowContainer* viewport) {
+        const MvChoice* choice = viewport->GetWorkspaceToolbar()->GetChoice();
+        return choice->GetString(static_cast<unsigned>(choice->GetSelection())).utf8_string();
+    };
     MvOgreRenderWindowContainer* primary = widget.GetPrimaryViewport();
+    primary->GetWorkspaceToolbar()->OnActorChanged(&face);
     ASSERT_TRUE(primary->SelectWorkspaceChoice(MvName("Lips")));
+    EXPECT_EQ(chosen(primary), "Lips");
     EXPECT_EQ(primary->GetCaption(), "w: Lips");
     EXPECT_TRUE(widget.HasViewportWithWorkspace());
     EXPECT_NE(primary->GetRenderWindow()->GetOverlayWorkspace(), nullptr) << "the overlay draws a copy of it";
@@ -190,6 +210,7 @@ TEST_F(PreviewRenderWidgetTest, AWorkspaceOverlayShowsInOneViewportAtATime)
     widget.OnAddViewport(nullptr, added);
     ASSERT_TRUE(added);
     MvOgreRenderWindowContainer* second = widget.GetViewports()->GetViewport(1);
+    second->GetWorkspaceToolbar()->OnActorChanged(&face);
     Scripted().calls.clear();
     EXPECT_FALSE(second->SelectWorkspaceChoice(MvName("Lips")));
     ASSERT_EQ(Scripted().calls.size(), 1u);
@@ -198,13 +219,20 @@ TEST_F(PreviewRenderWidgetTest, AWorkspaceOverlayShowsInOneViewportAtATime)
               std::string::npos)
         << Scripted().calls[0];
     EXPECT_STREQ(second->GetRenderWindow()->GetWorkspaceName().GetAsCstr(), "<No Workspace>");
+    EXPECT_EQ(chosen(second), "<No Workspace>") << "the choice is set back";
     EXPECT_EQ(second->GetCaption(), "Viewport");
+    EXPECT_FALSE(second->SelectWorkspaceChoice(MvName("Cheeks")));
+    EXPECT_EQ(chosen(second), "<No Workspace>") << "an unknown name falls back";
 
-    // The primary viewport lets it go; the second may take it.
-    ASSERT_TRUE(primary->SelectWorkspaceChoice(MvName("<No Workspace>")));
+    // The primary viewport lets it go through its choice; the second may take it.
+    MvChoice* choice = primary->GetWorkspaceToolbar()->GetChoice();
+    choice->SetSelection(choice->FindString("<No Workspace>", true));
+    primary->GetWorkspaceToolbar()->OnChoice();
+    EXPECT_STREQ(primary->GetRenderWindow()->GetWorkspaceName().GetAsCstr(), "<No Workspace>");
     EXPECT_TRUE(second->SelectWorkspaceChoice(MvName("Lips")));
     widget.OnAppShutdown(nullptr);
     MvSettleEvents(10);
+    primary->GetWorkspaceToolbar()->OnActorChanged(nullptr);
     MvWorkspaceManager::Get().RemoveWorkspace(MvName("Lips"));
     EXPECT_FALSE(widget.HasViewportWithWorkspace());
 }
