@@ -1,6 +1,8 @@
 #include "ui/program/testing/MvProgramProcess.h"
 
+#include <signal.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -35,6 +37,25 @@ int MvWaitForProgram(pid_t pid)
     if (pid <= 0 || ::waitpid(pid, &status, 0) != pid)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int MvWaitForProgram(pid_t pid, int limitSeconds)
+{
+    if (pid <= 0)
+        return -1;
+    for (int waited = 0; waited < limitSeconds * 10; ++waited)
+    {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (ended < 0)
+            return -1;
+        ::usleep(100 * 1000);
+    }
+    ::kill(pid, SIGKILL);
+    MvWaitForProgram(pid);
+    return -2;
 }
 
 int MvRunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env)

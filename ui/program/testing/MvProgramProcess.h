@@ -18,6 +18,9 @@ namespace MvTesting {
 pid_t MvSpawnProgram(const std::vector<std::string>& args, const std::vector<std::string>& env);
 // The exit code, 128 + the signal for a killed process, -1 for no process.
 int MvWaitForProgram(pid_t pid);
+// The same, but a program still running after the limit is killed and -2
+// returned, so a hung program fails its test instead of stopping the run.
+int MvWaitForProgram(pid_t pid, int limitSeconds);
 int MvRunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env);
 
 // The text of the newest studio log below the folder (the names start with

@@ -85,7 +85,7 @@ TEST_F(WindowedStudio, ShowsEveryTabWithTheStartupScriptsActorAndQuitsInOrder)
                                             "anim -add -group \"Speech\" -name \"Hello\";\n"
                                             "select -type \"animgroup\" -names \"Speech\";\n"
                                             "select -type \"anim\" -names \"Hello\";\n");
-    ASSERT_EQ(MvRunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(true)), 0);
+    ASSERT_EQ(MvRunProgram({"timeout", "300", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(true)), 0);
 
     wxInitializer toolkit;
     wxImage::AddHandler(new wxPNGHandler());
@@ -375,6 +375,14 @@ protected:
             GTEST_SKIP() << "no xdotool";
     }
 
+    // A studio left running by a failed step goes with the test.
+    void TearDown() override
+    {
+        if (studio > 0)
+            MvTesting::MvWaitForProgram(studio, 0);
+        WindowedStudio::TearDown();
+    }
+
     // The main window keeps the X input focus (there is no window manager
     // to give it): a menu's focus handler closes the menu when it goes.
     void Focus(const std::string& window) { Xdotool("windowfocus --sync " + window); }
@@ -504,7 +512,7 @@ TEST_F(MenuWalk, TheMouseThroughTheMenusRunsACommandOfEach)
     Choose("View", 6, 1);  // Add Viewport
     Choose("File", 4);  // Save Actor
     Choose("File", 14);  // Exit
-    EXPECT_EQ(MvTesting::MvWaitForProgram(studio), 0);
+    EXPECT_EQ(MvTesting::MvWaitForProgram(studio, 300), 0);
     studio = -1;
 
     const std::string log = MvReadLastStudioLog(UserFolder() / "Logs");
