@@ -282,8 +282,14 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
     state.counters["peak_limit_mb"] = 150.0 + 100.0 * workers;
     state.counters["clips"] = clips;
     state.counters["audio_seconds"] = audioSeconds;
+    // Other work on the machine takes cores from the workers: the ratio
+    // means little without it.
+    double load[1] = {-1.0};
+    ::getloadavg(load, 1);
+    state.counters["load_1min"] = load[0];
 }
-BENCHMARK(BM_RatioBatchOnTheCoresToOneAtATime)->Unit(benchmark::kSecond)->Iterations(1);
+// Twice in turn: one pair is at the mercy of the machine's load changing.
+BENCHMARK(BM_RatioBatchOnTheCoresToOneAtATime)->Unit(benchmark::kSecond)->Iterations(2);
 
 // A batch with its per-file progress lines and its summary against the same
 // files analysed one after the other as the batch does (its configuration

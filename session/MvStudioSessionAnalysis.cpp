@@ -409,9 +409,14 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
     const int32_t count = static_cast<int32_t>(files.Length());
     summary.files = files.Length();
     // The current file and those after it are offered for early analysis,
-    // twice as many as run at once, so the workers stay busy while a file is
-    // committed; a file whose configuration changes process-wide settings is
-    // analysed alone: nothing past it is offered before its turn ends.
+    // eight per worker: the files are committed in order, so while one long
+    // file is still analysed the other workers go on with the files behind
+    // it instead of waiting for its turn (with two per worker they stood idle
+    // up to a twentieth of the batch). A waiting file holds no samples until
+    // a worker reads it, so the number offered costs little memory. A file
+    // whose configuration changes process-wide settings is analysed alone:
+    // nothing past it is offered before its turn ends.
+    constexpr int32_t kFilesAheadPerWorker = 8;
     const int32_t workers = static_cast<int32_t>(
         MvBatchAnalysisWorkerCount(VariableText("a_analysisthreads"), std::thread::hardware_concurrency()));
     const BatchPrefetchEnd prefetchEnd{*this};
@@ -419,7 +424,7 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
     auto offerAhead = [&](int32_t current) {
         if (workers < 2)
             return;
-        while (offered + 1 < count && offered + 1 < current + 2 * workers)
+        while (offered + 1 < count && offered + 1 < current + kFilesAheadPerWorker * workers)
         {
             const int32_t next = offered + 1;
             const BatchPrefetchOffer offer =
