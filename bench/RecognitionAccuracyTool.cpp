@@ -4,8 +4,11 @@
 // times espeak-ng reports for them. A voiceless stop's phoneme event marks
 // its release; its onset is where its closure begins, the start of the
 // digital silence espeak-ng writes before the release (its word events mark
-// that point too), and onsets are scored against that. The figures against
-// the raw events are reported beside them. Also reports the real-time factor (thread
+// that point too), and onsets are scored against that. A word's event that
+// comes at the start of the phoneme before it (espeak-ng links a word-final
+// consonant to a word that starts with a vowel, and dates that word from
+// it) is replaced by the word's own first phoneme. The figures against the
+// raw events are reported beside them. Also reports the real-time factor (thread
 // CPU time and wall time over audio time) and the peak memory of the pass,
 // with and without the transcript.
 //
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +87,10 @@ struct TimedUnit
 {
     std::string text;  // word text or IPA phoneme
     double start = 0;  // seconds
+    // Words: the index of the first phoneme event after the word's, and
+    // whether the word's event came at the start of the phoneme before it.
+    size_t firstPhoneme = 0;
+    bool atPhonemeBefore = false;
 };
 
 struct Sink
@@ -106,7 +114,8 @@ int Receive(short* wave, int count, espeak_EVENT* events)
         if (events->type == espeakEVENT_WORD)
             g_sink->words.push_back({std::string(g_sink->text + events->text_position - 1,
                                                   static_cast<size_t>(events->length)),
-                                     at});
+                                     at, g_sink->phonemes.size(),
+                                     !g_sink->phonemes.empty() && g_sink->phonemes.back().start == at});
         else if (events->type == espeakEVENT_PHONEME)
             g_sink->phonemes.push_back({std::string(events->id.string, strnlen(events->id.string, 8)), at});
     }
@@ -118,6 +127,7 @@ struct Clip
     std::vector<int16_t> samples;  // 16000 Hz
     std::u16string transcript;
     std::vector<TimedUnit> words;
+    std::vector<double> wordEventStarts;  // as espeak-ng's events say
     std::vector<int32_t> phoneIds;  // MvPhoneme ids of espeak-ng's phonemes
     std::vector<double> phoneStarts;     // voiceless stops at their closure
     std::vector<double> phoneEventStarts;  // as espeak-ng's events say
@@ -236,9 +246,14 @@ Clip Synthesize(const std::string& voice, int rate, int seconds)
             break;
         const std::vector<double> closures = ClosureLengths(sink, sampleRate);
         eventCounts.push_back(sink.phonemes.size());
+        const size_t firstScored = scored.size();
+        const size_t firstWord = clip.words.size();
         for (const TimedUnit& w : sink.words)
             if (!w.text.empty())  // espeak-ng also marks the sentence's end
-                clip.words.push_back({w.text, w.start + offset});
+            {
+                clip.words.push_back({w.text, w.start + offset, w.firstPhoneme, w.atPhonemeBefore});
+                clip.wordEventStarts.push_back(w.start + offset);
+            }
         for (size_t k = 0; k < sink.phonemes.size(); ++k)
         {
             const TimedUnit& p = sink.phonemes[k];
@@ -259,6 +274,15 @@ Clip Synthesize(const std::string& voice, int rate, int seconds)
             clip.phoneEventStarts.push_back(p.start + offset);
             clip.phoneStarts.push_back(p.start - closures[k] + offset);
             scored.push_back({i, k});
+        }
+        // From here on a word's firstPhoneme is the index of its first
+        // scored phoneme, or past them all.
+        for (size_t w = firstWord; w < clip.words.size(); ++w)
+        {
+            size_t j = firstScored;
+            while (j < scored.size() && scored[j].event < clip.words[w].firstPhoneme)
+                ++j;
+            clip.words[w].firstPhoneme = j < scored.size() ? j : SIZE_MAX;
         }
         all.insert(all.end(), sink.samples.begin(), sink.samples.end());
         transcript += sentence + ". ";
@@ -283,6 +307,12 @@ Clip Synthesize(const std::string& voice, int rate, int seconds)
             if (!closures[scored[j].sentence].empty())
                 clip.phoneStarts[j] = clip.phoneEventStarts[j] - closures[scored[j].sentence][scored[j].event];
     }
+    // A word's event that comes at the start of the phoneme before it
+    // (a word-final consonant linked to the next word, or a pause) dates the
+    // word from that phoneme: the word starts at its own first phoneme.
+    for (TimedUnit& w : clip.words)
+        if (w.atPhonemeBefore && w.firstPhoneme != SIZE_MAX)
+            w.start = clip.phoneStarts[w.firstPhoneme];
     std::vector<float> out(static_cast<size_t>(all.size() * factor) + 256);
     void* resampler = resample_open(1, factor, factor);
     int used = 0;
@@ -419,7 +449,7 @@ struct CaseResult
     double rtfCpuFree = 0, rtfWallFree = 0, memFree = 0;
     int wordsTrue = 0, wordsPlaced = 0, resultCode = 0, confidence = -1;
     double word50 = 0, phone20 = 0, phone50 = 0;
-    double eventPhone20 = 0, eventPhone50 = 0;  // against the raw phoneme events
+    double eventWord50 = 0, eventPhone20 = 0, eventPhone50 = 0;  // against the raw events
     int phonesCompared = 0;
     int wrongCode = 0, wrongWords = 0, wrongConfidence = -1;
     double wordBias = 0, phoneBias = 0;  // median true minus found, ms
@@ -498,21 +528,24 @@ CaseResult RunCase(const std::string& voice, int rate, int seconds)
 
     // Words in order: each true word is found at or after the last match.
     r.wordsTrue = static_cast<int>(clip.words.size());
-    std::vector<double> wordErrors;
+    std::vector<double> wordErrors, eventWordErrors;
     size_t next = 0;
-    for (const TimedUnit& w : clip.words)
+    for (size_t i = 0; i < clip.words.size(); ++i)
     {
+        const TimedUnit& w = clip.words[i];
         const std::string text = Lower(w.text);
         for (size_t k = next; k < words.size() && k < next + 3; ++k)
             if (words[k].text == text)
             {
                 wordErrors.push_back(w.start - words[k].start);
+                eventWordErrors.push_back(clip.wordEventStarts[i] - words[k].start);
                 next = k + 1;
                 ++r.wordsPlaced;
                 break;
             }
     }
     r.word50 = Within(wordErrors, 0.050);
+    r.eventWord50 = Within(eventWordErrors, 0.050);
 
     // Without the transcript.
     if (!g_textOnly)
@@ -634,11 +667,11 @@ int main(int argc, char** argv)
                     continue;
                 }
                 std::printf("%-12s %4s %5s | %6.2f %6.2f %6.0f | %6.2f %6.2f %6.0f | %4d/%-4d %6.1f %6.1f %6.1f %6d "
-                            "%5d %4d | wrong: %4d %3d %d %4.0f | bias ms: %+.0f %+.0f | events p20 %.1f p50 %.1f\n",
+                            "%5d %4d | wrong: %4d %3d %d %4.0f | bias ms: %+.0f %+.0f | events w50 %.1f p20 %.1f p50 %.1f\n",
                             voice.c_str(), rate.c_str(), length.c_str(), r.rtfCpuText, r.rtfWallText, r.memText,
                             r.rtfCpuFree, r.rtfWallFree, r.memFree, r.wordsPlaced, r.wordsTrue, r.word50, r.phone20,
                             r.phone50, r.phonesCompared, r.confidence, r.resultCode, r.wrongConfidence, r.wrongCode,
-                            r.wrongWords, r.memWrong, r.wordBias, r.phoneBias, r.eventPhone20, r.eventPhone50);
+                            r.wrongWords, r.memWrong, r.wordBias, r.phoneBias, r.eventWord50, r.eventPhone20, r.eventPhone50);
                 std::fflush(stdout);
             }
     return 0;

@@ -33,7 +33,7 @@ bool MvIsLipClosurePhone(const MvAnalysisFonixSymbolPair& symbol)
     return phoneme == PHONEME_P || phoneme == PHONEME_B || phoneme == PHONEME_M;
 }
 
-void MvJoinClosurePauses(MvArray<MvSpeechEngineWord>& words)
+void MvJoinClosurePauses(MvArray<MvSpeechEngineWord>& words, const MvSpeechEnergyGate& gate)
 {
     MvSpeechEngineWord* previous = nullptr;
     for (MvSpeechEngineWord& word : words)
@@ -45,7 +45,14 @@ void MvJoinClosurePauses(MvArray<MvSpeechEngineWord>& words)
             MvSpeechEnginePhone& before = previous->phones.Back();
             MvSpeechEnginePhone& after = word.phones[0];
             const int32_t silence = after.startFrame - before.endFrame - 1;
-            if (silence > 0 && silence < kMvHeardPauseFrames)
+            const int32_t sound = silence > 0 ? gate.CountVoiced(before.endFrame + 1, after.startFrame) : 0;
+            if (silence > 0 && silence < kMvLostSpeechFrames && sound * 10 >= silence * kMvLostSpeechTenths)
+            {
+                // Sound all through: not a pause, but the start of the
+                // word the search put off.
+                after.startFrame = before.endFrame + 1;
+            }
+            else if (silence > 0 && silence < kMvHeardPauseFrames)
             {
                 // Before another closure a stop or nasal is held to the
                 // next release; only a closure of the lips is seen in it.

@@ -674,7 +674,7 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
     for (MvSpeechEngineWord& word : aligned)
         for (MvSpeechEnginePhone& phone : word.phones)
             ToBoundaryTime(phone);
-    MvJoinClosurePauses(aligned);
+    MvJoinClosurePauses(aligned, MvSpeechEnergyGate(samples, count));
     context->words.Swap(aligned);
     FinishWords(context->words, context->utteranceConfidence);
     return MSER_Ok;

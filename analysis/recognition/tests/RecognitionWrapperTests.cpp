@@ -308,6 +308,31 @@ TEST_F(RecognitionWrapperTest, StopsAfterVowelsStartAtTheirClosure)
     }
 }
 
+// The search lays pauses over soft onsets after vowels too (an l, a w):
+// a gap that sounds all through is given to the word after it.
+TEST_F(RecognitionWrapperTest, SoftOnsetsAfterVowelsStartWhereTheySound)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<size_t> softWords;  // l- or w-initial words after a vowel
+    };
+    const Case cases[] = {
+        {"the lazy lion saw the lake below a low wall", {1, 2, 5, 6, 8, 9}},
+        {"we like the line you wrote the way you love it", {1, 3, 7, 9}},
+    };
+    for (const Case& c : cases)
+    {
+        const auto speech = MvTesting::MvSynthesizeSpeech(c.text);
+        const MvWString text(c.text);
+        ASSERT_EQ(Analyze(speech, std::u16string(text.GetData())), 0);
+        const PassResult result = ReadPass();
+        ASSERT_EQ(result.words.size(), speech.wordStarts.size()) << c.text;
+        for (size_t w : c.softWords)
+            EXPECT_NEAR(result.wordStarts[w], speech.wordStarts[w], 0.050) << c.text << ": " << speech.words[w];
+    }
+}
+
 // A pause a listener hears stays a pause, also before a stop.
 TEST_F(RecognitionWrapperTest, AHeardPauseBeforeAStopStaysAPause)
 {

@@ -277,15 +277,18 @@ TEST_F(SpeechEngineTest, DataPathIsUtf8)
     ASSERT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE), 0);
 }
 
-// Which side of a short silence between two words takes it.
+// Which side of a short silence between two words takes it; a gap with
+// sound all through is no pause and goes whole to the word after it.
 TEST(ClosurePauses, AShortSilenceJoinsTheClosurePhoneBesideIt)
 {
-    const MvAnalysisFonixSymbolPair a{{0x0251, 0}}, p{{'p', 0}}, m{{'m', 0}}, s{{'s', 0}}, k{{'k', 0}};
+    const MvAnalysisFonixSymbolPair a{{0x0251, 0}}, p{{'p', 0}}, m{{'m', 0}}, s{{'s', 0}}, k{{'k', 0}},
+        l{{'l', 0}};
     struct Case
     {
         MvAnalysisFonixSymbolPair last, first;  // the first word's last phone, the second's first
         int32_t gap;                            // frames of silence between them
         int32_t lastEnd, firstStart;            // afterwards
+        bool sound = false;                     // the gap is loud, not quiet
     };
     const Case cases[] = {
         {a, p, 6, 19, 20},    // before a stop: its closure
@@ -299,6 +302,11 @@ TEST(ClosurePauses, AShortSilenceJoinsTheClosurePhoneBesideIt)
         {a, s, 6, 19, 26},    // no closure on either side: a pause
         {a, p, 10, 19, 30},   // heard: a pause
         {a, p, 0, 19, 20},    // no silence
+        {a, l, 9, 19, 20, true},    // sound: the next word started there
+        {a, l, 14, 19, 20, true},
+        {p, s, 9, 19, 20, true},    // also after a closure phone
+        {a, l, 9, 19, 29},          // quiet: a pause
+        {a, l, 15, 19, 35, true},   // as long as a phone and more: a pause the words keep
     };
     for (const Case& c : cases)
     {
@@ -308,7 +316,9 @@ TEST(ClosurePauses, AShortSilenceJoinsTheClosurePhoneBesideIt)
         words[0].phones.PushBack({a, 10, 14, 50});
         words[0].phones.PushBack({c.last, 15, 19, 50});
         words[1].phones.PushBack({c.first, 20 + c.gap, 24 + c.gap, 50});
-        MvJoinClosurePauses(words);
+        const std::vector<int16_t> audio =
+            c.sound ? Bursts(60, {{10, 25 + c.gap}}) : Bursts(60, {{10, 20}, {20 + c.gap, 25 + c.gap}});
+        MvJoinClosurePauses(words, MvSpeechEnergyGate(audio.data(), static_cast<uint32_t>(audio.size())));
         EXPECT_EQ(words[0].phones.Back().endFrame, c.lastEnd) << c.gap;
         EXPECT_EQ(words[1].phones[0].startFrame, c.firstStart) << c.gap;
         EXPECT_EQ(words[0].phones[0].startFrame, 10);
