@@ -229,7 +229,10 @@ void MvWorkspaceOverlay::Show()
     if (!m_overlay)
         return;
     m_overlay->show();
-    for (Ogre::OverlayContainer* container : {m_sliderContainer, m_fillContainer, m_editControlsContainer, m_labelContainer})
+    // The slider layers look at their sliders again (they rewrite only what
+    // changed); the labels are moved and recaptioned by the frames, which
+    // marks them, and follow a viewport resize by themselves.
+    for (Ogre::OverlayContainer* container : {m_sliderContainer, m_fillContainer, m_editControlsContainer})
         container->_positionsOutOfDate();
 }
 

@@ -1,8 +1,5 @@
 #include "workspace/MvWorkspaceSliderEditControlsOverlayElement.h"
 
-#include "workspace/MvWorkspaceElementSlider.h"
-#include "workspace/MvWorkspaceOverlay.h"
-
 MV_NAMESPACE_BEGIN
 
 MvWorkspaceSliderEditControlsOverlayElement::MvWorkspaceSliderEditControlsOverlayElement(const Ogre::String& name)
@@ -29,13 +26,11 @@ void MvWorkspaceSliderEditControlsOverlayElement::updatePositionGeometry()
     RebuildGeometry("MvWorkspaceSliderEditControlsOverlayElement::updatePositionGeometry");
 }
 
-void MvWorkspaceSliderEditControlsOverlayElement::BuildVertices(MvWorkspaceOverlayVertexList& out)
+void MvWorkspaceSliderEditControlsOverlayElement::BuildVertices(const MvWorkspaceSliderOverlayInputs& inputs,
+                                                                MvWorkspaceOverlayVertexList& out)
 {
-    MvWorkspaceElementDrawInfo element;
-    GetSlider()->MvWorkspaceElement::GetDrawInfo(element);
-    const bool editing = GetOverlay() && GetOverlay()->IsEditMode();
-    m_handlesShown = editing && element.selected;
-    MvBuildSliderEditControlsVertices(element, m_handlesShown, out);
+    m_handlesShown = inputs.editing && inputs.element.selected;
+    MvBuildSliderEditControlsVertices(inputs.element, m_handlesShown, out);
 }
 
 void MvWorkspaceSliderEditControlsOverlayElement::_updateRenderQueue(Ogre::RenderQueue* queue)

@@ -24,7 +24,7 @@ public:
     bool AreHandlesShown() const { return m_handlesShown; }
 
 protected:
-    void BuildVertices(MvWorkspaceOverlayVertexList& out) override;
+    void BuildVertices(const MvWorkspaceSliderOverlayInputs& inputs, MvWorkspaceOverlayVertexList& out) override;
 
 private:
     bool m_handlesShown = false;

@@ -1,7 +1,5 @@
 #include "workspace/MvWorkspaceSliderFillOverlayElement.h"
 
-#include "workspace/MvWorkspaceElementSlider.h"
-
 MV_NAMESPACE_BEGIN
 
 MvWorkspaceSliderFillOverlayElement::MvWorkspaceSliderFillOverlayElement(const Ogre::String& name)
@@ -28,9 +26,10 @@ void MvWorkspaceSliderFillOverlayElement::updatePositionGeometry()
     RebuildGeometry("MvWorkspaceSliderFillOverlayElement::updatePositionGeometry");
 }
 
-void MvWorkspaceSliderFillOverlayElement::BuildVertices(MvWorkspaceOverlayVertexList& out)
+void MvWorkspaceSliderFillOverlayElement::BuildVertices(const MvWorkspaceSliderOverlayInputs& inputs,
+                                                        MvWorkspaceOverlayVertexList& out)
 {
-    MvBuildSliderFillVertices(GetSlider()->GetDrawInfo(false), out);
+    MvBuildSliderFillVertices(inputs.slider, out);
 }
 
 MV_NAMESPACE_END

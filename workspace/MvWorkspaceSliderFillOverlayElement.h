@@ -21,7 +21,7 @@ public:
     void updatePositionGeometry() override;
 
 protected:
-    void BuildVertices(MvWorkspaceOverlayVertexList& out) override;
+    void BuildVertices(const MvWorkspaceSliderOverlayInputs& inputs, MvWorkspaceOverlayVertexList& out) override;
 };
 
 class MvWorkspaceSliderFillOverlayElementFactory : public Ogre::OverlayElementFactory

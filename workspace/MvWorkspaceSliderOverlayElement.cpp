@@ -78,18 +78,17 @@ const MvWorkspaceSliderOverlayKind& MvWorkspaceSliderOverlayElement::Kind()
 
 void MvWorkspaceSliderOverlayElement::updatePositionGeometry()
 {
-    if (IsRenderDeviceLost() || !GetSlider())
+    // The labels move and change with the frame only.
+    if (!RebuildGeometry("MvWorkspaceSliderOverlayElement::updatePositionGeometry"))
         return;
-    RebuildGeometry("MvWorkspaceSliderOverlayElement::updatePositionGeometry");
     const MvSliderLabelPair& labels = GetLabels();
     if (!labels.xLabel || !labels.yLabel)
         return;
     try
     {
-        MvWorkspaceElementDrawInfo element;
-        GetSlider()->MvWorkspaceElement::GetDrawInfo(element);
-        const MvWorkspaceSliderDrawInfo slider = GetSlider()->GetDrawInfo(false);
-        // A changed caption or place re-lays the label out; most frames change neither.
+        const MvWorkspaceElementDrawInfo& element = GetInputs().element;
+        const MvWorkspaceSliderDrawInfo& slider = GetInputs().slider;
+        // A changed caption or place re-lays the label out.
         for (auto [label, text] : {std::pair{labels.xLabel, &slider.xLabel}, std::pair{labels.yLabel, &slider.yLabel}})
         {
             const Ogre::DisplayString caption = ToDisplayString(*text);
@@ -123,11 +122,10 @@ void MvWorkspaceSliderOverlayElement::updatePositionGeometry()
     }
 }
 
-void MvWorkspaceSliderOverlayElement::BuildVertices(MvWorkspaceOverlayVertexList& out)
+void MvWorkspaceSliderOverlayElement::BuildVertices(const MvWorkspaceSliderOverlayInputs& inputs,
+                                                    MvWorkspaceOverlayVertexList& out)
 {
-    MvWorkspaceElementDrawInfo element;
-    GetSlider()->MvWorkspaceElement::GetDrawInfo(element);
-    MvBuildSliderFrameVertices(element, GetSlider()->GetDrawInfo(false), out);
+    MvBuildSliderFrameVertices(inputs.element, inputs.slider, out);
 }
 
 MV_NAMESPACE_END

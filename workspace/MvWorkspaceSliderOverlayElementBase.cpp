@@ -11,6 +11,8 @@
 #include <OGRE/Overlay/OgreOverlayManager.h>
 
 #include "console/MvConsoleLog.h"
+#include "workspace/MvWorkspaceElementSlider.h"
+#include "workspace/MvWorkspaceOverlay.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -21,7 +23,46 @@ std::atomic<bool> g_deviceLost{false};
 // Counts restores: buffers written before one are written again.
 std::atomic<uint32_t> g_deviceRestores{0};
 
+bool Same(const MvPoint& a, const MvPoint& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+bool Same(const MvWorkspaceFraction& a, const MvWorkspaceFraction& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+bool Same(const MvWorkspaceSliderLine& a, const MvWorkspaceSliderLine& b)
+{
+    return Same(a.from, b.from) && Same(a.to, b.to);
+}
+
+bool Same(const MvWorkspaceElementDrawInfo& a, const MvWorkspaceElementDrawInfo& b)
+{
+    for (int i = 0; i < 8; ++i)
+        if (!Same(a.points[i], b.points[i]))
+            return false;
+    return Same(a.position, b.position) && a.rotation == b.rotation && Same(a.size, b.size) &&
+           Same(a.rotateHandle, b.rotateHandle) && Same(a.centre, b.centre) && a.outlineColour == b.outlineColour &&
+           a.handleColour == b.handleColour && a.selected == b.selected && a.highlighted == b.highlighted;
+}
+
+bool Same(const MvWorkspaceSliderDrawInfo& a, const MvWorkspaceSliderDrawInfo& b)
+{
+    return Same(a.xZeroLine, b.xZeroLine) && Same(a.yZeroLine, b.yZeroLine) && Same(a.xValueLine, b.xValueLine) &&
+           Same(a.yValueLine, b.yValueLine) && Same(a.knob, b.knob) && a.xKeyColour == b.xKeyColour &&
+           a.yKeyColour == b.yKeyColour && a.xValueColour == b.xValueColour && a.yValueColour == b.yValueColour &&
+           a.xLabel == b.xLabel && a.yLabel == b.yLabel;
+}
+
 }  // namespace
+
+bool MvSameSliderOverlayInputs(const MvWorkspaceSliderOverlayInputs& a, const MvWorkspaceSliderOverlayInputs& b)
+{
+    return a.editing == b.editing && a.viewportWidth == b.viewportWidth && a.viewportHeight == b.viewportHeight &&
+           a.restores == b.restores && Same(a.element, b.element) && Same(a.slider, b.slider);
+}
 
 MvWorkspaceSliderOverlayElementBase::MvWorkspaceSliderOverlayElementBase(const Ogre::String& name,
                                                                          const MvWorkspaceSliderOverlayKind& kind)
@@ -90,38 +131,45 @@ void MvWorkspaceSliderOverlayElementBase::InitialiseKind()
     mInitialised = true;
 }
 
-void MvWorkspaceSliderOverlayElementBase::RebuildGeometry(const char* where)
+bool MvWorkspaceSliderOverlayElementBase::RebuildGeometry(const char* where)
 {
     if (IsRenderDeviceLost() || !m_slider || !m_renderOp.vertexData)
-        return;
+        return false;
     try
     {
+        // Every frame marks the positions out of date; most frames move nothing.
+        MvWorkspaceSliderOverlayInputs inputs;
+        m_slider->MvWorkspaceElement::GetDrawInfo(inputs.element);
+        inputs.slider = m_slider->GetDrawInfo(false);
+        inputs.editing = GetOverlay() && GetOverlay()->IsEditMode();
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        inputs.viewportWidth = static_cast<float>(overlays.getViewportWidth());
+        inputs.viewportHeight = static_cast<float>(overlays.getViewportHeight());
+        inputs.restores = g_deviceRestores;
+        if (m_written && MvSameSliderOverlayInputs(inputs, m_inputs))
+            return false;
         m_vertices.Clear();
-        BuildVertices(m_vertices);
-        WriteVertices(m_vertices);
+        BuildVertices(inputs, m_vertices);
+        WriteVertices(m_vertices, inputs);
+        m_inputs = std::move(inputs);
+        m_written = true;
+        return true;
     }
     catch (const Ogre::Exception& error)
     {
         MvConsoleError("An error occurred in %s: %s", where, error.getDescription().c_str());
     }
+    return false;
 }
 
-void MvWorkspaceSliderOverlayElementBase::WriteVertices(const MvWorkspaceOverlayVertexList& list)
+void MvWorkspaceSliderOverlayElementBase::WriteVertices(const MvWorkspaceOverlayVertexList& list,
+                                                        const MvWorkspaceSliderOverlayInputs& inputs)
 {
     const auto& vertices = list.GetVertices();
     if (vertices.size() != m_kind.vertexCount)
         return;
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    const float width = static_cast<float>(overlays.getViewportWidth());
-    const float height = static_cast<float>(overlays.getViewportHeight());
-    // Every frame marks the positions out of date; most frames move nothing.
-    if (width == m_writtenWidth && height == m_writtenHeight && m_writtenRestores == g_deviceRestores &&
-        vertices.size() == m_written.size() &&
-        std::equal(vertices.begin(), vertices.end(), m_written.begin(),
-                   [](const MvWorkspaceOverlayVertex& a, const MvWorkspaceOverlayVertex& b) {
-                       return a.x == b.x && a.y == b.y && a.colour == b.colour;
-                   }))
-        return;
+    const float width = inputs.viewportWidth;
+    const float height = inputs.viewportHeight;
     const Ogre::VertexElementType colourType = m_renderOp.vertexData->vertexDeclaration->findElementBySemantic(
         Ogre::VES_DIFFUSE)->getType();
     Ogre::VertexBufferBinding* binding = m_renderOp.vertexData->vertexBufferBinding;
@@ -140,10 +188,6 @@ void MvWorkspaceSliderOverlayElementBase::WriteVertices(const MvWorkspaceOverlay
     }
     colourBuffer->unlock();
     positionBuffer->unlock();
-    m_written = vertices;
-    m_writtenWidth = width;
-    m_writtenHeight = height;
-    m_writtenRestores = g_deviceRestores;
 }
 
 MV_NAMESPACE_END

@@ -3,9 +3,10 @@
 // (inside their overlay's own workspace copy), a line or triangle list in
 // two dynamic vertex buffers (positions in device coordinates, packed
 // colours) created once with the kind's exact vertex count, and the
-// kind's material, shared by every element of the kind. Each rebuild
-// overwrites the buffers completely under a discard lock; while the render
-// device is lost the buffers are left alone.
+// kind's material, shared by every element of the kind. A rebuild reads
+// what the slider looks like now and, only when that differs from what the
+// buffers were made from, overwrites them completely under a discard lock;
+// while the render device is lost the buffers are left alone.
 
 #include <OGRE/OgreRenderOperation.h>
 #include <OGRE/Overlay/OgreTextAreaOverlayElement.h>
@@ -22,6 +23,20 @@ struct MvSliderLabelPair
     Ogre::TextAreaOverlayElement* xLabel = nullptr;
     Ogre::TextAreaOverlayElement* yLabel = nullptr;
 };
+
+// Everything a slider layer's vertices and labels are made from.
+struct MvWorkspaceSliderOverlayInputs
+{
+    MvWorkspaceElementDrawInfo element;
+    MvWorkspaceSliderDrawInfo slider;
+    bool editing = false;
+    float viewportWidth = 0.0f;
+    float viewportHeight = 0.0f;
+    // Device restores seen: buffers written before one are written again.
+    uint32_t restores = 0;
+};
+
+bool MvSameSliderOverlayInputs(const MvWorkspaceSliderOverlayInputs& a, const MvWorkspaceSliderOverlayInputs& b);
 
 // What makes one kind of slider element.
 struct MvWorkspaceSliderOverlayKind
@@ -60,25 +75,25 @@ protected:
     // Buffers, declaration and material, once.
     void InitialiseKind();
     // The vertices in viewport pixels; exactly the kind's count.
-    virtual void BuildVertices(MvWorkspaceOverlayVertexList& out) = 0;
-    // The common rebuild: nothing while the device is lost or without a
-    // slider; engine failures become one console line.
-    void RebuildGeometry(const char* where);
+    virtual void BuildVertices(const MvWorkspaceSliderOverlayInputs& inputs, MvWorkspaceOverlayVertexList& out) = 0;
+    // The common rebuild: nothing while the device is lost, without a
+    // slider or when nothing changed since the buffers were written (false
+    // then); engine failures become one console line.
+    bool RebuildGeometry(const char* where);
+    const MvWorkspaceSliderOverlayInputs& GetInputs() const { return m_inputs; }
 
     const MvWorkspaceSliderOverlayKind& m_kind;
 
 private:
-    void WriteVertices(const MvWorkspaceOverlayVertexList& list);
+    void WriteVertices(const MvWorkspaceOverlayVertexList& list, const MvWorkspaceSliderOverlayInputs& inputs);
 
     MvWorkspaceElementSlider* m_slider = nullptr;
     MvSliderLabelPair m_labels;
     Ogre::RenderOperation m_renderOp;
     MvWorkspaceOverlayVertexList m_vertices;
-    // What the buffers hold, so that an unchanged rebuild leaves them be.
-    std::vector<MvWorkspaceOverlayVertex> m_written;
-    float m_writtenWidth = -1.0f;
-    float m_writtenHeight = -1.0f;
-    uint32_t m_writtenRestores = 0;
+    // What the buffers were made from; most frames change nothing.
+    MvWorkspaceSliderOverlayInputs m_inputs;
+    bool m_written = false;
 };
 
 MV_NAMESPACE_END

@@ -8,6 +8,8 @@
 #include <OGRE/Overlay/OgreOverlayManager.h>
 #include <OGRE/Overlay/OgreTextAreaOverlayElement.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "OgreSupport/testing/MvHeadlessOgre.h"
@@ -319,6 +321,85 @@ TEST_F(WorkspaceOverlay, RebuildWritesEveryVertexAndLeavesTheBuffersAloneWhileTh
     EXPECT_EQ(Words(op, 0), moved);
     // Empty label texts are kept out of the frame.
     EXPECT_FALSE(overlay->GetLabels(0).yLabel->isVisible());
+}
+
+TEST_F(WorkspaceOverlay, AChangedSliderRewritesItsOwnLayersOnly)
+{
+    MakeActor();
+    // Two sliders of two nodes.
+    MvWorkspace lips = Sliders("Lips", 2);
+    lips.GetSlider(1)->SetXNodeName(MvString("C"));
+    ASSERT_TRUE(MvWorkspaceManager::Get().AddWorkspace(lips));
+    MvWorkspaceOverlay* overlay = manager.FindOverlay(MvName("Lips"));
+    overlay->SetActor(session->GetActor());
+    overlay->SetMode(1);
+    overlay->SetWorkspaceRect({0, 0, 400, 300});
+    MvWorkspace& workspace = *overlay->GetWorkspace();
+    auto layers = [&](uint32_t slider) {
+        return std::vector<MvWorkspaceSliderOverlayElementBase*>{overlay->GetSliderElement(slider),
+                                                                 overlay->GetFillElement(slider),
+                                                                 overlay->GetEditControlsElement(slider)};
+    };
+    auto updateAll = [&] {
+        for (uint32_t i = 0; i < 2; ++i)
+            for (MvWorkspaceSliderOverlayElementBase* layer : layers(i))
+                layer->updatePositionGeometry();
+    };
+    for (uint32_t i = 0; i < 2; ++i)
+        for (MvWorkspaceSliderOverlayElementBase* layer : layers(i))
+            layer->initialise();
+    updateAll();
+    // Zeroed positions stay zero until the layer is written again.
+    auto zero = [&] {
+        for (uint32_t i = 0; i < 2; ++i)
+            for (MvWorkspaceSliderOverlayElementBase* layer : layers(i))
+            {
+                Ogre::RenderOperation op;
+                layer->getRenderOperation(op);
+                Ogre::HardwareVertexBufferSharedPtr buffer = op.vertexData->vertexBufferBinding->getBuffer(0);
+                const std::vector<uint32_t> zeros(buffer->getSizeInBytes() / 4, 0u);
+                buffer->writeData(0, buffer->getSizeInBytes(), zeros.data(), true);
+            }
+    };
+    auto written = [&](uint32_t slider) {
+        std::vector<bool> out;
+        for (MvWorkspaceSliderOverlayElementBase* layer : layers(slider))
+        {
+            Ogre::RenderOperation op;
+            layer->getRenderOperation(op);
+            const std::vector<uint32_t> words = Words(op, 0);
+            out.push_back(std::any_of(words.begin(), words.end(), [](uint32_t w) { return w != 0; }));
+        }
+        return out;
+    };
+    MvWorkspaceElementSlider* first = workspace.GetSlider(0);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        bool firstWritten;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"value", [&] { first->SetValue(0.75f, 0.0f); }, true},
+        {"moved", [&] { first->SetPosition(0.5f, 0.6f, kMvNoSnap); }, true},
+        {"selected", [&] { workspace.SetSelectedElement(first); }, true},
+        {"edit mode", [&] { overlay->SetEditMode(true); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        zero();
+        c.change();
+        updateAll();
+        EXPECT_EQ(written(0), std::vector<bool>(3, c.firstWritten)) << c.name;
+        EXPECT_EQ(written(1), std::vector<bool>(3, c.name == std::string("edit mode"))) << c.name;
+    }
+    // The label followed the value while the slider was selected.
+    overlay->SetEditMode(false);
+    first->SetValue(0.25f, 0.0f);
+    updateAll();
+    EXPECT_EQ(overlay->GetLabels(0).xLabel->getCaption().asUTF8(), "A = 0.250");
+    EXPECT_EQ(CountPrinted("An error occurred"), 0);
 }
 
 TEST_F(WorkspaceOverlay, EditHandlesShowOnlyForTheSelectedSliderInEditMode)
