@@ -10,10 +10,8 @@
 #include "OgreSupport/Inc/MvOgreClientWidget.h"
 #include "OgreSupport/Inc/MvOgreRenderWindowContainerInterface.h"
 #include "OgreSupport/Inc/MvOgreToolbarModel.h"
-#include "OgreSupport/Inc/MvOgreWorkspaceOverlayBridge.h"
+#include "OgreSupport/Inc/MvOgreWorkspaceOverlays.h"
 #include "OgreSupport/Inc/MvRenderWidget.h"
-#include "workspace/MvWorkspaceOverlayManager.h"
-#include "workspace/MvWorkspaceOverlayOwner.h"
 
 namespace Ogre { class ColourValue; }
 
@@ -23,7 +21,7 @@ class MvAnimController;
 class MvCameraDialogLauncher;
 class MvOgreRenderWindowContainer;
 
-class MvOgreRenderWidget : public MvOgreClientWidget<MvRenderWidget>, public MvWorkspaceOverlayOwner
+class MvOgreRenderWidget : public MvOgreClientWidget<MvRenderWidget>
 {
 public:
     // Registers with the mediator; the client adds its "Ogre" page to the
@@ -68,7 +66,7 @@ public:
     void SetAnimController(MvAnimController* controller)
     {
         m_animController = controller;
-        m_overlays.SetAnimController(controller);
+        m_overlays.GetManager().SetAnimController(controller);
     }
     // The camera dialog every viewport's camera tool bar opens (not owned;
     // null: create and edit do nothing).
@@ -89,23 +87,17 @@ public:
     // The scene file's background colour, when it gave one.
     bool GetSceneBackground(Ogre::ColourValue& colour) const;
 
-    // MvWorkspaceOverlayOwner
-    MvActor* GetOverlayActor() override { return GetCurrentActor(); }
-    MvAnim* GetOverlayAnim() override { return m_anim; }
-    MvAnimController* GetOverlayAnimController() override { return m_animController; }
-    float GetOverlayTime() override { return m_time; }
     // Every viewport's workspace tool bar takes its overlay's copy.
-    void UpdateViewportWorkspacePointers() override;
-    bool IsWorkspaceShown(const MvName& name) override { return IsWorkspaceShownInViewport(name); }
-    void UpdateFromFaceGraphAndRedraw() override { UpdateFromFaceGraph(); }
+    void UpdateViewportWorkspacePointers();
 
-    MvWorkspaceOverlayManager& GetOverlayManager() { return m_overlays; }
+    MvWorkspaceOverlayManager& GetOverlayManager() { return m_overlays.GetManager(); }
     MvOgreRenderWidgetRWCInterface* GetViewports() const { return m_viewports; }
     MvOgreRenderWindowContainer* GetPrimaryViewport() const;
     wxAuiManager& GetDockManager() { return m_dock; }
     void Paint() {}
 
 private:
+    MvOgreWorkspaceOverlayView OverlayView();
     MvOgreRenderWindowContainer* MakeViewport();
     void CloseFloatingViewports();
 
@@ -117,9 +109,8 @@ private:
     bool m_boneLabels = false;
     bool m_wireframe = false;
     bool m_defaultLighting = false;
-    MvWorkspaceOverlayManager m_overlays;
-    MvOgreWorkspaceOverlayBridge m_overlayBridge{m_overlays};
-    bool m_overlaysRegistered = false;
+    // After what it reads; it goes after the viewports and before the engine.
+    MvOgreWorkspaceOverlays m_overlays{OverlayView()};
     wxAuiManager m_dock;
 };
 

@@ -30,10 +30,6 @@ MvOgreRenderWidget::MvOgreRenderWidget(wxWindow* parent, MvWidgetMediator* media
     Ogre::Root* root = MvOgreRenderEngine::GetRoot();
     if (root && m_sceneManager) {
         MvOgreRenderWindow::SetRoot(root);
-        m_overlays.SetOwner(this);
-        MvWorkspaceManager::Get().AddContainer(&m_overlays);
-        m_overlaysRegistered = true;
-        MvWorkspaceOverlayManager::RegisterElementFactories();
         auto list = MvOgreMakeOwned<MvOgreRenderWidgetRWCInterface>();
         m_viewports = list.get();
         SetViewportContainer(MvOgreOwned<MvOgreRenderWindowContainerInterface>(
@@ -48,10 +44,6 @@ MvOgreRenderWidget::MvOgreRenderWidget(wxWindow* parent, MvWidgetMediator* media
 
 MvOgreRenderWidget::~MvOgreRenderWidget()
 {
-    if (m_overlaysRegistered) {
-        m_overlays.SetOwner(nullptr);
-        MvWorkspaceManager::Get().RemoveContainer(&m_overlays);
-    }
     m_dock.UnInit();
     // The viewports use the client's scene, which goes with the client part
     // right after this body: they go first.
@@ -66,9 +58,22 @@ void MvOgreRenderWidget::SetCameraDialog(MvCameraDialogLauncher* dialogs)
         m_viewports->GetViewport(i)->GetCameraToolbar()->SetCameraDialog(dialogs);
 }
 
+MvOgreWorkspaceOverlayView MvOgreRenderWidget::OverlayView()
+{
+    MvOgreWorkspaceOverlayView view;
+    view.actor = [this] { return GetCurrentActor(); };
+    view.anim = [this] { return m_anim; };
+    view.animController = [this] { return m_animController; };
+    view.time = [this] { return m_time; };
+    view.repointViewports = [this] { UpdateViewportWorkspacePointers(); };
+    view.isShown = [this](const MvName& name) { return IsWorkspaceShownInViewport(name); };
+    view.updateAndRedraw = [this] { UpdateFromFaceGraph(); };
+    return view;
+}
+
 MvOgreRenderWindowContainer* MvOgreRenderWidget::MakeViewport()
 {
-    return new MvOgreRenderWindowContainer(m_sceneManager, &m_overlayBridge, GetCameraManager(), this);
+    return new MvOgreRenderWindowContainer(m_sceneManager, m_overlays.GetAccess(), GetCameraManager(), this);
 }
 
 
@@ -126,16 +131,16 @@ void MvOgreRenderWidget::OnLoadActor(MvNotificationSender sender, const MvString
 void MvOgreRenderWidget::OnActorChanged(MvNotificationSender sender, MvActor* actor)
 {
     MvRenderWidgetBase::OnActorChanged(sender, actor);
-    if (m_overlaysRegistered)
-        m_overlays.SetActor(actor);
+    if (m_overlays.IsActive())
+        m_overlays.GetManager().SetActor(actor);
     Client().OnActorChanged(actor);
 }
 
 void MvOgreRenderWidget::OnActorInternalDataChanged(MvNotificationSender, MvActorDataChangedFlag flags)
 {
-    if (m_overlaysRegistered) {
-        m_overlays.SetActor(GetCurrentActor());
-        m_overlays.SetAnim(m_anim);
+    if (m_overlays.IsActive()) {
+        m_overlays.GetManager().SetActor(GetCurrentActor());
+        m_overlays.GetManager().SetAnim(m_anim);
     }
     Client().OnActorInternalDataChanged(flags);
 }
@@ -143,23 +148,23 @@ void MvOgreRenderWidget::OnActorInternalDataChanged(MvNotificationSender, MvActo
 void MvOgreRenderWidget::OnAnimChanged(MvNotificationSender, const MvName& group, MvAnim* anim)
 {
     m_anim = anim;
-    if (m_overlaysRegistered)
-        m_overlays.SetAnim(anim);
+    if (m_overlays.IsActive())
+        m_overlays.GetManager().SetAnim(anim);
     Client().OnAnimChanged(group, anim);
 }
 
 void MvOgreRenderWidget::OnRefresh(MvNotificationSender)
 {
-    if (m_overlaysRegistered && m_animController)
-        m_overlays.UpdateSliderValues();
+    if (m_overlays.IsActive() && m_animController)
+        m_overlays.GetManager().UpdateSliderValues();
     Client().OnRefresh();
 }
 
 void MvOgreRenderWidget::OnTimeChanged(MvNotificationSender, float time, bool)
 {
     m_time = time;
-    if (m_overlaysRegistered)
-        m_overlays.SetCurrentTime(time);
+    if (m_overlays.IsActive())
+        m_overlays.GetManager().SetCurrentTime(time);
     Client().OnTimeChanged(time);
 }
 

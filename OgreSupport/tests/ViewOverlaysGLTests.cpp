@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include <Ogre.h>
+#include <OgreOverlay.h>
 #include <OgreOverlayManager.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -46,7 +47,7 @@ protected:
             GTEST_SKIP() << "no display or no GL render system";
         MakeActor();
         frame = new wxFrame(nullptr, wxID_ANY, "Preview", wxPoint(20, 20), wxSize(660, 520));
-        widget = new MvOgreRenderWidget(frame, nullptr);
+        MakeView();
         frame->Show();
         frame->SetClientSize(640, 480);
         MvSettleEvents(20);
@@ -55,7 +56,7 @@ protected:
     {
         if (frame)
         {
-            frame->DestroyChildren();
+            DropView();
             frame->Destroy();
             wxTheApp->ProcessPendingEvents();
         }
@@ -69,6 +70,19 @@ protected:
         MvCamera camera;
         camera.SetName(MvName(name));
         MvCameraManager::Get().AddCamera(camera, nullptr, true);
+    }
+
+    void MakeView()
+    {
+        widget = new MvOgreRenderWidget(frame, nullptr);
+        frame->SendSizeEvent();
+        MvSettleEvents(10);
+    }
+    // The view's client stops the engine with it.
+    void DropView()
+    {
+        frame->DestroyChildren();
+        widget = nullptr;
     }
 
     static void Press(MvRenderToolbarCommon& toolbar, int32_t id)
@@ -121,6 +135,48 @@ TEST_F(ViewOverlays, WorkspacesBecomeOverlaysAndTheCameraToolbarFollowsTheStudio
     EXPECT_EQ(cameras->GetModel().GetSelectedText(), "<Default>");
     EXPECT_TRUE(primary->GetRenderWindow()->IsDefaultCamera());
     EXPECT_FALSE(cameras->GetModel().GetControls().deleteCamera);
+    EXPECT_FALSE(Printed("An error occurred"));
+}
+
+TEST_F(ViewOverlays, AViewCoversTheWorkspacesThereBeforeAndAClosedViewportFreesItsOverlay)
+{
+    DropView();
+    ASSERT_NE(MvGLOgre::Get(), nullptr);
+    MvWorkspace early{MvName("Early")};
+    early.AddSlider(MvWorkspaceElementSlider());
+    ASSERT_TRUE(MvWorkspaceManager::Get().AddWorkspace(early));
+    MakeView();
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    EXPECT_NE(overlays.getByName("Early"), nullptr) << "made with the view";
+    MvOgreRenderWindowContainer* primary = widget->GetPrimaryViewport();
+    ASSERT_NE(primary, nullptr);
+
+    bool added = false;
+    widget->OnAddViewport(nullptr, added);
+    ASSERT_TRUE(added);
+    MvSettleEvents(10);
+    MvOgreRenderWindowContainer* floating = widget->GetViewports()->GetViewport(1);
+    ASSERT_TRUE(floating->SelectWorkspaceChoice(MvName("Early")));
+    EXPECT_FALSE(primary->SelectWorkspaceChoice(MvName("Early"))) << "one viewport at a time";
+    const size_t refusals = prompts.calls.size();
+    EXPECT_EQ(refusals, 1u);
+
+    // The floating viewport closed: its overlay is free for the primary one.
+    wxAuiPaneInfo& pane = widget->GetDockManager().GetPane(floating);
+    ASSERT_TRUE(pane.IsOk());
+    widget->GetDockManager().ClosePane(pane);
+    widget->GetDockManager().Update();
+    MvSettleEvents(10);
+    ASSERT_EQ(widget->GetViewports()->GetNumViewports(), 1u);
+    EXPECT_FALSE(overlays.getByName("Early")->isVisible());
+    EXPECT_TRUE(primary->SelectWorkspaceChoice(MvName("Early")));
+    EXPECT_EQ(prompts.calls.size(), refusals);
+
+    // Gone with its workspace: nothing of it is left in the engine.
+    ASSERT_TRUE(MvWorkspaceManager::Get().RemoveWorkspace(MvName("Early")));
+    EXPECT_EQ(overlays.getByName("Early"), nullptr);
+    EXPECT_FALSE(overlays.hasOverlayElement("WorkspaceSliderElement_Early_0"));
+    EXPECT_FALSE(overlays.hasOverlayElement("SliderLabelOverlayContainer_Early"));
     EXPECT_FALSE(Printed("An error occurred"));
 }
 
