@@ -1,5 +1,6 @@
 #include "ui/widgets/facegraph/MvFaceGraphLayoutModel.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "runtime/actor/MvFaceGraph.h"
@@ -61,6 +62,8 @@ void MvFaceGraphLayoutModel::DetachFaceGraph()
         }
     }
     m_records.clear();
+    m_unpositioned.clear();
+    m_placedHere.clear();
     m_valid = false;
 }
 
@@ -83,16 +86,15 @@ MvFaceGraphNodeUserData* MvFaceGraphLayoutModel::AttachRecord(MvFaceGraphNode* n
     }
     auto record = std::make_unique<MvFaceGraphNodeUserData>();
     record->owner = node;
-    if (m_positions)
+    int32_t x = 0;
+    int32_t y = 0;
+    if (m_positions && m_positions(node->GetName(), x, y))
     {
-        int32_t x = 0;
-        int32_t y = 0;
-        if (m_positions(node->GetName(), x, y))
-        {
-            record->x = x;
-            record->y = y;
-        }
+        record->x = x;
+        record->y = y;
     }
+    else
+        m_unpositioned.insert(node);
     node->SetUserData(record.get());
     return (m_records[node] = std::move(record)).get();
 }
@@ -106,6 +108,8 @@ void MvFaceGraphLayoutModel::ReloadPosition(const MvFaceGraphNode* node)
         return;
     record->x = x;
     record->y = y;
+    m_unpositioned.erase(node);
+    m_placedHere.erase(node);
     PlaceConnectors(*record);
 }
 
@@ -136,7 +140,12 @@ void MvFaceGraphLayoutModel::RebuildLayout()
         {
             it->second->owner = heir;
             m_records[heir] = std::move(it->second);
+            for (auto* nodes : {&m_unpositioned, &m_placedHere})
+                if (nodes->count(it->first))
+                    nodes->insert(heir);
         }
+        m_unpositioned.erase(it->first);
+        m_placedHere.erase(it->first);
         it = m_records.erase(it);
     }
     for (uint32_t i = 0; i < m_graph->GetNumNodes(); ++i)
@@ -144,7 +153,76 @@ void MvFaceGraphLayoutModel::RebuildLayout()
     RebuildConnectors();
     AddFreeConnectors();
     ComputeNodeSizes();
+    PlaceUnpositionedNodes();
     PlaceConnectors();
+}
+
+void MvFaceGraphLayoutModel::PlaceUnpositionedNodes()
+{
+    if (!m_graph || m_unpositioned.empty())
+        return;
+    // The nodes placed here earlier are not part of the laid-out graph:
+    // nodes announced one by one fill the same columns as a batch would.
+    bool any = false;
+    int32_t top = 0;
+    int32_t bottom = 0;
+    int32_t right = 0;
+    for (const auto& [node, record] : m_records)
+    {
+        if (m_unpositioned.count(node) || m_placedHere.count(node))
+            continue;
+        top = any ? std::min(top, record->y) : record->y;
+        bottom = any ? std::max(bottom, record->Bottom()) : record->Bottom();
+        right = any ? std::max(right, record->Right()) : record->Right();
+        any = true;
+    }
+    constexpr int32_t kGap = 40;
+    constexpr int32_t kMinColumnHeight = 600;
+    const int32_t limit = top + std::max(bottom - top + 1, kMinColumnHeight);
+    const int32_t firstColumn = any ? right + 1 + 2 * kMvConnectorWidth + kGap : 0;
+    // The first node (connectors and a gap around it) that the place would
+    // touch, or null.
+    const auto blocker = [&](const MvFaceGraphNodeUserData& placed, int32_t x, int32_t y) {
+        const MvRect wanted{x - kMvConnectorWidth - kGap, y - kGap, placed.width + 2 * (kMvConnectorWidth + kGap),
+                            placed.height + 2 * kGap};
+        for (const auto& [node, record] : m_records)
+        {
+            if (record.get() == &placed || m_unpositioned.count(node))
+                continue;
+            const MvRect taken{record->x - kMvConnectorWidth, record->y, record->width + 2 * kMvConnectorWidth,
+                               record->height};
+            if (MvRectsIntersect(wanted, taken))
+                return record.get();
+        }
+        return static_cast<MvFaceGraphNodeUserData*>(nullptr);
+    };
+    for (uint32_t i = 0; i < m_graph->GetNumNodes(); ++i)
+    {
+        MvFaceGraphNode* node = m_graph->GetNode(i);
+        MvFaceGraphNodeUserData* record = Record(node);
+        if (!record || !m_unpositioned.count(node))
+            continue;
+        // Down the column from the top; past its foot (or beside a wider
+        // node in the way) the next column right of what is in the way.
+        int32_t x = firstColumn;
+        int32_t y = top;
+        int32_t columnRight = x;
+        while (const MvFaceGraphNodeUserData* other = blocker(*record, x, y))
+        {
+            columnRight = std::max(columnRight, other->Right());
+            y = other->Bottom() + 1 + kGap;
+            if (y + record->height > limit)
+            {
+                x = columnRight + 1 + kMvConnectorWidth * 2 + kGap;
+                y = top;
+                columnRight = x;
+            }
+        }
+        record->x = x;
+        record->y = y;
+        m_unpositioned.erase(node);
+        m_placedHere.insert(node);
+    }
 }
 
 void MvFaceGraphLayoutModel::RebuildConnectors()
@@ -318,6 +396,7 @@ void MvFaceGraphLayoutModel::MoveSelectedNodes(int32_t dx, int32_t dy)
             continue;
         record.x += dx;
         record.y += dy;
+        m_placedHere.erase(entry.first);
         PlaceConnectors(record);
     }
 }
@@ -353,6 +432,8 @@ void MvFaceGraphLayoutModel::RemoveNodeLayout(const MvFaceGraphNode* node)
             if (connector->partner)
                 connector->partner->partner = nullptr;
     m_records.erase(found);
+    m_unpositioned.erase(node);
+    m_placedHere.erase(node);
     const_cast<MvFaceGraphNode*>(node)->SetUserData(nullptr);
 }
 
@@ -418,6 +499,8 @@ void MvFaceGraphLayoutModel::SetPositions(const MvArray<MvFaceGraphNodePosition>
         MvFaceGraphNodeUserData* record = AttachRecord(node);
         record->x = position.x;
         record->y = position.y;
+        m_unpositioned.erase(node);
+        m_placedHere.erase(node);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/core/MvArray.h"
@@ -26,7 +27,8 @@ class MvFaceGraphLayoutModel
 {
 public:
     // Where a new record takes its position from (the session's stored
-    // positions in the studio); false leaves it at 0, 0.
+    // positions in the studio); false lets the next layout build place it
+    // in free space beside the nodes already laid out.
     using PositionSource = std::function<bool(const MvName& node, int32_t& x, int32_t& y)>;
 
     MvFaceGraphLayoutModel() = default;
@@ -54,6 +56,9 @@ public:
     void ReloadPosition(const MvFaceGraphNode* node);
 
     void RebuildLayout();
+    // Gives each record still without a position a place right of the
+    // laid-out nodes, in columns, clear of every node and its connectors.
+    void PlaceUnpositionedNodes();
     void RebuildConnectors();
     void AddFreeConnectors();
     void ComputeNodeSizes();
@@ -94,6 +99,9 @@ private:
     bool m_valid = false;
     std::unordered_map<const MvFaceGraphNode*, std::unique_ptr<MvFaceGraphNodeUserData>> m_records;
     PositionSource m_positions;
+    std::unordered_set<const MvFaceGraphNode*> m_unpositioned;
+    // Placed by PlaceUnpositionedNodes and neither moved nor stored since.
+    std::unordered_set<const MvFaceGraphNode*> m_placedHere;
     MvArray<MvName> m_announced;
     MvName m_linkA;
     MvName m_linkB;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include "FaceGraphTesting.h"
 #include "console/MvConsoleVariable.h"
@@ -159,6 +162,93 @@ TEST_F(LayoutModelTest, NewRecordsTakeTheSessionsPositionsAndTheExchangeRoundTri
     model.SetPositions(positions);
     EXPECT_EQ(R("b").x, 500);
     EXPECT_EQ(Node("ghost"), nullptr);
+}
+
+// Nodes that reach the graph without a stored position (the morph targets
+// a render asset brings) are placed right of the laid-out nodes, apart from
+// every node and each other, connectors included; stored positions stay.
+TEST_F(LayoutModelTest, NodesWithoutAStoredPositionArePlacedInFreeSpace)
+{
+    struct Case
+    {
+        const char* name;
+        bool hub;
+        int newNodes;
+        bool beforeShowing;
+        size_t columns;
+    };
+    // Columns as tall as the laid-out graph (at least 600): four nodes each.
+    for (const Case& c : {Case{"empty graph", false, 3, false, 1}, Case{"one beside the hub", true, 1, false, 1},
+                          Case{"many in columns", true, 14, false, 4}, Case{"many when loaded", true, 14, true, 4}})
+    {
+        SCOPED_TRACE(c.name);
+        if (c.hub)
+            BuildHub();
+        else
+            Build({});
+        if (!c.beforeShowing)
+            model.SetFaceGraph(&Graph());
+        std::vector<std::string> added;
+        for (int i = 0; i < c.newNodes; ++i)
+        {
+            added.push_back("target_" + std::to_string(i));
+            auto* node = new MvMorphTargetNode;
+            node->SetName(MvName(added.back().c_str()));
+            ASSERT_TRUE(Graph().AddNode(node));
+            if (!c.beforeShowing)
+            {
+                model.AttachRecord(node);
+                model.RebuildLayout();
+            }
+        }
+        if (c.beforeShowing)
+            model.SetFaceGraph(&Graph());
+
+        MvRect laidOut{0, 0, 0, 0};
+        if (c.hub)
+        {
+            for (const auto& [name, x, y] : {std::tuple{"a", 0, 0}, {"c", 0, 400}, {"hub", 300, 100}, {"t2", 600, 300}})
+            {
+                EXPECT_EQ(R(name).x, x) << name;
+                EXPECT_EQ(R(name).y, y) << name;
+            }
+            laidOut = MvRect{0, 0, 600 + R("t1").width, R("c").Bottom() + 1};
+        }
+        else
+        {
+            EXPECT_EQ(R("target_0").x, 0);
+            EXPECT_EQ(R("target_0").y, 0);
+        }
+        std::set<int32_t> columns;
+        for (const std::string& name : added)
+        {
+            const MvFaceGraphNodeUserData& record = R(name.c_str());
+            columns.insert(record.x);
+            if (c.hub)
+            {
+                EXPECT_GT(record.x - kMvConnectorWidth, MvRectRight(laidOut)) << name;
+                EXPECT_GE(record.y, laidOut.y) << name;
+            }
+            // The connectors stick out of both sides.
+            const MvRect outer{record.x - kMvConnectorWidth, record.y, record.width + 2 * kMvConnectorWidth,
+                               record.height};
+            for (uint32_t i = 0; i < Graph().GetNumNodes(); ++i)
+            {
+                const MvFaceGraphNodeUserData* other = model.Record(Graph().GetNode(i));
+                ASSERT_NE(other, nullptr);
+                if (other == &record)
+                    continue;
+                const MvRect otherOuter{other->x - kMvConnectorWidth, other->y, other->width + 2 * kMvConnectorWidth,
+                                        other->height};
+                EXPECT_FALSE(MvRectsIntersect(outer, otherOuter))
+                    << name << " over " << Graph().GetNode(i)->GetName().GetAsCstr();
+            }
+            EXPECT_EQ(record.inputs.front()->rect.x, record.x - kMvConnectorWidth + 1);
+        }
+        EXPECT_EQ(columns.size(), c.columns);
+        model.DetachFaceGraph();
+        session->CloseActor();
+    }
 }
 
 TEST_F(LayoutModelTest, AnnouncedSelectionSetsFlagsAndKeepsTheLinkOnlyForOneOfItsEnds)
