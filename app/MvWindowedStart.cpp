@@ -101,8 +101,12 @@ int MvStudioApp::RunWindowed(int argc, char* argv[])
         return kMvExitFailure;
     }
     ReleaseLauncher();
+    // wxPython registers the image readers when it starts; without it the
+    // studio's own icons and pictures still need them.
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler());
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
+        wxImage::AddHandler(new wxICOHandler());
     if (!state.themeName.empty())
         state.windowed->LoadTheme(state.themeName);
 
