@@ -320,11 +320,11 @@ TEST_F(WindowedStudio, AScriptClosingTheMainWindowEndsTheProgramAfterItReturns)
 
 namespace {
 
-// What xdotool prints for its arguments (a shell line of our own texts).
-std::string Xdotool(const std::string& arguments)
+// What a shell line prints (a line of our own texts).
+std::string Output(const std::string& line)
 {
     std::string output;
-    if (FILE* pipe = ::popen(("timeout 30 xdotool " + arguments + " 2>/dev/null").c_str(), "r"))
+    if (FILE* pipe = ::popen((line + " 2>/dev/null").c_str(), "r"))
     {
         char buffer[256];
         while (std::fgets(buffer, sizeof buffer, pipe))
@@ -332,6 +332,12 @@ std::string Xdotool(const std::string& arguments)
         ::pclose(pipe);
     }
     return output;
+}
+
+// What xdotool prints for its arguments (a shell line of our own texts).
+std::string Xdotool(const std::string& arguments)
+{
+    return Output("timeout 30 xdotool " + arguments);
 }
 
 std::string FirstLine(const std::string& text)
@@ -524,6 +530,103 @@ TEST_F(MenuWalk, TheMouseThroughTheMenusRunsACommandOfEach)
         const size_t found = log.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << "\n" << log.substr(at);
         at = found + 1;
+    }
+}
+
+// A machine without wxPython, as the studio sees one when the binding's
+// package is replaced by one that refuses to import (in a mount namespace
+// of the studio's own): the studio starts with its notice, every method
+// that hands windows across raises a RuntimeError saying why, the others
+// work, and the script quits the studio in order.
+class WithoutWxPython : public MenuWalk
+{
+protected:
+    void SetUp() override
+    {
+        MenuWalk::SetUp();
+        if (IsSkipped())
+            return;
+        const std::string located = Output(std::string(MV_SYSTEM_PYTHON) + " -c 'import importlib.util as u; "
+                                           "print(u.find_spec(\"wx\").submodule_search_locations[0])'");
+        wxFolder = located.substr(0, located.find('\n'));
+        if (wxFolder.empty() || !fs::is_directory(wxFolder))
+            GTEST_SKIP() << "wxPython is not installed";
+        // An empty folder would import as a namespace package.
+        hidden = fs::path(folder.Write("no-wx/__init__.py", "raise ImportError('no wxPython here')\n"))
+                     .parent_path()
+                     .string();
+        if (MvRunProgram({"unshare", "-m", "mount", "--bind", hidden, wxFolder}, Environment(false)) != 0)
+            GTEST_SKIP() << "no mount namespace may be made here (unshare -m needs the privilege)";
+    }
+
+    std::string wxFolder;
+    std::string hidden;
+};
+
+TEST_F(WithoutWxPython, TheWindowMethodsRaiseAndTheStudioCarriesOn)
+{
+    MakeUserFolder();
+    const std::string result = folder.Path() + "result.txt";
+    const std::string script = folder.Write("nowx.py",
+                                            "import MvStudio\n"
+                                            "out = []\n"
+                                            "def attempt(call):\n"
+                                            "    try:\n"
+                                            "        return repr(call())\n"
+                                            "    except Exception as e:\n"
+                                            "        return type(e).__name__ + ': ' + str(e)\n"
+                                            "def imported():\n"
+                                            "    import wx\n"
+                                            "out.append(attempt(imported))\n"
+                                            "for call in (MvStudio.getMainWindow, MvStudio.getMainWindowNotebook,\n"
+                                            "             lambda: MvStudio.dockInMainWindowNotebook('panel', 'Mine'),\n"
+                                            "             lambda: MvStudio.undockFromMainWindowNotebook('panel'),\n"
+                                            "             lambda: MvStudio.getTabWindowInMainWindowNotebook('Preview'),\n"
+                                            "             MvStudio._openShellWindow, MvStudio.getColorPalette,\n"
+                                            "             lambda: MvStudio.createStyledButton('panel', -1, 'Bake'),\n"
+                                            "             lambda: MvStudio.createStyledChoice('panel', -1, None, None, ['Happy']),\n"
+                                            "             lambda: MvStudio.createStyledScrolledWindow('panel', -1),\n"
+                                            "             lambda: MvStudio.styledButtonMakeToggle('button'),\n"
+                                            "             MvStudio.getTabsInMainWindowNotebook):\n"
+                                            "    out.append(attempt(call))\n"
+                                            "with open('" + result + "', 'w') as f:\n"
+                                            "    f.write('\\n'.join(out) + '\\n')\n"
+                                            "MvStudio.issueCommand('quit')\n");
+    studio = MvTesting::MvSpawnProgram({"unshare", "-m", "sh", "-c", "mount --bind \"$1\" \"$2\" && shift 2 && exec \"$@\"",
+                                        "sh", hidden, wxFolder, "timeout", "120", MV_STUDIO_PATH, "-nosplash",
+                                        "-guiexec", script},
+                                       Environment(false));
+    ASSERT_GT(studio, 0);
+    // Any other box (an icon the studio could not read without the
+    // binding's image readers) would hold the start and the exit code.
+    Answer("Movara wxPython Error", {"key Return"});
+    EXPECT_EQ(MvTesting::MvWaitForProgram(studio), 0);
+    studio = -1;
+    EXPECT_EQ(MvTempFolder::Read(result),
+              "ImportError: no wxPython here\n"
+              "RuntimeError: getMainWindow: wxPython is not available!\n"
+              "RuntimeError: getMainWindowNotebook: wxPython is not available!\n"
+              "RuntimeError: dockInMainWindowNotebook: wxPython is not available!\n"
+              "RuntimeError: undockFromMainWindowNotebook: wxPython is not available!\n"
+              "RuntimeError: getTabWindowInMainWindowNotebook: wxPython is not available!\n"
+              "RuntimeError: _openShellWindow: wxPython is not available!\n"
+              "RuntimeError: getColorPalette: wxPython is not available!\n"
+              "RuntimeError: createStyledButton: wxPython is not available!\n"
+              "RuntimeError: createStyledChoice: wxPython is not available!\n"
+              "RuntimeError: createStyledScrolledWindow: wxPython is not available!\n"
+              "RuntimeError: styledButtonMakeToggle: could not read button wrapper!\n"
+              "['Preview', 'Face Graph', 'Curves', 'Phonemes', 'Events', 'Mapping', 'Logs']\n");
+
+    // The notice's box was answered above; the log says what was skipped.
+    const std::string log = MvReadLastStudioLog(UserFolder() / "Logs");
+    size_t at = 0;
+    for (const char* line : {"Movara Studio initialized properly.",
+                             "Skipping iPython shell initialization because wxPython was not initialized properly!",
+                             "quit;"})
+    {
+        const size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << log.substr(at);
+        at = found;
     }
 }
 
