@@ -22,9 +22,10 @@ struct MvRecognitionResult;
 
 inline constexpr int32_t kMvPlaceholderPhoneme = PHONEME_EH;
 // Below this utterance confidence an alignment's transcript is reported as
-// possibly not the speech's: right transcripts score 79 and above, wrong
-// ones 68 and below.
-inline constexpr int32_t kMvTranscriptMismatchConfidence = 74;
+// possibly not the speech's: the confidence of an alignment is that of its
+// weakest few seconds, where right transcripts score 70 and above and wrong
+// ones that still align 57 and below.
+inline constexpr int32_t kMvTranscriptMismatchConfidence = 64;
 
 // One pass with its retry without text and without speech detection;
 // MAE_NoError, or MAE_InternalError for audio longer than a pass allows.

@@ -16,6 +16,7 @@
 
 #include <unicode/unistr.h>
 
+#include "analysis/recognition/MvAlignmentConfidence.h"
 #include "analysis/recognition/MvClosurePauses.h"
 #include "analysis/recognition/MvEngineDictionary.h"
 #include "analysis/recognition/MvEnginePhoneSet.h"
@@ -461,10 +462,8 @@ private:
     MvDither m_dither;
 };
 
-void FinishWords(MvArray<MvSpeechEngineWord>& words, int32_t& utteranceConfidence)
+void FinishWords(MvArray<MvSpeechEngineWord>& words)
 {
-    int64_t sum = 0;
-    int64_t count = 0;
     for (MvSpeechEngineWord& word : words)
     {
         if (word.phones.IsEmpty())
@@ -475,10 +474,7 @@ void FinishWords(MvArray<MvSpeechEngineWord>& words, int32_t& utteranceConfidenc
         for (const MvSpeechEnginePhone& phone : word.phones)
             wordSum += phone.confidence;
         word.score = static_cast<int32_t>(wordSum / word.phones.Length());
-        sum += wordSum;
-        count += word.phones.Length();
     }
-    utteranceConfidence = count ? static_cast<int32_t>(sum / count) : 0;
 }
 
 // Adds the variant `accent` gives of each pronunciation the word has so
@@ -674,9 +670,11 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
     for (MvSpeechEngineWord& word : aligned)
         for (MvSpeechEnginePhone& phone : word.phones)
             ToBoundaryTime(phone);
-    MvJoinClosurePauses(aligned, MvSpeechEnergyGate(samples, count));
+    const MvSpeechEnergyGate gate(samples, count);
+    MvJoinClosurePauses(aligned, gate);
     context->words.Swap(aligned);
-    FinishWords(context->words, context->utteranceConfidence);
+    FinishWords(context->words);
+    context->utteranceConfidence = MvAlignmentConfidence(context->words, gate);
     return MSER_Ok;
 }
 

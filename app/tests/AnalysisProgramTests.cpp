@@ -178,6 +178,62 @@ TEST_F(AnalysisProgramRun, AudioMaximumLetsALongLineKeepItsTranscript)
         EXPECT_EQ(whole.words[i], expected[i]) << "word " << i;
 }
 
+// A transcript the speech does not fit is reported on the console: one
+// with its first words missing, or of a few other words, aligns with a low
+// confidence; one of more words than the speech has cannot be aligned, and
+// the pass without it does not pass its score off as the transcript's. The
+// right one is not reported.
+TEST_F(AnalysisProgramRun, ATranscriptThatDoesNotFitTheSpeechIsReported)
+{
+    const std::string spoken = "nobody expected the old bridge to hold the weight of the truck. please remember to "
+                               "close the window before you leave the house. the children laughed as the puppy "
+                               "chased its own tail.";
+    const struct
+    {
+        const char* name;
+        std::string transcript;
+    } clips[] = {
+        {"right", spoken},
+        {"missing", spoken.substr(spoken.find("the old"))},
+        {"other", "our captain ordered the crew to lower the sails at once"},
+        {"longer", spoken + " our captain ordered the crew to lower the sails at once and sailed far away."},
+    };
+    std::string lines = "newactor -name \"Fit\";\n";
+    for (const auto& clip : clips)
+    {
+        const std::string wav = Speak(std::string("fit/") + clip.name + ".wav", spoken, false);
+        folder.Write(std::string("fit/") + clip.name + ".txt", clip.transcript + "\n");
+        lines += "analyze -audio \"" + wav + "\";\n";
+    }
+    const RunResult run = Run({Script("fit.mvl", lines)});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<int> scores, flagged;
+    int refused = 0, without = 0;
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);)
+    {
+        const std::string score = "MvAnalysis [info]: Utterance confidence score: ";
+        const std::string warning = "MvAnalysis [WARNING]: The transcript may not match the audio (confidence ";
+        if (line.rfind(score, 0) == 0)
+            scores.push_back(std::atoi(line.c_str() + score.size()));
+        if (line.rfind(warning, 0) == 0)
+            flagged.push_back(std::atoi(line.c_str() + warning.size()));
+        refused += line == "MvAnalysis [WARNING]: The transcript may not match the audio: it could not be aligned, "
+                           "and the phonemes were recognised without it.";
+        without += line.rfind("MvAnalysis [info]: Utterance confidence score without the transcript: ", 0) == 0;
+    }
+    ASSERT_EQ(scores.size(), 3u) << run.output;
+    ASSERT_EQ(flagged.size(), 2u) << run.output;
+    EXPECT_GE(scores[0], 64) << run.output;
+    for (size_t i = 0; i < flagged.size(); ++i)
+    {
+        EXPECT_EQ(scores[i + 1], flagged[i]) << run.output;
+        EXPECT_LT(flagged[i], 64) << run.output;
+    }
+    EXPECT_EQ(refused, 1) << run.output;
+    EXPECT_EQ(without, 1) << run.output;
+}
+
 // What cannot run says which and why; the library's texts arrive as they
 // were written.
 TEST_F(AnalysisProgramRun, ALanguageThatCannotRunAndATranscriptWithPercentSigns)

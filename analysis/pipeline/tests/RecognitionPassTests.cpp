@@ -186,9 +186,9 @@ TEST_F(RecognitionPassTest, ATranscriptThatMayNotMatchIsReported)
         const char* score;
     };
     const Case cases[] = {
-        {{MV_ANALYSIS_CORE_NOERROR}, 73, u"my", "The transcript may not match the audio (confidence 73)",
-         "Utterance confidence score: 73"},
-        {{MV_ANALYSIS_CORE_NOERROR}, 74, u"my", nullptr, "Utterance confidence score: 74"},
+        {{MV_ANALYSIS_CORE_NOERROR}, 63, u"my", "The transcript may not match the audio (confidence 63)",
+         "Utterance confidence score: 63"},
+        {{MV_ANALYSIS_CORE_NOERROR}, 64, u"my", nullptr, "Utterance confidence score: 64"},
         {{MV_ANALYSIS_CORE_NOERROR}, 40, u"", nullptr, "Utterance confidence score: 40"},
         {{MV_ANALYSIS_CORE_ANALYSIS_FAILED, MV_ANALYSIS_CORE_NOERROR}, 90, u"my",
          "The transcript may not match the audio: it could not be aligned, and the phonemes were recognised without "

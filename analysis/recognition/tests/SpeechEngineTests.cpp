@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "analysis/recognition/MvAlignmentConfidence.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "analysis/recognition/MvClosurePauses.h"
 #include "analysis/recognition/MvEnginePhoneSet.h"
@@ -322,5 +324,46 @@ TEST(ClosurePauses, AShortSilenceJoinsTheClosurePhoneBesideIt)
         EXPECT_EQ(words[0].phones.Back().endFrame, c.lastEnd) << c.gap;
         EXPECT_EQ(words[1].phones[0].startFrame, c.firstStart) << c.gap;
         EXPECT_EQ(words[0].phones[0].startFrame, 10);
+    }
+}
+
+// The fit of an alignment is that of its weakest few seconds: speech laid
+// under a pause counts nothing, quiet outside the words is not counted.
+TEST(AlignmentConfidence, TheWeakestStretchIsTheFit)
+{
+    const MvAnalysisFonixSymbolPair a{{0x0251, 0}};
+    struct Case
+    {
+        const char* what;
+        int32_t frames;
+        std::vector<std::pair<int32_t, int32_t>> sound;  // frame ranges that sound
+        std::vector<std::array<int32_t, 3>> phones;        // start, end (inclusive), confidence
+        int32_t low, high;                                 // the confidence lies in [low, high]
+    };
+    const Case cases[] = {
+        {"phones over all the sound: the weaker part", 1000, {{100, 900}}, {{100, 499, 90}, {500, 899, 80}}, 80, 80},
+        {"quiet between the words is not counted", 1000, {{100, 300}, {700, 900}},
+         {{100, 299, 90}, {700, 899, 90}}, 90, 90},
+        {"sound under no phone counts nothing", 3000, {{100, 2900}},
+         {{100, 1399, 90}, {1500, 2899, 90}}, 55, 65},
+        {"crushed words in one place", 3000, {{100, 2900}},
+         {{100, 1399, 90}, {1400, 1499, 10}, {1500, 2899, 90}}, 60, 70},
+        {"a clip shorter than the stretch", 150, {{10, 140}}, {{10, 69, 80}, {70, 139, 60}}, 69, 71},
+        {"nothing counted", 500, {}, {}, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<int16_t> audio = Bursts(c.frames, c.sound);
+        MvArray<MvSpeechEngineWord> words;
+        for (const auto& [start, end, confidence] : c.phones)
+        {
+            MvSpeechEngineWord word;
+            word.phones.PushBack({a, start, end, confidence});
+            words.PushBack(word);
+        }
+        const int32_t confidence =
+            MvAlignmentConfidence(words, MvSpeechEnergyGate(audio.data(), static_cast<uint32_t>(audio.size())));
+        EXPECT_GE(confidence, c.low) << c.what;
+        EXPECT_LE(confidence, c.high) << c.what;
     }
 }
