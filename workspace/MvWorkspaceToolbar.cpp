@@ -310,9 +310,15 @@ MvWorkspace* MvWorkspaceToolbar::CurrentWorkspace()
     return nullptr;
 }
 
+void MvWorkspaceToolbar::SetWorkspace(MvWorkspace* workspace)
+{
+    m_workspace = workspace;
+    m_workspaceName = workspace ? workspace->GetName() : MvName();
+}
+
 void MvWorkspaceToolbar::OnWorkspacePreRemove(const MvName& name)
 {
-    if (m_workspace && m_workspace->GetName() == name)
+    if (m_workspace && m_workspaceName == name)
         m_workspace = nullptr;
 }
 

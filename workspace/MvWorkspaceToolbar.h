@@ -43,7 +43,7 @@ public:
     // (owned by the owner; null when none). Without one, copy takes the
     // stored workspace of the selected row and the key buttons a copy of it
     // bound to the session.
-    void SetWorkspace(MvWorkspace* workspace) { m_workspace = workspace; }
+    void SetWorkspace(MvWorkspace* workspace);
 
     void OnActorChanged(MvActor* actor);
     void OnChoice();
@@ -82,6 +82,8 @@ private:
     SelectionHandler m_handler;
     MvActor* m_actor = nullptr;
     MvWorkspace* m_workspace = nullptr;
+    // Its name, kept: the owner may free the workspace before its removal reaches here.
+    MvName m_workspaceName;
     bool m_registered = false;
     MvChoice* m_choice = nullptr;
     MvButton* m_new = nullptr;

@@ -237,6 +237,23 @@ TEST_F(PreviewRenderWidgetTest, AWorkspaceOverlayShowsInOneViewportAtATime)
     EXPECT_FALSE(widget.HasViewportWithWorkspace());
 }
 
+TEST_F(PreviewRenderWidgetTest, RemovingTheShownWorkspaceLeavesTheViewportWithout)
+{
+    MvOgreRenderWidget& widget = *Widget();
+    ASSERT_TRUE(MvWorkspaceManager::Get().AddWorkspace(MvWorkspace("Brows")));
+    MvActor face;
+    MvOgreRenderWindowContainer* primary = widget.GetPrimaryViewport();
+    primary->GetWorkspaceToolbar()->OnActorChanged(&face);
+    ASSERT_TRUE(primary->SelectWorkspaceChoice(MvName("Brows")));
+    ASSERT_NE(primary->GetRenderWindow()->GetOverlayWorkspace(), nullptr);
+    // The overlay's copy, which the tool bar acts on, goes before the tool bar hears of the removal.
+    ASSERT_TRUE(MvWorkspaceManager::Get().RemoveWorkspace(MvName("Brows")));
+    EXPECT_STREQ(primary->GetRenderWindow()->GetWorkspaceName().GetAsCstr(), "<No Workspace>");
+    EXPECT_EQ(primary->GetRenderWindow()->GetOverlayWorkspace(), nullptr);
+    EXPECT_EQ(primary->GetCaption(), "Viewport");
+    primary->GetWorkspaceToolbar()->OnActorChanged(nullptr);
+}
+
 TEST_F(PreviewRenderWidgetTest, BoneTelemetryShowsTheNamedBonesLabelsWithTheirTransforms)
 {
     MvOgreRenderWidget& widget = *Widget();
