@@ -66,26 +66,33 @@ void MvWorkspaceOverlayManager::OnWorkspaceAdded(const MvName& name)
 
 void MvWorkspaceOverlayManager::OnWorkspacePreRemove(const MvName& name)
 {
-    for (auto it = m_overlays.Begin(); it != m_overlays.End(); ++it)
+    // The engine objects go now; the copy stays until every container has
+    // heard of the removal, as the viewports' tool bars point at it.
+    for (MvWorkspaceOverlay& overlay : m_overlays)
     {
-        if (it->GetName() != name)
+        if (overlay.GetName() != name)
             continue;
         try
         {
-            it->Teardown();
+            overlay.Teardown();
         }
         catch (const Ogre::Exception& error)
         {
             MvConsoleError("An error occurred in MvWorkspaceOverlayManager::OnWorkspacePreRemove: %s",
                            error.getDescription().c_str());
         }
-        m_overlays.Erase(it);
         return;
     }
 }
 
-void MvWorkspaceOverlayManager::OnWorkspacePostRemove(const MvName&)
+void MvWorkspaceOverlayManager::OnWorkspacePostRemove(const MvName& name)
 {
+    for (auto it = m_overlays.Begin(); it != m_overlays.End(); ++it)
+        if (it->GetName() == name)
+        {
+            m_overlays.Erase(it);
+            break;
+        }
     RepointViewports();
 }
 

@@ -243,6 +243,35 @@ TEST_F(WorkspaceOverlay, AddRenameAndRemoveLeaveExactlyTheCurrentWorkspacesOverl
     EXPECT_EQ(manager.GetNumOverlays(), 0u);
 }
 
+TEST_F(WorkspaceOverlay, ARemovedWorkspacesCopyOutlivesItsEngineObjectsUntilEveryoneHeard)
+{
+    // Told after the overlay manager, as the viewports' tool bars are.
+    struct LaterContainer : RecordingContainer
+    {
+        MvWorkspaceOverlayManager* manager = nullptr;
+        void OnWorkspacePreRemove(const MvName& name) override
+        {
+            MvWorkspaceOverlay* overlay = manager->FindOverlay(name);
+            calls.push_back(overlay && overlay->GetWorkspace()->GetName() == name ? "copy" : "no copy");
+            calls.push_back(overlay && overlay->IsBuilt() ? "built" : "torn down");
+        }
+        void OnWorkspacePostRemove(const MvName& name) override
+        {
+            calls.push_back(manager->FindOverlay(name) ? "still there" : "gone");
+        }
+    } later;
+    later.manager = &manager;
+    MvWorkspaceManager::Get().AddContainer(&later);
+    ASSERT_TRUE(MvWorkspaceManager::Get().AddWorkspace(Sliders("Cheeks", 2)));
+    later.calls.clear();
+    ASSERT_TRUE(MvWorkspaceManager::Get().RemoveWorkspace(MvName("Cheeks")));
+    MvWorkspaceManager::Get().RemoveContainer(&later);
+    EXPECT_EQ(later.calls, (std::vector<std::string>{"copy", "torn down", "gone"}));
+    EXPECT_TRUE(OverlayNames().empty());
+    EXPECT_EQ(CountElements(ElementNames("Cheeks", 2)), 0);
+    EXPECT_EQ(owner.repoints, 2) << "after the add and after the removal";
+}
+
 TEST_F(WorkspaceOverlay, RenameToANameInUseIsRefusedAndNothingThrows)
 {
     MvWorkspaceManager& workspaces = MvWorkspaceManager::Get();
