@@ -168,7 +168,10 @@ void MvCurveSelectWidget::BuildControls()
     column->AddSpacer(18);
     column->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT, 1);
     column->Add(colourRow, 0, wxEXPAND);
-    column->Add(m_owner, 0, wxALL, 1);
+    // A sizer shrinks the check box to a pane narrower than its label, and
+    // the toolkit refuses a check box narrower than its indicator and label:
+    // the box keeps its whole width, clipped at the pane's edge.
+    m_ownerPlace = column->Add(m_owner->GetBestSize().x, m_owner->GetBestSize().y, 0, wxALL, 1);
     SetSizer(column);
 }
 
@@ -432,6 +435,7 @@ void MvCurveSelectWidget::CycleSortMode()
 void MvCurveSelectWidget::OnSize(wxSizeEvent& event)
 {
     Layout();
+    m_owner->SetSize(wxRect(m_ownerPlace->GetRect().GetPosition(), m_owner->GetBestSize()));
     const wxRect list = m_list->GetRect();
     m_headerRect = wxRect(list.x, list.y - kHeaderHeight, list.width, kHeaderHeight);
     Refresh(false);

@@ -18,6 +18,7 @@
 #include "ui/widgets/selectors/MvCurveListOrder.h"
 
 class wxCheckBox;
+class wxSizerItem;
 class wxStaticText;
 
 MV_NAMESPACE_BEGIN
@@ -98,6 +99,8 @@ private:
     MvButton* m_remove = nullptr;
     MvButton* m_copy = nullptr;
     MvButton* m_paste = nullptr;
+    // The place the sizer keeps for the check box, which is placed by hand.
+    wxSizerItem* m_ownerPlace = nullptr;
     std::unique_ptr<MvMenu> m_contextMenu;
     wxRect m_headerRect;
     bool m_headerHovered = false;

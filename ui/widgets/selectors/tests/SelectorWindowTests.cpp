@@ -338,6 +338,24 @@ TEST_F(SelectorWindows, ADeletedAnimationLeavesBothHistories)
     EXPECT_FALSE(animSelect->GetForwardButton()->IsEnabled());
 }
 
+// The studio's left pane may be narrower than the owner box's label in the
+// font at hand: the box keeps its whole width under the list (the toolkit
+// refuses a narrower one) and is clipped at the pane's edge.
+TEST_F(SelectorWindows, TheOwnerBoxKeepsItsWholeWidthInANarrowPane)
+{
+    wxCheckBox* box = curveSelect->GetOwnerBox();
+    const int needed = box->GetBestSize().x;
+    for (const int paneWidth : {needed - 10, needed + 40})
+    {
+        SCOPED_TRACE(paneWidth);
+        curveSelect->SetSize(wxRect(0, 30, paneWidth, 420));
+        MvSettleEvents();
+        EXPECT_EQ(box->GetRect(), wxRect(wxPoint(1, box->GetPosition().y), box->GetBestSize()));
+        EXPECT_GT(box->GetPosition().y, List().GetRect().GetBottom());
+        EXPECT_LE(box->GetRect().GetBottom(), curveSelect->GetClientSize().y);
+    }
+}
+
 TEST_F(SelectorWindows, PicturesOfBothSelectors)
 {
     Click(0);
