@@ -44,6 +44,7 @@ public:
     // stored workspace of the selected row and the key buttons a copy of it
     // bound to the session.
     void SetWorkspace(MvWorkspace* workspace);
+    MvWorkspace* GetWorkspace() const { return m_workspace; }
 
     void OnActorChanged(MvActor* actor);
     void OnChoice();

@@ -88,7 +88,7 @@ public:
     bool GetSceneBackground(Ogre::ColourValue& colour) const;
 
     // Every viewport's workspace tool bar takes its overlay's copy.
-    void UpdateViewportWorkspacePointers();
+    void RefreshViewportToolbarWorkspaces();
 
     MvWorkspaceOverlayManager& GetOverlayManager() { return m_overlays.GetManager(); }
     MvOgreRenderWidgetRWCInterface* GetViewports() const { return m_viewports; }

@@ -65,7 +65,7 @@ MvOgreWorkspaceOverlayView MvOgreRenderWidget::OverlayView()
     view.anim = [this] { return m_anim; };
     view.animController = [this] { return m_animController; };
     view.time = [this] { return m_time; };
-    view.repointViewports = [this] { UpdateViewportWorkspacePointers(); };
+    view.repointViewports = [this] { RefreshViewportToolbarWorkspaces(); };
     view.isShown = [this](const MvName& name) { return IsWorkspaceShownInViewport(name); };
     view.updateAndRedraw = [this] { UpdateFromFaceGraph(); };
     return view;
@@ -377,7 +377,7 @@ void MvOgreRenderWidget::RedrawViewports()
         m_viewports->GetViewport(i)->Update();
 }
 
-void MvOgreRenderWidget::UpdateViewportWorkspacePointers()
+void MvOgreRenderWidget::RefreshViewportToolbarWorkspaces()
 {
     for (uint32_t i = 0; m_viewports && i < m_viewports->GetNumViewports(); ++i)
         m_viewports->GetViewport(i)->RefreshToolbarWorkspace();

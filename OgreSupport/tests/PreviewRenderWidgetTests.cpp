@@ -205,6 +205,8 @@ TEST_F(PreviewRenderWidgetTest, AWorkspaceOverlayShowsInOneViewportAtATime)
     EXPECT_EQ(primary->GetCaption(), "w: Lips");
     EXPECT_TRUE(widget.HasViewportWithWorkspace());
     EXPECT_NE(primary->GetRenderWindow()->GetOverlayWorkspace(), nullptr) << "the overlay draws a copy of it";
+    EXPECT_EQ(primary->GetWorkspaceToolbar()->GetWorkspace(), primary->GetRenderWindow()->GetOverlayWorkspace())
+        << "the tool bar acts on that copy";
 
     bool added = false;
     widget.OnAddViewport(nullptr, added);
@@ -250,6 +252,7 @@ TEST_F(PreviewRenderWidgetTest, RemovingTheShownWorkspaceLeavesTheViewportWithou
     ASSERT_TRUE(MvWorkspaceManager::Get().RemoveWorkspace(MvName("Brows")));
     EXPECT_STREQ(primary->GetRenderWindow()->GetWorkspaceName().GetAsCstr(), "<No Workspace>");
     EXPECT_EQ(primary->GetRenderWindow()->GetOverlayWorkspace(), nullptr);
+    EXPECT_EQ(primary->GetWorkspaceToolbar()->GetWorkspace(), nullptr);
     EXPECT_EQ(primary->GetCaption(), "Viewport");
     primary->GetWorkspaceToolbar()->OnActorChanged(nullptr);
 }
