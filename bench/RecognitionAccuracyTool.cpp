@@ -88,7 +88,8 @@ struct TimedUnit
     std::string text;  // word text or IPA phoneme
     double start = 0;  // seconds
     // Words: the index of the first phoneme event after the word's, and
-    // whether the word's event came at the start of the phoneme before it.
+    // whether the word's event came at the start of the sounding phoneme
+    // before it.
     size_t firstPhoneme = 0;
     bool atPhonemeBefore = false;
 };
@@ -115,7 +116,8 @@ int Receive(short* wave, int count, espeak_EVENT* events)
             g_sink->words.push_back({std::string(g_sink->text + events->text_position - 1,
                                                   static_cast<size_t>(events->length)),
                                      at, g_sink->phonemes.size(),
-                                     !g_sink->phonemes.empty() && g_sink->phonemes.back().start == at});
+                                     !g_sink->phonemes.empty() && g_sink->phonemes.back().start == at &&
+                                         !g_sink->phonemes.back().text.empty()});
         else if (events->type == espeakEVENT_PHONEME)
             g_sink->phonemes.push_back({std::string(events->id.string, strnlen(events->id.string, 8)), at});
     }
@@ -307,9 +309,10 @@ Clip Synthesize(const std::string& voice, int rate, int seconds)
             if (!closures[scored[j].sentence].empty())
                 clip.phoneStarts[j] = clip.phoneEventStarts[j] - closures[scored[j].sentence][scored[j].event];
     }
-    // A word's event that comes at the start of the phoneme before it
-    // (a word-final consonant linked to the next word, or a pause) dates the
-    // word from that phoneme: the word starts at its own first phoneme.
+    // A word's event that comes at the start of the phoneme before it (a
+    // word-final consonant linked to the next word) dates the word from that
+    // phoneme: the word starts at its own first phoneme. After a pause the
+    // event stays: the word's onset begins there.
     for (TimedUnit& w : clip.words)
         if (w.atPhonemeBefore && w.firstPhoneme != SIZE_MAX)
             w.start = clip.phoneStarts[w.firstPhoneme];
