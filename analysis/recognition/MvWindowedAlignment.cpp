@@ -188,9 +188,13 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
     };
     // Speech the narrow beams cannot follow tends to go on (a voice, a
     // recording): a piece starts at the width that aligned the one before,
-    // never wide, and narrows a step after calm pieces.
+    // never wide, and narrows a step after calm pieces. Each time the
+    // narrowed beams fail again it waits twice as many calm pieces: a piece
+    // tried again costs far more than a wider beam.
     MvPieceBeams startBeams = MvPieceBeams::Narrow;
     uint32_t calm = 0;
+    uint32_t calmNeeded = settings.calmPieces;
+    bool narrowedBack = false;
     MvAlignmentPieceResult piece;
     while (next < wordTotal)
     {
@@ -268,13 +272,16 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
 
         if (beams != startBeams)
         {
+            if (startBeams == MvPieceBeams::Narrow && narrowedBack)
+                calmNeeded *= 2;
             startBeams = beams == MvPieceBeams::Wide ? MvPieceBeams::Normal : beams;
             calm = 0;
         }
-        else if (startBeams != MvPieceBeams::Narrow && ++calm >= settings.calmPieces)
+        else if (startBeams != MvPieceBeams::Narrow && ++calm >= calmNeeded)
         {
             startBeams = MvPieceBeams::Narrow;
             calm = 0;
+            narrowedBack = true;
         }
         const MvPieceCut cut = CutPiece(request, piece, settings);
         const uint32_t commit = cut.words;

@@ -81,6 +81,7 @@ struct MvWindowedAlignmentSettings
     uint32_t extraWords = 3;         // ...and these more, never more than fit at
     int32_t minPhoneFrames = 3;      // the shortest a phone can be (one frame per state)
     uint32_t calmPieces = 2;         // pieces aligned at the first try before the beams narrow a step
+                                     // (twice as many each time the narrowed beams fail again)
 };
 
 // Aligns `words` (their phone counts, in order) over `totalFrames` frames;

@@ -27,6 +27,7 @@ public:
     std::vector<int32_t> failures;
     int32_t failuresOver = -1;  // every piece over this frame fails
     bool lastFails = false;     // every last piece fails
+    bool narrowFails = false;   // every narrow-beam attempt fails
     // The pause holding this frame is laid over speech, however it is tried.
     int32_t overSpeechAt = -1;
 
@@ -39,6 +40,8 @@ public:
             if (start == piece.startFrame)
                 return false;
         if (failuresOver >= piece.startFrame && failuresOver < piece.endFrame)
+            return false;
+        if (narrowFails && piece.beams == MvPieceBeams::Narrow)
             return false;
         if (piece.beams != MvPieceBeams::Wide)
             for (int32_t start : narrowFailures)
@@ -142,6 +145,30 @@ TEST(WindowedAlignment, LongSpeechIsAlignedInBoundedPieces)
         EXPECT_LT(decodedFrames, total * 2);
         EXPECT_TRUE(decoder.requests.back().isLast);
     }
+}
+
+// Speech the narrow beams never follow: each time they fail again after
+// calm pieces, twice as many calm pieces go by before they are tried again,
+// so few pieces are aligned twice.
+TEST(WindowedAlignment, NarrowBeamsThatFailAgainAreTriedEverMoreRarely)
+{
+    FakePieceDecoder decoder;
+    decoder.truth = Speech(2000);
+    decoder.narrowFails = true;
+    const int32_t total = decoder.truth.back().end + 60;
+    MvArray<MvSpeechEngineWord> result;
+    ASSERT_TRUE(MvAlignWindowed(decoder, total, PhoneCounts(2000), MvWindowedAlignmentSettings(), result));
+    ExpectTruth(decoder, result);
+    std::vector<size_t> narrow;
+    for (size_t i = 0; i < decoder.requests.size(); ++i)
+        if (decoder.requests[i].beams == MvPieceBeams::Narrow)
+            narrow.push_back(i);
+    // About sixty pieces: tried narrow at the first, then after 2, 4, 8, 16
+    // and 32 calm ones.
+    ASSERT_GE(narrow.size(), 3u);
+    EXPECT_LE(narrow.size(), 7u);
+    for (size_t k = 2; k < narrow.size(); ++k)
+        EXPECT_GT(narrow[k] - narrow[k - 1], narrow[k - 1] - narrow[k - 2]) << k;
 }
 
 // A failing piece is retried alone: with wide beams, then longer; a piece
