@@ -246,7 +246,7 @@ TEST_F(LayoutModelTest, NodesWithoutAStoredPositionArePlacedInFreeSpace)
             EXPECT_EQ(record.inputs.front()->rect.x, record.x - kMvConnectorWidth + 1);
         }
         EXPECT_EQ(columns.size(), c.columns);
-        model.DetachFaceGraph();
+        model.SetFaceGraph(nullptr);
         session->CloseActor();
     }
 }
