@@ -55,13 +55,16 @@ public:
     static bool IsEnabled(int level)
     {
         const MvLogManager* manager = Instance();
-        return manager && level <= manager->GetLevel();
+        return manager && s_threadMuted == 0 && level <= manager->GetLevel();
     }
     // Raise or lower the indentation by one step (no-ops without a manager).
     static void Indent();
     static void Unindent();
 
 private:
+    friend class MvThreadLogSuppressor;
+    // Muting on the current thread only (MvThreadLogSuppressor).
+    static inline thread_local int s_threadMuted = 0;
     MvLogListener* m_listeners[kMaxListeners];
     // Read by analyses on worker threads while the main thread mutes the log.
     std::atomic<int> m_level;
@@ -111,6 +114,18 @@ public:
 
 private:
     int m_savedLevel;
+};
+
+// Mutes the runtime log on the current thread only, for its lifetime: work
+// a worker thread does for a caller that mutes its own log stays as quiet,
+// and no listener is called from that thread.
+class MvThreadLogSuppressor
+{
+public:
+    MvThreadLogSuppressor() { ++MvLogManager::s_threadMuted; }
+    ~MvThreadLogSuppressor() { --MvLogManager::s_threadMuted; }
+    MvThreadLogSuppressor(const MvThreadLogSuppressor&) = delete;
+    MvThreadLogSuppressor& operator=(const MvThreadLogSuppressor&) = delete;
 };
 
 }  // namespace Logging

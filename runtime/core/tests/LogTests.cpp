@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "runtime/core/testing/MvCaptureListener.h"
 
@@ -126,6 +127,33 @@ TEST(LogSuppressor, NestedGuardsRestoreTheLevel)
     }
     EXPECT_EQ(log.manager->GetLevel(), 5);
     EXPECT_TRUE(log.capture.lines.empty());
+}
+
+// A thread's own guard mutes that thread, nested ones until the outer ends,
+// and leaves every other thread and the shared level alone.
+TEST(LogSuppressor, AThreadGuardMutesOnlyItsThread)
+{
+    MvScopedLog log(5);
+    std::thread worker([] {
+        Logging::MvThreadLogSuppressor outer;
+        {
+            Logging::MvThreadLogSuppressor inner;
+            MV_LOG(Logging::Panic) << "muted";
+        }
+        MV_LOG(Logging::Panic) << "still muted";
+    });
+    worker.join();
+    EXPECT_TRUE(log.capture.lines.empty());
+    {
+        Logging::MvThreadLogSuppressor guard;
+        std::thread other([] { MV_LOG(Logging::Info) << "other thread"; });
+        other.join();
+    }
+    MV_LOG(Logging::Info) << "this thread";
+    EXPECT_EQ(log.manager->GetLevel(), 5);
+    ASSERT_EQ(log.capture.lines.size(), 2u);
+    EXPECT_EQ(log.capture.lines[0].text, "other thread");
+    EXPECT_EQ(log.capture.lines[1].text, "this thread");
 }
 
 TEST(LogManager, SingletonIsClearedOnDestruction)

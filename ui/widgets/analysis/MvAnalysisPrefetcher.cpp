@@ -1,11 +1,14 @@
 #include "ui/widgets/analysis/MvAnalysisPrefetcher.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "analysis/audio/MvAudio.h"
 #include "analysis/audio/MvAudioFile.h"
 #include "analysis/audio/MvAudioLibOutput.h"
 #include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
+#include "runtime/core/MvLog.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -28,6 +31,10 @@ void MvAnalysisPrefetcher::Start(std::unique_ptr<MvAnalysisPrefetchJob> job, uin
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto entry = std::make_shared<Entry>();
+    std::error_code error;
+    entry->size = std::filesystem::file_size(std::filesystem::path(job->audioPath.GetData()), error);
+    if (error)
+        entry->size = 0;
     entry->job = std::move(job);
     m_entries.push_back(entry);
     m_stopping = false;
@@ -44,15 +51,21 @@ std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisPrefetcher::Take(const MvString
     if (found == m_entries.end())
         return nullptr;
     const std::shared_ptr<Entry> entry = *found;
-    m_entries.erase(found);
     if (!entry->running)
     {
-        // No worker has it: analysed here, which is what the caller waits for anyway.
-        lock.unlock();
-        Run(*entry->job);
-        return std::move(entry->job);
+        if (m_threads.empty())
+        {
+            m_entries.erase(found);
+            lock.unlock();
+            Run(*entry->job);
+            return std::move(entry->job);
+        }
+        // A worker, not this thread: no more analyses run at once than asked for.
+        entry->wanted = true;
+        m_changed.notify_all();
     }
     m_changed.wait(lock, [&] { return entry->done; });
+    m_entries.erase(std::find(m_entries.begin(), m_entries.end(), entry));
     return std::move(entry->job);
 }
 
@@ -82,6 +95,24 @@ void MvAnalysisPrefetcher::Stop()
     m_threads.clear();
 }
 
+std::shared_ptr<MvAnalysisPrefetcher::Entry> MvAnalysisPrefetcher::NextToRun() const
+{
+    // Only among as many as there are workers, so that no file's turn waits
+    // long for its analysis to begin.
+    std::shared_ptr<Entry> longest;
+    size_t waiting = 0;
+    for (const std::shared_ptr<Entry>& entry : m_entries)
+    {
+        if (entry->running)
+            continue;
+        if (entry->wanted)
+            return entry;
+        if (waiting++ < m_threads.size() && (!longest || entry->size > longest->size))
+            longest = entry;
+    }
+    return longest;
+}
+
 void MvAnalysisPrefetcher::Work()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -89,13 +120,8 @@ void MvAnalysisPrefetcher::Work()
     {
         std::shared_ptr<Entry> next;
         m_changed.wait(lock, [&] {
-            for (const std::shared_ptr<Entry>& entry : m_entries)
-                if (!entry->running)
-                {
-                    next = entry;
-                    return true;
-                }
-            return m_stopping;
+            next = NextToRun();
+            return next || m_stopping;
         });
         if (!next)
             return;
@@ -112,6 +138,9 @@ void MvAnalysisPrefetcher::Run(MvAnalysisPrefetchJob& job)
 {
     const Capture capture(job.messages);
     const MvAudioLibQuietThread quiet;
+    // As quiet as the file's own turn, which mutes the runtime log for the
+    // analysis: no line of it, and no listener called from this thread.
+    const Logging::MvThreadLogSuppressor muted;
     MvAudioFile file(job.audioPath);
     if (!file.Load())
         return;

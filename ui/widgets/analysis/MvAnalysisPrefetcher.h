@@ -68,10 +68,13 @@ public:
     MvAnalysisPrefetcher(const MvAnalysisPrefetcher&) = delete;
     MvAnalysisPrefetcher& operator=(const MvAnalysisPrefetcher&) = delete;
 
-    // Queues the job for one of `workers` threads (started as needed).
+    // Queues the job for one of `workers` threads (started as needed). A
+    // free worker begins the longest of the next few queued jobs (by the
+    // audio file's size): the last files of a batch would otherwise leave
+    // all workers but one idle behind a long one.
     void Start(std::unique_ptr<MvAnalysisPrefetchJob> job, uint32_t workers);
-    // The first started job of the audio path, finished (run here when no
-    // worker has begun it yet); null when there is none.
+    // The first started job of the audio path, finished (the next free
+    // worker begins it when none has yet); null when there is none.
     std::unique_ptr<MvAnalysisPrefetchJob> Take(const MvString& audioPath);
     // Drops every job not taken, once the running ones have finished.
     void DropAll();
@@ -98,10 +101,13 @@ private:
     struct Entry
     {
         std::unique_ptr<MvAnalysisPrefetchJob> job;
+        uintmax_t size = 0;  // of the audio file: the work it likely is
+        bool wanted = false;  // taken before any worker began it
         bool running = false;
         bool done = false;
     };
     static void Run(MvAnalysisPrefetchJob& job);
+    std::shared_ptr<Entry> NextToRun() const;
     void Work();
 
     std::mutex m_mutex;

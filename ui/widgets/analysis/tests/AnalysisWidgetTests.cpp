@@ -97,14 +97,15 @@ protected:
         const auto texts = Texts();
         return std::find(texts.begin(), texts.end(), line) != texts.end();
     }
-    std::string WriteSpeech()
+    // The speech, followed by the given number of silent samples.
+    std::string WriteSpeech(const std::string& name = "line.wav", size_t silence = 0)
     {
-        const std::string path = folder.File("line.wav");
-        const size_t count = s_speech->samples.size();
+        const std::string path = folder.File(name);
+        const size_t count = s_speech->samples.size() + silence;
         auto* bytes = new uint8_t[count * 2];
         for (size_t i = 0; i < count; ++i)
         {
-            const auto sample = static_cast<uint16_t>(s_speech->samples[i]);
+            const auto sample = static_cast<uint16_t>(i < s_speech->samples.size() ? s_speech->samples[i] : 0);
             bytes[2 * i] = static_cast<uint8_t>(sample & 0xff);
             bytes[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
         }
@@ -647,6 +648,54 @@ TEST_F(AnalysisWidgetTest, AFolderBatchOnWorkerThreadsGivesTheAnimationsOfOneFil
     const auto [again, againEarly] = batch("4");
     EXPECT_EQ(againEarly, 4u);
     EXPECT_TRUE(again == threaded);
+    widget->OnActorChanged(nullptr, nullptr);
+}
+
+// Files of different lengths on two workers: longer ones are begun before
+// shorter ones and a file's turn may come before any worker has begun it;
+// every file is still analysed early, and the animations are those of one
+// file at a time.
+TEST_F(AnalysisWidgetTest, FilesOfDifferentLengthsOnTwoWorkersGiveTheAnimationsOfOneFileAtATime)
+{
+    MvRegisterSessionClasses();
+    std::filesystem::create_directories(folder.Path() + "Takes");
+    const size_t silences[] = {0, 48000, 8000, 0, 64000, 16000, 0};
+    for (size_t i = 0; i < std::size(silences); ++i)
+    {
+        const std::string base = "Takes/take" + std::to_string(i);
+        WriteSpeech(base + ".wav", silences[i]);
+        std::ofstream(folder.File(base + ".txt")) << MvWideToUtf8(MvWString(MvTesting::kMvGestureTranscript)).GetData();
+    }
+    if (!MvVM::FindConsoleVariable(MvString("a_analysisthreads")))
+    {
+        ASSERT_TRUE(MvVM::RegisterConsoleVariable(MvString("a_analysisthreads"), MvString("0"), 0));
+    }
+    MvConsoleVariable* threads = MvVM::FindConsoleVariable(MvString("a_analysisthreads"));
+    MvStudioSession session;
+    session.SetForwarder(widget);
+    session.SetCommandExecutor(nullptr);
+    session.SetPromptToSave(false);
+    MvAnalyzeDirectoryOptions options;
+    options.language = "USEnglish";
+    options.analysisActor = "<None>";
+    const std::string dir = folder.Path() + "Takes";
+    auto batch = [&](const char* count) {
+        threads->SetString(MvString(count));
+        EXPECT_TRUE(session.NewActor());
+        session.GetActor()->GetPhonemeMap().SetDefaultMapping();
+        widget->OnActorChanged(nullptr, session.GetActor());
+        widget->OnPhonemeMappingChanged(nullptr, &session.GetActor()->GetPhonemeMap());
+        const uint32_t before = widget->GetPrefetchedAnalysisCount();
+        EXPECT_TRUE(session.AnalyzeDirectory(MvString(dir.c_str()), options));
+        return std::make_pair(MvTesting::MvComparableAnimationBytes(*session.GetActor()),
+                              widget->GetPrefetchedAnalysisCount() - before);
+    };
+    const auto [alone, aloneEarly] = batch("1");
+    ASSERT_EQ(alone.size(), std::size(silences));
+    EXPECT_EQ(aloneEarly, 0u);
+    const auto [threaded, threadedEarly] = batch("2");
+    EXPECT_EQ(threadedEarly, std::size(silences));
+    EXPECT_TRUE(threaded == alone);
     widget->OnActorChanged(nullptr, nullptr);
 }
 
