@@ -12,7 +12,7 @@ MV_NAMESPACE_BEGIN
 
 class MvArchive;
 
-class MvWorkspaceElementBackground : public MvWorkspaceElement
+class MvWorkspaceElementBackground final : public MvWorkspaceElement
 {
 public:
     MvWorkspaceElementBackground() = default;

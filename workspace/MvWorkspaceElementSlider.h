@@ -28,7 +28,7 @@ class MvAnimCurve;
 class MvFaceGraph;
 class MvFaceGraphNode;
 
-class MvWorkspaceElementSlider : public MvWorkspaceElement
+class MvWorkspaceElementSlider final : public MvWorkspaceElement
 {
 public:
     MvWorkspaceElementSlider()

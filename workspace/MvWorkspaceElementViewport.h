@@ -9,7 +9,7 @@ MV_NAMESPACE_BEGIN
 
 class MvArchive;
 
-class MvWorkspaceElementViewport : public MvWorkspaceElement
+class MvWorkspaceElementViewport final : public MvWorkspaceElement
 {
 public:
     MvWorkspaceElementViewport() = default;

@@ -34,7 +34,7 @@ bool MvWorkspaceToolbar::Create(wxWindow* parent, wxWindowID id)
     MvWorkspaceManager::Get().AddContainer(this);
     m_registered = true;
 
-    m_model.SetPrompt([this](const std::string& message, const std::string& caption, const std::string& proposal) {
+    m_model.SetPrompt([](const std::string& message, const std::string& caption, const std::string& proposal) {
         return MvGetTextFromUser(message, caption, proposal);
     });
     m_model.SetMessage([](const std::string& message, const std::string& caption) {
@@ -44,8 +44,8 @@ bool MvWorkspaceToolbar::Create(wxWindow* parent, wxWindowID id)
         return MvMessageBox(message, caption, MBS_YesNo | MBS_IconQuestion | MBS_Centre) == MBR_Yes;
     });
 
-    const int top = MvWorkspaceToolbarModel::kTop;
-    const auto button = [this, top](int buttonId, int x, const char* label, const char* icon, const char* tip) {
+    constexpr int top = MvWorkspaceToolbarModel::kTop;
+    const auto button = [this](int buttonId, int x, const char* label, const char* icon, const char* tip) {
         MvButton* made = new MvButton(this, buttonId, label, wxPoint(x, top), wxSize(20, 20));
         MvLoadButtonIcons(made, icon, 16);
         made->SetToolTip(tip);

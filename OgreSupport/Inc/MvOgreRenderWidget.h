@@ -30,6 +30,19 @@ public:
     MvOgreRenderWidget(wxWindow* parent, MvWidgetMediator* mediator, MvNotebook* logNotebook = nullptr);
     ~MvOgreRenderWidget() override;
 
+    // The client's operations of the same names stay visible beside the
+    // notifications this widget treats its own way.
+    using MvOgreClient::OnActorChanged;
+    using MvOgreClient::OnActorInternalDataChanged;
+    using MvOgreClient::OnAnimChanged;
+    using MvOgreClient::OnAppShutdown;
+    using MvOgreClient::OnClearScene;
+    using MvOgreClient::OnLoadActor;
+    using MvOgreClient::OnRefresh;
+    using MvOgreClient::OnSetPrimaryViewportCameraSelection;
+    using MvOgreClient::OnSetPrimaryViewportWorkspaceSelection;
+    using MvOgreClient::OnTimeChanged;
+
     void OnAppShutdown(MvNotificationSender sender) override;
     void OnLoadActor(MvNotificationSender sender, const MvString& path) override;
     void OnActorChanged(MvNotificationSender sender, MvActor* actor) override;

@@ -65,7 +65,7 @@ void ReportSynchronizeFailure(const Ogre::Exception& e)
 // The client as the cameras see it, and its viewport containers as their
 // views. A container's key is its MvRenderWindowContainerBase part, the
 // sender its camera tool bar passes.
-class MvOgreCameraManager::ClientLink : public MvOgreCameraClient, public MvOgreCameraViews
+class MvOgreCameraManager::ClientLink final : public MvOgreCameraClient, public MvOgreCameraViews
 {
 public:
     explicit ClientLink(MvOgreClient& client) : m_client(client) {}

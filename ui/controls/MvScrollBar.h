@@ -36,6 +36,8 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxSB_VERTICAL, const MvTickClock* clock = nullptr);
 
+    // The window's own form (orientation first) stays visible beside ours.
+    using wxWindow::SetScrollbar;
     void SetScrollbar(int position, int thumbSize, int range, int pageSize, int lineSize);
     void SetThumbPosition(int position);
     int GetThumbPosition() const { return m_state.GetThumbPosition(); }

@@ -36,6 +36,9 @@ public:
     wxPoint CalcUnscrolledPosition(const wxPoint& point) const;
     void ScrollLines(int columns, int rows);
     void ScrollPages(int columns, int rows);
+    // The window's own one-argument forms stay visible beside ours.
+    using wxPanel::ScrollLines;
+    using wxPanel::ScrollPages;
     void EnsureVisible(int column, int row);
     void ScrollToUnit(int column, int row);
     void GetVisibleRows(int& first, int& last) const;

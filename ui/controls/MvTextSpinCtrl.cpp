@@ -59,10 +59,10 @@ MvTextSpinCtrl::MvTextSpinCtrl(wxWindow* parent, wxWindowID id, float value, flo
     m_fader = std::make_unique<MvColourFaderRedux>(this, clock);
     m_fader->AddColour(kSpinKey, MvPaletteColour(MvPaletteEntry::BaseColour5));
     m_fader->AddColour(kTextKey, MvPaletteColour(MvPaletteEntry::BaseColour8));
-    Layout(GetClientSize());
+    LayoutParts(GetClientSize());
 
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        Layout(GetClientSize());
+        LayoutParts(GetClientSize());
         event.Skip();
     });
     Bind(wxEVT_PAINT, &MvTextSpinCtrl::OnPaint, this);
@@ -99,7 +99,7 @@ MvTextSpinCtrl::~MvTextSpinCtrl()
         m_caretTimer->Stop();
 }
 
-void MvTextSpinCtrl::Layout(const wxSize& client)
+void MvTextSpinCtrl::LayoutParts(const wxSize& client)
 {
     const wxRect r(client);
     m_spinArea = wxRect(r.GetRight() - 13, r.GetTop(), 13, r.height);
@@ -191,7 +191,7 @@ void MvTextSpinCtrl::OnPaint(wxPaintEvent&)
 void MvTextSpinCtrl::PaintTo(wxDC& dc)
 {
     const wxRect client(GetClientSize());
-    Layout(client.GetSize());
+    LayoutParts(client.GetSize());
     dc.SetBackground(wxBrush(MvPaletteColour(MvPaletteEntry::UIFaceColour)));
     dc.Clear();
     dc.SetFont(m_font);

@@ -54,7 +54,7 @@ public:
 
 private:
     void Apply(const MvSpinReaction& reaction);
-    void Layout(const wxSize& client);
+    void LayoutParts(const wxSize& client);
     int CaretIndexAt(const wxPoint& point) const;
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);

@@ -155,7 +155,8 @@ TEST_F(AudioTest, CopiesAreDeepAndCarryTheName)
 
     MvAudio assigned;
     assigned = audio;
-    assigned = assigned;
+    const auto& self = assigned;  // self-assignment, through a reference
+    assigned = self;
     EXPECT_EQ(assigned.GetName(), audio.GetName());
     EXPECT_EQ(assigned.GetSamples()[0], 7.0);
     EXPECT_DOUBLE_EQ(assigned.GetDuration(), 3.0 / 16000.0);

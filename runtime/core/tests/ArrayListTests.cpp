@@ -232,7 +232,8 @@ TEST_F(Containers, ArrayElementLifetimes)
 
         MvArray<Counted> copy(array);
         EXPECT_EQ(Counted::live, 10);
-        copy = copy;
+        const auto& self = copy;  // self-assignment, through a reference
+        copy = self;
         EXPECT_EQ(Counted::live, 10);
         copy.Clear();
         EXPECT_EQ(Counted::live, 5);
@@ -278,7 +279,8 @@ TEST_F(Containers, ArrayCopyIsDeepAndExact)
     assigned = copy;
     ASSERT_EQ(assigned.Length(), 3u);
     EXPECT_EQ(assigned[2], LongText(2));
-    assigned = assigned;
+    const auto& self = assigned;  // self-assignment, through a reference
+    assigned = self;
     EXPECT_EQ(assigned[2], LongText(2));
 
     MvArray<int> empty;
@@ -401,7 +403,8 @@ TEST_F(Containers, ListCopyIsDeep)
     EXPECT_EQ(*copy.Begin(), LongText(1));
     EXPECT_EQ(copy.GetCount(), 2u);
 
-    copy = copy;
+    const auto& self = copy;  // self-assignment, through a reference
+    copy = self;
     copy = source;
     EXPECT_EQ(*copy.Begin(), MvString("changed"));
 }

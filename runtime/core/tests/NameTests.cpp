@@ -60,7 +60,8 @@ TEST(Names, BuiltInNamesAndComparisons)
     EXPECT_TRUE(MvName("abc") != nullptr);
 
     MvName assigned("first");
-    assigned = assigned;
+    const auto& self = assigned;  // self-assignment, through a reference
+    assigned = self;
     EXPECT_EQ(assigned, "first");
     assigned = "second";
     EXPECT_EQ(assigned, "second");

@@ -259,7 +259,8 @@ TEST(AVLTree, AssignCopiesBreadthFirstAndDeeply)
     assigned.Insert(5000, 0);
     assigned = copy;
     EXPECT_EQ(Keys(assigned), Keys(copy));
-    assigned = assigned;
+    const auto& self = assigned;  // self-assignment, through a reference
+    assigned = self;
     EXPECT_EQ(Keys(assigned), Keys(copy));
     CheckTree(assigned);
 

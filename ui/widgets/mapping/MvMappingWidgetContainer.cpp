@@ -56,7 +56,7 @@ MvMappingWidgetContainer::MvMappingWidgetContainer(wxWindow* parent, MvWidgetMed
             wxCommandEvent event(wxEVT_MENU, command);
             m_grid->GetEventHandler()->ProcessEvent(event);
         }, spec.id);
-        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) {
             event.Enable(MvSessionProxy::GetCurrentActor() != nullptr);
         }, spec.id);
     }
