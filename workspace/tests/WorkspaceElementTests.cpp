@@ -14,16 +14,16 @@ namespace {
 using namespace KelbruEnt::Mien;
 
 // A plain element (the viewport kind adds only a camera name).
-class Element : public MvWorkspaceElementViewport
+using Element = MvWorkspaceElementViewport;
+
+Element Placed(float x, float y, float w, float h, MvRect rect = MvRect{0, 0, 1000, 500})
 {
-public:
-    Element(float x, float y, float w, float h, MvRect rect = MvRect{0, 0, 1000, 500})
-    {
-        SetWorkspaceRect(rect);
-        SetPosition(x, y, kMvNoSnap);
-        SetSize(w, h, kMvNoSnap, kMvNoSnap);
-    }
-};
+    Element element;
+    element.SetWorkspaceRect(rect);
+    element.SetPosition(x, y, kMvNoSnap);
+    element.SetSize(w, h, kMvNoSnap, kMvNoSnap);
+    return element;
+}
 
 MvWorkspaceMouseEvent Mouse(MvWorkspaceMouseEvent::Type type, int32_t x, int32_t y)
 {
@@ -43,7 +43,7 @@ void ExpectPoint(const MvPoint& point, int32_t x, int32_t y)
 
 TEST(WorkspaceElement, HandlesOfAnUnturnedElement)
 {
-    const Element element(0.5f, 0.5f, 0.5f, 0.5f);
+    const Element element = Placed(0.5f, 0.5f, 0.5f, 0.5f);
     const struct
     {
         MvWorkspaceHandle handle;
@@ -62,7 +62,7 @@ TEST(WorkspaceElement, HandlesOfAnUnturnedElement)
 
 TEST(WorkspaceElement, SnappingCutsToWholePercentThenToTheStep)
 {
-    Element element(0.5f, 0.5f, 0.1f, 0.1f);
+    Element element = Placed(0.5f, 0.5f, 0.1f, 0.1f);
     element.SetPosition(0.537f, 0.5f, 5);
     EXPECT_FLOAT_EQ(element.GetPosition().x, 0.5f);
     EXPECT_FLOAT_EQ(element.GetPosition().y, 0.5f);
@@ -82,7 +82,7 @@ TEST(WorkspaceElement, SnappingCutsToWholePercentThenToTheStep)
 
 TEST(WorkspaceElement, TheTurnIsAppliedInFractionSpace)
 {
-    Element element(0.5f, 0.5f, 0.2f, 0.2f, MvRect{0, 0, 1000, 1000});
+    Element element = Placed(0.5f, 0.5f, 0.2f, 0.2f, MvRect{0, 0, 1000, 1000});
     element.SetRotation(90.0f, kMvNoSnap);
     // The top handle turns to the right of the centre on screen... with
     // sin(-r) the turn is clockwise in y-down pixels.
@@ -99,7 +99,7 @@ TEST(WorkspaceElement, TheTurnIsAppliedInFractionSpace)
 
 TEST(WorkspaceElement, HitCodesInAndOutOfEditMode)
 {
-    Element element(0.5f, 0.5f, 0.5f, 0.5f);
+    Element element = Placed(0.5f, 0.5f, 0.5f, 0.5f);
     const struct
     {
         int32_t x;
@@ -129,14 +129,14 @@ TEST(WorkspaceElement, HitCodesInAndOutOfEditMode)
 
 TEST(WorkspaceElement, AMirroredElementIsStillHitInside)
 {
-    Element element(0.5f, 0.5f, -0.5f, -0.5f);
+    Element element = Placed(0.5f, 0.5f, -0.5f, -0.5f);
     EXPECT_EQ(element.HitTest(MvPoint{300, 200}, false), WHC_Inside);
     EXPECT_EQ(element.HitTest(MvPoint{800, 200}, false), WHC_Outside);
 }
 
 TEST(WorkspaceElement, DraggingTheRightEdgeWidensAndKeepsTheLeftEdge)
 {
-    Element element(0.5f, 0.5f, 0.5f, 0.5f);
+    Element element = Placed(0.5f, 0.5f, 0.5f, 0.5f);
     MvWorkspaceRefreshFlags flags = 0;
     ASSERT_TRUE(element.OnMouse(Mouse(MvWorkspaceMouseEvent::LeftDown, 750, 250), flags, true));
     EXPECT_EQ(element.GetDragState(), MvWorkspaceDrag::ResizeRight);
@@ -155,7 +155,7 @@ TEST(WorkspaceElement, DraggingTheRightEdgeWidensAndKeepsTheLeftEdge)
 
 TEST(WorkspaceElement, DraggingACornerPastTheOppositeOneMirrors)
 {
-    Element element(0.5f, 0.5f, 0.2f, 0.2f, MvRect{0, 0, 1000, 1000});
+    Element element = Placed(0.5f, 0.5f, 0.2f, 0.2f, MvRect{0, 0, 1000, 1000});
     MvWorkspaceRefreshFlags flags = 0;
     ASSERT_TRUE(element.OnMouse(Mouse(MvWorkspaceMouseEvent::LeftDown, 400, 400), flags, true));
     EXPECT_EQ(element.GetDragState(), MvWorkspaceDrag::ResizeTopLeft);
@@ -170,7 +170,7 @@ TEST(WorkspaceElement, DraggingACornerPastTheOppositeOneMirrors)
 
 TEST(WorkspaceElement, MovingAndRotatingFollowTheMouse)
 {
-    Element element(0.5f, 0.5f, 0.2f, 0.2f, MvRect{0, 0, 1000, 1000});
+    Element element = Placed(0.5f, 0.5f, 0.2f, 0.2f, MvRect{0, 0, 1000, 1000});
     MvWorkspaceRefreshFlags flags = 0;
     ASSERT_TRUE(element.OnMouse(Mouse(MvWorkspaceMouseEvent::LeftDown, 502, 498), flags, true));
     EXPECT_EQ(element.GetDragState(), MvWorkspaceDrag::Move);
@@ -196,7 +196,7 @@ TEST(WorkspaceElement, MovingAndRotatingFollowTheMouse)
 
 TEST(WorkspaceElement, OutsideEditModeTheMouseChangesNothing)
 {
-    Element element(0.5f, 0.5f, 0.5f, 0.5f);
+    Element element = Placed(0.5f, 0.5f, 0.5f, 0.5f);
     MvWorkspaceRefreshFlags flags = 0;
     for (auto type : {MvWorkspaceMouseEvent::LeftDown, MvWorkspaceMouseEvent::Motion, MvWorkspaceMouseEvent::LeftUp,
                       MvWorkspaceMouseEvent::Other})
@@ -211,7 +211,7 @@ TEST(WorkspaceElement, OutsideEditModeTheMouseChangesNothing)
 
 TEST(WorkspaceElement, AZeroSizeElementAndAnEmptyRectangleStayFinite)
 {
-    Element element(0.5f, 0.5f, 0.0f, 0.0f);
+    Element element = Placed(0.5f, 0.5f, 0.0f, 0.0f);
     // Every handle on the centre; the rotate handle is the top handle.
     for (int handle = 0; handle < WH_Count; ++handle)
         ExpectPoint(element.GetHandlePoint(static_cast<MvWorkspaceHandle>(handle)), 500, 250);
@@ -222,7 +222,7 @@ TEST(WorkspaceElement, AZeroSizeElementAndAnEmptyRectangleStayFinite)
     ASSERT_TRUE(element.OnMouse(Mouse(MvWorkspaceMouseEvent::LeftDown, 500, 250), flags, true));
     EXPECT_EQ(element.GetDragState(), MvWorkspaceDrag::Move);
 
-    Element unplaced(0.5f, 0.5f, 0.2f, 0.2f, MvRect{0, 0, 0, 0});
+    Element unplaced = Placed(0.5f, 0.5f, 0.2f, 0.2f, MvRect{0, 0, 0, 0});
     EXPECT_EQ(unplaced.HitTest(MvPoint{3, 3}, false), WHC_Inside);
     ASSERT_TRUE(unplaced.OnMouse(Mouse(MvWorkspaceMouseEvent::LeftDown, 0, 0), flags, true));
     unplaced.OnMouse(Mouse(MvWorkspaceMouseEvent::Motion, 40, 40), flags, true);
@@ -232,7 +232,7 @@ TEST(WorkspaceElement, AZeroSizeElementAndAnEmptyRectangleStayFinite)
 
 TEST(WorkspaceElement, DrawInfoCarriesTheGeometryAndTheSelectionColour)
 {
-    Element element(0.5f, 0.5f, 0.5f, 0.5f);
+    Element element = Placed(0.5f, 0.5f, 0.5f, 0.5f);
     MvWorkspaceElementDrawInfo info;
     element.GetDrawInfo(info);
     ExpectPoint(info.points[0], 250, 125);
