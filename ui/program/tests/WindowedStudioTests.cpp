@@ -409,9 +409,11 @@ protected:
         return ids;
     }
 
-    bool WaitFor(const std::function<bool()>& done)
+    // Ten seconds by default; a start-up under the sanitizers on a loaded
+    // machine is given longer.
+    bool WaitFor(const std::function<bool()>& done, int limitSeconds = 10)
     {
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < limitSeconds * 20; ++i)
         {
             if (done())
                 return true;
@@ -496,7 +498,7 @@ TEST_F(MenuWalk, TheMouseThroughTheMenusRunsACommandOfEach)
     ASSERT_TRUE(KelbruEnt::Mien::MvStartGuiToolkit());
     studio = MvTesting::MvSpawnProgram({MV_STUDIO_PATH, "-nosplash", "-guiexec", start}, Environment(false));
     ASSERT_GT(studio, 0);
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(ready); })) << "the start-up script did not run";
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(ready); }, 180)) << "the start-up script did not run";
     mainWindow = FirstLine(Xdotool("search --sync --all --onlyvisible --pid " + std::to_string(studio) +
                                    " --name ' - Movara Studio'"));
     ASSERT_FALSE(mainWindow.empty());
