@@ -13,9 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -184,6 +186,14 @@ void BM_RatioAnalyzeDirectoryToSingleFiles(benchmark::State& state)
 }
 BENCHMARK(BM_RatioAnalyzeDirectoryToSingleFiles)->Unit(benchmark::kSecond)->Iterations(1);
 
+double ProcessorSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 long PeakResidentKilobytes()
 {
     std::ifstream status("/proc/self/status");
@@ -196,9 +206,10 @@ long PeakResidentKilobytes()
 
 // A batch of clips of 3 to 10 s on the machine's cores (a_analysisthreads
 // 0: at most 8 workers) against the same batch one file at a time: the
-// speed-up (one at a time / on the cores), whether every animation is the
-// same, and the peak resident memory of a process that runs the batch on
-// the cores (a child started before any worker exists).
+// speed-up (one at a time / on the cores), how many cores the batch on the
+// cores got, whether every animation is the same, and the peak resident
+// memory of a process that runs the batch on the cores (a child started
+// before any worker exists).
 void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
 {
     const int clips = EnvNumber("MV_BENCH_CORES_CLIPS", 200);
@@ -255,12 +266,21 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
     bool identical = true;
     std::vector<std::string> onCores;
     std::vector<std::string> oneAtATime;
+    // What the machine gave the batch on the cores: the process's processor
+    // time over its wall time (other work on the machine leaves eight
+    // workers fewer than eight cores).
+    double coresSeconds = 0.0;
+    double coresWall = 0.0;
     const MvAlternatingTimes times = ReportAlternatingRatio(
         state,
         [&] {
             ok = studio.Run("set -name \"a_analysisthreads\" -value \"0\"") && ok;
             ok = studio.Run("newactor -name \"Cores\"") && ok;
+            const double before = ProcessorSeconds();
+            const auto started = std::chrono::steady_clock::now();
             ok = studio.Run(batch) && ok;
+            coresWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            coresSeconds += ProcessorSeconds() - before;
             onCores = MvTesting::MvComparableAnimationBytes(*studio.Session().GetActor());
         },
         [&] {
@@ -276,6 +296,7 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
     const uint32_t workers = MvBatchAnalysisWorkerCount(MvString("0"), std::thread::hardware_concurrency());
     state.counters["ratio"] = static_cast<double>(times.baseline.count()) / static_cast<double>(times.measured.count());
     state.counters["workers"] = workers;
+    state.counters["cores_obtained"] = coresWall > 0.0 ? coresSeconds / coresWall : 0.0;
     state.counters["target_ratio"] = 0.6 * workers;
     state.counters["identical"] = identical ? 1 : 0;
     state.counters["peak_mb"] = static_cast<double>(peakKilobytes) / 1024.0;
