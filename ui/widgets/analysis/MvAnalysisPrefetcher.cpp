@@ -65,7 +65,8 @@ std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisPrefetcher::Take(const MvString
         m_changed.notify_all();
     }
     m_changed.wait(lock, [&] { return entry->done; });
-    m_entries.erase(std::find(m_entries.begin(), m_entries.end(), entry));
+    if (const auto taken = std::find(m_entries.begin(), m_entries.end(), entry); taken != m_entries.end())
+        m_entries.erase(taken);
     return std::move(entry->job);
 }
 
