@@ -600,7 +600,9 @@ TEST_F(WithoutWxPython, TheWindowMethodsRaiseAndTheStudioCarriesOn)
                                        Environment(false));
     ASSERT_GT(studio, 0);
     // Any other box (an icon the studio could not read without the
-    // binding's image readers) would hold the start and the exit code.
+    // binding's image readers) would hold the start and the exit code. The
+    // notice comes before the main window, late under the sanitizers.
+    ASSERT_TRUE(WaitFor([&] { return !Dialog("Movara wxPython Error").empty(); }, 100)) << "no notice";
     Answer("Movara wxPython Error", {"key Return"});
     EXPECT_EQ(MvTesting::MvWaitForProgram(studio), 0);
     studio = -1;
