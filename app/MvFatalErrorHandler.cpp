@@ -33,8 +33,10 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-// Seconds the dumps and the report may take before the process ends anyway.
-constexpr unsigned kWatchdogSeconds = 30;
+// Seconds the dumps and the report may take before the process ends anyway
+// (a lock held by the faulting code must not hang the program for good). A
+// large session's dumps on a busy machine took longer than 30.
+constexpr unsigned kWatchdogSeconds = 60;
 constexpr size_t kPathLength = MvCrashReportLocal::kMaxPath;
 
 // Fixed when the handler is installed: the handler itself builds no text.

@@ -140,7 +140,7 @@ TEST_F(CrashReporterProcess, TheHandlerStartsTheReporterAndDecliningKeepsNothing
         "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 1; "
         "xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 Escape";
     const int helper =
-        MvSpawnProgram({"timeout", "60", "sh", "-c", answer, "Movara Crash Reporter"}, DisplayEnvironment());
+        MvSpawnProgram({"timeout", "180", "sh", "-c", answer, "Movara Crash Reporter"}, DisplayEnvironment());
     EXPECT_EQ(MvWaitForProgram(studio), 254);
     EXPECT_EQ(MvWaitForProgram(helper), 0);
     const std::string user = folder.Path() + "home/Documents/" + MvGetProductName() + "/";
