@@ -78,6 +78,19 @@ protected:
                                       speech.samples.data(), static_cast<int32_t>(text.size()),
                                       text.empty() ? nullptr : text.data(), 0, true);
     }
+
+    // Aligns the synthesised text with itself; the listed words must start
+    // within 50 ms of where the synthesiser began them.
+    void ExpectWordsStartWhereSpoken(const char* sentence, const std::vector<size_t>& words)
+    {
+        const auto speech = MvTesting::MvSynthesizeSpeech(sentence);
+        const MvWString text(sentence);
+        ASSERT_EQ(Analyze(speech, std::u16string(text.GetData())), 0);
+        const PassResult result = ReadPass();
+        ASSERT_EQ(result.words.size(), speech.wordStarts.size()) << sentence;
+        for (size_t w : words)
+            EXPECT_NEAR(result.wordStarts[w], speech.wordStarts[w], 0.050) << sentence << ": " << speech.words[w];
+    }
 };
 
 }  // namespace
@@ -297,15 +310,7 @@ TEST_F(RecognitionWrapperTest, StopsAfterVowelsStartAtTheirClosure)
         {"she gave me a cup of tea today", {4, 7}},
     };
     for (const Case& c : cases)
-    {
-        const auto speech = MvTesting::MvSynthesizeSpeech(c.text);
-        const MvWString text(c.text);
-        ASSERT_EQ(Analyze(speech, std::u16string(text.GetData())), 0);
-        const PassResult result = ReadPass();
-        ASSERT_EQ(result.words.size(), speech.wordStarts.size()) << c.text;
-        for (size_t w : c.stopWords)
-            EXPECT_NEAR(result.wordStarts[w], speech.wordStarts[w], 0.050) << c.text << ": " << speech.words[w];
-    }
+        ExpectWordsStartWhereSpoken(c.text, c.stopWords);
 }
 
 // The search lays pauses over soft onsets after vowels too (an l, a w):
@@ -322,15 +327,7 @@ TEST_F(RecognitionWrapperTest, SoftOnsetsAfterVowelsStartWhereTheySound)
         {"we like the line you wrote the way you love it", {1, 3, 7, 9}},
     };
     for (const Case& c : cases)
-    {
-        const auto speech = MvTesting::MvSynthesizeSpeech(c.text);
-        const MvWString text(c.text);
-        ASSERT_EQ(Analyze(speech, std::u16string(text.GetData())), 0);
-        const PassResult result = ReadPass();
-        ASSERT_EQ(result.words.size(), speech.wordStarts.size()) << c.text;
-        for (size_t w : c.softWords)
-            EXPECT_NEAR(result.wordStarts[w], speech.wordStarts[w], 0.050) << c.text << ": " << speech.words[w];
-    }
+        ExpectWordsStartWhereSpoken(c.text, c.softWords);
 }
 
 // A pause a listener hears stays a pause, also before a stop.

@@ -566,6 +566,27 @@ public:
     int cancelAfter = 1 << 20;
 };
 
+// A folder batch into a new actor with the given number of analysis
+// threads: the animations to compare and how many files were analysed early.
+auto RunBatch(MvStudioSession& session, MvAnalysisWidget* widget, const char* count, const std::string& dir,
+              const MvAnalyzeDirectoryOptions& options)
+{
+    const MvString name("a_analysisthreads");
+    if (!MvVM::FindConsoleVariable(name))
+    {
+        EXPECT_TRUE(MvVM::RegisterConsoleVariable(name, MvString("0"), 0));
+    }
+    MvVM::FindConsoleVariable(name)->SetString(MvString(count));
+    EXPECT_TRUE(session.NewActor());
+    session.GetActor()->GetPhonemeMap().SetDefaultMapping();
+    widget->OnActorChanged(nullptr, session.GetActor());
+    widget->OnPhonemeMappingChanged(nullptr, &session.GetActor()->GetPhonemeMap());
+    const uint32_t before = widget->GetPrefetchedAnalysisCount();
+    EXPECT_TRUE(session.AnalyzeDirectory(MvString(dir.c_str()), options));
+    return std::make_pair(MvTesting::MvComparableAnimationBytes(*session.GetActor()),
+                          widget->GetPrefetchedAnalysisCount() - before);
+}
+
 // A folder batch on worker threads: the files' analyses run early and are
 // used, the animations are those of one file at a time, a text the
 // preprocessor changes is analysed in its turn instead, and Cancel leaves
@@ -588,11 +609,6 @@ TEST_F(AnalysisWidgetTest, AFolderBatchOnWorkerThreadsGivesTheAnimationsOfOneFil
             std::ofstream(base + ".txt") << texts[i];
     }
     const std::string dir = lines.substr(0, lines.size() - 1);
-    if (!MvVM::FindConsoleVariable(MvString("a_analysisthreads")))
-    {
-        ASSERT_TRUE(MvVM::RegisterConsoleVariable(MvString("a_analysisthreads"), MvString("0"), 0));
-    }
-    MvConsoleVariable* threads = MvVM::FindConsoleVariable(MvString("a_analysisthreads"));
 
     PreprocessingHost preprocessor;
     preprocessor.answer = MvSessionHost::PTA_NotConnected;
@@ -607,17 +623,7 @@ TEST_F(AnalysisWidgetTest, AFolderBatchOnWorkerThreadsGivesTheAnimationsOfOneFil
     MvAnalyzeDirectoryOptions options;
     options.language = "USEnglish";
     options.analysisActor = "Gestures";
-    auto batch = [&](const char* count) {
-        threads->SetString(MvString(count));
-        EXPECT_TRUE(session.NewActor());
-        session.GetActor()->GetPhonemeMap().SetDefaultMapping();
-        widget->OnActorChanged(nullptr, session.GetActor());
-        widget->OnPhonemeMappingChanged(nullptr, &session.GetActor()->GetPhonemeMap());
-        const uint32_t before = widget->GetPrefetchedAnalysisCount();
-        EXPECT_TRUE(session.AnalyzeDirectory(MvString(dir.c_str()), options));
-        return std::make_pair(MvTesting::MvComparableAnimationBytes(*session.GetActor()),
-                              widget->GetPrefetchedAnalysisCount() - before);
-    };
+    auto batch = [&](const char* count) { return RunBatch(session, widget, count, dir, options); };
 
     const auto [alone, aloneEarly] = batch("1");
     ASSERT_EQ(alone.size(), 4u);
@@ -666,11 +672,6 @@ TEST_F(AnalysisWidgetTest, FilesOfDifferentLengthsOnTwoWorkersGiveTheAnimationsO
         WriteSpeech(base + ".wav", silences[i]);
         std::ofstream(folder.File(base + ".txt")) << MvWideToUtf8(MvWString(MvTesting::kMvGestureTranscript)).GetData();
     }
-    if (!MvVM::FindConsoleVariable(MvString("a_analysisthreads")))
-    {
-        ASSERT_TRUE(MvVM::RegisterConsoleVariable(MvString("a_analysisthreads"), MvString("0"), 0));
-    }
-    MvConsoleVariable* threads = MvVM::FindConsoleVariable(MvString("a_analysisthreads"));
     MvStudioSession session;
     session.SetForwarder(widget);
     session.SetCommandExecutor(nullptr);
@@ -679,17 +680,7 @@ TEST_F(AnalysisWidgetTest, FilesOfDifferentLengthsOnTwoWorkersGiveTheAnimationsO
     options.language = "USEnglish";
     options.analysisActor = "<None>";
     const std::string dir = folder.Path() + "Takes";
-    auto batch = [&](const char* count) {
-        threads->SetString(MvString(count));
-        EXPECT_TRUE(session.NewActor());
-        session.GetActor()->GetPhonemeMap().SetDefaultMapping();
-        widget->OnActorChanged(nullptr, session.GetActor());
-        widget->OnPhonemeMappingChanged(nullptr, &session.GetActor()->GetPhonemeMap());
-        const uint32_t before = widget->GetPrefetchedAnalysisCount();
-        EXPECT_TRUE(session.AnalyzeDirectory(MvString(dir.c_str()), options));
-        return std::make_pair(MvTesting::MvComparableAnimationBytes(*session.GetActor()),
-                              widget->GetPrefetchedAnalysisCount() - before);
-    };
+    auto batch = [&](const char* count) { return RunBatch(session, widget, count, dir, options); };
     const auto [alone, aloneEarly] = batch("1");
     ASSERT_EQ(alone.size(), std::size(silences));
     EXPECT_EQ(aloneEarly, 0u);
