@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include <Ogre.h>
@@ -76,9 +75,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The engine's private folder goes with the run.
-    MvGLOgre::Stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(MvGLOgre::GetFolder(), ignored);
+    MvGLOgre::StopAndRemoveFolder();
     return 0;
 }

@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -180,9 +179,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    MvGLOgre::Stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(MvGLOgre::GetFolder(), ignored);
+    MvGLOgre::StopAndRemoveFolder();
     MvSDKShutdown();
     return 0;
 }

@@ -89,13 +89,7 @@ void WriteTinyZip(const std::string& path)
 class Environment : public ::testing::Environment
 {
 public:
-    void TearDown() override
-    {
-        MvGLOgre::Stop();
-        std::error_code ignored;
-        if (!Folder().empty())
-            std::filesystem::remove_all(Folder(), ignored);
-    }
+    void TearDown() override { MvGLOgre::StopAndRemoveFolder(); }
     static std::string& Folder()
     {
         static std::string folder;
@@ -149,6 +143,14 @@ MvGLOgre* MvGLOgre::Get()
     MvOgreRenderEngine::ResetDisabledForTesting();
     Started() = MvOgreRenderEngine::Start(TestSettings(), nullptr);
     return Started() ? &engine : nullptr;
+}
+
+void MvGLOgre::StopAndRemoveFolder()
+{
+    Stop();
+    std::error_code ignored;
+    if (!Environment::Folder().empty())
+        std::filesystem::remove_all(Environment::Folder(), ignored);
 }
 
 void MvGLOgre::Stop()

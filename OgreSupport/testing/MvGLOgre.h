@@ -26,6 +26,9 @@ public:
     // Stops the engine; the next Get starts it again (tests of the
     // start-up itself run their own starts in between).
     static void Stop();
+    // Stops the engine and removes the private folder: the end of a test
+    // program (done for gtest programs), or of a benchmark program.
+    static void StopAndRemoveFolder();
 
     // The settings the fixture starts with: the private folder's log, the
     // build's core archive and engine font, no search path.

@@ -10,17 +10,15 @@
 
 #include <Ogre.h>
 
-#include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "OgreSupport/testing/MvGLProgramRun.h"
 #include "OgreSupport/testing/MvHeadlessOgre.h"
 #include "OgreSupport/testing/MvTestAsset.h"
 #include "app/tests/MvInheritedEnvironment.h"
-#include "app/tests/MvProgramRun.h"
 
 namespace MvTesting {
 namespace {
 
 using KelbruEnt::Mien::MvHeadlessOgre;
-using KelbruEnt::Mien::MvOgreRenderEngine;
 namespace L = MvTestHeadLayout;
 
 struct PixelBox
@@ -29,17 +27,14 @@ struct PixelBox
     bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
-class RenderScriptTest : public ProgramRun
+class RenderScriptTest : public MvGLProgramRun
 {
 protected:
     void SetUp() override
     {
-        ProgramRun::SetUp();
-        if (!MvOgreRenderEngine::HasDisplay())
-            GTEST_SKIP() << "no display for the GL render system";
-        fs::create_directories(Program() + "Ogre/Resources");
-        fs::copy_file(fs::path(MV_STUDIO_PATH).parent_path() / "Ogre/Resources/OgreCore.zip",
-                      Program() + "Ogre/Resources/OgreCore.zip");
+        MvGLProgramRun::SetUp();
+        if (IsSkipped())
+            return;
         frames = folder.Path() + "frames/";
         fs::create_directories(frames);
     }

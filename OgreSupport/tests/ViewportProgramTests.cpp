@@ -1,26 +1,21 @@
 // "ogre -addviewport" end to end in a fresh HOME with the GL render system on
 // the display of the test (xvfb-run): the command-line program has no 3D
 // view to add a viewport to, the windowed studio opens one.
-#include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "OgreSupport/testing/MvGLProgramRun.h"
 #include "app/tests/MvInheritedEnvironment.h"
-#include "app/tests/MvProgramRun.h"
 
 namespace MvTesting {
 namespace {
 
-using KelbruEnt::Mien::MvOgreRenderEngine;
-
-class ViewportProgramTest : public ProgramRun
+class ViewportProgramTest : public MvGLProgramRun
 {
 protected:
     void SetUp() override
     {
-        ProgramRun::SetUp();
-        if (!MvOgreRenderEngine::HasDisplay())
-            GTEST_SKIP() << "no display for the GL render system";
-        fs::create_directories(Program() + "Ogre/Resources");
+        MvGLProgramRun::SetUp();
+        if (IsSkipped())
+            return;
         const fs::path built = fs::path(MV_STUDIO_PATH).parent_path();
-        fs::copy_file(built / "Ogre/Resources/OgreCore.zip", Program() + "Ogre/Resources/OgreCore.zip");
         // The windowed studio's theme, icons and start-up scripts, linked.
         for (const char* shared : {"Themes", "res", "Scripts"})
             fs::create_directory_symlink(built / shared, Program() + shared);

@@ -1,0 +1,25 @@
+#pragma once
+// Test helper: the built programs run in a fresh HOME, as ProgramRun runs
+// them, from a program folder that also holds the 3D engine's core archive,
+// on the test's display (the tests skip without one).
+
+#include "OgreSupport/Inc/MvOgreRenderEngine.h"
+#include "app/tests/MvProgramRun.h"
+
+namespace MvTesting {
+
+class MvGLProgramRun : public ProgramRun
+{
+protected:
+    void SetUp() override
+    {
+        ProgramRun::SetUp();
+        if (!KelbruEnt::Mien::MvOgreRenderEngine::HasDisplay())
+            GTEST_SKIP() << "no display for the GL render system";
+        fs::create_directories(Program() + "Ogre/Resources");
+        fs::copy_file(fs::path(MV_STUDIO_PATH).parent_path() / "Ogre/Resources/OgreCore.zip",
+                      Program() + "Ogre/Resources/OgreCore.zip");
+    }
+};
+
+}  // namespace MvTesting
