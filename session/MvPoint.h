@@ -11,6 +11,8 @@ struct MvPoint
 {
     int32_t x = 0;
     int32_t y = 0;
+
+    bool operator==(const MvPoint&) const = default;
 };
 
 MV_NAMESPACE_END

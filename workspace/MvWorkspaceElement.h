@@ -20,6 +20,8 @@ struct MvWorkspaceFraction
 {
     float x = 0.0f;
     float y = 0.0f;
+
+    bool operator==(const MvWorkspaceFraction&) const = default;
 };
 
 // HitTest's answer.
@@ -84,6 +86,8 @@ struct MvWorkspaceElementDrawInfo
     MvRgbaColour handleColour;
     bool selected = false;
     bool highlighted = false;
+
+    bool operator==(const MvWorkspaceElementDrawInfo&) const = default;
 };
 
 // No snapping.

@@ -15,6 +15,8 @@ struct MvWorkspaceSliderLine
 {
     MvPoint from;
     MvPoint to;
+
+    bool operator==(const MvWorkspaceSliderLine&) const = default;
 };
 
 struct MvWorkspaceSliderDrawInfo
@@ -30,6 +32,8 @@ struct MvWorkspaceSliderDrawInfo
     MvRgbaColour yValueColour;
     std::string xLabel;
     std::string yLabel;
+
+    bool operator==(const MvWorkspaceSliderDrawInfo&) const = default;
 };
 
 MV_NAMESPACE_END

@@ -1,6 +1,5 @@
 #include "workspace/MvWorkspaceSliderOverlayElementBase.h"
 
-#include <algorithm>
 #include <atomic>
 
 #include <OGRE/OgreException.h>
@@ -23,46 +22,7 @@ std::atomic<bool> g_deviceLost{false};
 // Counts restores: buffers written before one are written again.
 std::atomic<uint32_t> g_deviceRestores{0};
 
-bool Same(const MvPoint& a, const MvPoint& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
-bool Same(const MvWorkspaceFraction& a, const MvWorkspaceFraction& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
-bool Same(const MvWorkspaceSliderLine& a, const MvWorkspaceSliderLine& b)
-{
-    return Same(a.from, b.from) && Same(a.to, b.to);
-}
-
-bool Same(const MvWorkspaceElementDrawInfo& a, const MvWorkspaceElementDrawInfo& b)
-{
-    for (int i = 0; i < 8; ++i)
-        if (!Same(a.points[i], b.points[i]))
-            return false;
-    return Same(a.position, b.position) && a.rotation == b.rotation && Same(a.size, b.size) &&
-           Same(a.rotateHandle, b.rotateHandle) && Same(a.centre, b.centre) && a.outlineColour == b.outlineColour &&
-           a.handleColour == b.handleColour && a.selected == b.selected && a.highlighted == b.highlighted;
-}
-
-bool Same(const MvWorkspaceSliderDrawInfo& a, const MvWorkspaceSliderDrawInfo& b)
-{
-    return Same(a.xZeroLine, b.xZeroLine) && Same(a.yZeroLine, b.yZeroLine) && Same(a.xValueLine, b.xValueLine) &&
-           Same(a.yValueLine, b.yValueLine) && Same(a.knob, b.knob) && a.xKeyColour == b.xKeyColour &&
-           a.yKeyColour == b.yKeyColour && a.xValueColour == b.xValueColour && a.yValueColour == b.yValueColour &&
-           a.xLabel == b.xLabel && a.yLabel == b.yLabel;
-}
-
 }  // namespace
-
-bool MvSameSliderOverlayInputs(const MvWorkspaceSliderOverlayInputs& a, const MvWorkspaceSliderOverlayInputs& b)
-{
-    return a.editing == b.editing && a.viewportWidth == b.viewportWidth && a.viewportHeight == b.viewportHeight &&
-           a.restores == b.restores && Same(a.element, b.element) && Same(a.slider, b.slider);
-}
 
 MvWorkspaceSliderOverlayElementBase::MvWorkspaceSliderOverlayElementBase(const Ogre::String& name,
                                                                          const MvWorkspaceSliderOverlayKind& kind)
@@ -146,7 +106,7 @@ bool MvWorkspaceSliderOverlayElementBase::RebuildGeometry(const char* where)
         inputs.viewportWidth = static_cast<float>(overlays.getViewportWidth());
         inputs.viewportHeight = static_cast<float>(overlays.getViewportHeight());
         inputs.restores = g_deviceRestores;
-        if (m_written && MvSameSliderOverlayInputs(inputs, m_inputs))
+        if (m_written && inputs == m_inputs)
             return false;
         m_vertices.Clear();
         BuildVertices(inputs, m_vertices);

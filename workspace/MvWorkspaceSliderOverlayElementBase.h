@@ -34,9 +34,9 @@ struct MvWorkspaceSliderOverlayInputs
     float viewportHeight = 0.0f;
     // Device restores seen: buffers written before one are written again.
     uint32_t restores = 0;
-};
 
-bool MvSameSliderOverlayInputs(const MvWorkspaceSliderOverlayInputs& a, const MvWorkspaceSliderOverlayInputs& b);
+    bool operator==(const MvWorkspaceSliderOverlayInputs&) const = default;
+};
 
 // What makes one kind of slider element.
 struct MvWorkspaceSliderOverlayKind

@@ -18,7 +18,6 @@ inline constexpr int32_t kMvNodeIconOffsetX = 4;
 inline constexpr int32_t kMvNodeIconOffsetY = 6;
 inline constexpr int32_t kMvNodeIconSize = 32;
 
-inline bool operator==(const MvPoint& a, const MvPoint& b) { return a.x == b.x && a.y == b.y; }
 
 inline int32_t MvRectRight(const MvRect& r) { return r.x + r.width - 1; }
 inline int32_t MvRectBottom(const MvRect& r) { return r.y + r.height - 1; }
