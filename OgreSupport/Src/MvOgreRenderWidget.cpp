@@ -251,13 +251,10 @@ void MvOgreRenderWidget::OnToggleBoneTelemetryDataDisplay(MvNotificationSender, 
         return;
     Ogre::SkeletonInstance* skeleton = m_entity->getSkeleton();
     for (const MvString& name : boneNames) {
-        // The first bone of that exact name in bone order; unknown names are skipped.
-        Ogre::Bone* bone = nullptr;
-        for (unsigned short i = 0; !bone && i < skeleton->getNumBones(); ++i)
-            if (skeleton->getBone(i)->getName() == name.GetData())
-                bone = skeleton->getBone(i);
-        if (!bone)
+        // Bone names are unique in a skeleton; unknown names are skipped.
+        if (!skeleton->hasBone(name.GetData()))
             continue;
+        Ogre::Bone* bone = skeleton->getBone(name.GetData());
         if (show) {
             manager->ShowBoneLabel(skeleton, bone);
             manager->ShowBoneInfo(skeleton, bone);

@@ -153,19 +153,22 @@ TEST_F(WindowedStudio, AStoredPlacementOffEveryScreenIsPulledBackAndSafeModeIgno
     EXPECT_NE(safe.find("Width=1024 Height=768"), std::string::npos) << safe;
 }
 
+// The scripts' results: each attempt's value, or its exception's kind and
+// text, collected in "out".
+constexpr const char* kAttempt = "out = []\n"
+                                 "def attempt(call):\n"
+                                 "    try:\n"
+                                 "        return repr(call())\n"
+                                 "    except Exception as e:\n"
+                                 "        return type(e).__name__ + ': ' + str(e)\n";
+
 TEST_F(WindowedStudio, AScriptDocksItsPanelAsATabAndQuits)
 {
     MakeUserFolder();
     const std::string result = folder.Path() + "result.txt";
     const std::string buttonPicture = folder.Path() + "button.png";
     const std::string script = folder.Write("dock.py",
-                                            "import wx, MvStudio\n"
-                                            "out = []\n"
-                                            "def attempt(call):\n"
-                                            "    try:\n"
-                                            "        return repr(call())\n"
-                                            "    except Exception as e:\n"
-                                            "        return type(e).__name__ + ': ' + str(e)\n"
+                                            std::string("import wx, MvStudio\n") + kAttempt +
                                             "def body():\n"
                                             "    main = MvStudio.getMainWindow()\n"
                                             "    out.append(str(isinstance(main, wx.Frame)))\n"
@@ -570,13 +573,7 @@ TEST_F(WithoutWxPython, TheWindowMethodsRaiseAndTheStudioCarriesOn)
     MakeUserFolder();
     const std::string result = folder.Path() + "result.txt";
     const std::string script = folder.Write("nowx.py",
-                                            "import MvStudio\n"
-                                            "out = []\n"
-                                            "def attempt(call):\n"
-                                            "    try:\n"
-                                            "        return repr(call())\n"
-                                            "    except Exception as e:\n"
-                                            "        return type(e).__name__ + ': ' + str(e)\n"
+                                            std::string("import MvStudio\n") + kAttempt +
                                             "def imported():\n"
                                             "    import wx\n"
                                             "out.append(attempt(imported))\n"
