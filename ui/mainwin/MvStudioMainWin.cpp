@@ -193,7 +193,7 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     wxUpdateUIEvent::SetUpdateInterval(kUpdateUIIntervalMilliseconds);
     CreateMenuBar();
     CreateAccelerators();
-    CreateToolBar();
+    CreateMainToolBar();
     SetAutoLayout(true);
 
     // 14: the centre panel and the notebook on it.
@@ -414,7 +414,7 @@ void MvStudioMainWin::CreateAccelerators()
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 
-void MvStudioMainWin::CreateToolBar()
+void MvStudioMainWin::CreateMainToolBar()
 {
     bool first = true;
     for (const MvMainWindowToolRow& tool : MvMainWindowToolRows())

@@ -117,7 +117,7 @@ private:
     };
 
     void CreateMenuBar();
-    void CreateToolBar();
+    void CreateMainToolBar();
     void CreateAccelerators();
     wxWindow* CreateView(const MvMainWindowPane& row, wxWindow* parent, wxSize placeholderSize,
                          wxAuiManager** pageDockManager);
