@@ -443,6 +443,9 @@ protected:
         Click(place.titleCentre, 11);
         std::set<std::string> menu;
         ASSERT_TRUE(WaitFor([&] { return !(menu = added()).empty(); })) << "the menu did not open";
+        // The menu enables its rows as it opens; a slow studio (the
+        // sanitizers) would get the click on a row still greyed.
+        ::usleep(500 * 1000);
         Click(place.left + 60, 22 + 18 * row + 9);
         // The menu's own windows go; the windows the command opens must have
         // come before the next menu, or they take its focus away.
@@ -474,7 +477,7 @@ protected:
     {
         SCOPED_TRACE(title);
         std::string dialog;
-        ASSERT_TRUE(WaitFor([&] { return !(dialog = Dialog(title)).empty(); })) << "no dialog";
+        ASSERT_TRUE(WaitFor([&] { return !(dialog = Dialog(title)).empty(); }, 30)) << "no dialog";
         Focus(dialog);
         for (const std::string& each : keys)
             Xdotool(each);
