@@ -10,9 +10,10 @@
 // it) is replaced by the word's own first phoneme. The figures against the
 // raw events are reported beside them. Also reports the real-time factor (thread
 // CPU time and wall time over audio time) and the peak memory of the pass,
-// with and without the transcript.
+// with and without the transcript, and the onsets found without it.
 //
 // mv_recognition_accuracy [--voices en-us,en-us+f3] [--rates 150,210] [--lengths 10,60,180,600] [--text-only]
+//                         [--repeat 3]
 //
 // Each case runs in a child process so that its peak memory is its own.
 
@@ -104,6 +105,7 @@ struct Sink
 
 Sink* g_sink = nullptr;
 bool g_textOnly = false;  // --text-only: skip the pass without the transcript
+int g_repeat = 1;          // --repeat: runs of each timed pass, the least time kept
 
 int Receive(short* wave, int count, espeak_EVENT* events)
 {
@@ -454,6 +456,10 @@ struct CaseResult
     double word50 = 0, phone20 = 0, phone50 = 0;
     double eventWord50 = 0, eventPhone20 = 0, eventPhone50 = 0;  // against the raw events
     int phonesCompared = 0;
+    // Without the transcript: onsets of the phones the loop found that
+    // match the spoken ones, and how many matched.
+    double freePhone20 = 0, freePhone50 = 0;
+    int freePhonesCompared = 0;
     int wrongCode = 0, wrongWords = 0, wrongConfidence = -1;
     double wordBias = 0, phoneBias = 0;  // median true minus found, ms
     double memWrong = 0;
@@ -474,6 +480,54 @@ std::u16string DataFile()
     return std::u16string(path.begin(), path.end());
 }
 
+// The phonemes of the last pass, silence left out.
+void ReadPhonemes(std::vector<int32_t>& ids, std::vector<double>& starts)
+{
+    int32_t phonemes = 0;
+    MvAnalysisFonixGetNumPhonemes(phonemes);
+    for (int32_t i = 0; i < phonemes; ++i)
+    {
+        int32_t id = 0, confidence = 0;
+        double start = 0, end = 0;
+        MvAnalysisFonixGetPhonemeInfo(i, id, start, end, confidence);
+        if (id == 0)
+            continue;
+        ids.push_back(id);
+        starts.push_back(start);
+    }
+}
+
+struct PassTimes
+{
+    int32_t result = 0;
+    double cpu = 0, wall = 0;  // percent of the audio's length
+    double memory = 0;         // MiB
+};
+
+// Runs a pass --repeat times (a pass gives the same result each time) and
+// keeps its least CPU and wall time: on a shared machine the others' load
+// only ever adds to a run's time.
+template <typename Pass>
+PassTimes TimePass(double audioSeconds, Pass pass)
+{
+    PassTimes times;
+    for (int i = 0; i < g_repeat; ++i)
+    {
+        ResetPeakMemory();
+        MvAnalysisFonixFreeResults();
+        const double cpu = ThreadSeconds();
+        const auto wall = std::chrono::steady_clock::now();
+        times.result = pass();
+        const double cpuPercent = 100.0 * (ThreadSeconds() - cpu) / audioSeconds;
+        const double wallPercent =
+            100.0 * std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count() / audioSeconds;
+        times.cpu = i == 0 ? cpuPercent : std::min(times.cpu, cpuPercent);
+        times.wall = i == 0 ? wallPercent : std::min(times.wall, wallPercent);
+        times.memory = PeakMemoryMiB();
+    }
+    return times;
+}
+
 CaseResult RunCase(const std::string& voice, int rate, int seconds)
 {
     CaseResult r;
@@ -491,32 +545,18 @@ CaseResult RunCase(const std::string& voice, int rate, int seconds)
     const uint32_t count = static_cast<uint32_t>(clip.samples.size());
 
     // With the transcript.
-    ResetPeakMemory();
-    MvAnalysisFonixFreeResults();
-    double cpu = ThreadSeconds();
-    auto wall = std::chrono::steady_clock::now();
-    r.resultCode = MvAnalysisFonixAnalyze(16, 16000, 1, count, clip.samples.data(),
-                                          static_cast<int32_t>(clip.transcript.size()), clip.transcript.data(), 0,
-                                          true);
-    r.rtfCpuText = 100.0 * (ThreadSeconds() - cpu) / audioSeconds;
-    r.rtfWallText = 100.0 * std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count() /
-                    audioSeconds;
-    r.memText = PeakMemoryMiB();
+    const PassTimes text = TimePass(audioSeconds, [&] {
+        return MvAnalysisFonixAnalyze(16, 16000, 1, count, clip.samples.data(),
+                                      static_cast<int32_t>(clip.transcript.size()), clip.transcript.data(), 0, true);
+    });
+    r.resultCode = text.result;
+    r.rtfCpuText = text.cpu;
+    r.rtfWallText = text.wall;
+    r.memText = text.memory;
 
     std::vector<int32_t> ids;
     std::vector<double> starts;
-    int32_t phonemes = 0;
-    MvAnalysisFonixGetNumPhonemes(phonemes);
-    for (int32_t i = 0; i < phonemes; ++i)
-    {
-        int32_t id = 0, confidence = 0;
-        double start = 0, end = 0;
-        MvAnalysisFonixGetPhonemeInfo(i, id, start, end, confidence);
-        if (id == 0)
-            continue;
-        ids.push_back(id);
-        starts.push_back(start);
-    }
+    ReadPhonemes(ids, starts);
     std::vector<TimedUnit> words;
     int32_t wordCount = 0;
     MvAnalysisFonixGetNumWords(wordCount);
@@ -551,17 +591,17 @@ CaseResult RunCase(const std::string& voice, int rate, int seconds)
     r.eventWord50 = Within(eventWordErrors, 0.050);
 
     // Without the transcript.
+    std::vector<int32_t> freeIds;
+    std::vector<double> freeStarts;
     if (!g_textOnly)
     {
-        ResetPeakMemory();
-        MvAnalysisFonixFreeResults();
-        cpu = ThreadSeconds();
-        wall = std::chrono::steady_clock::now();
-        MvAnalysisFonixAnalyze(16, 16000, 1, count, clip.samples.data(), 0, nullptr, 0, true);
-        r.rtfCpuFree = 100.0 * (ThreadSeconds() - cpu) / audioSeconds;
-        r.rtfWallFree = 100.0 * std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count() /
-                        audioSeconds;
-        r.memFree = PeakMemoryMiB();
+        const PassTimes free = TimePass(audioSeconds, [&] {
+            return MvAnalysisFonixAnalyze(16, 16000, 1, count, clip.samples.data(), 0, nullptr, 0, true);
+        });
+        r.rtfCpuFree = free.cpu;
+        r.rtfWallFree = free.wall;
+        r.memFree = free.memory;
+        ReadPhonemes(freeIds, freeStarts);
     }
 
     // A wrong transcript: the same words, each moved five places on.
@@ -597,6 +637,13 @@ CaseResult RunCase(const std::string& voice, int rate, int seconds)
     const std::vector<double> eventErrors = OnsetErrors(clip.phoneIds, clip.phoneEventStarts, ids, starts);
     r.eventPhone20 = Within(eventErrors, 0.020);
     r.eventPhone50 = Within(eventErrors, 0.050);
+    if (!freeIds.empty())
+    {
+        const std::vector<double> freeErrors = OnsetErrors(clip.phoneIds, clip.phoneStarts, freeIds, freeStarts);
+        r.freePhone20 = Within(freeErrors, 0.020);
+        r.freePhone50 = Within(freeErrors, 0.050);
+        r.freePhonesCompared = static_cast<int>(freeErrors.size());
+    }
     r.wordBias = MedianMs(wordErrors);
     r.phoneBias = MedianMs(onsetErrors);
     return r;
@@ -631,6 +678,8 @@ int main(int argc, char** argv)
             rates = Split(argv[i + 1]);
         else if (option == "--lengths")
             lengths = Split(argv[i + 1]);
+        else if (option == "--repeat")
+            g_repeat = std::max(1, std::atoi(argv[i + 1]));
         else if (option == "--text-only")
         {
             g_textOnly = true;
@@ -670,11 +719,13 @@ int main(int argc, char** argv)
                     continue;
                 }
                 std::printf("%-12s %4s %5s | %6.2f %6.2f %6.0f | %6.2f %6.2f %6.0f | %4d/%-4d %6.1f %6.1f %6.1f %6d "
-                            "%5d %4d | wrong: %4d %3d %d %4.0f | bias ms: %+.0f %+.0f | events w50 %.1f p20 %.1f p50 %.1f\n",
+                            "%5d %4d | wrong: %4d %3d %d %4.0f | bias ms: %+.0f %+.0f | events w50 %.1f p20 %.1f p50 %.1f | "
+                            "free p20 %.1f p50 %.1f of %d\n",
                             voice.c_str(), rate.c_str(), length.c_str(), r.rtfCpuText, r.rtfWallText, r.memText,
                             r.rtfCpuFree, r.rtfWallFree, r.memFree, r.wordsPlaced, r.wordsTrue, r.word50, r.phone20,
                             r.phone50, r.phonesCompared, r.confidence, r.resultCode, r.wrongConfidence, r.wrongCode,
-                            r.wrongWords, r.memWrong, r.wordBias, r.phoneBias, r.eventWord50, r.eventPhone20, r.eventPhone50);
+                            r.wrongWords, r.memWrong, r.wordBias, r.phoneBias, r.eventWord50, r.eventPhone20, r.eventPhone50,
+                            r.freePhone20, r.freePhone50, r.freePhonesCompared);
                 std::fflush(stdout);
             }
     return 0;

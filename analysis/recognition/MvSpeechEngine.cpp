@@ -101,14 +101,17 @@ ps_decoder_t* CreateAlignDecoder(const MvSpeechModel& model)
                                      "-dither", "no", nullptr));
 }
 
-// The phone loop: narrow phone-exit beam and two densities per frame keep it
-// well under the alignment's cost.
+// The phone loop: a narrow phone-exit beam and two densities per frame keep
+// it cheap. Each phone that exits is scored against every next phone in the
+// phone language model, so the exit beam sets much of the cost: at 1e-7 the
+// onsets found are as good as at 1e-10 and the loop runs about a fifth
+// faster; from 1e-5 on it loses its way on fast speech.
 ps_decoder_t* CreatePhoneDecoder(const MvSpeechModel& model)
 {
     const std::string dictionary = MvSpeechEnginePath(kPhoneDictionary);
     return CreateDecoder(cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.hmm.c_str(), "-dict", dictionary.c_str(),
                                      "-allphone", model.phoneModel.c_str(), "-allphone_ci", "yes", "-backtrace", "yes",
-                                     "-lw", "2.0", "-beam", "1e-20", "-pbeam", "1e-10", "-topn", "2",
+                                     "-lw", "2.0", "-beam", "1e-20", "-pbeam", "1e-7", "-topn", "2",
                                      "-remove_silence", "no", "-dither", "no", nullptr));
 }
 
