@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -77,6 +78,10 @@ class PythonTest : public ::testing::Test
 protected:
     PythonTest()
     {
+        // Started from a desktop session, wxPython would start and take the
+        // scripts' output; these tests are of the studio without it.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
         host.scripts = {folder.Path() + "scripts/", folder.Path() + "more scripts/"};
         host.languages = {folder.Path() + "languages/"};
         Mien::MvVM::SetHooks(new Mien::MvPythonVMHooks<>());
