@@ -156,7 +156,15 @@ void MvAnalysisPrefetcher::Run(MvAnalysisPrefetchJob& job)
     const MvAnalysisAudio input(job.samples.data(), job.sampleCount, MvAudio::kSampleRate, 16, 1);
     job.scratch.SetName(job.animName);
     job.scratch.CreateEditorOnlyData();
+    if (!job.actorCopies)
+    {
+        job.code = MvAnalysisAnalyze(input, job.text, job.options, job.scratch);
+        return;
+    }
+    const MvAnalysisActorCopies::Lease actor(*job.actorCopies);
+    job.options.analysisActor.actor = actor.Get();
     job.code = MvAnalysisAnalyze(input, job.text, job.options, job.scratch);
+    job.options.analysisActor.actor = nullptr;  // the copy goes on to the next job
 }
 
 MV_NAMESPACE_END

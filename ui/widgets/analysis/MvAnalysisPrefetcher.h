@@ -5,9 +5,9 @@
 // early analysis gets it whole (waiting for it when it still runs) with
 // the library's messages it gave, to be shown then, in file order.
 //
-// The inputs are fixed when an analysis is started: each job has an
-// analysis actor of its own, and nothing else they point to (the phoneme
-// map) may change until it is taken or dropped.
+// The inputs are fixed when an analysis is started: a running job borrows
+// an analysis actor of its own from the batch's copies, and nothing else
+// they point to (the phoneme map) may change until it is taken or dropped.
 
 #include <condition_variable>
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/core/MvName.h"
 #include "runtime/core/MvString.h"
+#include "ui/widgets/analysis/MvAnalysisActorCopies.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -41,12 +42,12 @@ struct MvAnalysisPrefetchJob
     MvString audioPath;
     MvName animName;
     MvWString text;
-    MvAnalysisOptions options;  // its analysis actor is the job's own
+    MvAnalysisOptions options;  // its analysis actor is lent while the job runs
     // The analysis actor the widget would use (compared, never touched: an
-    // analysis changes its actor while it runs) and the job's own copy,
-    // read from its file on the starting thread.
+    // analysis changes its actor while it runs) and the copies of it that
+    // the job borrows one of.
     const MvActor* sourceActor = nullptr;
-    std::unique_ptr<MvActor> ownActor;
+    std::shared_ptr<MvAnalysisActorCopies> actorCopies;
     float audioMin = 0.0f;
     float audioMax = 0.0f;
     float speechDetection = 0.0f;

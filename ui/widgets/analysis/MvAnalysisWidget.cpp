@@ -293,14 +293,8 @@ void MvAnalysisWidget::PrepareAnalysisActor(const MvAnimEditorOnlyData& editor, 
     if (eventsOnly || path.Length() == 0)
         return;
     ++m_actorLoads;
-    if (MvLoadActorFromFile(*m_cachedActor, path.GetData(), true) != MV_ERROR_SUCCESS)
+    if (!MvReadAnalysisActor(*m_cachedActor, path))
         return;
-    for (uint32_t g = 0; g < m_cachedActor->GetNumAnimGroups(); ++g)
-    {
-        MvAnimGroup& group = m_cachedActor->GetAnimGroup(g);
-        for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
-            it.GetValue()->LinkEvents(m_cachedActor.get());
-    }
     if (MvAnalysisGetOutputNames(settings) != MAE_NoError)
     {
         MvConsoleError("MvAnalysisWidget: failed to generate standard output names.");
@@ -677,6 +671,7 @@ void MvAnalysisWidget::OnPrefetchAnalysis(MvNotificationSender, const MvAnalysis
     if (request.audioPath.Length() == 0)
     {
         m_prefetcher.DropAll();
+        m_actorCopies.reset();
         return;
     }
     Logging::MvLogSuppressor quiet;
@@ -694,25 +689,29 @@ void MvAnalysisWidget::OnPrefetchAnalysis(MvNotificationSender, const MvAnalysis
         editor->SetLanguage(request.language);
         editor->SetAnalysisActor(actorName);
     }
+    MvConsoleVariable* threads = Variable("a_analysisthreads");
+    const uint32_t workers = MvBatchAnalysisWorkerCount(threads ? threads->GetString() : MvString(),
+                                                        std::thread::hardware_concurrency());
     auto job = std::make_unique<MvAnalysisPrefetchJob>();
     FillAnalysisOptions(expected, job->options);
     if (job->options.analysisActor.actor)
     {
         if (job->options.analysisActor.actor != m_cachedActor.get())
             return;
-        // Read as the cached one is, with the log muted.
+        // One copy per worker, read as the cached one is, with the log
+        // muted; read again when the cached one was.
         const MvString file = _GetAnalysisActorPath(actorName, true);
-        job->sourceActor = m_cachedActor.get();
-        job->ownActor = std::make_unique<MvActor>();
-        if (file.Length() == 0 || MvLoadActorFromFile(*job->ownActor, file.GetData(), true) != MV_ERROR_SUCCESS)
-            return;
-        for (uint32_t g = 0; g < job->ownActor->GetNumAnimGroups(); ++g)
+        if (!m_actorCopies || !(m_actorCopies->GetFile() == file) || m_actorCopies->GetSource() != m_cachedActor.get() ||
+            m_actorCopies->GetCount() < workers)
         {
-            MvAnimGroup& group = job->ownActor->GetAnimGroup(g);
-            for (auto it = group.BeginAnims(); it != group.EndAnims(); ++it)
-                it.GetValue()->LinkEvents(job->ownActor.get());
+            m_actorCopies = MvAnalysisActorCopies::Load(file, m_cachedActor.get(), workers);
+            m_actorCopiesRead += m_actorCopies ? m_actorCopies->GetCount() : 0;
         }
-        job->options.analysisActor.actor = job->ownActor.get();
+        if (!m_actorCopies)
+            return;
+        job->sourceActor = m_cachedActor.get();
+        job->actorCopies = m_actorCopies;
+        job->options.analysisActor.actor = nullptr;  // lent when the job runs
     }
     job->audioPath = request.audioPath;
     job->animName = request.animName;
@@ -720,9 +719,7 @@ void MvAnalysisWidget::OnPrefetchAnalysis(MvNotificationSender, const MvAnalysis
     job->audioMin = LibraryParameter("audioMin");
     job->audioMax = LibraryParameter("audioMax");
     job->speechDetection = LibraryParameter("speechDetection");
-    MvConsoleVariable* threads = Variable("a_analysisthreads");
-    m_prefetcher.Start(std::move(job), MvBatchAnalysisWorkerCount(threads ? threads->GetString() : MvString(),
-                                                                  std::thread::hardware_concurrency()));
+    m_prefetcher.Start(std::move(job), workers);
 }
 
 std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisWidget::TakePrefetched(const MvAnim& anim,

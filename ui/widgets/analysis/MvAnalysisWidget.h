@@ -92,6 +92,8 @@ public:
     uint32_t GetAnalysisActorLoadCount() const { return m_actorLoads; }
     // How many analyses used an early result (the worker threads' effect).
     uint32_t GetPrefetchedAnalysisCount() const { return m_prefetchedUses; }
+    // How many copies of analysis actors the early analyses were given.
+    uint32_t GetAnalysisActorCopyCount() const { return m_actorCopiesRead; }
 
     // The analysis of a new animation from its audio and text, as the
     // create-animation notification answers it.
@@ -135,6 +137,9 @@ private:
     MvArray<MvName> m_cachedEventNames;
     uint32_t m_actorLoads = 0;
     uint32_t m_prefetchedUses = 0;
+    // The batch's copies of the analysis actor for its early analyses.
+    std::shared_ptr<MvAnalysisActorCopies> m_actorCopies;
+    uint32_t m_actorCopiesRead = 0;
     MvAnalysisPrefetcher m_prefetcher;
 };
 

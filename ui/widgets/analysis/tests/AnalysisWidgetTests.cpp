@@ -633,6 +633,13 @@ TEST_F(AnalysisWidgetTest, AFolderBatchOnWorkerThreadsGivesTheAnimationsOfOneFil
     ASSERT_EQ(threaded.size(), alone.size());
     for (size_t i = 0; i < alone.size(); ++i)
         EXPECT_TRUE(threaded[i] == alone[i]) << alone[i].substr(0, alone[i].find('\n'));
+    // Two workers share two copies of the analysis actor, one analysis
+    // after another, and give the same animations.
+    const uint32_t copiesBefore = widget->GetAnalysisActorCopyCount();
+    const auto [shared, sharedEarly] = batch("2");
+    EXPECT_EQ(sharedEarly, 4u);
+    EXPECT_EQ(widget->GetAnalysisActorCopyCount() - copiesBefore, 2u);
+    EXPECT_TRUE(shared == alone);
 
     // What the preprocessor gives is known only in the file's turn.
     preprocessor.answer = MvSessionHost::PTA_Answered;
