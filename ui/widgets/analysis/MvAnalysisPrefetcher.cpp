@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "analysis/audio/MvAudio.h"
@@ -29,13 +30,14 @@ MvAnalysisPrefetcher::~MvAnalysisPrefetcher() { Stop(); }
 
 void MvAnalysisPrefetcher::Start(std::unique_ptr<MvAnalysisPrefetchJob> job, uint32_t workers)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    // The file is looked at before the lock: the workers need not wait for it.
     auto entry = std::make_shared<Entry>();
     std::error_code error;
     entry->size = std::filesystem::file_size(std::filesystem::path(job->audioPath.GetData()), error);
     if (error)
         entry->size = 0;
     entry->job = std::move(job);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_entries.push_back(entry);
     m_stopping = false;
     while (m_threads.size() < workers)
@@ -156,15 +158,12 @@ void MvAnalysisPrefetcher::Run(MvAnalysisPrefetchJob& job)
     const MvAnalysisAudio input(job.samples.data(), job.sampleCount, MvAudio::kSampleRate, 16, 1);
     job.scratch.SetName(job.animName);
     job.scratch.CreateEditorOnlyData();
-    if (!job.actorCopies)
-    {
-        job.code = MvAnalysisAnalyze(input, job.text, job.options, job.scratch);
-        return;
-    }
-    const MvAnalysisActorCopies::Lease actor(*job.actorCopies);
-    job.options.analysisActor.actor = actor.Get();
+    std::optional<MvAnalysisActorCopies::Lease> actor;
+    if (job.actorCopies)
+        job.options.analysisActor.actor = actor.emplace(*job.actorCopies).Get();
     job.code = MvAnalysisAnalyze(input, job.text, job.options, job.scratch);
-    job.options.analysisActor.actor = nullptr;  // the copy goes on to the next job
+    if (actor)
+        job.options.analysisActor.actor = nullptr;  // the copy goes on to the next job
 }
 
 MV_NAMESPACE_END
