@@ -388,7 +388,7 @@ TEST_F(CameraManagerTest, ACameraMadeFromAViewStartsAtThatViewsPlacement)
 
 TEST_F(CameraManagerTest, EngineErrorsOfAViewsNewOrEditedCameraAreReportedNotThrown)
 {
-    MvOgreRenderCamera viewCamera = MakeViewCamera(scene, "view0", Ogre::Vector3(), Ogre::Vector3(0, 0, 7));
+    MvOgreRenderCamera viewCamera = MakeViewCamera(scene, "view0", Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, 7));
     views.views.push_back(FakeView{Key(1), &viewCamera, 640, 480, {}});
     client.views = &views;
     // An engine camera of the name exists already (not one of ours).
@@ -429,7 +429,7 @@ TEST_F(CameraManagerTest, RemovingACameraMovesItsViewsToTheDefaultFirst)
 
 TEST_F(CameraManagerTest, RenamingKeepsThePlacementAndFollowsInViewsAndWorkspaces)
 {
-    MvOgreRenderCamera viewCamera = MakeViewCamera(scene, "view0", Ogre::Vector3(), Ogre::Vector3(0, 0, 7));
+    MvOgreRenderCamera viewCamera = MakeViewCamera(scene, "view0", Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, 7));
     views.views.push_back(FakeView{Key(1), &viewCamera, 640, 480, {}});
     client.views = &views;
     ASSERT_TRUE(MvCameraManager::Get().AddCamera(PlacedCamera("Old", MvVec3(4, 5, 6), MvVec3(0, 0, 3)), nullptr,
