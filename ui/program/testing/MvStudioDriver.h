@@ -1,0 +1,150 @@
+#pragma once
+// Test helper: the real windowed studio driven as a user drives it. It
+// starts `movara-studio` with its main window on an actor, in a fresh HOME,
+// on the display the test runs on (xvfb-run, no window manager), sends real
+// X input through XTest (xdotool), and reads back what happened: the studio
+// log, the process's exit, and values from the studio's own Python.
+//
+// The channel into the studio's Python: the start-up script (written by the
+// driver) loads the actor, then polls a request file from a wx.Timer on the
+// main thread, runs the request and writes the reply (both written to a
+// temporary name and renamed). A reply therefore also says the main loop came
+// back to idle after whatever input came before it.
+//
+// Finding the views from Python. Requests run in one namespace that holds
+// `wx`, `MvStudio` and these helpers of the start-up script:
+//   main                      MvStudio.getMainWindow(), the wx.Frame
+//   mvWindows(top=None)       every window below `top` (the main window
+//                             by default), depth first, top included
+//   mvFind(cls=None, name=None, label=None, shown=True, top=None)
+//                             the first such window: `cls` the wx class
+//                             name (`type(w).__name__`; the studio's own
+//                             views are plain wx.Window / wx.Panel to
+//                             Python, so most are told apart by `name`),
+//                             `name` its GetName(), `label` its GetLabel()
+//   mvTab(title)              MvStudio.selectTabInMainWindowNotebook and
+//                             the tab's window
+//   mvRect(w)                 "x y width height" of w.GetScreenRect()
+// (what each view is called is listed where the user-task tests use it).
+//
+// Waiting: every wait is on something the program says (a reply, a log line,
+// a window, the exit); the limits only stop a hang (300 s for a start, 60 s
+// for a reply, as for a machine ten times slower).
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/tests/MvTempFolder.h"
+
+namespace MvTesting {
+
+struct MvScreenPoint
+{
+    int x = 0;
+    int y = 0;
+};
+
+struct MvScreenRect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    MvScreenPoint Centre() const { return {x + width / 2, y + height / 2}; }
+    // A point at the fractions of the width and height (0..1) from the
+    // top left corner.
+    MvScreenPoint At(double fx, double fy) const
+    {
+        return {x + static_cast<int>(fx * width), y + static_cast<int>(fy * height)};
+    }
+};
+
+class MvStudioDriver
+{
+public:
+    // Makes the fresh HOME with its user folder (a first command-line run).
+    MvStudioDriver();
+    // A studio still running is killed (a failed test leaves none behind);
+    // then the folder goes.
+    ~MvStudioDriver();
+    MvStudioDriver(const MvStudioDriver&) = delete;
+    MvStudioDriver& operator=(const MvStudioDriver&) = delete;
+
+    // Empty when the driver can run here, else why not (no display, no
+    // xdotool): tests skip with it.
+    static std::string WhyUnavailable();
+
+    // The README job's analysed actor (an espeak-ng clip with its
+    // transcript analysed by samples/hello.mvl: groups Greetings/Wave and
+    // hello-speech/Hello), built once per test binary and copied into this
+    // driver's folder; returns the copy's path, empty when it could not be
+    // built.
+    std::string HelloActor();
+
+    // Starts the studio on the actor (empty: no actor) and waits until the
+    // channel answers with the actor loaded. False (with the reason in
+    // Failure()) when it did not come up.
+    bool Start(const std::string& actorPath);
+
+    // Runs Python in the studio: an expression gives str() of its value,
+    // statements give "". An exception gives "Error: <type>: <text>", no
+    // reply within 60 s "Error: no reply".
+    std::string Python(const std::string& code, int limitSeconds = 60);
+    // The screen rectangle of the window the Python expression gives (empty
+    // when it gives None or fails).
+    MvScreenRect ScreenRect(const std::string& windowExpression);
+
+    // Real X input. Before keys the main window is given the X input focus
+    // (there is no window manager to give it).
+    void FocusMainWindow();
+    void Move(MvScreenPoint at);
+    void Click(MvScreenPoint at, int button = 1);
+    void DoubleClick(MvScreenPoint at, int button = 1);
+    // Button down at `from`, `steps` moves on the way, button up at `to`.
+    void Drag(MvScreenPoint from, MvScreenPoint to, int steps = 8, int button = 1);
+    void Wheel(MvScreenPoint at, bool up, int count = 1);
+    // xdotool key names: "Return", "ctrl+z", "space".
+    void Key(const std::string& keys);
+    void Type(const std::string& text);
+
+    // The studio log of the run (the newest one), as ASCII.
+    std::string Log() const;
+    // Marks the log's end now; LogSinceMark is what came after it.
+    void MarkLog();
+    std::string LogSinceMark() const;
+    // Waits until the text is in the log after the mark.
+    bool WaitForLog(const std::string& text, int limitSeconds = 60) const;
+
+    bool Running();
+    // The exit code (128 + signal when killed), -2 when it was still
+    // running after the limit (then it is killed), -1 for no process.
+    int WaitForExit(int limitSeconds = 300);
+    // `quit` through the channel with g_unattended 1; the exit status.
+    int Quit();
+
+    const std::string& Folder() const { return m_folder.Path(); }
+    std::string UserFolder() const;
+    std::string StderrPath() const;
+    std::string Stderr() const;
+    // Where to look when a test failed: the stderr and log paths and what
+    // went wrong last.
+    std::string Failure() const;
+
+private:
+    std::vector<std::string> Environment() const;
+    std::string Xdotool(const std::string& arguments) const;
+
+    MvTempFolder m_folder;
+    pid_t m_studio = -1;
+    std::string m_mainWindow;
+    size_t m_mark = 0;
+    int m_request = 0;
+    std::string m_failure;
+};
+
+}  // namespace MvTesting
