@@ -4,13 +4,15 @@
 # display needed), then the windowed studio with the actor it saved, one
 # picture of the main window per tab in build/studio-pictures/. Then paints
 # the controls' and dialogs' pictures into build/pictures/.
+# It builds only what the job runs (the target mv_run); tools/test.sh, on the
+# same build folder, builds the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" --target mv_run
 
 status=0
 bash tools/studio-job.sh build build/studio-pictures || status=$?
