@@ -145,7 +145,10 @@ MvStartKind MvApplyCommandLineRules(const MvCommandLineOptions& options, MvComma
         return MvStartKind::Failed;
     }
     if (options.renderSystem.given)
+    {
         state.renderSystem = options.renderSystem.text;
+        state.softwareRasteriser = false;
+    }
     if (options.noSplash)
         state.splashEnabled = false;
     if (options.noAutoexec)

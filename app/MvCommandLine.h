@@ -53,6 +53,9 @@ struct MvCommandLineOptions
 struct MvCommandLineState
 {
     std::string renderSystem = "opengl";
+    // The crash-recovery marker's choice: OpenGL on the software
+    // rasteriser, until the command line names a render system.
+    bool softwareRasteriser = false;
     bool splashEnabled = true;
     bool autoexecEnabled = true;
     bool safeMode = false;

@@ -25,6 +25,8 @@ unsigned char g_output[kChunk];
 unsigned char g_directory[64 * 1024];
 alignas(16) unsigned char g_arena[1024 * 1024];
 size_t g_arenaUsed = 0;
+// The ".part" file being written, empty when none.
+char g_unfinishedPart[MvCrashReportLocal::kMaxPath + 8];
 
 voidpf ArenaAlloc(voidpf, uInt items, uInt size)
 {
@@ -186,9 +188,13 @@ bool MvCrashReportLocal::Process(const char* zipPath)
     if (!CopyText(partPath, kMaxPath, zipPath))
         return false;
     std::memcpy(partPath + std::strlen(partPath), ".part", 6);
+    std::memcpy(g_unfinishedPart, partPath, std::strlen(partPath) + 1);
     const int zip = ::open(partPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (zip < 0)
+    {
+        g_unfinishedPart[0] = '\0';
         return false;
+    }
 
     g_arenaUsed = 0;
     z_stream stream{};
@@ -310,10 +316,18 @@ bool MvCrashReportLocal::Process(const char* zipPath)
     Put32(end + 16, directoryOffset);
     ok = ok && entryCount > 0 && WriteAll(zip, end, sizeof end);
     ok = ::close(zip) == 0 && ok;
-    if (ok && ::rename(partPath, zipPath) == 0)
-        return true;
-    ::unlink(partPath);
-    return false;
+    const bool kept = ok && ::rename(partPath, zipPath) == 0;
+    if (!kept)
+        ::unlink(partPath);
+    g_unfinishedPart[0] = '\0';
+    return kept;
+}
+
+void MvCrashReportLocal::DiscardUnfinishedPart()
+{
+    if (g_unfinishedPart[0] != '\0')
+        ::unlink(g_unfinishedPart);
+    g_unfinishedPart[0] = '\0';
 }
 
 MV_NAMESPACE_END

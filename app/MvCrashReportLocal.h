@@ -42,6 +42,11 @@ public:
     // written.
     bool Process(const char* zipPath);
 
+    // Removes the ".part" file of a Process that was cut short (the
+    // watchdog, a fault inside the handler), so a dying run leaves a whole
+    // report or none. Safe inside a signal handler.
+    static void DiscardUnfinishedPart();
+
 private:
     struct File
     {

@@ -148,15 +148,19 @@ void WriteCrashLog(int signal, const siginfo_t* info)
 
 void OnFatalSignal(int signal, siginfo_t* info, void*)
 {
-    // A fault inside the handler: end at once.
+    // A fault inside the handler: end at once, leaving no half report.
     if (g_inHandler)
+    {
+        MvCrashReportLocal::DiscardUnfinishedPart();
         ::_exit(kMvExitFatal & 0xFF);
+    }
     g_inHandler = 1;
     MvStudioApp::OnFatalException(signal, info);
 }
 
 void OnWatchdog(int)
 {
+    MvCrashReportLocal::DiscardUnfinishedPart();
     ::_exit(kMvExitFatal & 0xFF);
 }
 
@@ -258,24 +262,30 @@ bool MvStudioApp::GenerateLocalCrashReport(bool showPreview)
     // and keeps or discards the waiting zip.
     if (!report.Process(g_paths.pendingZip))
         return false;
-    ::alarm(0);  // the user takes the time the answer needs
+    // The reporter is a process of its own, no child of this one: the
+    // crashed studio ends with its fatal status at once, and an unattended
+    // run is not held by a window nobody answers. The reporter keeps the
+    // report when it cannot ask.
     char switchText[32];
     std::strncpy(switchText, kMvCrashReporterSwitch, sizeof switchText - 1);
     switchText[sizeof switchText - 1] = '\0';
     char* argv[] = {g_paths.program, switchText, g_paths.pendingZip, g_paths.zip, g_paths.settingsFolder, nullptr};
-    int status = 0;
     const pid_t child = g_paths.program[0] ? ::fork() : -1;
     if (child == 0)
     {
-        ::execve(g_paths.program, argv, environ);
-        ::_exit(127);
+        ::setsid();
+        if (::fork() == 0)
+        {
+            ::execve(g_paths.program, argv, environ);
+            ::rename(g_paths.pendingZip, g_paths.zip);
+            ::_exit(127);
+        }
+        ::_exit(0);
     }
-    const bool answered = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-                          WEXITSTATUS(status) == 0;
-    // A reporter that could not ask leaves the report as command-line mode does.
-    if (!answered)
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
         ::rename(g_paths.pendingZip, g_paths.zip);
-    return ::access(g_paths.zip, F_OK) == 0;
+    return true;
 }
 
 MV_NAMESPACE_END

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/MvCommandLineMode.h"
+#include "app/MvCrashMarkers.h"
 #include "app/MvDocumentsFolder.h"
 #include "app/MvFileUtilities.h"
 #include "app/MvLaunchTime.h"
@@ -80,8 +81,8 @@ void MvStudioApp::ReadThemeAndMarker()
     case MvThemeFileResult::Unreadable: state.themeName.clear(); break;
     case MvThemeFileResult::Uncreatable: state.themeName = "default"; break;
     }
-    if (MvFileExists(GetSettingsDirectory() + "rendersystem-override"))
-        state.commandLine.renderSystem = "direct3d";
+    if (MvFileExists(GetSettingsDirectory() + kMvRenderSystemOverrideMarker))
+        state.commandLine.softwareRasteriser = true;
 }
 
 int MvStudioApp::RunCommandLine()
@@ -131,6 +132,9 @@ int MvStudioApp::Run(int argc, char* argv[], MvCommandLineWidgets* widgets, MvWi
     LoadClientSpec();
     ReadThemeAndMarker();
     const MvStartKind start = MvProcessCommandLine(state.arguments, state.commandLine, message);
+    // Mesa reads it when the engine makes its first GL context.
+    if (state.commandLine.softwareRasteriser)
+        ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 
     int exitCode = kMvExitFailure;
     switch (start)

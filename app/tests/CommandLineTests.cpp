@@ -55,6 +55,27 @@ TEST(CommandLineRules, ParameterAndOptionsChooseTheStart)
     }
 }
 
+// The crash-recovery marker asks for the software rasteriser; a render
+// system named on the command line wins over it.
+TEST(CommandLineRules, ANamedRenderSystemOverridesTheSoftwareRasteriser)
+{
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, true},
+        {{"actor.movara"}, true},
+        {{"-ogre_rendersystem", "opengl"}, false},
+        {{"actor.movara", "-ogre_rendersystem", "null"}, false},
+    };
+    for (const auto& [args, software] : cases)
+    {
+        MvCommandLineState state;
+        state.softwareRasteriser = true;
+        std::string message;
+        ASSERT_EQ(MvProcessCommandLine(args, state, message), MvStartKind::Gui) << message;
+        EXPECT_EQ(state.softwareRasteriser, software) << args.size();
+        EXPECT_NE(state.renderSystem, "direct3d");
+    }
+}
+
 TEST(CommandLineRules, SwitchesAndMessages)
 {
     MvCommandLineState state;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 
@@ -216,6 +218,10 @@ TEST_F(CrashRun, TheReporterProcessWithoutADisplayKeepsTheReport)
     const RunResult run = Crash(Hello(), "windowed");
     EXPECT_EQ(run.status, 254) << run.output;
     const std::string stamp = RunStamp();
+    // The reporter runs on after the studio has ended.
+    const std::string kept = stamp + "-" + MvGetCrashReportName() + ".zip";
+    for (int i = 0; i < 1200 && ReportNames() != std::vector<std::string>{kept}; ++i)
+        ::usleep(100 * 1000);
     EXPECT_EQ(ReportNames(), (std::vector<std::string>{stamp + "-" + MvGetCrashReportName() + ".zip"}));
     EXPECT_EQ(OnlyReport().size(), 4u);
 }

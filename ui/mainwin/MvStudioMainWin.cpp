@@ -503,7 +503,6 @@ void MvStudioMainWin::LayoutClientArea()
     if (m_clientWindow)
         m_clientWindow->SetSize(client.x, client.y + kClientTop, client.width, std::max(0, client.height - kClientTop));
     Refresh(false);
-    Update();
 }
 
 void MvStudioMainWin::PaintTo(wxDC& dc)
@@ -516,9 +515,9 @@ void MvStudioMainWin::PaintTo(wxDC& dc)
 void MvStudioMainWin::OnPaint(wxPaintEvent& event)
 {
     wxBufferedPaintDC dc(this);
+    // Only paint: an Update of a child here is a draw inside this draw,
+    // which GTK 3 refuses and then faults in.
     PaintTo(dc);
-    if (m_clientWindow)
-        m_clientWindow->Update();
     event.Skip();
 }
 
@@ -1012,9 +1011,10 @@ void MvStudioMainWin::OnIdle(wxIdleEvent& event)
     if (m_idleThrottle.ShouldEmit(LocalSeconds(), wxTheApp && wxTheApp->IsActive()))
         EmitIdleSignal();
     // Only from the application's own loop: the start-up actions may let
-    // events through before it runs, and the pictures need them done.
+    // events through before it runs, the pictures need them done, and a
+    // modal box's loop is idle too.
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (m_shown && !m_picturesDone && loop && !loop->IsYielding())
+    if (m_shown && !m_picturesDone && loop && loop->IsMain() && !loop->IsYielding())
     {
         const char* folder = std::getenv(kMvStudioPicturesVariable);
         if (!folder || !*folder)

@@ -141,11 +141,15 @@ TEST_F(CrashReporterProcess, TheHandlerStartsTheReporterAndDecliningKeepsNothing
         "xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 Escape";
     const int helper =
         MvSpawnProgram({"timeout", "180", "sh", "-c", answer, "Movara Crash Reporter"}, DisplayEnvironment());
+    // The studio ends at once; the reporter, a process of its own, asks.
     EXPECT_EQ(MvWaitForProgram(studio), 254);
     EXPECT_EQ(MvWaitForProgram(helper), 0);
     const std::string user = folder.Path() + "home/Documents/" + MvGetProductName() + "/";
     const std::string reports = user + "Crash Reports/";
     EXPECT_TRUE(fs::is_directory(reports));
+    // The declined report goes once the reporter has its answer.
+    for (int i = 0; i < 1200 && fs::is_directory(reports) && !fs::is_empty(reports); ++i)
+        ::usleep(100 * 1000);
     EXPECT_TRUE(fs::is_empty(reports));
     EXPECT_TRUE(fs::exists(user + "Settings/crash-counter"));
 }
