@@ -41,6 +41,7 @@ public:
     bool IsSolidWireframeOn() override { return true; }
     bool AreCameraTransitionsOn() override { return true; }
     void RedrawContainer() override {}
+    void RenderFrame() override {}
     void SelectCameraChoice(const MvName&) override {}
     bool GetSceneBackgroundColour(Ogre::ColourValue&) override { return false; }
 };

@@ -41,6 +41,9 @@ public:
     virtual bool AreCameraTransitionsOn() = 0;
     // The container's update and the client's render step.
     virtual void RedrawContainer() = 0;
+    // The client's render step alone, for the render window's paint: a
+    // toolkit update there would be a draw inside the draw.
+    virtual void RenderFrame() = 0;
     // The camera choice of the viewport's tool bar (a workspace's camera).
     virtual void SelectCameraChoice(const MvName& camera) = 0;
     // The scene file's background colour, when it gave one.

@@ -67,6 +67,7 @@ public:
     bool IsSolidWireframeOn() override;
     bool AreCameraTransitionsOn() override;
     void RedrawContainer() override { Redraw(); }
+    void RenderFrame() override;
     void SelectCameraChoice(const MvName& camera) override;
     bool GetSceneBackgroundColour(Ogre::ColourValue& colour) override;
 

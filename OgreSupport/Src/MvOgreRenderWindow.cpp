@@ -470,10 +470,13 @@ void MvOgreRenderWindow::OnSize(wxSizeEvent& event)
 
 void MvOgreRenderWindow::OnPaint(wxPaintEvent& event)
 {
-    // The engine paints; the toolkit's paint context only validates.
+    // The engine paints; the toolkit's paint context only validates. No
+    // Update here, of this window or its container: that is a draw inside
+    // this draw.
     wxPaintDC dc(this);
     EnsureRenderWindow();
-    Redraw();
+    if (m_host)
+        m_host->RenderFrame();
     event.Skip();
 }
 

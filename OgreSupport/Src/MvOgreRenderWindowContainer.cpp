@@ -127,10 +127,10 @@ MvOgreRenderWindowContainer::MvOgreRenderWindowContainer(Ogre::SceneManager* sce
             child->Refresh();
         event.Skip();
     });
+    // Only paint: the render window gets its own paint from the toolkit.
     Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
         wxAutoBufferedPaintDC dc(this);
         PaintTo(dc);
-        m_renderWindow->Redraw();
         event.Skip();
     });
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
@@ -195,6 +195,12 @@ void MvOgreRenderWindowContainer::SetupCameraNodes()
 void MvOgreRenderWindowContainer::Update()
 {
     m_renderWindow->Update();
+}
+
+void MvOgreRenderWindowContainer::RenderFrame()
+{
+    if (m_widget)
+        m_widget->RenderIfIdle();
 }
 
 void MvOgreRenderWindowContainer::Redraw()

@@ -30,6 +30,7 @@ public:
     bool IsSolidWireframeOn() override { return solid; }
     bool AreCameraTransitionsOn() override { return transitions; }
     void RedrawContainer() override { ++redraws; }
+    void RenderFrame() override {}
     void SelectCameraChoice(const MvName& camera) override { chosen.push_back(camera.GetAsCstr()); }
     bool GetSceneBackgroundColour(Ogre::ColourValue&) override { return false; }
 
