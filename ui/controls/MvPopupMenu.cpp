@@ -321,10 +321,13 @@ void MvPopupMenu::ChooseHighlighted()
         return;
     const int id = item->GetId();
     MvMenu::ClearMainMenubarHighlight();
+    // The menus close and give the mouse back before the command runs: a
+    // dialog it opens must get the user's clicks. Closing only hides this
+    // window, so it still routes the command.
+    MvMenu::CloseAllMenus();
     wxCommandEvent command(wxEVT_COMMAND_MENU_SELECTED, id);
     command.SetEventObject(this);
     GetEventHandler()->ProcessEvent(command);
-    MvMenu::CloseAllMenus();
 }
 
 void MvPopupMenu::PaintTo(wxDC& dc)

@@ -51,7 +51,12 @@ protected:
         MvMenu::SetMenuFont(MvTestFont(8));
         frame = new wxFrame(nullptr, wxID_ANY, "menus", wxPoint(100, 100), wxSize(700, 500));
         panel = new wxPanel(frame, wxID_ANY, wxPoint(0, 40), wxSize(700, 400));
-        frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { chosen.push_back(event.GetId()); });
+        frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+            chosen.push_back(event.GetId());
+            // What a dialog the command opens would meet.
+            menusOpenWhenChosen.push_back(MvMenu::GetOpenMenuCount());
+            captureWhenChosen.push_back(wxWindow::GetCapture());
+        });
         frame->Show();
         MvSettleEvents();
     }
@@ -93,6 +98,8 @@ protected:
     wxFrame* frame = nullptr;
     wxPanel* panel = nullptr;
     std::vector<int> chosen;
+    std::vector<int> menusOpenWhenChosen;
+    std::vector<wxWindow*> captureWhenChosen;
 };
 
 TEST_F(MenuWindows, TheCheckMarkComesFromTheIconFolderWhileItsFileExists)
@@ -157,6 +164,10 @@ TEST_F(MenuWindows, TheKeysWalkSelectableRowsAndEnterSendsTheRowsId)
     EXPECT_EQ(chosen, std::vector<int>{101});
     EXPECT_EQ(MvMenu::GetOpenMenuCount(), 0);
     EXPECT_FALSE(popup->IsShown());
+    // The command ran with the menus closed and the mouse free, so a modal
+    // dialog it opens gets the clicks.
+    EXPECT_EQ(menusOpenWhenChosen, std::vector<int>{0});
+    EXPECT_EQ(captureWhenChosen, std::vector<wxWindow*>{nullptr});
     delete menu;
 }
 
