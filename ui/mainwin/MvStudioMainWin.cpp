@@ -188,6 +188,10 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     for (size_t i = 0; i < rows.size(); ++i)
         m_views[i].row = &rows[i];
 
+    // The message translator before any window that listens to it (the
+    // workspace tool bar of the tool row, the Logs tab's pages).
+    m_windowless.CreateTranslator(m_session, m_mediator);
+
     // 12-13: recent files, menus, accelerators and the tool row.
     m_recentFiles = new MvMRUListManager(&m_mediator);
     wxUpdateUIEvent::SetUpdateInterval(kUpdateUIIntervalMilliseconds);

@@ -24,14 +24,22 @@ MvAnalysisWidgetPaths MvStudioWindowlessWidgets::GetAnalysisPaths()
     return paths;
 }
 
-void MvStudioWindowlessWidgets::Create(MvStudioSession& session, MvSessionHost& host, MvWidgetMediator& mediator,
-                                       bool consoleProgress, wxWindow* progressParent)
+void MvStudioWindowlessWidgets::CreateTranslator(MvStudioSession& session, MvWidgetMediator& mediator)
 {
+    if (m_translatorStepDone)
+        return;
     session.SetForwarder(&mediator);
     // Registered first, so its clients hear a notification before the views.
     m_translatorCreated = MvWidgetMessageTranslator::Create(&mediator);
     if (m_translatorCreated)
         MvWidgetMessageTranslator::SetPythonSignals(&m_pythonSignals);
+    m_translatorStepDone = true;
+}
+
+void MvStudioWindowlessWidgets::Create(MvStudioSession& session, MvSessionHost& host, MvWidgetMediator& mediator,
+                                       bool consoleProgress, wxWindow* progressParent)
+{
+    CreateTranslator(session, mediator);
     // The workspaces reach the actor file and the session; the modules
     // listen to the translator.
     MvConnectWorkspacesToSession();
@@ -71,6 +79,7 @@ void MvStudioWindowlessWidgets::Destroy(MvStudioSession& session)
     }
     session.SetForwarder(nullptr);
     m_created = false;
+    m_translatorStepDone = false;
 }
 
 MV_NAMESPACE_END

@@ -28,6 +28,10 @@ public:
     // in console lines, or in dialogs over the parent (may be null).
     void Create(MvStudioSession& session, MvSessionHost& host, MvWidgetMediator& mediator, bool consoleProgress,
                 wxWindow* progressParent = nullptr);
+    // The first step of Create alone (the forwarder and the message
+    // translator), for a window that builds views listening to the
+    // translator before the rest can be made; Create then goes on from it.
+    void CreateTranslator(MvStudioSession& session, MvWidgetMediator& mediator);
     // The session has already broadcast the shut-down.
     void Destroy(MvStudioSession& session);
     bool IsCreated() const { return m_created; }
@@ -42,6 +46,7 @@ private:
     MvStudioWidgetPythonSignals m_pythonSignals;
     bool m_created = false;
     bool m_translatorCreated = false;
+    bool m_translatorStepDone = false;
     std::unique_ptr<MvAnalysisWidget> m_analysis;
     std::unique_ptr<MvStudioProgressDisplays> m_progress;
 };
