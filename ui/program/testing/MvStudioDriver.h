@@ -111,6 +111,11 @@ public:
     // xdotool key names: "Return", "ctrl+z", "space".
     void Key(const std::string& keys);
     void Type(const std::string& text);
+    // The studio's visible top-level X windows (xdotool's ids), the main
+    // window among them: a dialog it opens shows up here.
+    std::vector<std::string> VisibleWindows();
+    // Gives that window the X input focus, then the keys.
+    void KeyInWindow(const std::string& window, const std::string& keys);
 
     // The studio log of the run (the newest one), as ASCII.
     std::string Log() const;
@@ -141,6 +146,7 @@ private:
 
     MvTempFolder m_folder;
     pid_t m_studio = -1;
+    int m_exit = -1;
     std::string m_mainWindow;
     size_t m_mark = 0;
     int m_request = 0;

@@ -1,0 +1,568 @@
+#include "ui/program/testing/MvStudioDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "app/tests/MvInheritedEnvironment.h"
+#include "ui/program/testing/MvProgramProcess.h"
+
+extern char** environ;
+
+namespace MvTesting {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStartLimitSeconds = 300;
+
+// Polls until done() or the limit; the limit only stops a hang.
+bool WaitUntil(const std::function<bool()>& done, int limitSeconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// A program's standard output (xdotool's window ids), run with this
+// process's environment (the display).
+std::string Output(const std::vector<std::string>& args)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    ::posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    std::vector<std::string> argText = args;
+    std::vector<char*> argv;
+    for (std::string& arg : argText)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const bool started = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    std::string output;
+    char buffer[512];
+    for (ssize_t got; started && (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<size_t>(got));
+    ::close(pipeEnds[0]);
+    if (started)
+        MvWaitForProgram(pid);
+    return output;
+}
+
+std::string FirstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+// Written beside the target and renamed, so the other side never reads half
+// a file.
+void WriteAtomically(const fs::path& path, const std::string& text)
+{
+    const fs::path temporary = path.string() + ".tmp";
+    std::ofstream(temporary, std::ios::binary) << text;
+    fs::rename(temporary, path);
+}
+
+std::string PythonString(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+    {
+        if (c == '\\' || c == '\'')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "'";
+}
+
+std::string Tail(const std::string& text, size_t lines)
+{
+    size_t at = text.size();
+    for (size_t n = 0; n <= lines && at != std::string::npos && at > 0; ++n)
+        at = text.rfind('\n', at - 1);
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+// The start-up script: loads the actor, then answers requests from a timer
+// on the main thread. Each request is "<number>\n<code>"; the reply
+// "<number>\n<text>".
+constexpr const char* kChannelScript = R"PY(
+import os, sys, wx, MvStudio
+
+main = MvStudio.getMainWindow()
+MENU_TITLES = ['File', 'Edit', 'View', 'Actor', 'Animation', 'Tools', 'Help']
+
+def mvWindows(top=None):
+    found = []
+    def walk(window):
+        found.append(window)
+        for child in window.GetChildren():
+            walk(child)
+    walk(top or main)
+    return found
+
+def mvFind(cls=None, name=None, label=None, tip=None, item=None, shown=True, top=None):
+    for window in mvWindows(top):
+        if cls is not None and type(window).__name__ != cls and window.GetClassName() != cls:
+            continue
+        if name is not None and window.GetName() != name:
+            continue
+        if label is not None and window.GetLabel() != label:
+            continue
+        if tip is not None and window.GetToolTipText() != tip:
+            continue
+        if item is not None and not (isinstance(window, wx.ItemContainerImmutable) and item in window.GetStrings()):
+            continue
+        if shown and not window.IsShownOnScreen():
+            continue
+        return window
+    return None
+
+def mvTab(title):
+    MvStudio.selectTabInMainWindowNotebook(title)
+    return MvStudio.getTabWindowInMainWindowNotebook(title)
+
+def mvChoiceRow(choice, item):
+    # The open list of a themed choice: its rows are as tall as its
+    # virtual height shared by the items.
+    popup = mvFind(cls='MvChoicePopupTransientWindow', top=choice)
+    if popup is None or not popup.GetChildren():
+        return None
+    rows = popup.GetChildren()[0]
+    height = rows.GetVirtualSize().height // max(1, choice.GetCount())
+    top = rows.CalcScrolledPosition(0, height * choice.FindString(item))[1]
+    corner = rows.ClientToScreen(wx.Point(0, top))
+    return '%d %d %d %d' % (corner.x, corner.y, rows.GetClientSize().width, height)
+
+def mvMenuTitle(title):
+    # The menu bar lays its titles out from x 8, each as wide as its text
+    # in the bar's font and 20 more.
+    bar = mvFind(cls='MvMenubar')
+    dc = wx.ClientDC(bar)
+    dc.SetFont(bar.GetFont())
+    x = 8
+    for each in MENU_TITLES:
+        width = dc.GetTextExtent(each).width + 20
+        if each == title:
+            corner = bar.ClientToScreen(wx.Point(x, 0))
+            return '%d %d %d %d' % (corner.x, corner.y, width, bar.GetClientSize().height)
+        x += width
+    return None
+
+def mvMenuRow(row):
+    # The open menu's rows, 18 pixels each from its top (separators count).
+    shown = [w for w in mvWindows() if isinstance(w, wx.PopupWindow) and w.IsShown() and
+             w.GetClassName() != 'MvChoicePopupTransientWindow']
+    if not shown:
+        return None
+    rect = shown[-1].GetScreenRect()
+    return '%d %d %d %d' % (rect.x, rect.y + 18 * row, rect.width, 18)
+
+def mvRect(window):
+    # A window, or a rectangle text from the helpers above.
+    if window is None or isinstance(window, str):
+        return window
+    rect = window.GetScreenRect()
+    return '%d %d %d %d' % (rect.x, rect.y, rect.width, rect.height)
+
+class MvDriverChannel(wx.Timer):
+    def __init__(self, folder):
+        wx.Timer.__init__(self)
+        self.folder = folder
+        self.busy = False
+        self.names = {'wx': wx, 'MvStudio': MvStudio, 'main': main, 'mvWindows': mvWindows,
+                      'mvFind': mvFind, 'mvTab': mvTab, 'mvRect': mvRect, 'mvChoiceRow': mvChoiceRow,
+                      'mvMenuTitle': mvMenuTitle, 'mvMenuRow': mvMenuRow}
+
+    def reply(self, number, text):
+        path = os.path.join(self.folder, 'reply.txt')
+        with open(path + '.tmp', 'w') as f:
+            f.write(number + '\n' + text)
+        os.rename(path + '.tmp', path)
+
+    def Notify(self):
+        # A request that opens a modal box would see the timer again inside
+        # the box's loop.
+        if self.busy:
+            return
+        path = os.path.join(self.folder, 'request.txt')
+        if not os.path.exists(path):
+            return
+        with open(path) as f:
+            number, _, code = f.read().partition('\n')
+        os.remove(path)
+        if code == '<quit>':
+            self.Stop()
+            self.reply(number, '')
+            MvStudio.issueCommand('set -name g_unattended -value 1')
+            MvStudio.issueCommand('quit')
+            return
+        self.busy = True
+        try:
+            try:
+                compiled = compile(code, '<request>', 'eval')
+            except SyntaxError:
+                compiled = None
+            if compiled is not None:
+                text = str(eval(compiled, self.names))
+            else:
+                exec(compile(code, '<request>', 'exec'), self.names)
+                text = ''
+        except Exception as e:
+            text = 'Error: %s: %s' % (type(e).__name__, e)
+        self.busy = False
+        self.reply(number, text)
+
+if ACTOR:
+    MvStudio.issueCommand('loadactor -file "%s"' % ACTOR)
+sys.modules['MvStudio'].mvDriverChannel = MvDriverChannel(FOLDER)
+sys.modules['MvStudio'].mvDriverChannel.Start(50)
+)PY";
+
+struct HelloCache
+{
+    MvTempFolder folder;
+    bool tried = false;
+    std::string actor;
+};
+
+}  // namespace
+
+MvStudioDriver::MvStudioDriver()
+{
+    fs::create_directories(Folder() + "home");
+    fs::create_directories(Folder() + "tmp");
+    fs::create_directories(Folder() + "channel");
+    // The user folder's tree and clientspec, as after a first start without
+    // a window (the windowed start would otherwise stop at its notice).
+    const std::string script = m_folder.Write("empty.mvl", "\n");
+    if (MvRunProgram({MV_STUDIO_PATH, script}, Environment()) != 0)
+        m_failure = "the first command-line run (the user folder) failed";
+}
+
+MvStudioDriver::~MvStudioDriver()
+{
+    if (::testing::Test::HasFailure())
+        std::cerr << Failure() << std::endl;
+    if (m_studio > 0)
+    {
+        ::kill(m_studio, SIGKILL);
+        MvWaitForProgram(m_studio);
+    }
+}
+
+std::string MvStudioDriver::WhyUnavailable()
+{
+    if (!std::getenv("DISPLAY"))
+        return "no display";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        return "no xdotool";
+    return {};
+}
+
+std::vector<std::string> MvStudioDriver::Environment() const
+{
+    std::vector<std::string> env{"HOME=" + Folder() + "home", "TMPDIR=" + Folder() + "tmp",
+                                 "PATH=/usr/bin:/bin", "GDK_BACKEND=x11", "ALSOFT_DRIVERS=null",
+                                 "MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0"};
+    for (std::string& entry : MvInheritedEnvironment({"LIBGL_ALWAYS_SOFTWARE"}))
+        env.push_back(std::move(entry));
+    for (std::string& entry : MvDisplayEnvironment())
+        env.push_back(std::move(entry));
+    return env;
+}
+
+std::string MvStudioDriver::HelloActor()
+{
+    // Built once per test binary; the folder goes when the binary ends.
+    static HelloCache cache;
+    if (!cache.tried)
+    {
+        cache.tried = true;
+        const std::string& at = cache.folder.Path();
+        const std::string transcript = "Hello there. Welcome to Movara Studio.";
+        cache.folder.Write("hello-speech/Hello.txt", transcript + "\n");
+        fs::create_directories(at + "home");
+        fs::create_directories(at + "tmp");
+        const std::vector<std::string> env{"HOME=" + at + "home", "TMPDIR=" + at + "tmp", "PATH=/usr/bin:/bin"};
+        // The sample script finds its clip and saves the actor relative to
+        // where it runs.
+        if (MvRunProgram({"espeak-ng", "-w", at + "hello-speech/Hello.wav", transcript}, env) == 0 &&
+            MvRunProgram({"/bin/sh", "-c", "cd \"$0\" && exec \"$1\" \"$2\" >/dev/null", at, MV_STUDIO_PATH,
+                          MV_HELLO_SCRIPT},
+                         env) == 0 &&
+            fs::exists(at + "Hello.movara"))
+            cache.actor = at + "Hello.movara";
+    }
+    if (cache.actor.empty())
+    {
+        m_failure = "the README job's actor could not be built (espeak-ng and samples/hello.mvl)";
+        return {};
+    }
+    const fs::path source = fs::path(cache.actor).parent_path();
+    std::error_code error;
+    fs::copy(source / "hello-speech", Folder() + "hello-speech", fs::copy_options::recursive, error);
+    fs::copy_file(cache.actor, Folder() + "Hello.movara", fs::copy_options::overwrite_existing, error);
+    return error ? std::string() : Folder() + "Hello.movara";
+}
+
+bool MvStudioDriver::Start(const std::string& actorPath)
+{
+    if (!m_failure.empty())
+        return false;
+    const std::string channel = Folder() + "channel";
+    const std::string script = m_folder.Write("driver.py", "ACTOR = " + PythonString(actorPath) + "\nFOLDER = " +
+                                                               PythonString(channel) + "\n" + kChannelScript);
+    // The shell only sends stderr to its file and becomes the studio.
+    m_studio = MvSpawnProgram({"/bin/sh", "-c", "exec \"$@\" >\"$0.out\" 2>\"$0\"", StderrPath(), MV_STUDIO_PATH,
+                               "-nosplash", "-guiexec", script},
+                              Environment());
+    if (m_studio <= 0)
+    {
+        m_failure = "the studio did not start";
+        return false;
+    }
+    const std::string answer = Python("MvStudio.isActorLoaded()", kStartLimitSeconds);
+    if (answer != (actorPath.empty() ? "False" : "True"))
+    {
+        m_failure = "the studio did not come up with the actor: " + answer;
+        return false;
+    }
+    m_mainWindow = FirstLine(Xdotool("search --all --onlyvisible --pid " + std::to_string(m_studio) +
+                                     " --name ' - Movara Studio'"));
+    if (m_mainWindow.empty())
+    {
+        m_failure = "no main window on the display";
+        return false;
+    }
+    return true;
+}
+
+std::string MvStudioDriver::Python(const std::string& code, int limitSeconds)
+{
+    const fs::path folder = Folder() + "channel";
+    const std::string number = std::to_string(++m_request);
+    WriteAtomically(folder / "request.txt", number + "\n" + code);
+    std::string reply;
+    const bool answered = WaitUntil(
+        [&] {
+            std::error_code error;
+            if (!fs::exists(folder / "reply.txt", error))
+                return !Running();
+            reply = MvTempFolder::Read((folder / "reply.txt").string());
+            fs::remove(folder / "reply.txt", error);
+            // A late reply to a request that timed out is passed over.
+            return reply.substr(0, reply.find('\n')) == number;
+        },
+        limitSeconds);
+    const size_t newline = reply.find('\n');
+    if (!answered || newline == std::string::npos || reply.substr(0, newline) != number)
+    {
+        fs::remove(folder / "request.txt");
+        m_failure = "no reply to: " + code;
+        return "Error: no reply";
+    }
+    return reply.substr(newline + 1);
+}
+
+MvScreenRect MvStudioDriver::ScreenRect(const std::string& windowExpression)
+{
+    std::istringstream text(Python("mvRect(" + windowExpression + ")"));
+    MvScreenRect rect;
+    if (!(text >> rect.x >> rect.y >> rect.width >> rect.height))
+        return {};
+    return rect;
+}
+
+std::string MvStudioDriver::Xdotool(const std::string& arguments) const
+{
+    // xdotool's own arguments are parsed from one line by the shell;
+    // the texts are ours.
+    return Output({"/bin/sh", "-c", "exec timeout 30 xdotool " + arguments});
+}
+
+void MvStudioDriver::FocusMainWindow()
+{
+    if (!m_mainWindow.empty())
+        Xdotool("windowfocus --sync " + m_mainWindow);
+}
+
+namespace {
+
+std::string MoveTo(MvScreenPoint at)
+{
+    return "mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y);
+}
+
+}  // namespace
+
+void MvStudioDriver::Move(MvScreenPoint at)
+{
+    Xdotool(MoveTo(at));
+}
+
+void MvStudioDriver::Click(MvScreenPoint at, int button)
+{
+    Xdotool(MoveTo(at) + " click " + std::to_string(button));
+}
+
+void MvStudioDriver::DoubleClick(MvScreenPoint at, int button)
+{
+    Xdotool(MoveTo(at) + " click --repeat 2 --delay 60 " + std::to_string(button));
+}
+
+void MvStudioDriver::Drag(MvScreenPoint from, MvScreenPoint to, int steps, int button)
+{
+    std::string line = MoveTo(from) + " mousedown " + std::to_string(button);
+    for (int step = 1; step <= steps; ++step)
+        line += " " + MoveTo({from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
+    Xdotool(line + " mouseup " + std::to_string(button));
+}
+
+void MvStudioDriver::Wheel(MvScreenPoint at, bool up, int count)
+{
+    Xdotool(MoveTo(at) + " click --repeat " + std::to_string(count) + " --delay 30 " + (up ? "4" : "5"));
+}
+
+void MvStudioDriver::Key(const std::string& keys)
+{
+    FocusMainWindow();
+    Xdotool("key --clearmodifiers " + keys);
+}
+
+void MvStudioDriver::Type(const std::string& text)
+{
+    FocusMainWindow();
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    Xdotool("type --clearmodifiers --delay 20 -- " + quoted + "'");
+}
+
+std::vector<std::string> MvStudioDriver::VisibleWindows()
+{
+    std::vector<std::string> windows;
+    if (!Running())
+        return windows;
+    std::istringstream lines(Xdotool("search --all --onlyvisible --pid " + std::to_string(m_studio)));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            windows.push_back(line);
+    return windows;
+}
+
+void MvStudioDriver::KeyInWindow(const std::string& window, const std::string& keys)
+{
+    // No --sync: a popup without a window manager may never report the
+    // focus, and X handles the focus request before the keys anyway.
+    Xdotool("windowfocus " + window + " key --clearmodifiers " + keys);
+}
+
+std::string MvStudioDriver::UserFolder() const
+{
+    std::error_code error;
+    for (auto entry = fs::directory_iterator(Folder() + "home/Documents", error); !error && entry != fs::end(entry);
+         entry.increment(error))
+        return entry->path().string();
+    return {};
+}
+
+std::string MvStudioDriver::Log() const
+{
+    return MvReadLastStudioLog(UserFolder() + "/Logs");
+}
+
+void MvStudioDriver::MarkLog()
+{
+    m_mark = Log().size();
+}
+
+std::string MvStudioDriver::LogSinceMark() const
+{
+    const std::string log = Log();
+    return m_mark < log.size() ? log.substr(m_mark) : std::string();
+}
+
+bool MvStudioDriver::WaitForLog(const std::string& text, int limitSeconds) const
+{
+    return WaitUntil([&] { return LogSinceMark().find(text) != std::string::npos; }, limitSeconds);
+}
+
+bool MvStudioDriver::Running()
+{
+    if (m_studio <= 0)
+        return false;
+    int status = 0;
+    const pid_t ended = ::waitpid(m_studio, &status, WNOHANG);
+    if (ended == 0)
+        return true;
+    if (ended == m_studio)
+        m_exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    m_studio = -1;
+    return false;
+}
+
+int MvStudioDriver::WaitForExit(int limitSeconds)
+{
+    if (!WaitUntil([&] { return !Running(); }, limitSeconds))
+    {
+        ::kill(m_studio, SIGKILL);
+        MvWaitForProgram(m_studio);
+        m_studio = -1;
+        m_failure = "the studio did not exit";
+        return -2;
+    }
+    return m_exit;
+}
+
+int MvStudioDriver::Quit()
+{
+    if (Python("<quit>") == "Error: no reply")
+        return WaitForExit(0);
+    return WaitForExit();
+}
+
+std::string MvStudioDriver::StderrPath() const
+{
+    return Folder() + "studio-stderr.txt";
+}
+
+std::string MvStudioDriver::Stderr() const
+{
+    return MvTempFolder::Read(StderrPath());
+}
+
+std::string MvStudioDriver::Failure() const
+{
+    // The folder goes with the driver, so the ends of the files are shown.
+    return "studio driver: " + (m_failure.empty() ? std::string("no failure of its own") : m_failure) +
+           "\nstderr " + StderrPath() + " ends:\n" + Tail(Stderr(), 40) + "\nstudio log " + UserFolder() +
+           "/Logs ends:\n" + Tail(Log(), 60);
+}
+
+}  // namespace MvTesting
