@@ -26,6 +26,8 @@ MvOgreToolbar::MvOgreToolbar(wxWindow* parent, wxWindowID id, std::function<MvOg
         auto* button = new MvButton(this, row.id, wxString::FromUTF8(row.label), wxDefaultPosition,
                                     wxSize(MvOgreToolbarModel::kButtonSize, MvOgreToolbarModel::kButtonSize), 0);
         button->SetFlags(false);
+        // The sizer gives a button its minimum size, not its initial one.
+        button->SetMinSize(wxSize(MvOgreToolbarModel::kButtonSize, MvOgreToolbarModel::kButtonSize));
         button->SetToolTip(wxString::FromUTF8(row.toolTip));
         if (row.toggle)
             button->MakeToggle();
@@ -62,7 +64,12 @@ bool MvOgreToolbar::Show(bool show)
         button->Show(show);
         button->Enable(show);
     }
-    return wxWindow::Show(show);
+    const bool changed = wxWindow::Show(show);
+    // Laid out while hidden the sizer skipped the buttons: the strip lays
+    // them out again when it appears, whether or not its size changes.
+    if (show)
+        Layout();
+    return changed;
 }
 
 void MvOgreToolbar::UpdateState()
