@@ -111,6 +111,9 @@ bool MvWorkspaceElementSlider::OnMouse(const MvWorkspaceMouseEvent& event, MvWor
     case MvWorkspaceMouseEvent::LeftUp:
         if (m_dragging)
         {
+            // The toolkit can deliver the release of a quick drag before its
+            // last motions: the value is where the button went up.
+            DragTo(event.x, event.y, flags);
             if (m_autoKey)
                 CommitKeys(false);
             m_dragging = false;

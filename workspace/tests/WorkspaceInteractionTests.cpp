@@ -110,6 +110,22 @@ TEST_F(WorkspaceInteraction, DragClampsAtTheEdgesAndWritesTheRegister)
     EXPECT_TRUE(engine.lines.empty());
 }
 
+// A quick drag's release can come before its last motions, which then
+// never arrive: the slider ends where the button went up.
+TEST_F(WorkspaceInteraction, TheReleasePointEndsADragWhoseLastMotionsNeverCame)
+{
+    workspace.SetMode(1);
+    MvWorkspaceElementSlider& slider = Add("A", "C");
+    Send(Mouse::LeftDown, 100, 50, true);
+    Send(Mouse::Motion, 75, 55, true);
+    EXPECT_FALSE(Send(Mouse::LeftUp, 140, 50));
+    EXPECT_EQ(flags, WRF_Redraw | WRF_SliderValuesChanged);
+    EXPECT_FALSE(slider.IsDragging());
+    EXPECT_NEAR(slider.GetXFraction(), 0.9f, 0.02f);
+    EXPECT_NEAR(Register("A"), 0.9f, 0.02f);
+    EXPECT_NEAR(Register("C"), 0.0f, 0.04f);
+}
+
 TEST_F(WorkspaceInteraction, ReleaseWithAutoKeySendsTheKeyLinesInOneBatch)
 {
     workspace.SetOptions(true, false);

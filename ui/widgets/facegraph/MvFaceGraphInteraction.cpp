@@ -257,6 +257,24 @@ void MvFaceGraphInteraction::OnLeftDown(const MvFaceGraphMouse& mouse)
     m_lastMouse = at;
 }
 
+void MvFaceGraphInteraction::FollowDrag(MvPoint at)
+{
+    const MvRect client = m_host.GetClientRect();
+    if (m_mode == RubberBand)
+    {
+        AutoScroll(at, client);
+        m_bandEnd = m_view.ScreenToGraph(at);
+    }
+    else
+    {
+        const MvPoint cur = m_view.ScreenToGraph(at);
+        const MvPoint prev = m_view.ScreenToGraph(m_lastMouse);
+        const MvPoint s = AutoScroll(at, client);
+        m_layout.MoveSelectedNodes(cur.x - prev.x + s.x, cur.y - prev.y + s.y);
+    }
+    m_host.Repaint();
+}
+
 void MvFaceGraphInteraction::OnMotion(const MvFaceGraphMouse& mouse)
 {
     const MvPoint at{mouse.x, mouse.y};
@@ -301,17 +319,9 @@ void MvFaceGraphInteraction::OnMotion(const MvFaceGraphMouse& mouse)
             m_host.Repaint();
             break;
         case RubberBand:
-            AutoScroll(at, client);
-            m_bandEnd = m_view.ScreenToGraph(at);
-            m_host.Repaint();
-            break;
         case DragNodes:
-        {
-            const MvPoint s = AutoScroll(at, client);
-            m_layout.MoveSelectedNodes(cur.x - prev.x + s.x, cur.y - prev.y + s.y);
-            m_host.Repaint();
+            FollowDrag(at);
             break;
-        }
         case CreateLink:
             if (m_startConnector)
             {
@@ -402,6 +412,10 @@ void MvFaceGraphInteraction::OnLeftUp(const MvFaceGraphMouse& mouse)
             return;
         }
     }
+    // The toolkit can deliver the release of a quick drag before its last
+    // motions (they then never come): the release point ends the drag.
+    if ((m_mode == DragNodes || m_mode == RubberBand) && (at.x != m_lastMouse.x || at.y != m_lastMouse.y))
+        FollowDrag(at);
     if (m_mode == RubberBand)
     {
         const MvRect band = MvRectFromCorners(m_bandStart, m_bandEnd);

@@ -121,6 +121,8 @@ private:
     void SelectSingle(const MvFaceGraphNode* node, const char* suffix = "");
     void SelectHoveredLink();
     void StartRubberBand(MvPoint pixel, bool clear);
+    // One step of a node drag or a rubber band to the pointer at `at`.
+    void FollowDrag(MvPoint at);
     void StartLink(MvFaceGraphNodeConnector* connector, MvFaceGraphNode* node);
     void ClearLinkCreation();
     void FinishLink();

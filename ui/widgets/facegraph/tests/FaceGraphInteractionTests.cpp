@@ -326,6 +326,28 @@ TEST_F(InteractionTest, DraggingMovesTheSelectionOnlyAndALostCaptureEndsIt)
     EXPECT_TRUE(Lines().empty());
 }
 
+// A quick drag's release can come before its last motions, which then
+// never arrive: the release point ends the move and the band.
+TEST_F(InteractionTest, TheReleasePointEndsADragWhoseLastMotionsNeverCame)
+{
+    Select({"A"});
+    Press(kBodyA);
+    Move({kBodyA.x + 20, kBodyA.y + 10});
+    Release({kBodyA.x + 60, kBodyA.y + 40});
+    EXPECT_EQ(model.Record(Node("A"))->x, 60);
+    EXPECT_EQ(model.Record(Node("A"))->y, 40);
+    EXPECT_EQ(model.Record(Node("A"))->inputs[0]->rect.x, 60 - 13);
+    EXPECT_EQ(interaction.GetMode(), MvFaceGraphInteraction::Idle);
+    EXPECT_TRUE(Lines().empty());
+
+    Select({});
+    Press({50, 50});
+    Lines();  // the press's own clear
+    Move({60, 60});
+    Release({500, 300});
+    EXPECT_EQ(Lines(), (Lines_{"select -type \"node\" -names \"A|B\" -nozoom"}));
+}
+
 TEST_F(InteractionTest, EdgeScrollPansAndWarpsThePointerBack)
 {
     Select({"A"});
