@@ -77,6 +77,10 @@ public:
     // Makes the engine window, the cameras and the viewport when the native
     // window exists; false while it does not or the engine refused.
     bool EnsureRenderWindow();
+    // GTK gives the widget a new native window when it is reparented (as
+    // into a floating pane): the engine's window on the old one shows
+    // nothing, so it is made again on the new one, keeping the camera.
+    void FollowNativeWindow();
     virtual void CreateRenderWindow(const std::string& name);
     virtual std::string GetWindowHandleString();
 
@@ -151,6 +155,8 @@ private:
     bool m_hideOverlay = false;
     wxTimer m_timer;
     std::string m_name;
+    // The native window the engine's window was made on.
+    std::string m_windowHandle;
     bool m_creationTried = false;
 };
 

@@ -167,7 +167,10 @@ MvOgreRenderWindow::MvOgreRenderWindow(Ogre::SceneManager* scene, MvOgreWorkspac
     // follows it.
     Bind(wxEVT_CREATE, [this](wxWindowCreateEvent& event) {
         if (event.GetWindow() == this)
+        {
+            FollowNativeWindow();
             EnsureRenderWindow();
+        }
         event.Skip();
     });
     EnsureRenderWindow();
@@ -273,6 +276,7 @@ void MvOgreRenderWindow::CreateRenderWindow(const std::string& name)
     const wxSize size = GetClientSize();
     const unsigned width = static_cast<unsigned>(std::max(size.x, 1));
     const unsigned height = static_cast<unsigned>(std::max(size.y, 1));
+    m_windowHandle = params["externalWindowHandle"];
     auto attempt = [&] {
         if (Module().failuresToInject > 0) {
             --Module().failuresToInject;
@@ -300,6 +304,37 @@ void MvOgreRenderWindow::CreateRenderWindow(const std::string& name)
     if (m_renderWindow) {
         m_renderWindow->addListener(this);
         m_renderWindow->setActive(true);
+    }
+}
+
+void MvOgreRenderWindow::FollowNativeWindow()
+{
+    if (!m_renderWindow || !Module().root)
+        return;
+    const std::string handle = GetWindowHandleString();
+    if (handle.empty() || handle == m_windowHandle)
+        return;
+    Ogre::Viewport* old = GetViewport();
+    Ogre::Camera* camera = old ? old->getCamera() : m_defaultRig.camera;
+    try {
+        Module().root->detachRenderTarget(m_renderWindow);
+        m_renderWindow->removeAllListeners();
+        m_renderWindow->removeAllViewports();
+        m_renderWindow->destroy();
+        delete m_renderWindow;
+    } catch (const Ogre::Exception& e) {
+        MvReportOgreError("MvOgreRenderWindow::FollowNativeWindow", e);
+    }
+    m_renderWindow = nullptr;
+    CreateRenderWindow(m_name);
+    if (!m_renderWindow || !camera)
+        return;
+    try {
+        Ogre::Viewport* viewport = m_renderWindow->addViewport(camera, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+        viewport->setOverlaysEnabled(true);
+        ApplyBackgroundColour();
+    } catch (const Ogre::Exception& e) {
+        MvReportOgreError("MvOgreRenderWindow::FollowNativeWindow", e);
     }
 }
 
@@ -474,6 +509,7 @@ void MvOgreRenderWindow::OnPaint(wxPaintEvent& event)
     // Update here, of this window or its container: that is a draw inside
     // this draw.
     wxPaintDC dc(this);
+    FollowNativeWindow();
     EnsureRenderWindow();
     if (m_host)
         m_host->RenderFrame();
