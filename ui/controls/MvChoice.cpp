@@ -1,5 +1,7 @@
 #include "ui/controls/MvChoice.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/display.h>
@@ -231,24 +233,30 @@ void MvChoice::OpenList()
     const wxRect screen = GetScreenRect();
     m_popup->SetDropdown(nullptr);
     m_popup->DestroyChildren();
-    m_popup->SetPosition(wxPoint(screen.GetLeft(), screen.GetBottom() + 1));
-    m_popup->SetSize(wxSize(screen.width, listHeight));
     m_popup->SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
 
-    const int width = GetClientSize().x;
-    MvChoiceDropdown* list = new MvChoiceDropdown(m_popup, wxID_ANY, wxDefaultPosition, wxSize(width, listHeight));
-    // Kept at its own height: a taller minimum would leave the rows below
-    // the popup's edge.
-    list->SetMinSize(wxSize(width, listHeight));
+    MvChoiceDropdown* list = new MvChoiceDropdown(m_popup, wxID_ANY, wxDefaultPosition, wxSize(screen.width, listHeight));
     std::vector<int> widths;
     widths.reserve(m_state.GetCount());
+    int widest = 0;
     for (const wxString& text : m_state.GetItems())
     {
         auto found = m_measured.find(text);
         if (found == m_measured.end())
             found = m_measured.emplace(text, list->MeasureText(text)).first;
         widths.push_back(found->second);
+        widest = std::max(widest, found->second);
     }
+    // An item wider than the control widens the list to show it whole
+    // (the fonts here are wider than the ones the sizes were made for);
+    // a narrower list would grow scroll bars that cover its last row.
+    const int width = std::max(GetClientSize().x, widest + kListTextMargins);
+    m_popup->SetPosition(wxPoint(screen.GetLeft(), screen.GetBottom() + 1));
+    m_popup->SetSize(wxSize(std::max(screen.width, width), listHeight));
+    list->SetSize(wxSize(width, listHeight));
+    // Kept at its own height: a taller minimum would leave the rows below
+    // the popup's edge.
+    list->SetMinSize(wxSize(width, listHeight));
     list->AddItems(m_state.GetItems(), widths);
     if (m_state.HasValidSelection())
         list->Select(m_state.GetSelection(), true, MvChoiceDropdownState::kScrollIntoView);

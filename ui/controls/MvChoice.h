@@ -25,6 +25,8 @@ class MvChoice : public wxControlWithItems
 public:
     static constexpr int kHoverMilliseconds = 100;
     static constexpr int kRestMilliseconds = 400;
+    // The list's text inset on each side and its border.
+    static constexpr int kListTextMargins = 8 + 8 + 2;
 
     MvChoice() = default;
     MvChoice(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, int count,

@@ -141,6 +141,34 @@ TEST_F(ChoicePaint, TheListOpensBelowWithOneRowPerItemAndItsPickReachesTheContro
     EXPECT_FALSE(choice.GetState().IsListOpen());
 }
 
+// A list as narrow as the control grew scroll bars over its last row when
+// an item was wider than the control: the list widens to its widest item.
+TEST_F(ChoicePaint, AnItemWiderThanTheControlWidensTheListAndNoScrollBarCoversARow)
+{
+    wxArrayString items;
+    items.Add("<No Workspace>");
+    items.Add("<AutoWorkspace> with a long name");
+    MvChoice choice(panel, wxID_ANY, wxPoint(10, 10), wxSize(60, -1), items);
+    choice.OpenList();
+    MvChoicePopupTransientWindow* popup = choice.GetPopup();
+    MvChoiceDropdown* list = popup->GetDropdown();
+    ASSERT_TRUE(list);
+    const int widest = list->MeasureText(items[1]);
+    EXPECT_GE(popup->GetSize().x, widest + 8);
+    EXPECT_EQ(popup->GetSize().y, 2 * 18 + 2);
+    EXPECT_GE(list->GetClientSize().x, list->GetVirtualSize().x);
+    EXPECT_GE(list->GetClientSize().y, list->GetVirtualSize().y);
+    for (wxWindow* child : list->GetChildren())
+        EXPECT_FALSE(child->IsShown()) << "a scroll bar over the rows";
+    popup->Dismiss();
+
+    // A control wide enough keeps its own width.
+    MvChoice wide(panel, wxID_ANY, wxPoint(10, 40), wxSize(400, -1), items);
+    wide.OpenList();
+    EXPECT_EQ(wide.GetPopup()->GetSize().x, 400);
+    wide.GetPopup()->Dismiss();
+}
+
 TEST_F(ChoicePaint, ThirtyItemsMakeAFourHundredPixelListAndNearTheBottomItOpensAbove)
 {
     const wxRect area = wxDisplay(0u).GetClientArea();

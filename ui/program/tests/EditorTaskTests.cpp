@@ -257,12 +257,22 @@ TEST_F(EditorTask, DragsAWorkspaceSliderInThePreview)
     ASSERT_EQ(studio.Python("MvStudio.issueCommand('currentTime -new 1.5')"), "True");
     ASSERT_NE(studio.Python("mvTab('Preview')"), "None");
 
-    // The automatic workspace, one wheel step down the Preview's workspace
-    // choice.
+    // The automatic workspace, picked from the list of the Preview's
+    // workspace choice (its second row).
     const MvScreenRect choice = studio.ScreenRect("wx.FindWindowById(6312)");
     ASSERT_FALSE(choice.Empty());
-    studio.Wheel(choice.Centre(), false);
+    ASSERT_EQ(studio.Python("wx.FindWindowById(6312).GetString(1)"), "<AutoWorkspace>");
+    studio.Click(choice.Centre());
+    ASSERT_TRUE(WaitForAnswer(studio, "len(mvShownPopups())", "1")) << "the workspace list did not open";
+    const MvScreenRect list = studio.ScreenRect("mvShownPopups()[0]");
+    const int rows = std::stoi(studio.Python("wx.FindWindowById(6312).GetCount()"));
+    ASSERT_GT(rows, 1);
+    const int row = (list.height - 2) / rows;
+    const MvScreenPoint second{list.x + list.width / 3, list.y + 1 + row + row / 2};
+    studio.Move({second.x, second.y - 2});
+    studio.Click(second);
     ASSERT_TRUE(WaitForAnswer(studio, "wx.FindWindowById(6312).GetStringSelection()", "<AutoWorkspace>"));
+    EXPECT_EQ(studio.Python("len(mvShownPopups())"), "0");
 
     // Auto-key on, so the slider keys the curve when it is let go.
     const MvScreenRect autoKey = studio.ScreenRect("wx.FindWindowById(6318)");
