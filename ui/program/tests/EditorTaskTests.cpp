@@ -190,8 +190,10 @@ TEST_F(EditorTask, SelectsAFaceGraphNodeByClickAndMovesItByDrag)
     ASSERT_TRUE(before >> x >> y);
     const MvScreenRect canvas = studio.ScreenRect("mvCanvas()");
     ASSERT_FALSE(canvas.Empty());
-    // Inside the node's title, clear of its connectors.
+    // Inside the node's title, clear of its connectors. The drag starts a
+    // few pixels from the click, or its press would be the click's double.
     const MvScreenPoint title{canvas.x + x + 40, canvas.y + y + 15};
+    const MvScreenPoint grip{title.x + 12, title.y + 8};
 
     studio.MarkLog();
     studio.Click(title);
@@ -200,7 +202,7 @@ TEST_F(EditorTask, SelectsAFaceGraphNodeByClickAndMovesItByDrag)
 
     // Moving a node is the canvas's own change, not a console command.
     studio.MarkLog();
-    studio.Drag(title, {title.x + 60, title.y + 40});
+    studio.Drag(grip, {grip.x + 60, grip.y + 40});
     EXPECT_EQ(studio.Python(position), std::to_string(x + 60) + " " + std::to_string(y + 40));
     EXPECT_EQ(studio.LogSinceMark().find("select "), std::string::npos) << studio.LogSinceMark();
     EXPECT_EQ(studio.Python("MvStudio.getSelectedFaceGraphNodes()"), "['open']");
