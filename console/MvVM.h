@@ -124,6 +124,11 @@ void DumpUndoStack();
 void DumpRedoStack();
 // The number of commands on the undo stack.
 uint32_t GetUndoStackDepth();
+// Names the state of the undo history: the same number means the same
+// commands are done. 0 only when both stacks are empty (a new or just
+// loaded actor). A command never gets the number of one before it, so a
+// save point stays exact.
+uint64_t GetUndoHistoryMark();
 
 // ---- batches ----
 // Between "batch" and "execBatch" lines are queued, not executed; the

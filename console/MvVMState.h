@@ -28,6 +28,11 @@ struct MvVMState : public MvUseAllocator
 
     MvArray<MvCommand*> undoStack;  // newest last, owned
     MvArray<MvCommand*> redoStack;
+    // A number for each command on the stacks, never reused: what the
+    // history looked like at a save is told by the newest one.
+    MvArray<uint64_t> undoSerials;
+    MvArray<uint64_t> redoSerials;
+    uint64_t lastSerial = 0;
     bool undoEnabled = true;
     bool clearRedoOnPush = true;
 

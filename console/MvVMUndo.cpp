@@ -16,11 +16,12 @@ void DestroyAll(MvArray<MvCommand*>& stack)
     stack.Clear();
 }
 
-MvCommand* PopNewest(MvArray<MvCommand*>& stack)
+template <typename T>
+T PopNewest(MvArray<T>& stack)
 {
-    MvCommand* command = stack.Back();
+    T newest = stack.Back();
     stack.Remove(stack.Length() - 1);
-    return command;
+    return newest;
 }
 
 void DumpStack(const char* heading, const MvArray<MvCommand*>& stack)
@@ -43,8 +44,12 @@ void PushUndo(MvCommand* command)
         return;
     }
     vm.undoStack.PushBack(command);
+    vm.undoSerials.PushBack(++vm.lastSerial);
     if (vm.clearRedoOnPush)
+    {
         DestroyAll(vm.redoStack);
+        vm.redoSerials.Clear();
+    }
 }
 
 void Undo(bool noRedo)
@@ -56,12 +61,16 @@ void Undo(bool noRedo)
         return;
     }
     MvCommand* command = PopNewest(vm.undoStack);
+    const uint64_t serial = vm.undoSerials.IsEmpty() ? 0 : PopNewest(vm.undoSerials);
     command->Undo();
     EchoCommand("undo " + command->GetCommandText(), true);
     if (noRedo)
         delete command;
     else
+    {
         vm.redoStack.PushBack(command);
+        vm.redoSerials.PushBack(serial);
+    }
 }
 
 void Redo(bool noUndo)
@@ -73,13 +82,17 @@ void Redo(bool noUndo)
         return;
     }
     MvCommand* command = PopNewest(vm.redoStack);
+    const uint64_t serial = vm.redoSerials.IsEmpty() ? ++vm.lastSerial : PopNewest(vm.redoSerials);
     command->Redo();
     EchoCommand("redo " + command->GetCommandText(), true);
     // Straight onto the undo stack: the redo stack stays as it is.
     if (noUndo)
         delete command;
     else
+    {
         vm.undoStack.PushBack(command);
+        vm.undoSerials.PushBack(serial);
+    }
 }
 
 bool CanUndo() { return !MvVMState::Get().undoStack.IsEmpty(); }
@@ -91,6 +104,8 @@ void FlushUndoRedo()
     MvVMState& vm = MvVMState::Get();
     DestroyAll(vm.undoStack);
     DestroyAll(vm.redoStack);
+    vm.undoSerials.Clear();
+    vm.redoSerials.Clear();
 }
 
 void SetUndoEnabled(bool enabled) { MvVMState::Get().undoEnabled = enabled; }
@@ -98,6 +113,15 @@ void SetUndoEnabled(bool enabled) { MvVMState::Get().undoEnabled = enabled; }
 void SetClearRedoOnPush(bool clear) { MvVMState::Get().clearRedoOnPush = clear; }
 
 uint32_t GetUndoStackDepth() { return MvVMState::Get().undoStack.Length(); }
+
+uint64_t GetUndoHistoryMark()
+{
+    const MvVMState& vm = MvVMState::Get();
+    if (!vm.undoSerials.IsEmpty())
+        return vm.undoSerials.Back();
+    // Everything undone is not the empty history of a fresh actor.
+    return vm.redoSerials.IsEmpty() ? 0 : ~vm.redoSerials.Back();
+}
 
 void DumpUndoStack() { DumpStack("Undo stack dump:", MvVMState::Get().undoStack); }
 

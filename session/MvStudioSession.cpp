@@ -150,12 +150,29 @@ void MvStudioSession::RunHooks(MvScriptTrigger trigger, const MvString& path)
 
 bool MvStudioSession::IsModified() const
 {
-    return (m_commands && m_commands->CanUndo()) || m_modified;
+    if (m_modified)
+        return true;
+    // Commands done or undone since the save change the actor; undoing
+    // back to the save point does not. A history emptied (by a load) is
+    // no change either.
+    uint64_t mark = 0;
+    if (m_savedMarkKnown && m_commands && m_commands->GetUndoHistoryMark(mark))
+        return mark != 0 && mark != m_savedMark;
+    return m_commands && m_commands->CanUndo();
+}
+
+void MvStudioSession::ClearModified()
+{
+    m_modified = false;
+    m_savedMarkKnown = m_commands && m_commands->GetUndoHistoryMark(m_savedMark);
 }
 
 void MvStudioSession::SetModified(bool modified)
 {
-    m_modified = modified;
+    if (modified)
+        m_modified = true;
+    else
+        ClearModified();
     if (m_host->HasMainWindow())
         m_host->UpdateMainWindowTitle();
 }
@@ -220,7 +237,7 @@ bool MvStudioSession::PromptToSaveChanges()
     {
         if (m_commands)
             m_commands->FlushUndoRedo();
-        m_modified = false;
+        ClearModified();
         return true;
     }
     if (!m_promptToSave || m_host->IsUnattended())
@@ -249,7 +266,7 @@ bool MvStudioSession::PromptToSaveChanges()
         case MBA_No:
             if (m_commands)
                 m_commands->FlushUndoRedo();
-            m_modified = false;
+            ClearModified();
             return true;
         default:
             return false;

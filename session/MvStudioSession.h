@@ -97,6 +97,7 @@ public:
     bool HasCopiedCurves() const { return !m_copiedCurves.IsEmpty(); }
     bool IsModified() const;
     bool GetModifiedFlag() const { return m_modified; }
+    // False also marks the undo history's present state as the saved one.
     void SetModified(bool modified);
     void SetPromptToSave(bool prompt) { m_promptToSave = prompt; }
     bool SendAnalysisActorTake(MvAnim* anim, float timeMin, float timeMax);
@@ -225,7 +226,11 @@ private:
     MvSessionEditorState m_state;
     // The canvas positions of the face-graph nodes by name.
     MvFaceGraphNodePositionList m_nodePositions;
+    void ClearModified();
     bool m_modified = false;
+    // The undo history as it was when the actor last matched its file.
+    bool m_savedMarkKnown = false;
+    uint64_t m_savedMark = 0;
     MvArray<MvAnimCurve> m_copiedCurves;
     MvAnimController m_animController;
     int32_t m_batchNumber = 0;

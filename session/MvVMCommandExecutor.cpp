@@ -24,4 +24,10 @@ void MvVMCommandExecutor::FlushUndoRedo()
     MvVM::FlushUndoRedo();
 }
 
+bool MvVMCommandExecutor::GetUndoHistoryMark(uint64_t& mark) const
+{
+    mark = MvVM::GetUndoHistoryMark();
+    return true;
+}
+
 MV_NAMESPACE_END

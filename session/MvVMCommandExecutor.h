@@ -12,6 +12,7 @@ public:
     bool LastCommandSucceeded() const override;
     bool CanUndo() const override;
     void FlushUndoRedo() override;
+    bool GetUndoHistoryMark(uint64_t& mark) const override;
 };
 
 MV_NAMESPACE_END

@@ -273,6 +273,29 @@ TEST_F(ExecuteCommandTest, UndoableSuccessIsPushedAndEchoed)
     EXPECT_EQ(Log().destroyed, 1);
 }
 
+// The history's mark tells a save point exactly: undo and redo come back
+// to it, a new command after an undo never does (even where the freed
+// command's memory is reused), and only an empty history marks 0.
+TEST_F(ExecuteCommandTest, TheUndoHistoryMarkReturnsOnlyToTheSameCommandsDone)
+{
+    Behaviour().undoable = true;
+    EXPECT_EQ(MvVM::GetUndoHistoryMark(), 0u);
+    Run("set -name a -value 1");
+    const uint64_t saved = MvVM::GetUndoHistoryMark();
+    EXPECT_NE(saved, 0u);
+    MvVM::Undo(false);
+    const uint64_t undone = MvVM::GetUndoHistoryMark();
+    EXPECT_NE(undone, saved);
+    EXPECT_NE(undone, 0u) << "everything undone is not a fresh history";
+    MvVM::Redo(false);
+    EXPECT_EQ(MvVM::GetUndoHistoryMark(), saved);
+    MvVM::Undo(false);
+    Run("set -name a -value 2");
+    EXPECT_NE(MvVM::GetUndoHistoryMark(), saved);
+    MvVM::FlushUndoRedo();
+    EXPECT_EQ(MvVM::GetUndoHistoryMark(), 0u);
+}
+
 TEST_F(ExecuteCommandTest, WithUndoDisabledAnUndoableCommandIsDestroyedAfterItsEcho)
 {
     Behaviour().undoable = true;

@@ -153,6 +153,31 @@ TEST_F(LoadSave, RoundTripKeepsSelectionCamerasGroupsColoursAndView)
     EXPECT_FALSE(session->IsModified());
 }
 
+// After a save the actor is unmodified until the undo history moves away
+// from where it was; coming back to it (redo) is unmodified again, and an
+// emptied history (a load) is no change.
+TEST_F(LoadSave, ASaveMarksTheUndoHistoryAsTheUnmodifiedState)
+{
+    MakeActor();
+    commands.hasMark = true;
+    commands.canUndo = true;
+    commands.mark = 7;
+    ASSERT_TRUE(session->SaveActor(TempPath("marked.movara").c_str()));
+    const struct
+    {
+        uint64_t mark;
+        bool modified;
+    } rows[] = {{7, false}, {8, true}, {~uint64_t(7), true}, {7, false}, {0, false}};
+    for (const auto& row : rows)
+    {
+        commands.mark = row.mark;
+        EXPECT_EQ(session->IsModified(), row.modified) << row.mark;
+    }
+    commands.mark = 7;
+    session->SetModified(true);
+    EXPECT_TRUE(session->IsModified()) << "a change outside the history";
+}
+
 TEST_F(LoadSave, OlderEditorBlocksLeaveLaterItemsAtTheirDefaults)
 {
     struct Row

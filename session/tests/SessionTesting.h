@@ -168,9 +168,20 @@ public:
     }
     bool LastCommandSucceeded() const override { return true; }
     bool CanUndo() const override { return canUndo; }
-    void FlushUndoRedo() override { canUndo = false; }
+    void FlushUndoRedo() override
+    {
+        canUndo = false;
+        mark = 0;
+    }
+    bool GetUndoHistoryMark(uint64_t& out) const override
+    {
+        out = mark;
+        return hasMark;
+    }
     std::vector<std::string> lines;
     bool canUndo = false;
+    bool hasMark = false;
+    uint64_t mark = 0;
 };
 
 class SessionFixture : public ::testing::Test

@@ -959,10 +959,14 @@ void MvStudioMainWin::UpdateTitle()
     input.actorLoaded = m_session.GetActor() != nullptr;
     if (MvActor* actor = m_session.GetActor())
         input.actorName = actor->GetNameAsCstr();
-    input.undoStackEmpty = !m_servicesStarted || m_closing || !MvVM::CanUndo();
-    input.unsavedChanges = m_session.GetModifiedFlag();
+    // Modified as the save prompt sees it: done commands since the save, or
+    // a change outside the undo history.
+    input.undoStackEmpty = true;
+    input.unsavedChanges = m_servicesStarted && !m_closing ? m_session.IsModified() : m_session.GetModifiedFlag();
     input.productName = MvGetProductName();
-    SetTitle(wxString::FromUTF8(MvMainWindowTitle(input).c_str()));
+    const wxString title = wxString::FromUTF8(MvMainWindowTitle(input).c_str());
+    if (title != GetTitle())
+        SetTitle(title);
 }
 
 void MvStudioMainWin::TransferWindowPlacement(bool restore)
@@ -1014,6 +1018,9 @@ void MvStudioMainWin::OnIdle(wxIdleEvent& event)
         return;
     if (m_idleThrottle.ShouldEmit(LocalSeconds(), wxTheApp && wxTheApp->IsActive()))
         EmitIdleSignal();
+    // Loads, saves, renames, undo and close all end in an idle: the title
+    // follows them without each telling it.
+    UpdateTitle();
     // Only from the application's own loop: the start-up actions may let
     // events through before it runs, the pictures need them done, and a
     // modal box's loop is idle too.
