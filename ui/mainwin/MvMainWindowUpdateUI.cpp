@@ -62,6 +62,9 @@ const std::set<int>& MvMainWindowHandledCommands()
                              Ids::kForums};
         for (int id = Ids::kFirstViewCommand; id <= Ids::kLastViewCommand; ++id)
             ids.insert(id);
+        // The recent files' rows: the frame opens the file of each.
+        for (int id = Ids::kFirstRecentFile; id <= Ids::kLastRecentFile; ++id)
+            ids.insert(id);
         return ids;
     }();
     return handled;

@@ -344,6 +344,9 @@ TEST(MainWindowUpdateUI, TheForwardingIdsAndTheWrittenCommandsAreTheFramesOwnHan
                    6018, 6019, 6020, 6021, 6022, 6024, 6025, 6026, 6027, 6028, 6029, 6030, 6031, 6032, 6033, 6034,
                    6035, 6036, 6037, 6038, 6039, 6040, 6041, 6042, 6043, 6044, 6045, 6046, 6047, 6049, 6050, 6051, 6052, 6012})
         EXPECT_TRUE(MvIsMainWindowCommandHandled(id)) << id;
+    // The recent files' rows (they were greyed out for want of a handler).
+    for (int id = 5051; id <= 5059; ++id)
+        EXPECT_TRUE(MvIsMainWindowCommandHandled(id)) << id;
     // The submenus, the notebook and the quick-launch buttons are no
     // commands.
     for (int id : {6006, 6007, 6023, 6048, 6053, 6069})
