@@ -41,6 +41,15 @@ MvAnimSelectDialog::MvAnimSelectDialog(wxWindow* parent, wxWindowID id, const wx
     m_text->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnTextChanged(); });
     m_text->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Choose(); });
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { Choose(); });
+    // The first row starts selected, so a click on it selects nothing new:
+    // a double click or Enter on the list chooses too.
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { Choose(); });
+    m_list->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
+            Choose();
+        else
+            event.Skip();
+    });
     Bind(wxEVT_KEY_DOWN, &MvAnimSelectDialog::OnKey, this);
     Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) {
         if (event.GetWheelRotation() != 0 && event.GetWheelDelta() != 0)

@@ -139,6 +139,31 @@ TEST_F(DialogWindows, AnimationChooserPicksGroupAndAnimation)
     dialog.OnTextChanged();
     dialog.Choose();
     EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+
+    // The row selected from the start is chosen by a double click or by
+    // Enter on the list, as the list's own events deliver them.
+    dialog.GetText()->ChangeValue("CHZ");
+    dialog.OnTextChanged();
+    for (const bool doubleClick : {true, false})
+    {
+        dialog.SetReturnCode(wxID_NONE);
+        if (doubleClick)
+        {
+            wxCommandEvent activate(wxEVT_LISTBOX_DCLICK, dialog.GetList()->GetId());
+            activate.SetEventObject(dialog.GetList());
+            activate.SetInt(0);
+            dialog.GetList()->GetEventHandler()->ProcessEvent(activate);
+        }
+        else
+        {
+            wxKeyEvent enter(wxEVT_KEY_DOWN);
+            enter.m_keyCode = WXK_RETURN;
+            enter.SetEventObject(dialog.GetList());
+            dialog.GetList()->GetEventHandler()->ProcessEvent(enter);
+        }
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK) << doubleClick;
+        EXPECT_STREQ(dialog.GetAnimName().GetAsCstr(), "\xC3\x84" "chz");
+    }
 }
 
 TEST_F(DialogWindows, AnimationManagerMovesTheSelectedAnimations)

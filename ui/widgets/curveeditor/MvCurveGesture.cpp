@@ -274,9 +274,16 @@ void MvCurveGesture::OnLeftUp(const MvCurveMouse& mouse)
     if (IsUsable())
     {
         m_listener.ReleaseMouse();
+        // The gesture ends where the button was let go: the toolkit may fold
+        // the last moves into the release.
+        const float t = m_axes.XToTime(mouse.x);
+        const float v = m_axes.YToValue(mouse.y);
+        const bool beyondLastMotion = t != m_pointerTime || v != m_pointerValue;
         switch (m_mode)
         {
             case MvCurveMouseMode::RubberBand:
+                m_band.right = t;
+                m_band.bottom = v;
                 if (m_band.left != m_band.right || m_band.top != m_band.bottom)
                 {
                     const std::string bounds = " -minTime " + MvCommandFloat(std::min(m_band.left, m_band.right)) +
@@ -302,9 +309,13 @@ void MvCurveGesture::OnLeftUp(const MvCurveMouse& mouse)
                 break;
             case MvCurveMouseMode::MoveKeys:
             case MvCurveMouseMode::MoveKeysConstrained:
+                if (beyondLastMotion)
+                    MoveKeysTo(t, v);
                 CommitMove();
                 break;
             case MvCurveMouseMode::DragTangent:
+                if (beyondLastMotion)
+                    DragTangentTo(t, v);
                 CommitTangent();
                 break;
             default:

@@ -374,10 +374,15 @@ void MvEventEditorCore::LeftUp(const MvEventPointer& p)
     if (m_regions.scrollBarStrip.Contains(p.x, p.y))
         return;
     const bool inTrack = m_regions.trackArea.Contains(p.x, p.y);
+    // A move or handle drag ends where the button was let go: the toolkit
+    // may fold the last moves into the release.
+    if (m_dragMode == MvEventDragMode::MoveBars || m_dragMode == MvEventDragMode::HandleEdit)
+        Motion(p);
     if (m_dragMode == MvEventDragMode::RubberBand || (inTrack && m_dragMode != MvEventDragMode::TimeBand))
     {
         if (m_dragMode == MvEventDragMode::RubberBand)
         {
+            m_cornerB = p;
             m_dragMode = MvEventDragMode::None;
             SelectInRectangle(p.ctrl);
         }

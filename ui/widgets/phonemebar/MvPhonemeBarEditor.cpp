@@ -371,6 +371,18 @@ void MvPhonemeBarEditor::OnLeftUp()
     m_host.Repaint();
 }
 
+void MvPhonemeBarEditor::OnLeftUp(const MvPhonemeBarMouse& mouse)
+{
+    if (m_dragMode != MvPhonemeDragMode::None && (mouse.x != m_lastX || mouse.y != m_lastY))
+    {
+        MvPhonemeBarMouse held = mouse;
+        held.leftDown = true;
+        held.middleDown = false;
+        OnMouseMove(held);
+    }
+    OnLeftUp();
+}
+
 void MvPhonemeBarEditor::OnMiddleDown()
 {
     m_host.TakeFocus();

@@ -123,6 +123,9 @@ public:
     void OnLeftDown(const MvPhonemeBarMouse& mouse);
     void OnMouseMove(const MvPhonemeBarMouse& mouse);
     void OnLeftUp();
+    // The release where the pointer was let go: a drag first follows it
+    // there (the toolkit may fold the last moves into the release).
+    void OnLeftUp(const MvPhonemeBarMouse& mouse);
     void OnMiddleDown();
     void OnMiddleUp();
     void OnCaptureLost();

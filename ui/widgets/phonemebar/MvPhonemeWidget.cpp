@@ -189,7 +189,7 @@ void MvPhonemeWidget::BindEvents()
     });
     Bind(wxEVT_MOTION, [this](wxMouseEvent& event) { m_editor->OnMouseMove(MouseOf(event)); });
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) { m_editor->OnLeftDown(MouseOf(event)); });
-    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { m_editor->OnLeftUp(); });
+    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) { m_editor->OnLeftUp(MouseOf(event)); });
     Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) { m_editor->OnLeftDoubleClick(MouseOf(event)); });
     Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) { m_editor->OnRightUp(MouseOf(event)); });
     Bind(wxEVT_MIDDLE_DOWN, [this](wxMouseEvent&) { m_editor->OnMiddleDown(); });

@@ -234,6 +234,25 @@ TEST_F(CurveGestureTest, TangentDragOnTheKeysOwnColumnKeepsTheLastSlope)
     EXPECT_NE(commands.lines[0].find("-slopeOut 0.400000"), std::string::npos);
 }
 
+TEST_F(CurveGestureTest, AGestureEndsWhereTheButtonIsReleasedThoughTheLastMovesNeverCame)
+{
+    // The toolkit may deliver the release before the motions that led to it.
+    SelectPivot(0, 0);
+    gesture.OnLeftDown(At(100, 177));
+    gesture.OnMotion(At(120, 162));
+    gesture.OnLeftUp(At(140, 147, false));
+    EXPECT_EQ(commands.lines, Lines{"key -transform -fromgui -time 0.100000 -value 0.100000"});
+
+    commands.lines.clear();
+    controller.curves[0].keys[0] = FakeKey{0.25f, 0.5f, 0.0f, 0.0f, true, true, false, {60, 177}, {140, 177}};
+    gesture.OnLeftDown(At(140, 177));
+    ASSERT_EQ(gesture.GetMode(), MvCurveMouseMode::DragTangent);
+    gesture.OnLeftUp(At(200, 147, false));  // slope 0.1 / 0.25
+    ASSERT_EQ(commands.lines.size(), 1u);
+    EXPECT_NE(commands.lines[0].find("-slopeOut 0.400000"), std::string::npos) << commands.lines[0];
+    EXPECT_EQ(gesture.GetMode(), MvCurveMouseMode::None);
+}
+
 TEST_F(CurveGestureTest, LostCaptureRecordsWhatMovedLive)
 {
     // A move.

@@ -349,6 +349,23 @@ TEST_F(EventEditor, ClickSelectsThenDragMovesAndCommitsRelativeToTheEvent)
     EXPECT_TRUE(services.lines.empty());
 }
 
+TEST_F(EventEditor, AMoveEndsWhereTheButtonIsReleasedThoughTheLastMovesNeverCame)
+{
+    // The toolkit may deliver the release before the motions that led to it.
+    Click(Middle(Bar(0, 0)));
+    ASSERT_EQ(core.GetModel().GetSelection().size(), 1u);
+    const MvEventPointer from = Middle(Bar(0, 0));
+    core.Motion(from);
+    core.LeftDown(from);
+    ASSERT_EQ(core.GetDragMode(), MvEventDragMode::MoveBars);
+    core.Motion({from.x + 20, from.y});
+    core.LeftUp({from.x + 40, from.y});
+    EXPECT_EQ(services.lines, (std::vector<std::string>{
+        "event -group \"Speech\" -anim \"Talk\" -edit -id " + std::to_string(nod) +
+            " -minstart 0.300000 -maxstart 0.300000"}));
+    EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
+}
+
 TEST_F(EventEditor, HandleDragsRescaleTheDurationOrClampTheStart)
 {
     // 160 pixels a second: Smile starts at 0.5 s (x 80) and ends at 1.5 s (x 240).

@@ -168,6 +168,25 @@ TEST_F(PhonemeBarGestures, BoundaryDragsMoveOneBoundaryOrWithCtrlEveryPhonemeOnT
     }
 }
 
+TEST_F(PhonemeBarGestures, ADragEndsWhereTheButtonIsReleasedThoughTheLastMovesNeverCame)
+{
+    // The toolkit may deliver the release before the motions that led to it.
+    editor->OnLeftDown(At(256, kPhonemeRowY));
+    editor->OnMouseMove(Dragging(272, kPhonemeRowY));
+    editor->OnLeftUp(At(288, kPhonemeRowY));
+    EXPECT_EQ(Phonemes(), "0:0-2 25:2-4.5 37:4.5-5 28:5-6 64:6-8 0:8-9 29:9-10 57:10-12 28:12-13 4:13-14");
+    EXPECT_EQ(UndoPoints(), 1);
+    EXPECT_EQ(watcher.listChanges, 1);
+    EXPECT_EQ(editor->GetDragMode(), MvPhonemeDragMode::None);
+
+    // Without a drag the release point changes nothing.
+    BuildHelloWorld();
+    editor->OnLeftDown(At(300, kPhonemeRowY));
+    editor->OnLeftUp(At(288, kPhonemeRowY));
+    EXPECT_EQ(Phonemes(), "0:0-2 25:2-4 37:4-5 28:5-6 64:6-8 0:8-9 29:9-10 57:10-12 28:12-13 4:13-14");
+    EXPECT_EQ(Selected(), std::vector<int>({2}));
+}
+
 TEST_F(PhonemeBarGestures, ADragThatEndsWhereItBeganChangesNothingAndTellsNobody)
 {
     editor->OnLeftDown(At(256, kPhonemeRowY));

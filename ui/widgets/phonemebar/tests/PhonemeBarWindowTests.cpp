@@ -303,10 +303,13 @@ TEST_F(PhonemeBarWindow, MouseEventsReachTheEditor)
     motion.m_y = 10;
     motion.m_leftDown = true;
     bar->GetEventHandler()->ProcessEvent(motion);
+    // The release carries where the button was let go.
     wxMouseEvent up(wxEVT_LEFT_UP);
+    up.m_x = editor.XAt(0.31f);
+    up.m_y = 10;
     bar->GetEventHandler()->ProcessEvent(up);
     EXPECT_EQ(editor.GetDragMode(), MvPhonemeDragMode::None);
-    EXPECT_NEAR(List().GetPhonemeEndTime(2), 0.29f, 0.01f);
+    EXPECT_NEAR(List().GetPhonemeEndTime(2), 0.31f, 0.01f);
     EXPECT_EQ(engine.lines, std::vector<std::string>({"phonList -p"}));
 }
 

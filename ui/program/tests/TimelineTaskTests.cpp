@@ -1,0 +1,433 @@
+// An animator's tasks on the timelines of the real windowed studio, each end
+// to end with real X input (the studio driver): drag a phoneme boundary in
+// the Phonemes tab and undo and redo it; select, drag and re-slope a curve
+// key in the Curves tab, zoom with the wheel and fit; add an event in the
+// Events tab and move it by dragging. Each checks the lines the studio log
+// shows and the saved actor read back after a reload.
+//
+// Where to click comes from the program: each view's screen rectangle from
+// the studio's Python, the visible time range the three views share
+// (MvStudio.getVisibleTimeRange) and the times and values of phonemes, keys
+// and events (getPhonemeList, getKeys, getEventTemplate), turned into pixels
+// the way the views turn them (a time's column is the fraction of the range
+// times the area's width, truncated). As Python sees them:
+//   phoneme bar      the window of class "MvPhonemeWidget"
+//   curve editor     the window of class "MvCurveWidget", the Curves tab
+//   event editor     the Events tab's window itself
+//
+// A press on the spot of the click just before it is a double click to the
+// toolkit, which the views read as something else (the event editor opens
+// the event's animation); so a drag that follows a click starts a few pixels
+// away, still on what was clicked.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/program/testing/MvStudioDriver.h"
+#include "ui/widgets/curveeditor/MvCurveLayout.h"
+#include "ui/widgets/eventeditor/MvEventEditorCore.h"
+
+using namespace KelbruEnt::Mien;
+using MvTesting::MvScreenPoint;
+using MvTesting::MvScreenRect;
+using MvTesting::MvStudioDriver;
+
+namespace {
+
+// Half the distance between a click and the press after it that keeps them
+// apart to the toolkit (its double-click distance is 5 pixels), both still
+// on a key of the curve editor (7 pixels either way).
+constexpr int kPastDoubleClick = 3;
+
+std::vector<double> Numbers(const std::string& text)
+{
+    std::vector<double> numbers;
+    static const std::regex number(R"(-?\d+(\.\d+)?(e-?\d+)?)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.push_back(std::stod(it->str()));
+    return numbers;
+}
+
+// The number after an argument name in a logged command line, NaN without it.
+double Argument(const std::string& line, const std::string& name)
+{
+    const std::regex pattern(name + R"( (-?\d+(\.\d+)?))");
+    std::smatch found;
+    return std::regex_search(line, found, pattern) ? std::stod(found[1].str()) : NAN;
+}
+
+// The first logged line that starts with the text (the studio log's lines
+// start with their time stamp).
+std::string LineWith(const std::string& log, const std::string& start)
+{
+    const size_t at = log.find(": " + start);
+    if (at == std::string::npos)
+        return {};
+    return log.substr(at + 2, log.find('\n', at) - at - 2);
+}
+
+// Waits on what the studio's Python answers; the limit only stops a hang.
+bool WaitForAnswer(MvStudioDriver& studio, const std::string& expression, const std::string& answer,
+                   int limitSeconds = 120)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (studio.Python(expression) == answer)
+            return true;
+        if (!studio.Running())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// Time group 0's visible range over an area's columns, as the views map it.
+struct TimeAxis
+{
+    double min = 0.0;
+    double max = 1.0;
+    int left = 0;
+    int width = 1;
+
+    int X(double time) const { return left + static_cast<int>(width * ((time - min) / (max - min))); }
+    double Time(int x) const { return min + static_cast<double>(x - left) / width * (max - min); }
+};
+
+class TimelineTask : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string why = MvStudioDriver::WhyUnavailable();
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        const std::string actor = studio.HelloActor();
+        ASSERT_FALSE(actor.empty()) << studio.Failure();
+        ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cout << studio.Failure() << std::endl;
+    }
+
+    void Command(const std::string& line)
+    {
+        ASSERT_EQ(studio.Python("MvStudio.issueCommand('" + line + "')"), "True") << line;
+    }
+
+    void SelectAnim(const std::string& group, const std::string& anim)
+    {
+        Command("select -type \"animgroup\" -names \"" + group + "\"");
+        Command("select -type \"anim\" -names \"" + anim + "\"");
+    }
+
+    TimeAxis Axis(int left, int width)
+    {
+        const std::vector<double> range = Numbers(studio.Python("MvStudio.getVisibleTimeRange()"));
+        TimeAxis axis;
+        if (range.size() == 2)
+        {
+            axis.min = range[0];
+            axis.max = range[1];
+        }
+        axis.left = left;
+        axis.width = width;
+        return axis;
+    }
+
+    // Saved, closed and loaded again.
+    void SaveAndReload()
+    {
+        const std::string saved = studio.Folder() + "saved.movara";
+        Command("saveactor -file \"" + saved + "\"");
+        Command("closeactor");
+        ASSERT_EQ(studio.Python("MvStudio.isActorLoaded()"), "False");
+        Command("loadactor -file \"" + saved + "\"");
+    }
+
+    void QuitCleanly()
+    {
+        EXPECT_EQ(studio.Quit(), 0);
+        EXPECT_EQ(studio.Stderr().find("-CRITICAL"), std::string::npos) << studio.Stderr();
+    }
+
+    MvStudioDriver studio;
+};
+
+TEST_F(TimelineTask, DragsAPhonemeBoundaryThenUndoesAndRedoesIt)
+{
+    SelectAnim("hello-speech", "Hello");
+    ASSERT_NE(studio.Python("mvTab('Phonemes')"), "None");
+    const MvScreenRect bar = studio.ScreenRect("mvFind(cls='MvPhonemeWidget')");
+    ASSERT_FALSE(bar.Empty());
+    const TimeAxis axis = Axis(bar.x, bar.width);
+    const std::string phonemes = "MvStudio.getPhonemeList('hello-speech', 'Hello')";
+    const std::vector<double> list = Numbers(studio.Python(phonemes));
+    ASSERT_GE(list.size(), 6u);
+
+    // The end of the first phoneme that, like the one after it, is wide
+    // enough on screen for its edge to be grabbed and moved inside the next.
+    size_t index = 0;
+    for (; index + 5 < list.size(); index += 3)
+    {
+        const int start = axis.X(list[index + 1]);
+        const int end = axis.X(list[index + 2]);
+        const int nextEnd = axis.X(list[index + 5]);
+        if (end - start >= 12 && nextEnd - end >= 24)
+            break;
+    }
+    ASSERT_LT(index + 5, list.size()) << "no phoneme wide enough in the bar";
+    const size_t phoneme = index / 3;
+    const double before = list[index + 2];
+    const int edge = axis.X(before) - 2;
+    const int moved = (axis.X(list[index + 5]) - axis.X(before)) / 2;
+    // The phoneme row is the upper half of the bar.
+    const MvScreenPoint from{edge, bar.y + bar.height / 4};
+    const double dragged = axis.Time(edge + moved);
+
+    const std::string end = "'%.5f' % " + phonemes + "[" + std::to_string(phoneme) + "][2]";
+    const std::string nextStart = "'%.5f' % " + phonemes + "[" + std::to_string(phoneme + 1) + "][1]";
+    const auto fixed = [](double time) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.5f", time);
+        return std::string(text);
+    };
+
+    studio.MarkLog();
+    studio.Drag(from, {from.x + moved, from.y});
+    EXPECT_TRUE(studio.WaitForLog("phonList -p;")) << studio.LogSinceMark();
+    // The boundary is shared: the next phoneme starts where this one ends.
+    EXPECT_TRUE(WaitForAnswer(studio, end, fixed(dragged))) << studio.Python(end) << " for " << dragged;
+    EXPECT_EQ(studio.Python(nextStart), fixed(dragged));
+
+    studio.MarkLog();
+    studio.Key("ctrl+z");
+    EXPECT_TRUE(studio.WaitForLog("undo phonList -p;")) << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForAnswer(studio, end, fixed(before))) << studio.Python(end);
+    EXPECT_EQ(studio.Python(nextStart), fixed(before));
+
+    studio.MarkLog();
+    studio.Key("ctrl+y");
+    EXPECT_TRUE(studio.WaitForLog("redo phonList -p;")) << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForAnswer(studio, end, fixed(dragged))) << studio.Python(end);
+
+    SaveAndReload();
+    EXPECT_EQ(studio.Python(end), fixed(dragged));
+    EXPECT_EQ(studio.Python(nextStart), fixed(dragged));
+    QuitCleanly();
+}
+
+TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
+{
+    // The README actor's user curve: "open" of Greetings/Wave, keyed at
+    // 0, 0.5, 1 and 2 s (values 0, 1, 0, 0.25), flat tangents.
+    SelectAnim("Greetings", "Wave");
+    Command("select -type \"curve\" -names \"open\"");
+    const std::string editor = "mvTab('Curves')";
+    const MvScreenRect widget = studio.ScreenRect(editor);
+    ASSERT_FALSE(widget.Empty());
+    ASSERT_EQ(studio.Python("mvFind(cls='MvCurveWidget') is " + editor), "True");
+    const MvScreenRect area{widget.x, widget.y + MvCurveLayout::kToolbarHeight, widget.width,
+                            widget.height - MvCurveLayout::kToolbarHeight};
+    const std::string keys = "MvStudio.getKeys('Greetings', 'Wave', 'open')";
+    std::vector<double> key = Numbers(studio.Python(keys));
+    ASSERT_EQ(key.size(), 16u) << studio.Python(keys);
+
+    // Ctrl+R resets the view: the whole time range, and the values of the
+    // shown curves' keys with a tenth of their span above and below. The
+    // range is put off the keys first, so the reset shows when it came.
+    studio.Click({area.x + area.width - 10, area.y + area.height - 10});
+    ASSERT_EQ(studio.Python("MvStudio.setVisibleTimeRange(5.0, 6.0)"), "True");
+    studio.Key("ctrl+r");
+    ASSERT_TRUE(WaitForAnswer(studio, "MvStudio.getVisibleTimeRange()[0] < 5.0", "True"));
+    TimeAxis axis = Axis(area.x, area.width);
+    double low = 1e30;
+    double high = -1e30;
+    for (size_t k = 1; k < key.size(); k += 4)
+    {
+        low = std::min(low, key[k]);
+        high = std::max(high, key[k]);
+    }
+    const double valueMin = low - (high - low) * 0.1;
+    const double valueMax = high + (high - low) * 0.1;
+    const auto y = [&](double value) {
+        return area.y + static_cast<int>(area.height - area.height * ((value - valueMin) / (valueMax - valueMin)));
+    };
+    const auto at = [&](size_t k) { return MvScreenPoint{axis.X(key[4 * k]), y(key[4 * k + 1])}; };
+
+    // A click on the second key selects it.
+    const MvScreenPoint second = at(1);
+    studio.MarkLog();
+    studio.Click({second.x - kPastDoubleClick, second.y});
+    EXPECT_TRUE(studio.WaitForLog("key -select -curveIndex 0 -keyIndex 1;")) << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForAnswer(studio, "MvStudio.getSelectedKeys('open')", "(1,)"))
+        << studio.Python("MvStudio.getSelectedKeys('open')");
+
+    // Dragged right and down; the release records the move as one command
+    // (the editor snaps to its grid lines, so the log says by how much).
+    studio.MarkLog();
+    const MvScreenPoint grab{second.x + kPastDoubleClick, second.y};
+    studio.Drag(grab, {grab.x + 40, grab.y + 60});
+    ASSERT_TRUE(studio.WaitForLog("key -transform -fromgui")) << studio.LogSinceMark();
+    const std::string move = LineWith(studio.LogSinceMark(), "key -transform -fromgui");
+    const double dt = Argument(move, "-time");
+    const double dv = Argument(move, "-value");
+    EXPECT_GT(dt, 0.0) << move;
+    EXPECT_LT(dv, 0.0) << move;
+    std::vector<double> after = Numbers(studio.Python(keys));
+    ASSERT_EQ(after.size(), 16u);
+    EXPECT_NEAR(after[4], key[4] + dt, 1e-5) << move;
+    EXPECT_NEAR(after[5], key[5] + dv, 1e-5) << move;
+    for (size_t k : {0u, 2u, 3u})
+    {
+        EXPECT_EQ(after[4 * k], key[4 * k]) << "key " << k;
+        EXPECT_EQ(after[4 * k + 1], key[4 * k + 1]) << "key " << k;
+    }
+    key = after;
+
+    // The selected key's outgoing handle lies 40 pixels from it along its
+    // slope; dragged up, the slope rises.
+    const MvScreenPoint moved = at(1);
+    const double handleX = axis.X(key[4] + 1.0) - moved.x;
+    const double handleY = y(key[5] + key[7]) - moved.y;
+    const double length = std::hypot(handleX, handleY);
+    ASSERT_GT(length, 0.0);
+    const MvScreenPoint handle{moved.x + static_cast<int>(handleX / length * 40),
+                               moved.y + static_cast<int>(handleY / length * 40)};
+    studio.MarkLog();
+    studio.Drag(handle, {handle.x, handle.y - 30});
+    ASSERT_TRUE(studio.WaitForLog("key -edit -curveIndex 0 -keyIndex 1")) << studio.LogSinceMark();
+    const std::string edit = LineWith(studio.LogSinceMark(), "key -edit -curveIndex 0 -keyIndex 1");
+    const double slopeIn = Argument(edit, "-slopeIn");
+    const double slopeOut = Argument(edit, "-slopeOut");
+    EXPECT_GT(slopeOut, key[7]) << edit;
+    EXPECT_NEAR(Argument(edit, "-pso"), key[7], 1e-5) << edit;
+    after = Numbers(studio.Python(keys));
+    ASSERT_EQ(after.size(), 16u);
+    EXPECT_NEAR(after[6], slopeIn, 1e-5) << edit;
+    EXPECT_NEAR(after[7], slopeOut, 1e-5) << edit;
+    EXPECT_EQ(after[4], key[4]);
+    EXPECT_EQ(after[5], key[5]);
+    key = after;
+
+    // The wheel zooms the time axis in around the pointer; the time fit
+    // shows every key again.
+    const std::string range = "MvStudio.getVisibleTimeRange()";
+    const std::string width = "'%.4f' % (lambda r: r[1] - r[0])(" + range + ")";
+    const double wide = axis.max - axis.min;
+    char wideText[32];
+    std::snprintf(wideText, sizeof wideText, "%.4f", wide);
+    studio.Wheel(area.Centre(), true);
+    ASSERT_TRUE(WaitForAnswer(studio, width + " != '" + wideText + "'", "True"));
+    const std::vector<double> zoomed = Numbers(studio.Python(range));
+    ASSERT_EQ(zoomed.size(), 2u);
+    EXPECT_LT(zoomed[1] - zoomed[0], wide);
+    EXPECT_GT(zoomed[0], axis.min);
+    EXPECT_LT(zoomed[1], axis.max);
+
+    const MvScreenRect fit = studio.ScreenRect("mvFind(tip='Fit curves in time axis', top=" + editor + ")");
+    ASSERT_FALSE(fit.Empty());
+    studio.Click(fit.Centre());
+    ASSERT_TRUE(WaitForAnswer(studio, range + "[0] <= " + std::to_string(key[0]) + " and " + range +
+                                          "[1] >= " + std::to_string(key[12]),
+                              "True"))
+        << studio.Python(range);
+
+    SaveAndReload();
+    after = Numbers(studio.Python(keys));
+    ASSERT_EQ(after.size(), 16u);
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_NEAR(after[i], key[i], 1e-6) << "value " << i << " of " << studio.Python(keys);
+    QuitCleanly();
+}
+
+TEST_F(TimelineTask, AddsAnEventAndMovesItByDragging)
+{
+    // Greetings/Wave has no events; the new one starts at the current time
+    // and plays hello-speech/Hello.
+    SelectAnim("Greetings", "Wave");
+    ASSERT_EQ(studio.Python("MvStudio.getEventTemplate('Greetings', 'Wave')"), "()");
+    Command("currentTime -new 0.5");
+    const std::string editor = "mvTab('Events')";
+    const MvScreenRect widget = studio.ScreenRect(editor);
+    ASSERT_FALSE(widget.Empty());
+
+    // Add Event opens the animation chooser; the typed name narrows its
+    // list and Return chooses.
+    const MvScreenRect add = studio.ScreenRect("mvFind(tip='Add an event at the current time', top=" + editor + ")");
+    ASSERT_FALSE(add.Empty());
+    studio.MarkLog();
+    studio.Click(add.Centre());
+    std::string chooser;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (chooser.empty() && std::chrono::steady_clock::now() < end && studio.Running())
+    {
+        for (const std::string& window : studio.VisibleWindows())
+            if (studio.WindowTitle(window) == "Select Animation")
+                chooser = window;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(chooser.empty()) << "the animation chooser did not open";
+    studio.KeyInWindow(chooser, "H e l l o");
+    ASSERT_TRUE(WaitForAnswer(studio,
+                              "[w.GetStrings() for w in mvWindows([t for t in wx.GetTopLevelWindows() if "
+                              "t.GetTitle() == 'Select Animation'][0]) if isinstance(w, wx.ListBox)]",
+                              "[['hello-speech/Hello']]"));
+    studio.KeyInWindow(chooser, "Return");
+    EXPECT_TRUE(studio.WaitForLog("event -group \"Greetings\" -anim \"Wave\" -add -eventgroup \"hello-speech\" "
+                                  "-eventanim \"Hello\" -minstart 0.500000 -maxstart 0.500000;"))
+        << studio.LogSinceMark();
+    const std::string start = "MvStudio.getEventTemplate('Greetings', 'Wave')[0][0][2]";
+    ASSERT_TRUE(WaitForAnswer(studio, start, "(0.5, 0.5)")) << studio.Python(start);
+
+    // The one bar: the track area starts below the title bar and the ruler,
+    // the first group's header and the animation's name line above its
+    // first lane; the bar runs from its start for the length of Hello.
+    const int line = std::stoi(studio.Python(
+        "(lambda dc: (dc.SetFont(wx.SystemSettings.GetFont(wx.SYS_DEFAULT_GUI_FONT)), "
+        "dc.GetTextExtent('abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ')[1] + 2)[1])(wx.ScreenDC())"));
+    const int trackTop = kMvEventTitleBarHeight + 1 + kMvEventRulerHeight + 1;
+    const int barY = widget.y + trackTop + kMvEventGroupHeaderHeight + line + kMvEventLaneHeight / 2;
+    const TimeAxis axis = Axis(widget.x, widget.width);
+    const double inside = 0.5 + std::min(0.3, (axis.max - 0.5) / 2);
+    const int barX = axis.X(inside);
+
+    // A click selects the bar (no command); a drag on it moves it and the
+    // release commits the new start.
+    studio.MarkLog();
+    studio.Click({barX - kPastDoubleClick, barY});
+    const MvScreenPoint grab{barX + kPastDoubleClick, barY};
+    const int moved = 48;
+    studio.Drag(grab, {grab.x + moved, grab.y});
+    ASSERT_TRUE(studio.WaitForLog("event -group \"Greetings\" -anim \"Wave\" -edit -id 0 -minstart "))
+        << studio.LogSinceMark();
+    const std::string edit = LineWith(studio.LogSinceMark(), "event -group \"Greetings\" -anim \"Wave\" -edit");
+    const double minStart = Argument(edit, "-minstart");
+    EXPECT_NEAR(minStart, 0.5 + moved * (axis.max - axis.min) / axis.width, 1e-3) << edit;
+    EXPECT_NEAR(Argument(edit, "-maxstart"), minStart, 1e-6) << edit;
+    EXPECT_EQ(LineWith(studio.LogSinceMark(), "select "), "") << studio.LogSinceMark();
+    std::vector<double> saved = Numbers(studio.Python(start));
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_NEAR(saved[0], minStart, 1e-5);
+    EXPECT_NEAR(saved[1], minStart, 1e-5);
+
+    SaveAndReload();
+    saved = Numbers(studio.Python(start));
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_NEAR(saved[0], minStart, 1e-5);
+    EXPECT_EQ(studio.Python("MvStudio.getEventTemplate('Greetings', 'Wave')[0][0][0:2]"),
+              "('hello-speech', 'Hello')");
+    QuitCleanly();
+}
+
+}  // namespace
