@@ -105,7 +105,7 @@ std::string Tail(const std::string& text, size_t lines)
     size_t at = text.size();
     for (size_t n = 0; n <= lines && at != std::string::npos && at > 0; ++n)
         at = text.rfind('\n', at - 1);
-    return at == std::string::npos ? text : text.substr(at + 1);
+    return at == std::string::npos || at >= text.size() ? text : text.substr(at + 1);
 }
 
 // The start-up script: loads the actor, then answers requests from a timer
@@ -155,7 +155,9 @@ def mvChoiceRow(choice, item):
         return None
     rows = popup.GetChildren()[0]
     height = rows.GetVirtualSize().height // max(1, choice.GetCount())
-    top = rows.CalcScrolledPosition(0, height * choice.FindString(item))[1]
+    top = height * choice.FindString(item)
+    if top < 0 or top + height > rows.GetClientSize().height:
+        return None
     corner = rows.ClientToScreen(wx.Point(0, top))
     return '%d %d %d %d' % (corner.x, corner.y, rows.GetClientSize().width, height)
 
@@ -174,10 +176,15 @@ def mvMenuTitle(title):
         x += width
     return None
 
+def mvMenus():
+    # The open menus, each after the one it opened from.
+    return [w for w in mvWindows() if isinstance(w, wx.PopupWindow) and w.IsShown() and
+            w.GetClassName() != 'MvChoicePopupTransientWindow']
+
 def mvMenuRow(row):
-    # The open menu's rows, 18 pixels each from its top (separators count).
-    shown = [w for w in mvWindows() if isinstance(w, wx.PopupWindow) and w.IsShown() and
-             w.GetClassName() != 'MvChoicePopupTransientWindow']
+    # The newest open menu's rows, 18 pixels each from its top (separators
+    # count).
+    shown = mvMenus()
     if not shown:
         return None
     rect = shown[-1].GetScreenRect()
@@ -197,7 +204,7 @@ class MvDriverChannel(wx.Timer):
         self.busy = False
         self.names = {'wx': wx, 'MvStudio': MvStudio, 'main': main, 'mvWindows': mvWindows,
                       'mvFind': mvFind, 'mvTab': mvTab, 'mvRect': mvRect, 'mvChoiceRow': mvChoiceRow,
-                      'mvMenuTitle': mvMenuTitle, 'mvMenuRow': mvMenuRow}
+                      'mvMenuTitle': mvMenuTitle, 'mvMenus': mvMenus, 'mvMenuRow': mvMenuRow}
 
     def reply(self, number, text):
         path = os.path.join(self.folder, 'reply.txt')
@@ -290,7 +297,9 @@ std::vector<std::string> MvStudioDriver::Environment() const
     std::vector<std::string> env{"HOME=" + Folder() + "home", "TMPDIR=" + Folder() + "tmp",
                                  "PATH=/usr/bin:/bin", "GDK_BACKEND=x11", "ALSOFT_DRIVERS=null",
                                  "MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0"};
-    for (std::string& entry : MvInheritedEnvironment({"LIBGL_ALWAYS_SOFTWARE"}))
+    // G_DEBUG=fatal-criticals stops a replayed soak at its critical line,
+    // with the crash log's stack.
+    for (std::string& entry : MvInheritedEnvironment({"LIBGL_ALWAYS_SOFTWARE", "G_DEBUG"}))
         env.push_back(std::move(entry));
     for (std::string& entry : MvDisplayEnvironment())
         env.push_back(std::move(entry));
@@ -338,9 +347,11 @@ bool MvStudioDriver::Start(const std::string& actorPath)
     const std::string channel = Folder() + "channel";
     const std::string script = m_folder.Write("driver.py", "ACTOR = " + PythonString(actorPath) + "\nFOLDER = " +
                                                                PythonString(channel) + "\n" + kChannelScript);
-    // The shell only sends stderr to its file and becomes the studio.
-    m_studio = MvSpawnProgram({"/bin/sh", "-c", "exec \"$@\" >\"$0.out\" 2>\"$0\"", StderrPath(), MV_STUDIO_PATH,
-                               "-nosplash", "-guiexec", script},
+    // The shell only sends stderr to its file and becomes the studio, in
+    // the driver's folder: the actor's audio path is relative to where the
+    // studio runs, as in the README job.
+    m_studio = MvSpawnProgram({"/bin/sh", "-c", "cd \"${0%/*}\" && exec \"$@\" >\"$0.out\" 2>\"$0\"", StderrPath(),
+                               MV_STUDIO_PATH, "-nosplash", "-guiexec", script},
                               Environment());
     if (m_studio <= 0)
     {
@@ -414,31 +425,43 @@ void MvStudioDriver::FocusMainWindow()
 
 namespace {
 
+// Unsynchronised: X keeps the order of the moves, and xdotool's wait for a
+// move to where the pointer already is would never end.
 std::string MoveTo(MvScreenPoint at)
 {
-    return "mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y);
+    return "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y);
+}
+
+// A hand on a mouse arrives with more than one move: the last one lands
+// inside the window under the pointer even when the first went to a window
+// that held the pointer (an open menu lets it go on a move outside), and
+// menus and lists highlight what is under the pointer on a move. The last
+// move is waited for; it always moves, as the first went elsewhere.
+std::string ArriveAt(MvScreenPoint at)
+{
+    return MoveTo({at.x - 2, at.y}) + " mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y);
 }
 
 }  // namespace
 
 void MvStudioDriver::Move(MvScreenPoint at)
 {
-    Xdotool(MoveTo(at));
+    Xdotool(ArriveAt(at));
 }
 
 void MvStudioDriver::Click(MvScreenPoint at, int button)
 {
-    Xdotool(MoveTo(at) + " click " + std::to_string(button));
+    Xdotool(ArriveAt(at) + " click " + std::to_string(button));
 }
 
 void MvStudioDriver::DoubleClick(MvScreenPoint at, int button)
 {
-    Xdotool(MoveTo(at) + " click --repeat 2 --delay 60 " + std::to_string(button));
+    Xdotool(ArriveAt(at) + " click --repeat 2 --delay 60 " + std::to_string(button));
 }
 
 void MvStudioDriver::Drag(MvScreenPoint from, MvScreenPoint to, int steps, int button)
 {
-    std::string line = MoveTo(from) + " mousedown " + std::to_string(button);
+    std::string line = ArriveAt(from) + " mousedown " + std::to_string(button);
     for (int step = 1; step <= steps; ++step)
         line += " " + MoveTo({from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
     Xdotool(line + " mouseup " + std::to_string(button));
@@ -446,7 +469,7 @@ void MvStudioDriver::Drag(MvScreenPoint from, MvScreenPoint to, int steps, int b
 
 void MvStudioDriver::Wheel(MvScreenPoint at, bool up, int count)
 {
-    Xdotool(MoveTo(at) + " click --repeat " + std::to_string(count) + " --delay 30 " + (up ? "4" : "5"));
+    Xdotool(ArriveAt(at) + " click --repeat " + std::to_string(count) + " --delay 30 " + (up ? "4" : "5"));
 }
 
 void MvStudioDriver::Key(const std::string& keys)
@@ -474,6 +497,11 @@ std::vector<std::string> MvStudioDriver::VisibleWindows()
         if (!line.empty())
             windows.push_back(line);
     return windows;
+}
+
+std::string MvStudioDriver::WindowTitle(const std::string& window) const
+{
+    return FirstLine(Xdotool("getwindowname " + window));
 }
 
 void MvStudioDriver::KeyInWindow(const std::string& window, const std::string& keys)
@@ -562,7 +590,7 @@ std::string MvStudioDriver::Failure() const
     // The folder goes with the driver, so the ends of the files are shown.
     return "studio driver: " + (m_failure.empty() ? std::string("no failure of its own") : m_failure) +
            "\nstderr " + StderrPath() + " ends:\n" + Tail(Stderr(), 40) + "\nstudio log " + UserFolder() +
-           "/Logs ends:\n" + Tail(Log(), 60);
+           "/Logs since the mark (" + std::to_string(m_mark) + " characters in):\n" + Tail(LogSinceMark(), 40);
 }
 
 }  // namespace MvTesting

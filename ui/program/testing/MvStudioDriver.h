@@ -114,6 +114,8 @@ public:
     // The studio's visible top-level X windows (xdotool's ids), the main
     // window among them: a dialog it opens shows up here.
     std::vector<std::string> VisibleWindows();
+    // An X window's title (empty for a popup, which has none).
+    std::string WindowTitle(const std::string& window) const;
     // Gives that window the X input focus, then the keys.
     void KeyInWindow(const std::string& window, const std::string& keys);
 

@@ -1,0 +1,186 @@
+// A user's tasks end to end on the real windowed studio: the README job's
+// analysed actor opened in the studio, real X input (pointer, keys) where
+// the program's own Python says its controls are, and the result read from
+// the studio log, the saved file and the studio's Python.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "ui/program/testing/MvStudioDriver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using MvTesting::MvScreenRect;
+using MvTesting::MvStudioDriver;
+
+// Where the views are, as the studio's Python finds them (see
+// MvStudioDriver.h): the animation selector's two choices hold the group
+// and animation names; the timeline's buttons and the tool bar's carry
+// their tool tips; the console's command input is the MvCommandLine.
+constexpr const char* kGroupChoice = "mvFind(cls='MvChoice', item='Greetings')";
+constexpr const char* kAnimChoice = "mvFind(cls='MvChoice', item='<New Animation...>')";
+constexpr const char* kPlayButton = "mvFind(cls='MvButton', tip='Play/Pause')";
+constexpr const char* kCommandInput = "mvFind(cls='MvCommandLine')";
+
+// What the actor holds: its name, groups and animations, every curve's keys
+// and the face graph's nodes.
+constexpr const char* kActorContents =
+    "(MvStudio.getActorName(), MvStudio.getAnimationNames(),"
+    " [(g, a, c, MvStudio.getKeys(g, a, c)) for g, anims in MvStudio.getAnimationNames() for a in anims"
+    "  for c in MvStudio.getCurveNames(g, a)],"
+    " sorted(MvStudio.getFaceGraphNodeNames()))";
+
+class UserTask : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string why = MvStudioDriver::WhyUnavailable();
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        actor = studio.HelloActor();
+        // The driver says why when a test failed.
+        ASSERT_FALSE(actor.empty());
+        ASSERT_TRUE(studio.Start(actor));
+    }
+
+    // No toolkit complaint on the way, whatever the task.
+    void TearDown() override
+    {
+        const std::string errors = studio.Stderr();
+        EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << errors;
+    }
+
+    // Waits until the Python expression gives the text (the program says
+    // so, however long its turn takes).
+    bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 60)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            last = studio.Python(expression);
+            if (last == expected)
+                return true;
+            if (!studio.Running() || last == "Error: no reply")
+                return false;
+        }
+        return false;
+    }
+
+    // Opens a themed choice with the mouse and clicks the item's row in
+    // its list.
+    void Choose(const std::string& choice, const std::string& item)
+    {
+        SCOPED_TRACE(item);
+        const MvScreenRect box = studio.ScreenRect(choice);
+        ASSERT_FALSE(box.Empty()) << choice;
+        studio.Click(box.Centre());
+        const std::string row = "mvChoiceRow(" + choice + ", '" + item + "')";
+        ASSERT_TRUE(WaitForPython(row + " is not None", "True")) << "the list did not open: " << last;
+        studio.Click(studio.ScreenRect(row).Centre());
+        ASSERT_TRUE(WaitForPython("mvChoiceRow(" + choice + ", '" + item + "') is None", "True"))
+            << "the list stayed open";
+    }
+
+    // Opens a menu of the menu bar by its title and clicks its row
+    // (separators count).
+    void ChooseFromMenu(const std::string& title, int row)
+    {
+        SCOPED_TRACE(title + " row " + std::to_string(row));
+        const MvScreenRect place = studio.ScreenRect("mvMenuTitle('" + title + "')");
+        ASSERT_FALSE(place.Empty());
+        studio.FocusMainWindow();
+        studio.Click(place.Centre());
+        const std::string rowRect = "mvMenuRow(" + std::to_string(row) + ")";
+        ASSERT_TRUE(WaitForPython(rowRect + " is not None", "True")) << "the menu did not open";
+        studio.Click(studio.ScreenRect(rowRect).At(0.3, 0.5));
+    }
+
+    MvStudioDriver studio;
+    std::string actor;
+    std::string last;
+};
+
+TEST_F(UserTask, SelectAnAnimationAndPlayIt)
+{
+    // The actor opens on the animation it was saved with.
+    ASSERT_EQ(studio.Python("MvStudio.getSelectedAnimation()"), "('hello-speech', 'Hello')");
+
+    studio.MarkLog();
+    Choose(kGroupChoice, "Greetings");
+    ASSERT_TRUE(WaitForPython("'Wave' in " + std::string(kAnimChoice) + ".GetStrings()", "True")) << last;
+    Choose(kAnimChoice, "Wave");
+    EXPECT_TRUE(WaitForPython("MvStudio.getSelectedAnimation()", "('Greetings', 'Wave')")) << last;
+    EXPECT_NE(studio.LogSinceMark().find("select -type \"animgroup\" -names \"Greetings\";"), std::string::npos)
+        << studio.LogSinceMark();
+
+    studio.MarkLog();
+    Choose(kGroupChoice, "hello-speech");
+    Choose(kAnimChoice, "Hello");
+    EXPECT_TRUE(WaitForPython("MvStudio.getSelectedAnimation()", "('hello-speech', 'Hello')")) << last;
+    EXPECT_NE(studio.LogSinceMark().find("select -type \"anim\" -names \"Hello\";"), std::string::npos)
+        << studio.LogSinceMark();
+
+    // Play: the current time moves on by itself.
+    const double start = std::stod(studio.Python("MvStudio.getCurrentTime()"));
+    const MvScreenRect play = studio.ScreenRect(kPlayButton);
+    ASSERT_FALSE(play.Empty());
+    studio.Click(play.Centre());
+    EXPECT_TRUE(WaitForPython("MvStudio.getCurrentTime() > " + std::to_string(start + 0.2), "True")) << last;
+    EXPECT_TRUE(studio.Running());
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+TEST_F(UserTask, TypeAConsoleCommandAndPressReturn)
+{
+    const MvScreenRect input = studio.ScreenRect(kCommandInput);
+    ASSERT_FALSE(input.Empty());
+    studio.MarkLog();
+    studio.Click(input.Centre());
+    studio.Type("animgroup -create -group \"Typed\"");
+    studio.Key("Return");
+
+    ASSERT_TRUE(studio.WaitForLog("animgroup -create -group \"Typed\";")) << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForPython("'Typed' in [g for g, anims in MvStudio.getAnimationNames()]", "True")) << last;
+    // The input is emptied for the next line.
+    EXPECT_EQ(studio.Python(std::string(kCommandInput) + ".GetValue()"), "");
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+TEST_F(UserTask, SaveCloseAndReopenTheActor)
+{
+    // An edit of the user's own first, typed into the console.
+    studio.Click(studio.ScreenRect(kCommandInput).Centre());
+    studio.Type("renameActor -name \"Saved Face\"");
+    studio.Key("Return");
+    ASSERT_TRUE(WaitForPython("MvStudio.getActorName()", "Saved Face")) << last;
+    const std::string before = studio.Python(kActorContents);
+    ASSERT_EQ(before.find("Error"), std::string::npos) << before;
+    const auto written = fs::last_write_time(actor);
+
+    studio.MarkLog();
+    studio.Key("ctrl+s");
+    ASSERT_TRUE(studio.WaitForLog("saveActor -file \"" + actor + "\";")) << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForPython("MvStudio.containsUnsavedChanges()", "False")) << last;
+    EXPECT_NE(fs::last_write_time(actor), written);
+
+    ChooseFromMenu("File", 2);  // Close Actor
+    ASSERT_TRUE(studio.WaitForLog("closeActor;")) << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForPython("MvStudio.isActorLoaded()", "False")) << last;
+
+    // Reopened from the File menu's recent files: its first row is the
+    // actor.
+    ChooseFromMenu("File", 12);  // Recent Files
+    ASSERT_TRUE(WaitForPython("len(mvMenus())", "2")) << "the submenu did not open: " << last;
+    studio.Click(studio.ScreenRect("mvMenuRow(0)").At(0.3, 0.5));
+    ASSERT_TRUE(studio.WaitForLog("loadActor -file \"" + actor + "\";")) << studio.LogSinceMark();
+    ASSERT_TRUE(WaitForPython("MvStudio.isActorLoaded()", "True")) << last;
+    EXPECT_EQ(studio.Python(kActorContents), before);
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+}  // namespace
