@@ -74,6 +74,9 @@ void MvCurveGesture::OnLeftDown(const MvCurveMouse& mouse)
     m_listener.CaptureMouse();
     const float t = m_axes.XToTime(mouse.x);
     const float v = m_axes.YToValue(mouse.y);
+    // A release here moves nothing.
+    m_pointerTime = t;
+    m_pointerValue = v;
     const auto startMove = [&](MvCurveMouseMode mode, float time, float value) {
         RememberPivotKey();
         m_mode = mode;

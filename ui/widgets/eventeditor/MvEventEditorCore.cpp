@@ -325,6 +325,7 @@ void MvEventEditorCore::SelectInRectangle(bool toggle)
 
 void MvEventEditorCore::LeftDown(const MvEventPointer& p)
 {
+    m_lastPointer = p;
     if (m_regions.trackArea.Contains(p.x, p.y))
     {
         if (m_mode == MvEventViewMode::Template && m_selectionMade && m_model.IsSelected(m_hover.event))
@@ -376,7 +377,8 @@ void MvEventEditorCore::LeftUp(const MvEventPointer& p)
     const bool inTrack = m_regions.trackArea.Contains(p.x, p.y);
     // A move or handle drag ends where the button was let go: the toolkit
     // may fold the last moves into the release.
-    if (m_dragMode == MvEventDragMode::MoveBars || m_dragMode == MvEventDragMode::HandleEdit)
+    if ((m_dragMode == MvEventDragMode::MoveBars || m_dragMode == MvEventDragMode::HandleEdit) &&
+        (p.x != m_lastPointer.x || p.y != m_lastPointer.y))
         Motion(p);
     if (m_dragMode == MvEventDragMode::RubberBand || (inTrack && m_dragMode != MvEventDragMode::TimeBand))
     {
@@ -427,6 +429,7 @@ void MvEventEditorCore::HoverAndCursor(const MvEventPointer& p)
 
 void MvEventEditorCore::Motion(const MvEventPointer& p)
 {
+    m_lastPointer = p;
     if (m_regions.scrollBarStrip.Contains(p.x, p.y))
         return;
     const MvEventRect area = m_regions.trackArea;

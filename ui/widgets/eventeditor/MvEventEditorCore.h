@@ -190,6 +190,8 @@ private:
 
     MvEventDragMode m_dragMode = MvEventDragMode::None;
     MvEventPointer m_press, m_pan;
+    // Where the last press or motion was.
+    MvEventPointer m_lastPointer;
     MvEventPointer m_cornerA, m_cornerB;
     MvEventHit m_hover;
     bool m_selectionMade = false;

@@ -234,6 +234,8 @@ void MvPhonemeBarEditor::SelectAt(const MvPhonemeBarMouse& mouse)
 
 void MvPhonemeBarEditor::OnLeftDown(const MvPhonemeBarMouse& mouse)
 {
+    m_lastX = mouse.x;
+    m_lastY = mouse.y;
     m_host.TakeFocus();
     if (!m_host.HasCapture())
         m_host.CaptureMouse();

@@ -179,6 +179,13 @@ TEST_F(PhonemeBarGestures, ADragEndsWhereTheButtonIsReleasedThoughTheLastMovesNe
     EXPECT_EQ(watcher.listChanges, 1);
     EXPECT_EQ(editor->GetDragMode(), MvPhonemeDragMode::None);
 
+    // A press and release on a boundary's zone, off its pixel, leave it.
+    BuildHelloWorld();
+    editor->OnLeftDown(At(254, kPhonemeRowY));
+    ASSERT_EQ(editor->GetDragMode(), MvPhonemeDragMode::PhonemeBoundary);
+    editor->OnLeftUp(At(254, kPhonemeRowY));
+    EXPECT_EQ(Phonemes(), "0:0-2 25:2-4 37:4-5 28:5-6 64:6-8 0:8-9 29:9-10 57:10-12 28:12-13 4:13-14");
+
     // Without a drag the release point changes nothing.
     BuildHelloWorld();
     editor->OnLeftDown(At(300, kPhonemeRowY));
