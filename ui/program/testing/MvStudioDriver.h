@@ -16,16 +16,32 @@
 //   main                      MvStudio.getMainWindow(), the wx.Frame
 //   mvWindows(top=None)       every window below `top` (the main window
 //                             by default), depth first, top included
-//   mvFind(cls=None, name=None, label=None, shown=True, top=None)
-//                             the first such window: `cls` the wx class
-//                             name (`type(w).__name__`; the studio's own
-//                             views are plain wx.Window / wx.Panel to
-//                             Python, so most are told apart by `name`),
-//                             `name` its GetName(), `label` its GetLabel()
+//   mvFind(cls=None, name=None, label=None, tip=None, item=None,
+//          shown=True, top=None)
+//                             the first such window shown on screen:
+//                             `cls` the class name, Python's or the
+//                             toolkit's (w.GetClassName(): the studio's
+//                             controls register theirs, "MvChoice",
+//                             "MvButton", "MvCommandLine", "MvMenubar",
+//                             "MvCurveWidget", "MvPhonemeWidget"; most
+//                             views' own panels are plain "wxWindow"),
+//                             `name` GetName() ("MvMappingWidget",
+//                             "MvFaceGraphSelectWidget"), `label`
+//                             GetLabel(), `tip` the tool tip (every tool
+//                             and timeline button has one: "Play/Pause",
+//                             "Save actor"), `item` one of a choice's
+//                             items (the animation selector's choices hold
+//                             the group and animation names)
 //   mvTab(title)              MvStudio.selectTabInMainWindowNotebook and
 //                             the tab's window
-//   mvRect(w)                 "x y width height" of w.GetScreenRect()
-// (what each view is called is listed where the user-task tests use it).
+//   mvChoiceRow(choice, item) the item's row in the choice's open list
+//   mvMenuTitle(title)        a menu bar title (the bar's own layout rule
+//                             over its font)
+//   mvMenus(), mvMenuRow(row) the open menus, each after the one it opened
+//                             from; a row of the newest (separators count)
+//   mvRect(w)                 "x y width height" of w.GetScreenRect(), or
+//                             the text one of the helpers above gave
+// ScreenRect takes any of these expressions.
 //
 // Waiting: every wait is on something the program says (a reply, a log line,
 // a window, the exit); the limits only stop a hang (300 s for a start, 60 s
@@ -100,7 +116,9 @@ public:
     MvScreenRect ScreenRect(const std::string& windowExpression);
 
     // Real X input. Before keys the main window is given the X input focus
-    // (there is no window manager to give it).
+    // (there is no window manager to give it). The pointer arrives at a
+    // point with two moves, as a hand's does: menus and lists highlight on
+    // a move.
     void FocusMainWindow();
     void Move(MvScreenPoint at);
     void Click(MvScreenPoint at, int button = 1);

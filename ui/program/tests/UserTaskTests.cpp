@@ -160,6 +160,9 @@ TEST_F(UserTask, SaveCloseAndReopenTheActor)
     ASSERT_TRUE(WaitForPython("MvStudio.getActorName()", "Saved Face")) << last;
     const std::string before = studio.Python(kActorContents);
     ASSERT_EQ(before.find("Error"), std::string::npos) << before;
+    // The sample's keyed curve and the analysed animation's curves are in it.
+    ASSERT_NE(before.find("('Greetings', 'Wave', 'open', ((0.0, 0.0"), std::string::npos) << before;
+    ASSERT_NE(before.find("('hello-speech', 'Hello', '"), std::string::npos) << before;
     const auto written = fs::last_write_time(actor);
 
     studio.MarkLog();
