@@ -209,6 +209,9 @@ TEST_F(TimelineTask, DragsAPhonemeBoundaryThenUndoesAndRedoesIt)
     // The boundary is shared: the next phoneme starts where this one ends.
     EXPECT_TRUE(WaitForAnswer(studio, end, fixed(dragged))) << studio.Python(end) << " for " << dragged;
     EXPECT_EQ(studio.Python(nextStart), fixed(dragged));
+    // One drag, one undo step.
+    const std::string drag = studio.LogSinceMark();
+    EXPECT_EQ(drag.find("phonList -p;"), drag.rfind("phonList -p;")) << drag;
 
     studio.MarkLog();
     studio.Key("ctrl+z");
