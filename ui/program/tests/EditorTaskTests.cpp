@@ -22,6 +22,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "ui/program/testing/MvProgramProcess.h"
@@ -77,7 +78,7 @@ def mvWeights(track):
 def mvShownPopups():
     return [w for w in mvWindows() if isinstance(w, wx.PopupWindow) and w.IsShown()]
 
-def mvMenuTitle(title):
+def mvMenuTitleRect(title):
     # The menu bar lays its titles out from x 8, each its text's width in
     # the GUI font and 20 more.
     bar = mvFind(cls='MvMenubar')
@@ -178,7 +179,7 @@ protected:
 
 TEST_F(EditorTask, SelectsAFaceGraphNodeByClickAndMovesItByDrag)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const std::string xml = studio.Folder() + "actor.xml";
     const std::string position = "mvNodePosition('" + xml + "', 'open')";
     // The README actor was made without a window, so its stored view has
@@ -207,14 +208,14 @@ TEST_F(EditorTask, SelectsAFaceGraphNodeByClickAndMovesItByDrag)
     EXPECT_EQ(studio.LogSinceMark().find("select "), std::string::npos) << studio.LogSinceMark();
     EXPECT_EQ(studio.Python("MvStudio.getSelectedFaceGraphNodes()"), "['open']");
 
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     EXPECT_EQ(studio.Python(position), std::to_string(x + 60) + " " + std::to_string(y + 40));
     QuitCleanly();
 }
 
 TEST_F(EditorTask, ChangesMappingWeightsByMouseAndKeyboard)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(studio.Python("mvTab('Mapping')"), "None");
     const std::string before = studio.Python("mvWeights('W')");
     const std::string row = studio.Python("mvRowOf('P')");
@@ -241,14 +242,14 @@ TEST_F(EditorTask, ChangesMappingWeightsByMouseAndKeyboard)
     EXPECT_NE(after.find("0.35)"), std::string::npos) << after;
     EXPECT_NE(after.find("0.6)"), std::string::npos) << after;
 
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     EXPECT_EQ(studio.Python("mvWeights('W')"), after);
     QuitCleanly();
 }
 
 TEST_F(EditorTask, DragsAWorkspaceSliderInThePreview)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The automatic workspace shows a slider for each selected curve; the
     // key goes in at the current time. The keyed curve of Greetings/Wave is
     // the user's (the analysis owns the analysed animation's curves, and
@@ -310,14 +311,18 @@ TEST_F(EditorTask, CreatesAnAnimationFromARecordingAndItsTranscriptWithTheWizard
     const std::string transcript = "Good morning. The weather is fine today.";
     ASSERT_EQ(MvTesting::MvRunProgram({"espeak-ng", "-w", speech + "Morning.wav", transcript}, {"PATH=/usr/bin:/bin"}),
               0);
-    fs::create_directories(studio.UserFolder() + "/Analysis Actors");
-    fs::copy_file(actor, studio.UserFolder() + "/Analysis Actors/Speaker.movara");
-    Start();
+    const std::string actors = studio.UserFolder() + "/Analysis Actors/";
+    ASSERT_NE(actors, "/Analysis Actors/") << studio.Failure();
+    std::error_code error;
+    fs::create_directories(actors, error);
+    fs::copy_file(actor, actors + "Speaker.movara", error);
+    ASSERT_FALSE(error) << error.message();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_EQ(studio.Python("MvStudio.issueCommand('select -type \"animgroup\" -names \"Greetings\"')"), "True");
 
     // Animation > Create Animation...: the menu's first row.
     const std::string wizard = "'Create Animation Wizard'";
-    const MvScreenRect title = RectOf(studio.Python("mvMenuTitle('Animation')"));
+    const MvScreenRect title = RectOf(studio.Python("mvMenuTitleRect('Animation')"));
     ASSERT_FALSE(title.Empty());
     studio.FocusMainWindow();
     studio.Click(title.Centre());
