@@ -24,6 +24,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "ui/program/testing/MvProgramProcess.h"
 #include "ui/program/testing/MvStudioDriver.h"
@@ -369,8 +370,18 @@ TEST_F(EditorTask, CreatesAnAnimationFromARecordingAndItsTranscriptWithTheWizard
     EXPECT_EQ(studio.Python("len(MvStudio.getPhonemeList('Greetings', 'Morning')) > 10"), "True");
     EXPECT_EQ(studio.Python("' '.join(w[0] for w in MvStudio.getWordList('Greetings', 'Morning'))"),
               "Good morning The weather is fine today");
+    // Finish hands the choices to the session's analysis (no console line):
+    // the log shows its run.
     const std::string log = studio.LogSinceMark();
-    EXPECT_NE(log.find("Morning.wav"), std::string::npos) << log;
+    size_t at = 0;
+    const std::vector<std::string> lines{"AnalyzeFile: [BEGIN]", "Animation path: Greetings/Morning",
+                                         "Audio path: " + speech + "Morning.wav", "Language: USEnglish",
+                                         "Analysis Actor: Speaker", "AnalyzeFile: [END] -> success"};
+    for (const std::string& line : lines)
+    {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << log;
+    }
     QuitCleanly();
 }
 
