@@ -92,4 +92,25 @@ void MvApplyGridPalette(wxGrid& grid)
     grid.SetGridLineColour(MvPaletteColour(MvPaletteEntry::BaseColour3));
 }
 
+void MvScrollGrid(wxGrid& grid, int dx, int dy, const wxRect* rect)
+{
+    const auto scroll = [rect](wxWindow* window, int x, int y) {
+        if (!window || !window->IsShown())
+            return;
+        for (const wxWindow* child : window->GetChildren())
+            if (!child->IsShown())
+            {
+                window->Refresh(false);
+                return;
+            }
+        // The toolkit's own, not the grid window's (which calls back here).
+        window->wxWindow::ScrollWindow(x, y, rect);
+    };
+    scroll(grid.GetGridWindow(), dx, dy);
+    scroll(grid.GetFrozenColGridWindow(), 0, dy);
+    scroll(grid.GetFrozenRowGridWindow(), dx, 0);
+    scroll(grid.GetGridRowLabelWindow(), 0, dy);
+    scroll(grid.GetGridColLabelWindow(), dx, 0);
+}
+
 MV_NAMESPACE_END

@@ -178,6 +178,11 @@ void MvNodeLinkPropertiesWidget::ShowMenu()
     MvMenu::Popup(m_menu.get(), this, wxGetMousePosition());
 }
 
+void MvNodeLinkPropertiesWidget::ScrollWindow(int dx, int dy, const wxRect* rect)
+{
+    MvScrollGrid(*this, dx, dy, rect);
+}
+
 void MvNodeLinkPropertiesWidget::DrawRowLabels(wxDC& dc, const wxArrayInt& rows)
 {
     if (GetNumberRows() == 0)

@@ -61,6 +61,8 @@ public:
     void OnRemoveLink();
     void OnDoubleClick(int row, int column);
 
+    // MvScrollGrid: no pixels moved under a hidden child window.
+    void ScrollWindow(int dx, int dy, const wxRect* rect) override;
     void DrawRowLabels(wxDC& dc, const wxArrayInt& rows) override;
     void DrawRowLabel(wxDC& dc, int row) override;
     void DrawColLabels(wxDC& dc, const wxArrayInt& columns) override;

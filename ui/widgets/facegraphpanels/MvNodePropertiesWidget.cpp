@@ -156,6 +156,11 @@ void MvNodePropertiesWidget::ShowMenu()
     MvMenu::Popup(m_menu.get(), this, wxGetMousePosition());
 }
 
+void MvNodePropertiesWidget::ScrollWindow(int dx, int dy, const wxRect* rect)
+{
+    MvScrollGrid(*this, dx, dy, rect);
+}
+
 void MvNodePropertiesWidget::DrawRowLabels(wxDC& dc, const wxArrayInt& rows)
 {
     if (GetNumberRows() == 0)

@@ -173,6 +173,11 @@ void MvMappingWidget::OnLabelRightClick(wxGridEvent& event)
     MvMenu::Popup(m_menu.get(), this, wxGetMousePosition());
 }
 
+void MvMappingWidget::ScrollWindow(int dx, int dy, const wxRect* rect)
+{
+    MvScrollGrid(*this, dx, dy, rect);
+}
+
 void MvMappingWidget::DrawRowLabels(wxDC& dc, const wxArrayInt& rows)
 {
     if (GetNumberRows() == 0)

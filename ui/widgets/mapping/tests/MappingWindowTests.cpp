@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
 #include "app/testing/MvScriptedPromptToolkit.h"
@@ -118,6 +127,48 @@ TEST_F(MappingWindow, ToolbarAndMenuCommands)
     EXPECT_EQ(grid->GetNumberCols(), 0);
     ASSERT_TRUE(Run("undo"));
     EXPECT_GT(grid->GetNumberCols(), 0);
+}
+
+// What GTK writes to stderr while the call runs.
+std::string StderrDuring(const std::function<void()>& call)
+{
+    std::fflush(stderr);
+    char name[] = "/tmp/mv-stderr-XXXXXX";
+    const int file = ::mkstemp(name);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file, STDERR_FILENO);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(file);
+    std::ifstream written(name);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    ::unlink(name);
+    return text;
+}
+
+// After an edit the cell editor stays as a hidden child of the grid
+// window; moving that window's pixels made GTK report a critical error
+// at every wheel turn.
+TEST_F(MappingWindow, ScrollingAfterAnEditReportsNoCriticalError)
+{
+    grid->SetGridCursor(0, 0);
+    grid->EnableCellEditControl();
+    grid->DisableCellEditControl();
+    bool hiddenChild = false;
+    for (const wxWindow* child : grid->GetGridWindow()->GetChildren())
+        hiddenChild = hiddenChild || !child->IsShown();
+    ASSERT_TRUE(hiddenChild);
+    const std::string written = StderrDuring([this] {
+        for (int y : {4, 9, 2, 0})
+        {
+            grid->Scroll(y, y);
+            wxYield();
+        }
+    });
+    EXPECT_EQ(written.find("CRITICAL"), std::string::npos) << written;
+    EXPECT_EQ(grid->GetViewStart(), wxPoint(0, 0));
 }
 
 TEST_F(MappingWindow, Picture)

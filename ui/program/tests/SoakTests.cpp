@@ -1,0 +1,47 @@
+// The seeded soak of the windowed studio: 300 random real actions over
+// the README job's analysed actor (tabs, clicks, drags, wheel turns, keys,
+// menus, dialogs opened and cancelled). It passes when the studio still
+// runs, wrote no crash log and printed no Gdk- or Gtk-CRITICAL line. The
+// seed is printed; MV_SOAK_SEED replays it. The idle times are printed,
+// not checked (bench/StudioSoakBench.cpp reports them for longer runs).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "ui/program/testing/MvStudioDriver.h"
+#include "ui/program/tests/MvStudioSoak.h"
+
+namespace {
+
+using MvTesting::MvRunStudioSoak;
+using MvTesting::MvSoakOptions;
+using MvTesting::MvSoakResult;
+using MvTesting::MvStudioDriver;
+
+TEST(StudioSoak, ThreeHundredRandomActionsLeaveTheStudioRunningWithoutCrashOrCriticalLine)
+{
+    const std::string why = MvStudioDriver::WhyUnavailable();
+    if (!why.empty())
+        GTEST_SKIP() << why;
+    MvStudioDriver driver;
+    const std::string actor = driver.HelloActor();
+    ASSERT_FALSE(actor.empty()) << driver.Failure();
+    ASSERT_TRUE(driver.Start(actor)) << driver.Failure();
+
+    MvSoakOptions options;
+    options.seed = MvTesting::MvSoakSeed();
+    options.actions = 300;
+    std::printf("soak seed %u (MV_SOAK_SEED=%u replays it)\n", options.seed, options.seed);
+    std::fflush(stdout);
+    const MvSoakResult result = MvRunStudioSoak(driver, options);
+
+    for (const std::string& stuck : result.stuck)
+        std::printf("a window stayed open after action %s\n", stuck.c_str());
+    std::printf("%d actions, %d windows cancelled; from action to idle: median %.3f s, worst %.3f s\n",
+                result.performed, result.dialogs, result.Median(), result.Worst());
+    ASSERT_TRUE(result.passed) << result.Report(options.seed);
+    EXPECT_EQ(result.performed, 300) << result.Report(options.seed);
+}
+
+}  // namespace
