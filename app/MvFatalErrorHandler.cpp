@@ -164,6 +164,16 @@ void OnWatchdog(int)
     ::_exit(kMvExitFatal & 0xFF);
 }
 
+// A fault on another thread while the main thread returns from main: the
+// normal exit would end the process with the program's status (0) in the
+// middle of the report, leaving a cut-off zip. The handler ends the process
+// itself (its watchdog included), so the exit waits for it.
+void WaitForFaultHandler()
+{
+    while (g_inHandler)
+        ::pause();
+}
+
 }  // namespace
 
 void MvStudioApp::InstallFatalErrorHandler()
@@ -202,6 +212,9 @@ void MvStudioApp::InstallFatalErrorHandler()
     watchdog.sa_handler = OnWatchdog;
     sigemptyset(&watchdog.sa_mask);
     ::sigaction(SIGALRM, &watchdog, nullptr);
+    static bool exitWaits = false;
+    if (!exitWaits)
+        exitWaits = std::atexit(WaitForFaultHandler) == 0;
 }
 
 void MvStudioApp::RaiseTestFault(const char* where)

@@ -127,8 +127,10 @@ int MvStudioApp::RunWindowed(int argc, char* argv[])
     RunStartupActions();
 
     const int exitCode = wxTheApp->OnRun();
-    // The frame is gone once the loop ends.
+    // The frame is gone once the loop ends; Python stops only now, after
+    // the windows that held its handlers.
     state.mainWindow = nullptr;
+    state.windowed->FinishShutdown();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return exitCode;

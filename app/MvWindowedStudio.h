@@ -37,6 +37,10 @@ public:
     // Builds the main window (1024 by 768, not yet shown): the session,
     // the command engine, Python, the console log and every view.
     virtual MvStudioMainWindow* CreateMainWindow() = 0;
+    // After the toolkit's loop has ended (the main window and the windows
+    // holding scripts' handlers are gone): the rest of the close, Python
+    // last among what scripts reach, then the command engine and the log.
+    virtual void FinishShutdown() = 0;
 };
 
 MV_NAMESPACE_END

@@ -306,10 +306,17 @@ void Startup(MvPythonHost* host)
     RegisterModules();
 }
 
+void StopTakingCommands()
+{
+    if (Py_IsInitialized())
+        MvPythonEngineTurn::Close();
+}
+
 void Shutdown()
 {
     if (!Py_IsInitialized())
         return;
+    MvConsoleMsg("Shutting down MvPython...");
     MvPythonEngineTurn::Close();
     if (g_state.timeSubscriber)
     {
@@ -325,9 +332,13 @@ void Shutdown()
     g_state.mainThreadState = nullptr;
     // wx.CallAfter binds a Python handler to the application object, which
     // outlives the interpreter: destroyed after it, the handler would crash
-    // the program on its way out.
+    // the program on its way out. A wx.CallLater still waiting would fire
+    // into a finalised interpreter: it is stopped.
     if (g_state.wxPythonActive &&
         PyRun_SimpleString("import wx\n"
+                           "for _mv_later in list(getattr(wx.CallLater, '_CallLater__instances', ())):\n"
+                           "    _mv_later.Stop()\n"
+                           "_mv_later = None\n"
                            "_mv_app = getattr(wx, '_mvApp', None)\n"
                            "if _mv_app is not None and hasattr(_mv_app, '_CallAfterId'):\n"
                            "    while _mv_app.Disconnect(-1, -1, _mv_app._CallAfterId):\n"

@@ -26,6 +26,9 @@ namespace MvPython {
 
 // The host is kept (not owned) until Shutdown; null gives the default.
 void Startup(MvPythonHost* host = nullptr);
+// The first step of shut-down: the commands scripts issue (on any thread)
+// are refused from now on; those in flight end first. Shutdown does it too.
+void StopTakingCommands();
 void Shutdown();
 bool IsStarted();
 MvPythonHost& GetHost();

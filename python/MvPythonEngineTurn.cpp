@@ -53,21 +53,30 @@ bool Take(bool refuseWhenClosed)
         return false;
     if (TryTake())
         return true;
+    {
+        std::lock_guard<std::mutex> guard(g_turn.mutex);
+        ++g_turn.waiters;
+    }
     PyThreadState* saved = PyGILState_Check() ? PyEval_SaveThread() : nullptr;
     bool taken = false;
     {
         std::unique_lock<std::mutex> lock(g_turn.mutex);
-        ++g_turn.waiters;
         g_turn.changed.wait(lock, [&] {
             if (refuseWhenClosed && g_turn.closed.load())
                 return true;
             taken = TryTake();
             return taken;
         });
-        --g_turn.waiters;
     }
+    // A waiter counts until it holds the interpreter lock again: shut-down
+    // must not finalise the interpreter under a thread about to return to it.
     if (saved)
         PyEval_RestoreThread(saved);
+    {
+        std::lock_guard<std::mutex> guard(g_turn.mutex);
+        --g_turn.waiters;
+        g_turn.changed.notify_all();
+    }
     return taken;
 }
 
@@ -110,9 +119,8 @@ void MvPythonEngineTurn::Open()
 
 void MvPythonEngineTurn::Close()
 {
-    if (!g_turn.open.load())
+    if (!g_turn.open.load() || g_turn.closed.exchange(true))
         return;
-    g_turn.closed.store(true);
     {
         // Wake the threads waiting for a turn: they are refused now.
         std::lock_guard<std::mutex> guard(g_turn.mutex);
@@ -125,6 +133,9 @@ void MvPythonEngineTurn::Close()
         PyThreadState* saved = PyGILState_Check() ? PyEval_SaveThread() : nullptr;
         std::unique_lock<std::mutex> lock(g_turn.mutex);
         g_turn.changed.wait_for(lock, kShutdownWait, [] { return g_turn.lent == 0; });
+        // The refused threads are back in Python (no waiting has a limit:
+        // each needs only the interpreter lock, which nobody here holds).
+        g_turn.changed.wait(lock, [] { return g_turn.waiters.load() == 0; });
         lock.unlock();
         if (saved)
             PyEval_RestoreThread(saved);

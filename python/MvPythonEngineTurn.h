@@ -23,8 +23,9 @@ public:
     // False once shut-down has begun: the method must not go on.
     bool IsHeld() const { return m_held; }
 
-    // Start-up gives the calling thread the turn; shut-down lets the
-    // commands in flight end, then refuses every later one.
+    // Start-up gives the calling thread the turn. Close, at the start of
+    // shut-down, lets the commands in flight end and refuses every later
+    // one, on any thread, until the next Open; a second Close does nothing.
     static void Open();
     static void Close();
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <set>
+#include <vector>
 
 #include <wx/accel.h>
 #include <wx/app.h>
@@ -14,6 +15,7 @@
 #include <wx/evtloop.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "analysis/audio/MvAudioLib.h"
@@ -369,6 +371,13 @@ MvStudioMainWin::~MvStudioMainWin()
     DestroyChildren();
     delete m_recentFiles;
     m_recentFiles = nullptr;
+    // Inside the toolkit's loop the windowed start finishes once the loop
+    // has ended; a frame destroyed outside it finishes here.
+    if (!wxTheApp || !wxTheApp->IsMainLoopRunning())
+        FinishShutdown();
+    // The engine may stop after the frame: it must not reach this session.
+    if (MvSessionProxy::GetSession() == &m_session)
+        MvSessionProxy::SetSession(nullptr);
 }
 
 wxWindow* MvStudioMainWin::CreateView(const MvMainWindowPane& row, wxWindow* parent, wxSize placeholderSize,
@@ -1099,6 +1108,9 @@ void MvStudioMainWin::RunShutdown()
 {
     if (m_closing || !m_servicesStarted)
         return;
+    // Scripts' commands stop first (a thread's in flight ends): what
+    // follows takes the services away under them.
+    MvPython::StopTakingCommands();
     MvVM::ExecuteCommand(MvString("set -n \"py_enableoutputwindow\" -v \"0\""));
     m_closing = true;
     TransferWindowPlacement(false);
@@ -1126,13 +1138,35 @@ void MvStudioMainWin::RunShutdown()
     MvCameraManager::Destroy();
     MvStopStudioClocks();
     MvAudioLibShutdown();
+    MvMenu::SetMainWindow(nullptr, nullptr);
+    // The Logs tab goes with the frame; the log file stays open to the end.
+    MvConsole::Instance()->SetMuted(true);
+    m_servicesStarted = false;
+    // Python outlives the windows: the script's menus, panels and their
+    // handlers are destroyed with the frame, after this returns.
+    s_finishPending = true;
+}
+
+void MvStudioMainWin::FinishShutdown()
+{
+    if (!s_finishPending)
+        return;
+    s_finishPending = false;
+    // What the toolkit still holds may call Python (wx.CallAfter's events,
+    // a script's own frames): it goes while Python still lives.
+    if (wxTheApp)
+    {
+        wxTheApp->ProcessPendingEvents();
+        const std::vector<wxWindow*> windows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+        for (wxWindow* window : windows)
+            window->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
     MvStopStudioPython();
     MvPulse::Destroy();
-    MvMenu::SetMainWindow(nullptr, nullptr);
     MvMenu::ShutdownMenuSystem();
     MvStopStudioEngine();
     MvConsole::Close();
-    m_servicesStarted = false;
 }
 
 MV_NAMESPACE_END

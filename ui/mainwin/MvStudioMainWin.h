@@ -107,6 +107,13 @@ public:
     // The pictures of every tab into the folder; false when one could not
     // be written.
     bool WriteTabPictures(const std::string& folder);
+    // The second half of the close, once the windows that may hold Python
+    // handlers are gone (after the toolkit's loop): the toolkit's pending
+    // events and windows while Python still lives, then Python, the pulse,
+    // the menus, the command engine and the console log. Does nothing
+    // unless a close has run; the frame's destructor runs it itself when no
+    // event loop is left to return to.
+    static void FinishShutdown();
 
 private:
     struct View
@@ -162,6 +169,7 @@ private:
     wxWindow* m_previousPage = nullptr;
     bool m_fullScreen = false;
     bool m_closing = false;
+    static inline bool s_finishPending = false;
     bool m_servicesStarted = false;
     MvMRUListManager* m_recentFiles = nullptr;
     MvMenubar* m_menubar = nullptr;

@@ -25,4 +25,9 @@ MvStudioMainWindow* MvStudioWindowedStart::CreateMainWindow()
     return new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768), &m_mainWindowDialogs);
 }
 
+void MvStudioWindowedStart::FinishShutdown()
+{
+    MvStudioMainWin::FinishShutdown();
+}
+
 MV_NAMESPACE_END

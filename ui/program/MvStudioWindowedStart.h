@@ -18,6 +18,7 @@ public:
     // scripts' choosers and window host are installed with it and removed
     // with this object.
     MvStudioMainWindow* CreateMainWindow() override;
+    void FinishShutdown() override;
     ~MvStudioWindowedStart() override;
 
 private:
