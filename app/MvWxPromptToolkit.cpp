@@ -4,6 +4,7 @@
 #include <wx/choicdlg.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 #include <wx/utils.h>
@@ -86,8 +87,16 @@ std::string MvWxPromptToolkit::FileSelector(const std::string& message, const st
 std::string MvWxPromptToolkit::GetSingleChoice(const std::string& message, const std::string& caption,
                                                const std::vector<std::string>& choices)
 {
-    return Narrow(wxGetSingleChoice(Wide(message), Wide(caption), WideList(choices), nullptr, wxDefaultCoord,
-                                    wxDefaultCoord, true, kChoiceWidth, kChoiceHeight));
+    // The toolkit's own dialog lays a short list out at the list's best
+    // height, below what GTK 3 needs for its scroll bar (a critical error
+    // at each show), so the list gets the size the toolkit's call ignores.
+    wxSingleChoiceDialog dialog(nullptr, Wide(message), Wide(caption), WideList(choices));
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* list = dynamic_cast<wxListBox*>(child))
+            list->SetMinSize(wxSize(kChoiceWidth, kChoiceHeight));
+    dialog.Fit();
+    dialog.Centre();
+    return dialog.ShowModal() == wxID_OK ? Narrow(dialog.GetStringSelection()) : std::string();
 }
 
 int MvWxPromptToolkit::GetMultipleChoices(std::vector<int>& selections, const std::string& message,

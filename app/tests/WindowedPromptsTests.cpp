@@ -12,7 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include <wx/app.h>
@@ -143,6 +147,42 @@ MvTesting::MvPrivateTempDir* WindowedPromptsTest::folder = nullptr;
 TEST_F(WindowedPromptsTest, TheToolkitIsUsedOutsideCommandLineMode)
 {
     EXPECT_NE(MvGetWindowedPromptToolkit(), nullptr);
+}
+
+// What the toolkit writes to stderr while the call runs.
+std::string StderrDuring(const std::function<void()>& call)
+{
+    std::fflush(stderr);
+    char name[] = "/tmp/mv-stderr-XXXXXX";
+    const int file = ::mkstemp(name);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file, STDERR_FILENO);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(file);
+    std::ifstream written(name);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    ::unlink(name);
+    return text;
+}
+
+// A list of two rows (the analysis actors without any installed) laid out
+// at the list's own height gave GTK's scroll bar a negative size: a
+// critical error at each show.
+TEST_F(WindowedPromptsTest, AShortChoiceListShowsWithoutACriticalError)
+{
+    std::string result;
+    const std::string written = StderrDuring([&] {
+        WindowAnswerer answerer("Change Analysis Actor", "Return");
+        ASSERT_TRUE(answerer.Started());
+        result = Eval("MvStudio.getSingleChoiceFromUser('Select the analysis actor:', 'Change Analysis Actor', "
+                      "['<events only>', '<none>'])");
+        EXPECT_EQ(answerer.Wait(), 0) << "the window never showed";
+    });
+    EXPECT_EQ(result, "'<events only>'");
+    EXPECT_EQ(written.find("CRITICAL"), std::string::npos) << written;
 }
 
 struct AnsweredPrompt

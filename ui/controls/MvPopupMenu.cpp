@@ -157,6 +157,10 @@ void MvPopupMenu::ShowAt(const wxPoint& screenPoint)
     if (!m_menu)
         return;
     ResetState();
+    // Shown again while open (a second right click in a view): its handlers
+    // leave the windows first, as a handler pushed twice makes a loop of
+    // the window's handler chain, and the next event never returns.
+    RemoveHandlers();
     m_captureWindow = GetChildren().empty() ? static_cast<wxWindow*>(this) : GetChildren().front();
     Show();
     PlaceAt(screenPoint);

@@ -308,6 +308,45 @@ TEST_F(MenuWindows, AnOutsideClickClosesEveryMenuAndReachesTheWindowBeneath)
     delete menu;
 }
 
+// The handlers between a window and its own: at most a few, so a chain that
+// loops (a handler pushed twice) shows as more than the limit.
+int HandlersBefore(wxWindow* window)
+{
+    int count = 0;
+    for (wxEvtHandler* handler = window->GetEventHandler(); handler != window && count <= 20;
+         handler = handler->GetNextHandler())
+        ++count;
+    return count;
+}
+
+// A view's context menu shown again while it is open (a second right
+// click) pushed its handlers a second time; the chain looped and the next
+// event hung the studio.
+TEST_F(MenuWindows, AMenuShownAgainWhileOpenKeepsEachHandlerOnce)
+{
+    MvMenu::SetMainWindow(frame, nullptr);
+    MvMenu* menu = FileMenu();
+    menu->ShowPopup(panel, Corner());
+    MvSettleEvents();
+    MvPopupMenu* popup = menu->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    // The windows the popup listens on: its own (or its first child's) and
+    // the focus's.
+    std::vector<wxWindow*> windows{popup->GetChildren().empty() ? static_cast<wxWindow*>(popup)
+                                                                : popup->GetChildren().front()};
+    EXPECT_EQ(HandlersBefore(windows.front()), 1);
+    menu->ShowPopup(panel, Corner() + wxPoint(30, 40));
+    MvSettleEvents();
+    if (wxWindow* focus = wxWindow::FindFocus())
+        windows.push_back(focus);
+    for (wxWindow* window : windows)
+        EXPECT_LE(HandlersBefore(window), 1) << window->GetName();
+    EXPECT_TRUE(popup->IsShown());
+    MvMenu::CloseAllMenus();
+    MvSettleEvents();
+    delete menu;
+}
+
 TEST_F(MenuWindows, TheOpenChainClosesFromAMenuDownAndForgetsDestroyedMenus)
 {
     MvMenu* first = new MvMenu;
