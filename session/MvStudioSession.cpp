@@ -156,9 +156,14 @@ bool MvStudioSession::IsModified() const
     // back to the save point does not. A history emptied (by a load) is
     // no change either.
     uint64_t mark = 0;
-    if (m_savedMarkKnown && m_commands && m_commands->GetUndoHistoryMark(mark))
-        return mark != 0 && mark != m_savedMark;
-    return m_commands && m_commands->CanUndo();
+    if (!m_savedMarkKnown || !m_commands || !m_commands->GetUndoHistoryMark(mark))
+        return m_commands && m_commands->CanUndo();
+    if (mark == 0)
+        m_savedMark = 0;
+    // From an empty history, undoing everything done since comes back.
+    if (m_savedMark == 0)
+        return m_commands->CanUndo();
+    return mark != m_savedMark;
 }
 
 void MvStudioSession::ClearModified()

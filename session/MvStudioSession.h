@@ -229,8 +229,9 @@ private:
     void ClearModified();
     bool m_modified = false;
     // The undo history as it was when the actor last matched its file.
+    // An emptied history (the engine flushes after a load) moves it to 0.
     bool m_savedMarkKnown = false;
-    uint64_t m_savedMark = 0;
+    mutable uint64_t m_savedMark = 0;
     MvArray<MvAnimCurve> m_copiedCurves;
     MvAnimController m_animController;
     int32_t m_batchNumber = 0;

@@ -167,13 +167,16 @@ TEST_F(LoadSave, ASaveMarksTheUndoHistoryAsTheUnmodifiedState)
     {
         uint64_t mark;
         bool modified;
-    } rows[] = {{7, false}, {8, true}, {~uint64_t(7), true}, {7, false}, {0, false}};
+        bool canUndo;
+    } rows[] = {{7, false, true}, {8, true, true}, {~uint64_t(7), true, false}, {7, false, true},
+                // Emptied (a load): the history starts again from there.
+                {0, false, false}, {9, true, true}, {~uint64_t(9), false, false}};
     for (const auto& row : rows)
     {
         commands.mark = row.mark;
+        commands.canUndo = row.canUndo;
         EXPECT_EQ(session->IsModified(), row.modified) << row.mark;
     }
-    commands.mark = 7;
     session->SetModified(true);
     EXPECT_TRUE(session->IsModified()) << "a change outside the history";
 }

@@ -950,7 +950,25 @@ void MvStudioMainWin::OnCharHook(wxKeyEvent& event)
         MvShowOnlineDocumentation("Main");
         return;
     }
-    event.Skip();
+    // The accelerators come first, whatever window inside has the focus:
+    // the toolkit tries its table only when the focused window leaves the
+    // key alone, and several views take every key they get.
+    int flags = wxACCEL_NORMAL;
+    if (event.ControlDown())
+        flags |= wxACCEL_CTRL;
+    if (event.AltDown())
+        flags |= wxACCEL_ALT;
+    if (event.ShiftDown())
+        flags |= wxACCEL_SHIFT;
+    const int id = m_closing ? -1 : MvFindAcceleratorCommand(flags, event.GetKeyCode());
+    if (id == -1)
+    {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(command);
 }
 
 void MvStudioMainWin::OnNotebookPageChanged(wxAuiNotebookEvent& event)

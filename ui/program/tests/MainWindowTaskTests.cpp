@@ -1,0 +1,154 @@
+// The main window's own controls as real input finds them on the real
+// windowed studio: the tool bars answer the mouse, a dialog opened from a
+// menu takes clicks, an added viewport draws, and the title says what the
+// actor is after a load, an edit and a save.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "ui/program/testing/MvStudioDriver.h"
+
+namespace {
+
+using MvTesting::MvScreenRect;
+using MvTesting::MvStudioDriver;
+
+class MainWindowTask : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string why = MvStudioDriver::WhyUnavailable();
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        const std::string actor = studio.HelloActor();
+        ASSERT_FALSE(actor.empty()) << studio.Failure();
+        ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
+    }
+
+    void TearDown() override
+    {
+        const std::string errors = studio.Stderr();
+        EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << errors;
+    }
+
+    bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 60)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            last = studio.Python(expression);
+            if (last == expected)
+                return true;
+            if (!studio.Running() || last == "Error: no reply")
+                return false;
+        }
+        return false;
+    }
+
+    void ChooseFromMenu(const std::string& title, int row)
+    {
+        SCOPED_TRACE(title + " row " + std::to_string(row));
+        const MvScreenRect place = studio.ScreenRect("mvMenuTitle('" + title + "')");
+        ASSERT_FALSE(place.Empty());
+        studio.FocusMainWindow();
+        studio.Click(place.Centre());
+        const std::string rowRect = "mvMenuRow(" + std::to_string(row) + ")";
+        ASSERT_TRUE(WaitForPython(rowRect + " is not None", "True")) << "the menu did not open";
+        studio.Click(studio.ScreenRect(rowRect).At(0.3, 0.5));
+    }
+
+    MvStudioDriver studio;
+    std::string last;
+};
+
+TEST_F(MainWindowTask, TheToolBarsAnswerTheMouse)
+{
+    // The workspace tool bar's mode choice is connected to the actor.
+    EXPECT_EQ(studio.Python("wx.FindWindowById(6315).IsEnabled()"), "True");
+
+    // RC shows the 3D view's side strip with its eight buttons in reach.
+    const MvScreenRect rc = studio.ScreenRect("wx.FindWindowById(6253)");
+    ASSERT_FALSE(rc.Empty());
+    studio.Click(rc.Centre());
+    ASSERT_TRUE(WaitForPython("wx.FindWindowById(6237).IsShownOnScreen()", "True")) << last;
+    for (int id = 6237; id <= 6244; ++id)
+    {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(studio.Python("tuple(wx.FindWindowById(" + std::to_string(id) + ").GetSize())"), "(20, 20)");
+    }
+    const MvScreenRect strip = studio.ScreenRect("wx.FindWindowById(6237).GetParent()");
+    const MvScreenRect options = studio.ScreenRect("wx.FindWindowById(6244)");
+    EXPECT_GE(options.y, strip.y);
+    EXPECT_LE(options.y + options.height, strip.y + strip.height) << "the last button lies inside the strip";
+}
+
+// The dialog opened by a menu row takes the mouse: the menu let go of it
+// before the command ran.
+TEST_F(MainWindowTask, ADialogChosenFromAMenuTakesClicks)
+{
+    ChooseFromMenu("Help", 4);  // About
+    const std::string dialog = "[w for w in wx.GetTopLevelWindows() if w.IsShown() and w.GetTitle().startswith('About')]";
+    ASSERT_TRUE(WaitForPython("len(" + dialog + ")", "1")) << last;
+    ASSERT_EQ(studio.Python("len(mvMenus())"), "0") << "the menu stayed open";
+    const std::string button = "mvFind(top=" + dialog + "[0], cls='MvButton') or mvFind(top=" + dialog +
+                               "[0], cls='Button')";
+    const MvScreenRect close = studio.ScreenRect(button);
+    ASSERT_FALSE(close.Empty()) << studio.Python("[(type(w).__name__, w.GetLabel()) for w in mvWindows(" + dialog +
+                                                 "[0])]");
+    studio.Click(close.Centre());
+    EXPECT_TRUE(WaitForPython("len(" + dialog + ")", "0")) << "the dialog did not take the click";
+}
+
+// View > Add Viewport: the floating pane's picture is drawn (the engine's
+// background gradient at the least), not left black.
+TEST_F(MainWindowTask, AnAddedViewportDraws)
+{
+    ChooseFromMenu("View", 6);  // Add Viewport
+    ASSERT_TRUE(studio.WaitForLog("ogre -addviewport"));
+    const std::string pane =
+        "[w for w in wx.GetTopLevelWindows() if w.IsShown() and w.GetTitle() == 'Viewport']";
+    ASSERT_TRUE(WaitForPython("len(" + pane + ")", "1")) << last;
+    // Colours of the pane's middle band, read from the screen.
+    const std::string colours =
+        "(lambda r: (lambda b: (wx.MemoryDC(b).Blit(0, 0, r.width, 40, wx.ScreenDC(), r.x, r.y + r.height // 2),"
+        " len(set(bytes(b.ConvertToImage().GetData()[i:i + 3]) for i in range(0, r.width * 40 * 3, 3))))[1])"
+        "(wx.Bitmap(r.width, 40)))(" + pane + "[0].GetScreenRect())";
+    bool drawn = false;
+    for (int i = 0; i < 200 && !drawn; ++i)
+    {
+        last = studio.Python(colours);
+        drawn = last.find("Error") == std::string::npos && std::atoi(last.c_str()) > 8;
+    }
+    EXPECT_TRUE(drawn) << "distinct colours: " << last;
+}
+
+// The title names the actor's file and says "*" exactly while it differs
+// from the file: not after the load, after an edit, not after the save, and
+// quitting right after the save asks nothing.
+TEST_F(MainWindowTask, TheTitleFollowsTheActorAndASaveLeavesNothingToAsk)
+{
+    const std::string title = "main.GetTitle()";
+    EXPECT_TRUE(WaitForPython(title, "Hello.movara - Movara Studio 2015")) << last;
+    studio.Python("MvStudio.issueCommand('renameActor -name \"Renamed\"')");
+    EXPECT_TRUE(WaitForPython(title, "Hello.movara* - Movara Studio 2015")) << last;
+    studio.Python("MvStudio.issueCommand('undo')");
+    EXPECT_TRUE(WaitForPython(title, "Hello.movara - Movara Studio 2015")) << "undone to the file: " << last;
+    studio.Python("MvStudio.issueCommand('redo')");
+    EXPECT_TRUE(WaitForPython(title, "Hello.movara* - Movara Studio 2015")) << last;
+    // Ctrl+S saves with the focus in a view that takes keys of its own
+    // (the 3D view, clicked as a user clicks into the window first).
+    studio.MarkLog();
+    studio.Click(studio.ScreenRect("MvStudio.getTabWindowInMainWindowNotebook('Preview')").Centre());
+    studio.Key("ctrl+s");
+    ASSERT_TRUE(studio.WaitForLog("saveActor")) << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForPython(title, "Hello.movara - Movara Studio 2015")) << last;
+    studio.MarkLog();
+    EXPECT_EQ(studio.Quit(), 0);
+    EXPECT_EQ(studio.LogSinceMark().find("discarded"), std::string::npos) << studio.LogSinceMark();
+}
+
+}  // namespace
