@@ -333,10 +333,18 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
 
     // 31: lay everything out.
     // A close asked for by a command ("quit") waits until the command has
-    // returned: the close stops the command engine.
+    // returned: the close stops the command engine. It is as unattended as
+    // the command was: the script's exec puts g_unattended back when it
+    // returns, before the close runs.
     m_host.SetWindow({[this] { UpdateTitle(); }, [this] { Refresh(false); },
                       [this] {
-                          CallAfter([this] { Close(); });
+                          const bool unattended = m_host.IsUnattended();
+                          CallAfter([this, unattended] {
+                              MvConsoleVariable* variable = MvVM::FindConsoleVariable(MvString("g_unattended"));
+                              if (unattended && variable)
+                                  variable->SetInt(1);
+                              Close();
+                          });
                           return true;
                       },
                       [this] {

@@ -246,6 +246,15 @@ const WindowedCase kWindowedCases[] = {
      "wx.CallLater(1, lambda: MvStudio.issueCommand('print -m \"soon\"'))\n"
      "MvStudio.issueCommand('quit')\n",
      "quit;"},
+    // The close runs after the script's exec has put g_unattended back: it
+    // is as unattended as the quit was, so nobody is asked about the change.
+    {"an unattended script's quit with unsaved changes",
+     "import MvStudio\n"
+     "MvStudio.issueCommand('set -n \"g_unattended\" -v \"1\"')\n"
+     "MvStudio.issueCommand('newactor -name \"Face\"')\n"
+     "MvStudio.issueCommand('animgroup -create -group \"G\"')\n"
+     "MvStudio.issueCommand('quit')\n",
+     "Changes to Face discarded."},
 };
 
 TEST_F(Shutdown, WindowedScriptsThatLeavePythonInTheToolkitQuitCleanly)
