@@ -174,10 +174,7 @@ void MvStudioSession::ClearModified()
 
 void MvStudioSession::SetModified(bool modified)
 {
-    if (modified)
-        m_modified = true;
-    else
-        ClearModified();
+    m_modified = modified;
     if (m_host->HasMainWindow())
         m_host->UpdateMainWindowTitle();
 }
@@ -325,6 +322,7 @@ bool MvStudioSession::ReleaseActor()
     DropActorEditing();
     DeleteActorAndInstance();
     MvSessionProxy::SetActorModified(false);
+    ClearModified();
     SetActorPathEmpty();
     return true;
 }
@@ -340,6 +338,7 @@ bool MvStudioSession::NewActor()
     DeleteActorAndInstance();
 
     MvSessionProxy::SetActorModified(false);
+    ClearModified();
     m_actor = new MvActor;
     m_instance = NewPreviewInstance(m_actor);
     m_phonemeMap = new MvPhonemeMap;
@@ -366,6 +365,7 @@ bool MvStudioSession::CloseActor()
     SetActorPathEmpty();
     OnCloseActor(nullptr);
     SetModified(false);
+    ClearModified();
     RefreshMainWindow();
     return true;
 }
@@ -699,6 +699,7 @@ bool MvStudioSession::SaveActor(const MvString& path)
     }
     m_actorPath = path;
     SetModified(false);
+    ClearModified();
     OnSaveActor(nullptr, path);
     RunHooks(ST_PostSave, path);
     RefreshMainWindow();

@@ -97,7 +97,6 @@ public:
     bool HasCopiedCurves() const { return !m_copiedCurves.IsEmpty(); }
     bool IsModified() const;
     bool GetModifiedFlag() const { return m_modified; }
-    // False also marks the undo history's present state as the saved one.
     void SetModified(bool modified);
     void SetPromptToSave(bool prompt) { m_promptToSave = prompt; }
     bool SendAnalysisActorTake(MvAnim* anim, float timeMin, float timeMax);
@@ -226,6 +225,8 @@ private:
     MvSessionEditorState m_state;
     // The canvas positions of the face-graph nodes by name.
     MvFaceGraphNodePositionList m_nodePositions;
+    // The actor matches its file (saved, loaded, new, closed): no flag, and
+    // the undo history's present state is the saved one.
     void ClearModified();
     bool m_modified = false;
     // The undo history as it was when the actor last matched its file.

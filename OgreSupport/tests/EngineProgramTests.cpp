@@ -81,7 +81,7 @@ TEST_F(EngineProgramTest, TheOtherPlatformsRendererFallsBackToGL)
     EXPECT_NE(studio.find("The specified render system \"direct3d\" does not exist, switching to default \"opengl\"!"),
               std::string::npos)
         << studio;
-    EXPECT_EQ(studio.find("Rendering has been disabled"), std::string::npos);
+    EXPECT_EQ(studio.find("Rendering has been disabled"), std::string::npos) << studio;
     EXPECT_FALSE(OgreLogName().empty()) << studio << run.output;
 }
 
