@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "ui/program/testing/MvProgramProcess.h"
-#include "ui/program/testing/MvStudioDriver.h"
+#include "ui/program/testing/MvStudioTask.h"
 
 namespace fs = std::filesystem;
 using MvTesting::MvScreenPoint;
@@ -118,43 +118,14 @@ MvScreenRect RectOf(const std::string& text)
     return rect;
 }
 
-// Waits on what the studio's Python answers; the limit only stops a hang.
-bool WaitForAnswer(MvStudioDriver& studio, const std::string& expression, const std::string& answer,
-                   int limitSeconds = 120)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-    while (std::chrono::steady_clock::now() < end)
-    {
-        if (studio.Python(expression) == answer)
-            return true;
-        if (!studio.Running())
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
-class EditorTask : public ::testing::Test
+class EditorTask : public MvTesting::MvStudioTask
 {
 protected:
-    void SetUp() override
-    {
-        const std::string why = MvStudioDriver::WhyUnavailable();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        actor = studio.HelloActor();
-        ASSERT_FALSE(actor.empty()) << studio.Failure();
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure())
-            std::cout << studio.Failure() << std::endl;
-    }
+    bool StartsAtSetUp() const override { return false; }
 
     void Start()
     {
-        ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
+        StartStudio();
         ASSERT_EQ(studio.Python(kHelpers), "");
     }
 
@@ -174,8 +145,6 @@ protected:
         EXPECT_EQ(studio.Stderr().find("-CRITICAL"), std::string::npos) << studio.Stderr();
     }
 
-    MvStudioDriver studio;
-    std::string actor;
 };
 
 TEST_F(EditorTask, SelectsAFaceGraphNodeByClickAndMovesItByDrag)
@@ -267,7 +236,7 @@ TEST_F(EditorTask, DragsAWorkspaceSliderInThePreview)
     ASSERT_FALSE(choice.Empty());
     ASSERT_EQ(studio.Python("wx.FindWindowById(6312).GetString(1)"), "<AutoWorkspace>");
     studio.Click(choice.Centre());
-    ASSERT_TRUE(WaitForAnswer(studio, "len(mvShownPopups())", "1")) << "the workspace list did not open";
+    ASSERT_TRUE(WaitForPython("len(mvShownPopups())", "1")) << "the workspace list did not open";
     const MvScreenRect list = studio.ScreenRect("mvShownPopups()[0]");
     const int rows = std::stoi(studio.Python("wx.FindWindowById(6312).GetCount()"));
     ASSERT_GT(rows, 1);
@@ -275,13 +244,13 @@ TEST_F(EditorTask, DragsAWorkspaceSliderInThePreview)
     const MvScreenPoint second{list.x + list.width / 3, list.y + 1 + row + row / 2};
     studio.Move({second.x, second.y - 2});
     studio.Click(second);
-    ASSERT_TRUE(WaitForAnswer(studio, "wx.FindWindowById(6312).GetStringSelection()", "<AutoWorkspace>"));
+    ASSERT_TRUE(WaitForPython("wx.FindWindowById(6312).GetStringSelection()", "<AutoWorkspace>"));
     EXPECT_EQ(studio.Python("len(mvShownPopups())"), "0");
 
     // Auto-key on, so the slider keys the curve when it is let go.
     const MvScreenRect autoKey = studio.ScreenRect("wx.FindWindowById(6318)");
     ASSERT_FALSE(autoKey.Empty());
-    ASSERT_TRUE(WaitForAnswer(studio, "wx.FindWindowById(6318).IsEnabled()", "True"))
+    ASSERT_TRUE(WaitForPython("wx.FindWindowById(6318).IsEnabled()", "True"))
         << "the main workspace tool bar stays disabled with an actor loaded";
     studio.Click(autoKey.Centre());
 
@@ -327,12 +296,12 @@ TEST_F(EditorTask, CreatesAnAnimationFromARecordingAndItsTranscriptWithTheWizard
     ASSERT_FALSE(title.Empty());
     studio.FocusMainWindow();
     studio.Click(title.Centre());
-    ASSERT_TRUE(WaitForAnswer(studio, "len(mvShownPopups())", "1")) << "the Animation menu did not open";
+    ASSERT_TRUE(WaitForPython("len(mvShownPopups())", "1")) << "the Animation menu did not open";
     const MvScreenRect menu = studio.ScreenRect("mvShownPopups()[0]");
     // Six rows (the separator is one), a pixel of border above and below.
     const int row = (menu.height - 2) / 6;
     studio.Click({menu.x + 60, menu.y + 1 + row / 2});
-    ASSERT_TRUE(WaitForAnswer(studio, "mvDialog(" + wizard + ") is not None", "True")) << "no wizard";
+    ASSERT_TRUE(WaitForPython("mvDialog(" + wizard + ") is not None", "True")) << "no wizard";
 
     const auto click = [&](const std::string& cls, const std::string& label) {
         const MvScreenRect rect =
@@ -341,7 +310,7 @@ TEST_F(EditorTask, CreatesAnAnimationFromARecordingAndItsTranscriptWithTheWizard
         studio.Click(rect.Centre());
     };
     const auto page = [&](const std::string& text) {
-        return WaitForAnswer(studio, "mvInDialog(" + wizard + ", 'StaticText', '" + text + "') is not None", "True");
+        return WaitForPython("mvInDialog(" + wizard + ", 'StaticText', '" + text + "') is not None", "True");
     };
     // The first page: one audio file (the mode already chosen).
     ASSERT_EQ(studio.Python("mvInDialog(" + wizard + ", 'RadioBox').GetSelection()"), "0");
@@ -365,8 +334,8 @@ TEST_F(EditorTask, CreatesAnAnimationFromARecordingAndItsTranscriptWithTheWizard
 
     studio.MarkLog();
     click("Button", "&Finish");
-    ASSERT_TRUE(WaitForAnswer(studio, "mvDialog(" + wizard + ") is None", "True", 300)) << "the wizard stayed";
-    ASSERT_TRUE(WaitForAnswer(studio, "'Morning' in dict(MvStudio.getAnimationNames())['Greetings']", "True", 300));
+    ASSERT_TRUE(WaitForPython("mvDialog(" + wizard + ") is None", "True", 300)) << "the wizard stayed";
+    ASSERT_TRUE(WaitForPython("'Morning' in dict(MvStudio.getAnimationNames())['Greetings']", "True", 300));
     EXPECT_EQ(studio.Python("len(MvStudio.getPhonemeList('Greetings', 'Morning')) > 10"), "True");
     EXPECT_EQ(studio.Python("' '.join(w[0] for w in MvStudio.getWordList('Greetings', 'Morning'))"),
               "Good morning The weather is fine today");

@@ -5,64 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
-#include "ui/program/testing/MvStudioDriver.h"
+#include "ui/program/testing/MvStudioTask.h"
 
 namespace {
 
 using MvTesting::MvScreenRect;
 using MvTesting::MvStudioDriver;
 
-class MainWindowTask : public ::testing::Test
+class MainWindowTask : public MvTesting::MvStudioTask
 {
-protected:
-    void SetUp() override
-    {
-        const std::string why = MvStudioDriver::WhyUnavailable();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        const std::string actor = studio.HelloActor();
-        ASSERT_FALSE(actor.empty()) << studio.Failure();
-        ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
-    }
-
-    void TearDown() override
-    {
-        const std::string errors = studio.Stderr();
-        EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << errors;
-    }
-
-    bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 60)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            last = studio.Python(expression);
-            if (last == expected)
-                return true;
-            if (!studio.Running() || last == "Error: no reply")
-                return false;
-        }
-        return false;
-    }
-
-    void ChooseFromMenu(const std::string& title, int row)
-    {
-        SCOPED_TRACE(title + " row " + std::to_string(row));
-        const MvScreenRect place = studio.ScreenRect("mvMenuTitle('" + title + "')");
-        ASSERT_FALSE(place.Empty());
-        studio.FocusMainWindow();
-        studio.Click(place.Centre());
-        const std::string rowRect = "mvMenuRow(" + std::to_string(row) + ")";
-        ASSERT_TRUE(WaitForPython(rowRect + " is not None", "True")) << "the menu did not open";
-        studio.Click(studio.ScreenRect(rowRect).At(0.3, 0.5));
-    }
-
-    MvStudioDriver studio;
-    std::string last;
 };
 
 TEST_F(MainWindowTask, TheToolBarsAnswerTheMouse)

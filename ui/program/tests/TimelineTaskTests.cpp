@@ -30,7 +30,7 @@
 #include <thread>
 #include <vector>
 
-#include "ui/program/testing/MvStudioDriver.h"
+#include "ui/program/testing/MvStudioTask.h"
 #include "ui/widgets/curveeditor/MvCurveLayout.h"
 #include "ui/widgets/eventeditor/MvEventEditorCore.h"
 
@@ -73,22 +73,6 @@ std::string LineWith(const std::string& log, const std::string& start)
     return log.substr(at + 2, log.find('\n', at) - at - 2);
 }
 
-// Waits on what the studio's Python answers; the limit only stops a hang.
-bool WaitForAnswer(MvStudioDriver& studio, const std::string& expression, const std::string& answer,
-                   int limitSeconds = 120)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-    while (std::chrono::steady_clock::now() < end)
-    {
-        if (studio.Python(expression) == answer)
-            return true;
-        if (!studio.Running())
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
 // Time group 0's visible range over an area's columns, as the views map it.
 struct TimeAxis
 {
@@ -101,25 +85,9 @@ struct TimeAxis
     double Time(int x) const { return min + static_cast<double>(x - left) / width * (max - min); }
 };
 
-class TimelineTask : public ::testing::Test
+class TimelineTask : public MvTesting::MvStudioTask
 {
 protected:
-    void SetUp() override
-    {
-        const std::string why = MvStudioDriver::WhyUnavailable();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        const std::string actor = studio.HelloActor();
-        ASSERT_FALSE(actor.empty()) << studio.Failure();
-        ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure())
-            std::cout << studio.Failure() << std::endl;
-    }
-
     void Command(const std::string& line)
     {
         ASSERT_EQ(studio.Python("MvStudio.issueCommand('" + line + "')"), "True") << line;
@@ -160,8 +128,6 @@ protected:
         EXPECT_EQ(studio.Quit(), 0);
         EXPECT_EQ(studio.Stderr().find("-CRITICAL"), std::string::npos) << studio.Stderr();
     }
-
-    MvStudioDriver studio;
 };
 
 TEST_F(TimelineTask, DragsAPhonemeBoundaryThenUndoesAndRedoesIt)
@@ -207,7 +173,7 @@ TEST_F(TimelineTask, DragsAPhonemeBoundaryThenUndoesAndRedoesIt)
     studio.Drag(from, {from.x + moved, from.y});
     EXPECT_TRUE(studio.WaitForLog("phonList -p;")) << studio.LogSinceMark();
     // The boundary is shared: the next phoneme starts where this one ends.
-    EXPECT_TRUE(WaitForAnswer(studio, end, fixed(dragged))) << studio.Python(end) << " for " << dragged;
+    EXPECT_TRUE(WaitForPython(end, fixed(dragged))) << studio.Python(end) << " for " << dragged;
     EXPECT_EQ(studio.Python(nextStart), fixed(dragged));
     // One drag, one undo step.
     const std::string drag = studio.LogSinceMark();
@@ -216,13 +182,13 @@ TEST_F(TimelineTask, DragsAPhonemeBoundaryThenUndoesAndRedoesIt)
     studio.MarkLog();
     studio.Key("ctrl+z");
     EXPECT_TRUE(studio.WaitForLog("undo phonList -p;")) << studio.LogSinceMark();
-    EXPECT_TRUE(WaitForAnswer(studio, end, fixed(before))) << studio.Python(end);
+    EXPECT_TRUE(WaitForPython(end, fixed(before))) << studio.Python(end);
     EXPECT_EQ(studio.Python(nextStart), fixed(before));
 
     studio.MarkLog();
     studio.Key("ctrl+y");
     EXPECT_TRUE(studio.WaitForLog("redo phonList -p;")) << studio.LogSinceMark();
-    EXPECT_TRUE(WaitForAnswer(studio, end, fixed(dragged))) << studio.Python(end);
+    EXPECT_TRUE(WaitForPython(end, fixed(dragged))) << studio.Python(end);
 
     SaveAndReload();
     EXPECT_EQ(studio.Python(end), fixed(dragged));
@@ -252,7 +218,7 @@ TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
     studio.Click({area.x + area.width - 10, area.y + area.height - 10});
     ASSERT_EQ(studio.Python("MvStudio.setVisibleTimeRange(5.0, 6.0)"), "True");
     studio.Key("ctrl+r");
-    ASSERT_TRUE(WaitForAnswer(studio, "MvStudio.getVisibleTimeRange()[0] < 5.0", "True"));
+    ASSERT_TRUE(WaitForPython("MvStudio.getVisibleTimeRange()[0] < 5.0", "True"));
     TimeAxis axis = Axis(area.x, area.width);
     double low = 1e30;
     double high = -1e30;
@@ -273,7 +239,7 @@ TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
     studio.MarkLog();
     studio.Click({second.x - kPastDoubleClick, second.y});
     EXPECT_TRUE(studio.WaitForLog("key -select -curveIndex 0 -keyIndex 1;")) << studio.LogSinceMark();
-    EXPECT_TRUE(WaitForAnswer(studio, "MvStudio.getSelectedKeys('open')", "(1,)"))
+    EXPECT_TRUE(WaitForPython("MvStudio.getSelectedKeys('open')", "(1,)"))
         << studio.Python("MvStudio.getSelectedKeys('open')");
 
     // Dragged right and down; the release records the move as one command
@@ -331,7 +297,7 @@ TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
     char wideText[32];
     std::snprintf(wideText, sizeof wideText, "%.4f", wide);
     studio.Wheel(area.Centre(), true);
-    ASSERT_TRUE(WaitForAnswer(studio, width + " != '" + wideText + "'", "True"));
+    ASSERT_TRUE(WaitForPython(width + " != '" + wideText + "'", "True"));
     const std::vector<double> zoomed = Numbers(studio.Python(range));
     ASSERT_EQ(zoomed.size(), 2u);
     EXPECT_LT(zoomed[1] - zoomed[0], wide);
@@ -341,7 +307,7 @@ TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
     const MvScreenRect fit = studio.ScreenRect("mvFind(tip='Fit curves in time axis', top=" + editor + ")");
     ASSERT_FALSE(fit.Empty());
     studio.Click(fit.Centre());
-    ASSERT_TRUE(WaitForAnswer(studio, range + "[0] <= " + std::to_string(key[0]) + " and " + range +
+    ASSERT_TRUE(WaitForPython(range + "[0] <= " + std::to_string(key[0]) + " and " + range +
                                           "[1] >= " + std::to_string(key[12]),
                               "True"))
         << studio.Python(range);
@@ -382,8 +348,7 @@ TEST_F(TimelineTask, AddsAnEventAndMovesItByDragging)
     }
     ASSERT_FALSE(chooser.empty()) << "the animation chooser did not open";
     studio.KeyInWindow(chooser, "H e l l o");
-    ASSERT_TRUE(WaitForAnswer(studio,
-                              "[w.GetStrings() for w in mvWindows([t for t in wx.GetTopLevelWindows() if "
+    ASSERT_TRUE(WaitForPython("[w.GetStrings() for w in mvWindows([t for t in wx.GetTopLevelWindows() if "
                               "t.GetTitle() == 'Select Animation'][0]) if isinstance(w, wx.ListBox)]",
                               "[['hello-speech/Hello']]"));
     studio.KeyInWindow(chooser, "Return");
@@ -391,7 +356,7 @@ TEST_F(TimelineTask, AddsAnEventAndMovesItByDragging)
                                   "-eventanim \"Hello\" -minstart 0.500000 -maxstart 0.500000;"))
         << studio.LogSinceMark();
     const std::string start = "MvStudio.getEventTemplate('Greetings', 'Wave')[0][0][2]";
-    ASSERT_TRUE(WaitForAnswer(studio, start, "(0.5, 0.5)")) << studio.Python(start);
+    ASSERT_TRUE(WaitForPython(start, "(0.5, 0.5)")) << studio.Python(start);
 
     // The one bar: the track area starts below the title bar and the ruler,
     // the first group's header and the animation's name line above its

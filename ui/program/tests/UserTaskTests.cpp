@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/program/testing/MvStudioDriver.h"
+#include "ui/program/testing/MvStudioTask.h"
 
 namespace {
 
@@ -34,75 +34,8 @@ constexpr const char* kActorContents =
     "  for c in MvStudio.getCurveNames(g, a)],"
     " sorted(MvStudio.getFaceGraphNodeNames()))";
 
-class UserTask : public ::testing::Test
+class UserTask : public MvTesting::MvStudioTask
 {
-protected:
-    void SetUp() override
-    {
-        const std::string why = MvStudioDriver::WhyUnavailable();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        actor = studio.HelloActor();
-        // The driver says why when a test failed.
-        ASSERT_FALSE(actor.empty());
-        ASSERT_TRUE(studio.Start(actor));
-    }
-
-    // No toolkit complaint on the way, whatever the task.
-    void TearDown() override
-    {
-        const std::string errors = studio.Stderr();
-        EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << errors;
-    }
-
-    // Waits until the Python expression gives the text (the program says
-    // so, however long its turn takes).
-    bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 60)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            last = studio.Python(expression);
-            if (last == expected)
-                return true;
-            if (!studio.Running() || last == "Error: no reply")
-                return false;
-        }
-        return false;
-    }
-
-    // Opens a themed choice with the mouse and clicks the item's row in
-    // its list.
-    void Choose(const std::string& choice, const std::string& item)
-    {
-        SCOPED_TRACE(item);
-        const MvScreenRect box = studio.ScreenRect(choice);
-        ASSERT_FALSE(box.Empty()) << choice;
-        studio.Click(box.Centre());
-        const std::string row = "mvChoiceRow(" + choice + ", '" + item + "')";
-        ASSERT_TRUE(WaitForPython(row + " is not None", "True")) << "the list did not open: " << last;
-        studio.Click(studio.ScreenRect(row).Centre());
-        ASSERT_TRUE(WaitForPython("mvChoiceRow(" + choice + ", '" + item + "') is None", "True"))
-            << "the list stayed open";
-    }
-
-    // Opens a menu of the menu bar by its title and clicks its row
-    // (separators count).
-    void ChooseFromMenu(const std::string& title, int row)
-    {
-        SCOPED_TRACE(title + " row " + std::to_string(row));
-        const MvScreenRect place = studio.ScreenRect("mvMenuTitle('" + title + "')");
-        ASSERT_FALSE(place.Empty());
-        studio.FocusMainWindow();
-        studio.Click(place.Centre());
-        const std::string rowRect = "mvMenuRow(" + std::to_string(row) + ")";
-        ASSERT_TRUE(WaitForPython(rowRect + " is not None", "True")) << "the menu did not open";
-        studio.Click(studio.ScreenRect(rowRect).At(0.3, 0.5));
-    }
-
-    MvStudioDriver studio;
-    std::string actor;
-    std::string last;
 };
 
 TEST_F(UserTask, SelectAnAnimationAndPlayIt)

@@ -1,0 +1,74 @@
+#include "ui/program/testing/MvStudioTask.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace MvTesting {
+
+void MvStudioTask::SetUp()
+{
+    const std::string why = MvStudioDriver::WhyUnavailable();
+    if (!why.empty())
+        GTEST_SKIP() << why;
+    actor = studio.HelloActor();
+    ASSERT_FALSE(actor.empty()) << studio.Failure();
+    if (StartsAtSetUp())
+        StartStudio();
+}
+
+void MvStudioTask::StartStudio()
+{
+    ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
+}
+
+void MvStudioTask::TearDown()
+{
+    if (IsSkipped())
+        return;
+    const std::string errors = studio.Stderr();
+    EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << errors;
+    if (HasFailure())
+        std::cout << studio.Failure() << std::endl;
+}
+
+bool MvStudioTask::WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        last = studio.Python(expression);
+        if (last == expected)
+            return true;
+        if (!studio.Running() || last == "Error: no reply")
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+void MvStudioTask::Choose(const std::string& choice, const std::string& item)
+{
+    SCOPED_TRACE(item);
+    const MvScreenRect box = studio.ScreenRect(choice);
+    ASSERT_FALSE(box.Empty()) << choice;
+    studio.Click(box.Centre());
+    const std::string row = "mvChoiceRow(" + choice + ", '" + item + "')";
+    ASSERT_TRUE(WaitForPython(row + " is not None", "True")) << "the list did not open: " << last;
+    studio.Click(studio.ScreenRect(row).Centre());
+    ASSERT_TRUE(WaitForPython(row + " is None", "True")) << "the list stayed open";
+}
+
+void MvStudioTask::ChooseFromMenu(const std::string& title, int row)
+{
+    SCOPED_TRACE(title + " row " + std::to_string(row));
+    const MvScreenRect place = studio.ScreenRect("mvMenuTitle('" + title + "')");
+    ASSERT_FALSE(place.Empty());
+    studio.FocusMainWindow();
+    studio.Click(place.Centre());
+    const std::string rowRect = "mvMenuRow(" + std::to_string(row) + ")";
+    ASSERT_TRUE(WaitForPython(rowRect + " is not None", "True")) << "the menu did not open";
+    studio.Click(studio.ScreenRect(rowRect).At(0.3, 0.5));
+}
+
+}  // namespace MvTesting

@@ -1,0 +1,40 @@
+#pragma once
+// The fixture of the user-task tests: the studio driver with the README
+// job's analysed actor (skipped where the driver cannot run), the waits on
+// what the studio's Python answers, the menu bar's and the themed choices'
+// rows chosen by mouse, and the check every task ends with (no toolkit
+// complaint on stderr; the driver's account of a failure).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/program/testing/MvStudioDriver.h"
+
+namespace MvTesting {
+
+class MvStudioTask : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // False for a fixture that starts the studio itself (StartStudio).
+    virtual bool StartsAtSetUp() const { return true; }
+    void StartStudio();
+
+    // Waits until the Python expression gives the text; `last` holds the
+    // last answer. The limit only stops a hang.
+    bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 120);
+    // Opens the themed choice (a Python expression) with the mouse and
+    // clicks the item's row in its list.
+    void Choose(const std::string& choice, const std::string& item);
+    // Opens a menu of the menu bar by its title and clicks its row
+    // (separators count).
+    void ChooseFromMenu(const std::string& title, int row);
+
+    MvStudioDriver studio;
+    std::string actor;
+    std::string last;
+};
+
+}  // namespace MvTesting
