@@ -7,6 +7,7 @@
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include "app/MvMessageBox.h"
@@ -41,6 +42,39 @@ wxArrayString WideList(const std::vector<std::string>& list)
     for (const std::string& item : list)
         wide.Add(Wide(item));
     return wide;
+}
+
+// GTK's file chooser acts on its name entry 200 ms after the entry last
+// changed (the default name set at the open, a name typed), from a timeout
+// it drops only when the chooser is freed. Destroyed before that while the
+// toolkit still holds a reference to it (a folder read in flight), the
+// chooser meets the timeout with its views gone: critical errors. So a
+// closed chooser stays, hidden, until the timeout has run.
+constexpr int kChooserSettleMs = 300;
+
+class DeferredDestroy : public wxTimer
+{
+public:
+    explicit DeferredDestroy(wxDialog* dialog) : m_dialog(dialog) { StartOnce(kChooserSettleMs); }
+
+    void Notify() override
+    {
+        m_dialog->Destroy();
+        wxTheApp->ScheduleForDestruction(this);
+    }
+
+private:
+    wxDialog* m_dialog;
+};
+
+// Shows a file dialog made with new; the path chosen, empty when cancelled.
+std::string ShowFileDialog(wxFileDialog* dialog)
+{
+    const bool chosen = dialog->ShowModal() == wxID_OK;
+    const wxString path = chosen ? dialog->GetPath() : wxString();
+    dialog->Hide();
+    new DeferredDestroy(dialog);
+    return Narrow(path);
 }
 
 }  // namespace
@@ -80,8 +114,26 @@ std::string MvWxPromptToolkit::FileSelector(const std::string& message, const st
                                             const std::string& defaultFile, const std::string& defaultExtension,
                                             const std::string& wildcard, int32_t flags, int x, int y)
 {
-    return Narrow(wxFileSelector(Wide(message), Wide(defaultPath), Wide(defaultFile), Wide(defaultExtension),
-                                 Wide(wildcard), flags, nullptr, x, y));
+    // As the toolkit's wxFileSelector, with the dialog's end above.
+    wxString filter = Wide(wildcard);
+    const wxString extension = Wide(defaultExtension);
+    if (filter.empty() && !extension.empty())
+        filter = "*." + extension;
+    auto* dialog = new wxFileDialog(nullptr, Wide(message), Wide(defaultPath), Wide(defaultFile), filter, flags,
+                                    wxPoint(x, y));
+    if (!extension.empty() && filter.find('|') != wxString::npos)
+    {
+        wxArrayString descriptions;
+        wxArrayString patterns;
+        wxParseCommonDialogsFilter(filter, descriptions, patterns);
+        for (size_t n = 0; n < patterns.size(); ++n)
+            if (patterns[n].Contains(extension))
+            {
+                dialog->SetFilterIndex(static_cast<int>(n));
+                break;
+            }
+    }
+    return ShowFileDialog(dialog);
 }
 
 std::string MvWxPromptToolkit::GetSingleChoice(const std::string& message, const std::string& caption,
@@ -112,8 +164,7 @@ int MvWxPromptToolkit::GetMultipleChoices(std::vector<int>& selections, const st
 std::string MvWxPromptToolkit::FileDialog(const std::string& title, const std::string& folder,
                                           const std::string& wildcard)
 {
-    wxFileDialog dialog(nullptr, Wide(title), Wide(folder), wxString(), Wide(wildcard), wxFD_OPEN);
-    return dialog.ShowModal() == wxID_OK ? Narrow(dialog.GetPath()) : std::string();
+    return ShowFileDialog(new wxFileDialog(nullptr, Wide(title), Wide(folder), wxString(), Wide(wildcard), wxFD_OPEN));
 }
 
 std::string MvWxPromptToolkit::DirDialog(const std::string& title, const std::string& folder, int32_t style)
