@@ -5,6 +5,7 @@
 
 #include "app/MvMessageBox.h"
 #include "app/MvScriptTrigger.h"
+#include "app/MvStartupNotices.h"
 #include "app/MvStudioApp.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
@@ -29,17 +30,7 @@ void MvStudioApp::RunStartupActions()
                                                                 : state.clientspec.GetPath();
     if (state.clientspecSettings.defaultFileCreated)
     {
-        PrintNotice("You did not have a clientspec file, and one has been created for you.");
-        PrintNotice("The path to your clientspec file is " + path);
-        PrintNotice("If you use source control, please edit this clientspec file and set the root to the same "
-                    "directory you use as your source control root.");
-        PrintNotice("You must restart Movara Studio before changes to the clientspec file will take effect.");
-        PrintNotice("The clientspec file is used to ensure the relative paths stored in the actor are relative to a "
-                    "known root path.");
-        MvMessageBox("A default clientspec file has been created. Please check the warnings in the Logs tab for more "
-                     "information and edit the default clientspec file. You must restart Movara Studio before "
-                     "changes to the clientspec file will take effect.",
-                     "One-time setup needed", MBS_OK | MBS_IconExclamation);
+        MvShowDefaultClientspecNotice(path);
     }
     for (const char* key : {"root", "templates"})
     {

@@ -6,6 +6,7 @@
 #include "app/MvFileUtilities.h"
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
+#include "console/MvVM.h"
 #include "python/MvPython.h"
 
 MV_NAMESPACE_BEGIN
@@ -52,6 +53,32 @@ bool MvShowWxPythonNotice()
     MvMessageBox(MvWxPythonNoticeText(MvStudioApp::GetDocumentationUrl("Troubleshooting")), kMvWxPythonErrorCaption,
                  MBS_OK | MBS_IconExclamation);
     return true;
+}
+
+std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath)
+{
+    return {
+        "You did not have a clientspec file, and one has been created for you.",
+        "The path to your clientspec file is " + clientspecPath,
+        "If you use source control, please edit this clientspec file and set the root to the same directory you use "
+        "as your source control root.",
+        "You must restart Movara Studio before changes to the clientspec file will take effect.",
+        "The clientspec file is used to ensure the relative paths stored in the actor are relative to a known root "
+        "path.",
+    };
+}
+
+void MvShowDefaultClientspecNotice(const std::string& clientspecPath)
+{
+    std::string text = "A default clientspec file has been created. Please check the warnings in the Logs tab for more "
+                       "information and edit the default clientspec file. You must restart Movara Studio before "
+                       "changes to the clientspec file will take effect.\n";
+    for (const std::string& line : MvDefaultClientspecNoticeLines(clientspecPath))
+    {
+        MvVM::PrintWarning(MvString(line.c_str()), true);
+        text += "\n" + line;
+    }
+    MvMessageBox(text, kMvDefaultClientspecCaption, MBS_OK | MBS_IconExclamation);
 }
 
 MV_NAMESPACE_END

@@ -1,9 +1,10 @@
 #pragma once
-// The two notices of the windowed start: the crash-recovery notice once
-// after a crash (the marker is deleted after it), and the notice that
-// wxPython did not start.
+// The notices of the windowed start: the crash-recovery notice once after
+// a crash (the marker is deleted after it), the notice that wxPython did
+// not start, and the one of a start that created the default clientspec.
 
 #include <string>
+#include <vector>
 
 #include "runtime/core/MvNamespace.h"
 
@@ -11,6 +12,7 @@ MV_NAMESPACE_BEGIN
 
 constexpr const char* kMvCrashRecoveryCaption = "Movara Crash Recovery";
 constexpr const char* kMvWxPythonErrorCaption = "Movara wxPython Error";
+constexpr const char* kMvDefaultClientspecCaption = "One-time setup needed";
 
 // The notice naming the override marker to delete; here the safe render
 // path is GL on the software rasteriser.
@@ -25,5 +27,11 @@ std::string MvWxPythonNoticeText(const std::string& documentationAddress);
 bool MvShowCrashRecoveryNotice(const std::string& settingsFolder);
 // Shows the wxPython notice when wxPython did not start; true when shown.
 bool MvShowWxPythonNotice();
+// The lines the log gets when the default clientspec was created at path.
+std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath);
+// Logs those lines as warnings and shows the box, which holds them all: a
+// status line cuts a long line off, and the Logs tab cannot be reached
+// while the box is open.
+void MvShowDefaultClientspecNotice(const std::string& clientspecPath);
 
 MV_NAMESPACE_END

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/MvFileUtilities.h"
@@ -268,6 +269,34 @@ TEST(StartupNotices, CrashRecoveryShowsOnceAndKeepsTheOverride)
     // The next start shows nothing.
     EXPECT_FALSE(MvShowCrashRecoveryNotice(settings));
     EXPECT_EQ(prompts.calls.size(), 1u);
+}
+
+// The log gets each line of the clientspec notice, and the box holds every
+// one of them whole: the status line behind the box cuts the long ones off.
+TEST(StartupNotices, DefaultClientspecBoxHoldsEveryLineOfTheNotice)
+{
+    MvTesting::MvScopedConsoleEngine engine;
+    MvTesting::MvScriptedPromptToolkit prompts;
+    const MvScopedPromptToolkit scope(&prompts);
+    const std::string path = "/home/u/Documents/Movara Studio 2015/movara.clientspec";
+
+    MvShowDefaultClientspecNotice(path);
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    const std::string& box = prompts.calls[0];
+    EXPECT_EQ(box.rfind("box One-time setup needed|A default clientspec file has been created.", 0), 0u) << box;
+    const std::vector<std::string> lines = MvDefaultClientspecNoticeLines(path);
+    ASSERT_EQ(lines.size(), 5u);
+    const std::vector<std::string> logged = engine.view.Texts();
+    for (const std::string& line : lines)
+    {
+        EXPECT_NE(box.find("\n" + line), std::string::npos) << line;
+        EXPECT_NE(std::find_if(logged.begin(), logged.end(),
+                               [&](const std::string& text) { return text.find(line) != std::string::npos; }),
+                  logged.end())
+            << line;
+    }
+    EXPECT_NE(box.find("stored in the actor are relative to a known root path."), std::string::npos);
+    EXPECT_NE(box.find("clientspec file is " + path), std::string::npos);
 }
 
 TEST(StartupNotices, WxPythonNoticeNamesTheDocumentationOrSaysThereIsNone)

@@ -38,9 +38,13 @@ MvChangePhonemeDialog::MvChangePhonemeDialog(wxWindow* parent)
     m_ok->SetDefault();
     m_ok->Disable();
     buttons->Add(m_ok, 0, wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxALL, 5);
+    auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
+    buttons->Add(cancel, 0, wxALL, 5);
     sizer->Add(buttons, 0, 0, 0);
     Layout();
+    // GTK selects a list's first row when the list takes the focus: the
+    // focus starts on Cancel, so nothing is chosen until the user picks.
+    cancel->SetFocus();
 
     Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnPhonemeSelected(); }, kListId);
     Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {

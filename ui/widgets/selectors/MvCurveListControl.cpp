@@ -240,7 +240,12 @@ void MvCurveListControl::OnMouseEvent(wxMouseEvent& event)
 {
     if (event.LeftDown())
     {
-        SetFocus();
+        // The list reads its keys itself. As a panel it would pass the focus
+        // on to a child or keep none, and the keys (Ctrl of a Ctrl+click
+        // too) would still reach the control that had the focus, such as
+        // the animation choice, which sends its selection again on a key.
+        SetCanFocus(true);
+        SetFocusIgnoringChildren();
         if (!HasCapture())
             CaptureMouse();
     }

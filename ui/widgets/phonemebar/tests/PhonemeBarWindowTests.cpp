@@ -418,5 +418,21 @@ TEST_F(PhonemeBarWindow, ChangePhonemeDialogKeepsOkOffUntilASelectionAndChoosesB
     dialog.Hide();
 }
 
+// GTK selects a list's first row when the list takes the focus; shown,
+// the dialog must still wait for the user's pick.
+TEST_F(PhonemeBarWindow, ChangePhonemeDialogOpensWithNothingChosen)
+{
+    MvChangePhonemeDialog dialog(bar);
+    dialog.Show();
+    for (int turn = 0; turn < 20 && !dialog.IsShownOnScreen(); ++turn)
+        wxYield();
+    ASSERT_TRUE(dialog.IsShownOnScreen());
+    wxYield();
+    EXPECT_EQ(dialog.GetList()->GetSelection(), wxNOT_FOUND);
+    EXPECT_FALSE(dialog.HasChoice());
+    EXPECT_FALSE(dialog.GetOkButton()->IsEnabled());
+    dialog.Hide();
+}
+
 }  // namespace
 }  // namespace MvTesting

@@ -1,0 +1,204 @@
+// Views of the real windowed studio under real X input where a user met a
+// fault: Ctrl+click in the curve list after the animation was changed in
+// the selector, the timeline's "owned by analysis" box while unattended, and
+// the change-phoneme dialog opened with nothing chosen.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/program/testing/MvStudioDriver.h"
+
+namespace {
+
+using MvTesting::MvScreenPoint;
+using MvTesting::MvScreenRect;
+using MvTesting::MvStudioDriver;
+
+constexpr const char* kGroupChoice = "mvFind(cls='MvChoice', item='Greetings')";
+constexpr const char* kAnimChoice = "mvFind(cls='MvChoice', item='<New Animation...>')";
+// The curve selector's list (its window id).
+constexpr const char* kCurveList = "wx.FindWindowById(6102)";
+constexpr int kCurveRowHeight = 18;
+constexpr const char* kChangePhonemeDialog =
+    "[w for w in wx.GetTopLevelWindows() if w.IsShown() and w.GetTitle() == 'Change phoneme']";
+
+std::vector<std::string> QuotedNames(const std::string& text)
+{
+    std::vector<std::string> names;
+    static const std::regex quoted(R"('([^']*)')");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1].str());
+    return names;
+}
+
+// A press with Ctrl held, which the driver's clicks and drags do not hold.
+void WithCtrl(const std::string& pointerActions)
+{
+    const std::string line = "timeout 30 xdotool keydown ctrl " + pointerActions + " keyup ctrl";
+    ASSERT_EQ(std::system(line.c_str()), 0) << line;
+}
+
+std::string ArriveAt(MvScreenPoint at)
+{
+    return "mousemove " + std::to_string(at.x - 2) + " " + std::to_string(at.y) + " mousemove --sync " +
+           std::to_string(at.x) + " " + std::to_string(at.y);
+}
+
+class ViewFaultTask : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string why = MvStudioDriver::WhyUnavailable();
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        const std::string actor = studio.HelloActor();
+        ASSERT_FALSE(actor.empty()) << studio.Failure();
+        ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cout << studio.Failure() << std::endl;
+        const std::string errors = studio.Stderr();
+        EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << errors;
+    }
+
+    bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 60)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            last = studio.Python(expression);
+            if (last == expected)
+                return true;
+            if (!studio.Running() || last == "Error: no reply")
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    void Command(const std::string& line)
+    {
+        ASSERT_EQ(studio.Python("MvStudio.issueCommand('" + line + "')"), "True") << line;
+    }
+
+    // Opens a themed choice with the mouse and clicks the item's row.
+    void Choose(const std::string& choice, const std::string& item)
+    {
+        SCOPED_TRACE(item);
+        const MvScreenRect box = studio.ScreenRect(choice);
+        ASSERT_FALSE(box.Empty()) << choice;
+        studio.Click(box.Centre());
+        const std::string row = "mvChoiceRow(" + choice + ", '" + item + "')";
+        ASSERT_TRUE(WaitForPython(row + " is not None", "True")) << "the list did not open: " << last;
+        studio.Click(studio.ScreenRect(row).Centre());
+        ASSERT_TRUE(WaitForPython(row + " is None", "True")) << "the list stayed open";
+    }
+
+    MvStudioDriver studio;
+    std::string last;
+};
+
+TEST_F(ViewFaultTask, CtrlClickInTheCurveListJoinsAfterTheAnimationChanged)
+{
+    // The animation changed in the selector, there and back.
+    Choose(kGroupChoice, "Greetings");
+    ASSERT_TRUE(WaitForPython("'Wave' in " + std::string(kAnimChoice) + ".GetStrings()", "True")) << last;
+    Choose(kAnimChoice, "Wave");
+    ASSERT_TRUE(WaitForPython("MvStudio.getSelectedAnimation()", "('Greetings', 'Wave')")) << last;
+    Choose(kGroupChoice, "hello-speech");
+    Choose(kAnimChoice, "Hello");
+    ASSERT_TRUE(WaitForPython("MvStudio.getSelectedAnimation()", "('hello-speech', 'Hello')")) << last;
+
+    const std::vector<std::string> curves = QuotedNames(studio.Python("MvStudio.getCurveNames('hello-speech', 'Hello')"));
+    ASSERT_GE(curves.size(), 3u);
+    ASSERT_TRUE(WaitForPython(std::string(kCurveList) + ".IsShownOnScreen()", "True")) << last;
+    const MvScreenRect list = studio.ScreenRect(kCurveList);
+    ASSERT_FALSE(list.Empty());
+    ASSERT_GE(list.height, 3 * kCurveRowHeight);
+    const auto row = [&](int index) {
+        return MvScreenPoint{list.x + 30, list.y + index * kCurveRowHeight + kCurveRowHeight / 2};
+    };
+
+    studio.MarkLog();
+    studio.Click(row(0));
+    ASSERT_TRUE(studio.WaitForLog("select -type \"curve\" -names \"" + curves[0] + "\"")) << studio.LogSinceMark();
+    // Rows 18 pixels apart: the toolkit's double-click distance keeps the
+    // next press a press of its own.
+    studio.MarkLog();
+    WithCtrl(ArriveAt(row(2)) + " click 1");
+    EXPECT_TRUE(studio.WaitForLog("select -type \"curve\" -names \"" + curves[0] + "|" + curves[2] + "\""))
+        << studio.LogSinceMark();
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+TEST_F(ViewFaultTask, TheOwnedByAnalysisBoxIsOnlyLoggedWhileUnattended)
+{
+    // The analysed line's curves are owned by analysis: a band over them
+    // selects nothing and says so.
+    Command("select -type \"curve\" -names \"" +
+            QuotedNames(studio.Python("MvStudio.getCurveNames('hello-speech', 'Hello')")).at(0) + "\"");
+    Command("set -name g_unattended -value 1");
+    ASSERT_EQ(studio.Python("MvStudio.getConsoleVariableImpl('g_unattended')"), "1");
+    const MvScreenRect play = studio.ScreenRect("mvFind(cls='MvButton', tip='Play/Pause')");
+    const MvScreenRect timeline = studio.ScreenRect("mvFind(cls='MvButton', tip='Play/Pause').GetParent()");
+    ASSERT_FALSE(play.Empty());
+    ASSERT_GT(play.y, timeline.y);
+    const size_t windows = studio.VisibleWindows().size();
+
+    studio.MarkLog();
+    // The band is a Ctrl drag in the time area above the controls.
+    const int y = timeline.y + (play.y - timeline.y) / 2;
+    const MvScreenPoint from{timeline.x + timeline.width / 5, y};
+    const MvScreenPoint to{timeline.x + timeline.width * 4 / 5, y};
+    std::string drag = ArriveAt(from) + " mousedown 1";
+    for (int step = 1; step <= 8; ++step)
+        drag += " mousemove " + std::to_string(from.x + (to.x - from.x) * step / 8) + " " + std::to_string(y);
+    WithCtrl(drag + " mouseup 1");
+    EXPECT_TRUE(studio.WaitForLog("Nothing selected. All the keys in the visible area are owned by analysis."))
+        << studio.LogSinceMark();
+    // The channel answers (no modal loop holds it) and no box came up.
+    EXPECT_EQ(studio.Python("1 + 1"), "2");
+    EXPECT_EQ(studio.VisibleWindows().size(), windows);
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+TEST_F(ViewFaultTask, TheChangePhonemeDialogOpensWithNothingChosen)
+{
+    ASSERT_NE(studio.Python("mvTab('Phonemes')"), "None");
+    const MvScreenRect bar = studio.ScreenRect("mvFind(cls='MvPhonemeWidget')");
+    ASSERT_FALSE(bar.Empty());
+    const std::string phonemes = "MvStudio.getPhonemeList('hello-speech', 'Hello')";
+    const std::string before = studio.Python(phonemes);
+
+    // A phoneme of the upper row clicked, then Ctrl+D: "Quick change phoneme".
+    studio.Click(bar.At(0.5, 0.25));
+    studio.Key("ctrl+d");
+    ASSERT_TRUE(WaitForPython("len(" + std::string(kChangePhonemeDialog) + ")", "1")) << last;
+    const std::string dialog = std::string(kChangePhonemeDialog) + "[0]";
+    EXPECT_EQ(studio.Python("mvFind(top=" + dialog + ", cls='wxListBox').GetSelection()"), "-1");
+    EXPECT_EQ(studio.Python("mvFind(top=" + dialog + ", label='OK').IsEnabled()"), "False");
+
+    // Return with nothing chosen changes nothing.
+    std::string window;
+    for (const std::string& candidate : studio.VisibleWindows())
+        if (studio.WindowTitle(candidate) == "Change phoneme")
+            window = candidate;
+    ASSERT_FALSE(window.empty());
+    studio.KeyInWindow(window, "Return");
+    EXPECT_TRUE(WaitForPython("len(" + std::string(kChangePhonemeDialog) + ")", "0")) << last;
+    EXPECT_EQ(studio.Python(phonemes), before);
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+}  // namespace
