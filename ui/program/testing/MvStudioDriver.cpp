@@ -112,10 +112,21 @@ std::string Tail(const std::string& text, size_t lines)
 // on the main thread. Each request is "<number>\n<code>"; the reply
 // "<number>\n<text>".
 constexpr const char* kChannelScript = R"PY(
-import os, sys, wx, MvStudio
+import ctypes, os, sys, wx, MvStudio
 
 main = MvStudio.getMainWindow()
 MENU_TITLES = ['File', 'Edit', 'View', 'Actor', 'Animation', 'Tools', 'Help']
+
+try:
+    _gdk = ctypes.CDLL('libgdk-3.so.0')
+    _gdk.gdk_events_pending.restype = ctypes.c_int
+except OSError:
+    _gdk = None
+
+def mvInputPending():
+    # X events the toolkit has not handled yet (GDK's own queue and the
+    # display connection's).
+    return bool(_gdk is not None and _gdk.gdk_events_pending())
 
 def mvWindows(top=None):
     found = []
@@ -202,6 +213,7 @@ class MvDriverChannel(wx.Timer):
         wx.Timer.__init__(self)
         self.folder = folder
         self.busy = False
+        self.deferred = 0
         self.names = {'wx': wx, 'MvStudio': MvStudio, 'main': main, 'mvWindows': mvWindows,
                       'mvFind': mvFind, 'mvTab': mvTab, 'mvRect': mvRect, 'mvChoiceRow': mvChoiceRow,
                       'mvMenuTitle': mvMenuTitle, 'mvMenus': mvMenus, 'mvMenuRow': mvMenuRow}
@@ -220,6 +232,13 @@ class MvDriverChannel(wx.Timer):
         path = os.path.join(self.folder, 'request.txt')
         if not os.path.exists(path):
             return
+        # The test's last input may still wait in the toolkit's queue, and
+        # a timer can come before it: the answer waits until it has been
+        # handled (a few ticks at most, as playback keeps the queue busy).
+        if mvInputPending() and self.deferred < 20:
+            self.deferred += 1
+            return
+        self.deferred = 0
         with open(path) as f:
             number, _, code = f.read().partition('\n')
         os.remove(path)

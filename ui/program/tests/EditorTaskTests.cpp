@@ -174,7 +174,7 @@ TEST_F(EditorTask, SelectsAFaceGraphNodeByClickAndMovesItByDrag)
     // Moving a node is the canvas's own change, not a console command.
     studio.MarkLog();
     studio.Drag(grip, {grip.x + 60, grip.y + 40});
-    EXPECT_EQ(studio.Python(position), std::to_string(x + 60) + " " + std::to_string(y + 40));
+    EXPECT_TRUE(WaitForPython(position, std::to_string(x + 60) + " " + std::to_string(y + 40))) << last;
     EXPECT_EQ(studio.LogSinceMark().find("select "), std::string::npos) << studio.LogSinceMark();
     EXPECT_EQ(studio.Python("MvStudio.getSelectedFaceGraphNodes()"), "['open']");
 
