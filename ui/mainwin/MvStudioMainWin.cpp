@@ -11,6 +11,7 @@
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/panel.h>
@@ -339,12 +340,7 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     m_host.SetWindow({[this] { UpdateTitle(); }, [this] { Refresh(false); },
                       [this] {
                           const bool unattended = m_host.IsUnattended();
-                          CallAfter([this, unattended] {
-                              MvConsoleVariable* variable = MvVM::FindConsoleVariable(MvString("g_unattended"));
-                              if (unattended && variable)
-                                  variable->SetInt(1);
-                              Close();
-                          });
+                          CallAfter([this, unattended] { CloseOutsideModalLoops(unattended); });
                           return true;
                       },
                       [this] {
@@ -360,6 +356,7 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     Bind(wxEVT_PAINT, &MvStudioMainWin::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &MvStudioMainWin::OnEraseBackground, this);
     Bind(wxEVT_IDLE, &MvStudioMainWin::OnIdle, this);
+    m_closeRetry.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CloseOutsideModalLoops(m_closeUnattended); });
     Bind(wxEVT_CLOSE_WINDOW, &MvStudioMainWin::OnClose, this);
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &MvStudioMainWin::OnNotebookPageChanged, this);
     Bind(wxEVT_UPDATE_UI, &MvStudioMainWin::OnUpdateUI, this);
@@ -1128,6 +1125,31 @@ void MvStudioMainWin::OnClose(wxCloseEvent& event)
     }
     RunShutdown();
     event.Skip();
+}
+
+void MvStudioMainWin::CloseOutsideModalLoops(bool unattended)
+{
+    // A quit from a timer or a script can come while a modal dialog runs
+    // its loop: the shut-down would take the services from under it.
+    bool modal = false;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+        {
+            dialog->EndModal(wxID_CANCEL);
+            modal = true;
+        }
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (modal || (loop && !loop->IsMain()) || MvPython::IsRunningScript())
+    {
+        // Again once that loop has ended and the script has returned.
+        m_closeUnattended = unattended;
+        m_closeRetry.StartOnce(50);
+        return;
+    }
+    MvConsoleVariable* variable = MvVM::FindConsoleVariable(MvString("g_unattended"));
+    if (unattended && variable)
+        variable->SetInt(1);
+    Close();
 }
 
 void MvStudioMainWin::RunShutdown()

@@ -15,6 +15,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include "app/MvStudioAudioPreload.h"
 #include "app/MvWindowedStudio.h"
@@ -130,6 +131,9 @@ private:
                          wxAuiManager** pageDockManager);
     void AddTab(const View& view, wxAuiManager* pageDockManager);
     void RunShutdown();
+    // The close a command asked for, once no modal box or script runs
+    // under it: open modal dialogs end cancelled first.
+    void CloseOutsideModalLoops(bool unattended);
     void EmitIdleSignal();
     void OnIdleSpacingChanged(MvConsoleVariable& variable);
 
@@ -168,6 +172,8 @@ private:
     wxPanel* m_centrePanel = nullptr;
     wxWindow* m_previousPage = nullptr;
     bool m_fullScreen = false;
+    wxTimer m_closeRetry;
+    bool m_closeUnattended = false;
     bool m_closing = false;
     static inline bool s_finishPending = false;
     bool m_servicesStarted = false;

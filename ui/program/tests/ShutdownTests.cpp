@@ -246,6 +246,15 @@ const WindowedCase kWindowedCases[] = {
      "wx.CallLater(1, lambda: MvStudio.issueCommand('print -m \"soon\"'))\n"
      "MvStudio.issueCommand('quit')\n",
      "quit;"},
+    // A quit that comes while a modal dialog runs its loop (here the
+    // script's own, from a timer): the dialog ends cancelled, the script
+    // returns, then the studio closes.
+    {"quit from a timer under the script's modal dialog",
+     "import wx, MvStudio\n"
+     "wx.CallLater(500, lambda: MvStudio.issueCommand('quit'))\n"
+     "dialog = wx.Dialog(MvStudio.getMainWindow(), title='Modal')\n"
+     "MvStudio.issueCommand('print -m \"answered %d\"' % dialog.ShowModal())\n",
+     "quit;"},
     // The close runs after the script's exec has put g_unattended back: it
     // is as unattended as the quit was, so nobody is asked about the change.
     {"an unattended script's quit with unsaved changes",
