@@ -47,6 +47,11 @@ bool MvStudioTask::WaitForPython(const std::string& expression, const std::strin
     return false;
 }
 
+void MvStudioTask::Command(const std::string& line)
+{
+    ASSERT_EQ(studio.Python("MvStudio.issueCommand('" + line + "')"), "True") << line;
+}
+
 void MvStudioTask::Choose(const std::string& choice, const std::string& item)
 {
     SCOPED_TRACE(item);

@@ -25,6 +25,8 @@ protected:
     // Waits until the Python expression gives the text; `last` holds the
     // last answer. The limit only stops a hang.
     bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 120);
+    // Runs a console command through the studio's Python; it must succeed.
+    void Command(const std::string& line);
     // Opens the themed choice (a Python expression) with the mouse and
     // clicks the item's row in its list.
     void Choose(const std::string& choice, const std::string& item);

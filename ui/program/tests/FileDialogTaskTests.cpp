@@ -7,40 +7,16 @@
 #include <chrono>
 #include <string>
 
-#include "ui/program/testing/MvStudioDriver.h"
+#include "ui/program/testing/MvStudioTask.h"
 
 namespace {
 
 using MvTesting::MvScreenRect;
 using MvTesting::MvStudioDriver;
 
-class FileDialogTask : public ::testing::Test
+class FileDialogTask : public MvTesting::MvStudioTask
 {
 protected:
-    void SetUp() override
-    {
-        const std::string why = MvStudioDriver::WhyUnavailable();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        const std::string actor = studio.HelloActor();
-        ASSERT_FALSE(actor.empty()) << studio.Failure();
-        ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
-    }
-
-    bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 60)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            last = studio.Python(expression);
-            if (last == expected)
-                return true;
-            if (!studio.Running() || last == "Error: no reply")
-                return false;
-        }
-        return false;
-    }
-
     // Waits until the studio shows as many X windows titled title as
     // wanted (the toolkit's file chooser is no wx window Python can list).
     bool WaitForWindows(const std::string& title, size_t wanted, int limitSeconds = 60)
@@ -57,9 +33,6 @@ protected:
         }
         return false;
     }
-
-    MvStudioDriver studio;
-    std::string last;
 };
 
 struct MenuDialog

@@ -88,11 +88,6 @@ struct TimeAxis
 class TimelineTask : public MvTesting::MvStudioTask
 {
 protected:
-    void Command(const std::string& line)
-    {
-        ASSERT_EQ(studio.Python("MvStudio.issueCommand('" + line + "')"), "True") << line;
-    }
-
     void SelectAnim(const std::string& group, const std::string& anim)
     {
         Command("select -type \"animgroup\" -names \"" + group + "\"");

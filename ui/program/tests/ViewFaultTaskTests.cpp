@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "ui/program/testing/MvStudioDriver.h"
+#include "ui/program/testing/MvStudioTask.h"
 
 namespace {
 
@@ -51,62 +51,8 @@ std::string ArriveAt(MvScreenPoint at)
            std::to_string(at.x) + " " + std::to_string(at.y);
 }
 
-class ViewFaultTask : public ::testing::Test
+class ViewFaultTask : public MvTesting::MvStudioTask
 {
-protected:
-    void SetUp() override
-    {
-        const std::string why = MvStudioDriver::WhyUnavailable();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        const std::string actor = studio.HelloActor();
-        ASSERT_FALSE(actor.empty()) << studio.Failure();
-        ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure())
-            std::cout << studio.Failure() << std::endl;
-        const std::string errors = studio.Stderr();
-        EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << errors;
-    }
-
-    bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 60)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            last = studio.Python(expression);
-            if (last == expected)
-                return true;
-            if (!studio.Running() || last == "Error: no reply")
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
-    }
-
-    void Command(const std::string& line)
-    {
-        ASSERT_EQ(studio.Python("MvStudio.issueCommand('" + line + "')"), "True") << line;
-    }
-
-    // Opens a themed choice with the mouse and clicks the item's row.
-    void Choose(const std::string& choice, const std::string& item)
-    {
-        SCOPED_TRACE(item);
-        const MvScreenRect box = studio.ScreenRect(choice);
-        ASSERT_FALSE(box.Empty()) << choice;
-        studio.Click(box.Centre());
-        const std::string row = "mvChoiceRow(" + choice + ", '" + item + "')";
-        ASSERT_TRUE(WaitForPython(row + " is not None", "True")) << "the list did not open: " << last;
-        studio.Click(studio.ScreenRect(row).Centre());
-        ASSERT_TRUE(WaitForPython(row + " is None", "True")) << "the list stayed open";
-    }
-
-    MvStudioDriver studio;
-    std::string last;
 };
 
 TEST_F(ViewFaultTask, CtrlClickInTheCurveListJoinsAfterTheAnimationChanged)

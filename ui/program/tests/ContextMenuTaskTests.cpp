@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "ui/program/testing/MvStudioDriver.h"
+#include "ui/program/testing/MvStudioTask.h"
 #include "ui/widgets/curveeditor/MvCurveLayout.h"
 
 namespace {
@@ -17,52 +17,14 @@ using MvTesting::MvScreenPoint;
 using MvTesting::MvScreenRect;
 using MvTesting::MvStudioDriver;
 
-class ContextMenuAndPlaybackTask : public ::testing::Test
+class ContextMenuTask : public MvTesting::MvStudioTask
 {
-protected:
-    void SetUp() override
-    {
-        const std::string why = MvStudioDriver::WhyUnavailable();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        const std::string actor = studio.HelloActor();
-        ASSERT_FALSE(actor.empty()) << studio.Failure();
-        ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
-    }
-
-    void TearDown() override
-    {
-        const std::string errors = studio.Stderr();
-        EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << errors;
-    }
-
-    bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 60)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            last = studio.Python(expression);
-            if (last == expected)
-                return true;
-            if (!studio.Running() || last == "Error: no reply")
-                return false;
-        }
-        return false;
-    }
-
-    void Command(const std::string& line)
-    {
-        ASSERT_EQ(studio.Python("MvStudio.issueCommand('" + line + "')"), "True") << line;
-    }
-
-    MvStudioDriver studio;
-    std::string last;
 };
 
 // No window manager, and nothing has given the main window the X focus:
 // the focus follows the pointer into the popup, and the menu stays open
 // for the click on its row.
-TEST_F(ContextMenuAndPlaybackTask, TheCurveEditorsMenuOpensAndRunsARowWithoutTheFocus)
+TEST_F(ContextMenuTask, TheCurveEditorsMenuOpensAndRunsARowWithoutTheFocus)
 {
     Command("select -type \"animgroup\" -names \"Greetings\"");
     Command("select -type \"anim\" -names \"Wave\"");
