@@ -26,6 +26,7 @@
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
 #include "app/MvStudioPython.h"
+#include "app/testing/MvStderrCapture.h"
 #include "console/testing/MvScopedConsoleEngine.h"
 #include "python/MvPythonLock.h"
 #include "python/testing/MvPythonEvalRepr.h"
@@ -149,32 +150,13 @@ TEST_F(WindowedPromptsTest, TheToolkitIsUsedOutsideCommandLineMode)
     EXPECT_NE(MvGetWindowedPromptToolkit(), nullptr);
 }
 
-// What the toolkit writes to stderr while the call runs.
-std::string StderrDuring(const std::function<void()>& call)
-{
-    std::fflush(stderr);
-    char name[] = "/tmp/mv-stderr-XXXXXX";
-    const int file = ::mkstemp(name);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(file, STDERR_FILENO);
-    call();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    ::close(file);
-    std::ifstream written(name);
-    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-    ::unlink(name);
-    return text;
-}
-
 // A list of two rows (the analysis actors without any installed) laid out
 // at the list's own height gave GTK's scroll bar a negative size: a
 // critical error at each show.
 TEST_F(WindowedPromptsTest, AShortChoiceListShowsWithoutACriticalError)
 {
     std::string result;
-    const std::string written = StderrDuring([&] {
+    const std::string written = MvTesting::MvStderrDuring([&] {
         WindowAnswerer answerer("Change Analysis Actor", "Return");
         ASSERT_TRUE(answerer.Started());
         result = Eval("MvStudio.getSingleChoiceFromUser('Select the analysis actor:', 'Change Analysis Actor', "

@@ -15,6 +15,7 @@
 
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
+#include "app/testing/MvStderrCapture.h"
 #include "app/testing/MvScriptedPromptToolkit.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvPhonemeMap.h"
@@ -129,25 +130,6 @@ TEST_F(MappingWindow, ToolbarAndMenuCommands)
     EXPECT_GT(grid->GetNumberCols(), 0);
 }
 
-// What GTK writes to stderr while the call runs.
-std::string StderrDuring(const std::function<void()>& call)
-{
-    std::fflush(stderr);
-    char name[] = "/tmp/mv-stderr-XXXXXX";
-    const int file = ::mkstemp(name);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(file, STDERR_FILENO);
-    call();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    ::close(file);
-    std::ifstream written(name);
-    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-    ::unlink(name);
-    return text;
-}
-
 // After an edit the cell editor stays as a hidden child of the grid
 // window; moving that window's pixels made GTK report a critical error
 // at every wheel turn.
@@ -160,7 +142,7 @@ TEST_F(MappingWindow, ScrollingAfterAnEditReportsNoCriticalError)
     for (const wxWindow* child : grid->GetGridWindow()->GetChildren())
         hiddenChild = hiddenChild || !child->IsShown();
     ASSERT_TRUE(hiddenChild);
-    const std::string written = StderrDuring([this] {
+    const std::string written = MvTesting::MvStderrDuring([this] {
         for (int y : {4, 9, 2, 0})
         {
             grid->Scroll(y, y);
