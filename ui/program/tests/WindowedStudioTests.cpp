@@ -153,6 +153,22 @@ TEST_F(WindowedStudio, AStoredPlacementOffEveryScreenIsPulledBackAndSafeModeIgno
     EXPECT_NE(safe.find("Width=1024 Height=768"), std::string::npos) << safe;
 }
 
+// After a crash the render-system marker puts the 3D view on the software
+// rasteriser: the start names no render system that does not exist here,
+// and the engine still makes its GL window.
+TEST_F(WindowedStudio, TheCrashRecoveryMarkerKeepsTheGLRendererWithoutAnError)
+{
+    MakeUserFolder();
+    folder.Write(fs::relative(UserFolder() / "Settings/rendersystem-override", folder.Path()).string(), "\n");
+    const std::string script = folder.Write("quit.mvl", "quit;\n");
+    ASSERT_EQ(MvRunProgram({"timeout", "120", MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false)), 0);
+    const std::string log = MvReadLastStudioLog(UserFolder() / "Logs");
+    EXPECT_EQ(log.find("does not exist"), std::string::npos) << log;
+    EXPECT_EQ(log.find("direct3d"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Rendering has been disabled"), std::string::npos) << log;
+    EXPECT_NE(log.find("quit;"), std::string::npos) << log;
+}
+
 // The scripts' results: each attempt's value, or its exception's kind and
 // text, collected in "out".
 constexpr const char* kAttempt = "out = []\n"
