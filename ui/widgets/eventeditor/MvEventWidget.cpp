@@ -473,8 +473,16 @@ void MvEventWidget::OnPaint(wxPaintEvent&)
 {
     const bool pending = m_core->GetModel().GetNumGroupRows() == 0;
     m_core->RebuildIfPending();
-    if (pending)
-        UpdateScrollBar();
+    // The scroll bar follows the rebuilt rows after this draw: its update
+    // draws the bar at once, a draw inside this draw.
+    if (pending && !m_scrollBarUpdatePosted)
+    {
+        m_scrollBarUpdatePosted = true;
+        CallAfter([this] {
+            m_scrollBarUpdatePosted = false;
+            UpdateScrollBar();
+        });
+    }
     wxAutoBufferedPaintDC dc(this);
     PaintTo(dc);
 }

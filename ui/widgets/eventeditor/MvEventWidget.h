@@ -94,6 +94,8 @@ private:
     std::unique_ptr<MvEventEditorCore> m_core;
     MvCachedClipboardFormats m_clipboard;
     bool m_focused = false;
+    // A scroll-bar update waits for the end of the draw that asked for it.
+    bool m_scrollBarUpdatePosted = false;
     bool m_subscribed = false;
     MvDropButton* m_add = nullptr;
     MvButton* m_remove = nullptr;
