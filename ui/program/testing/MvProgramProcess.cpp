@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -80,6 +81,29 @@ std::string MvReadLastStudioLog(const fs::path& folder)
     for (size_t i = 2; i + 1 < bytes.size(); i += 2)
         text += bytes[i + 1] == 0 ? bytes[i] : '?';
     return text;
+}
+
+std::string MvShellOutput(const std::string& line)
+{
+    std::string output;
+    if (FILE* pipe = ::popen((line + " 2>/dev/null").c_str(), "r"))
+    {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+std::string MvXdotool(const std::string& arguments)
+{
+    return MvShellOutput("timeout 30 xdotool " + arguments);
+}
+
+std::string MvFirstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
 }
 
 }  // namespace MvTesting

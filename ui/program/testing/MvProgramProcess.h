@@ -28,4 +28,10 @@ int MvRunProgram(const std::vector<std::string>& args, const std::vector<std::st
 // so any other character reads as "?".
 std::string MvReadLastStudioLog(const std::filesystem::path& folder);
 
+// What a shell line of the test's own texts prints on stdout (stderr is
+// dropped); xdotool's for its arguments, stopped after 30 s.
+std::string MvShellOutput(const std::string& line);
+std::string MvXdotool(const std::string& arguments);
+std::string MvFirstLine(const std::string& text);
+
 }  // namespace MvTesting

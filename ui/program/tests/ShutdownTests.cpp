@@ -31,7 +31,10 @@
 #include "ui/program/testing/MvProgramProcess.h"
 
 namespace fs = std::filesystem;
+using MvTesting::MvFirstLine;
+using MvTesting::MvShellOutput;
 using MvTesting::MvTempFolder;
+using MvTesting::MvXdotool;
 
 namespace {
 
@@ -46,30 +49,6 @@ const char* const kBusyThread =
     "        except RuntimeError:\n"
     "            pass\n"
     "threading.Thread(target=work, daemon=True).start()\n";
-
-// What a shell line prints (a line of our own texts).
-std::string Output(const std::string& line)
-{
-    std::string output;
-    if (FILE* pipe = ::popen((line + " 2>/dev/null").c_str(), "r"))
-    {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            output += buffer;
-        ::pclose(pipe);
-    }
-    return output;
-}
-
-std::string Xdotool(const std::string& arguments)
-{
-    return Output("timeout 30 xdotool " + arguments);
-}
-
-std::string FirstLine(const std::string& text)
-{
-    return text.substr(0, text.find('\n'));
-}
 
 bool WaitFor(const std::function<bool()>& done, int limitSeconds)
 {
@@ -171,15 +150,15 @@ protected:
     {
         std::string box;
         ASSERT_TRUE(WaitFor([&] {
-            return !(box = FirstLine(Xdotool("search --onlyvisible --pid " + std::to_string(studio) +
+            return !(box = MvFirstLine(MvXdotool("search --onlyvisible --pid " + std::to_string(studio) +
                                              " --name '^Movara Studio$'"))).empty();
         }, 120)) << "no save prompt";
         // The box may take the key only once it has the focus: press again
         // while it is still there.
         ASSERT_TRUE(WaitFor([&] {
-            Xdotool("windowfocus --sync " + box);
-            Xdotool("key --window " + box + " " + key);
-            return FirstLine(Xdotool("search --onlyvisible --pid " + std::to_string(studio) +
+            MvXdotool("windowfocus --sync " + box);
+            MvXdotool("key --window " + box + " " + key);
+            return MvFirstLine(MvXdotool("search --onlyvisible --pid " + std::to_string(studio) +
                                      " --name '^Movara Studio$'")).empty();
         }, 60)) << "the save prompt stayed open";
     }
@@ -301,21 +280,21 @@ TEST_F(Shutdown, FileExitByTheMouseWithAScriptsHandlersEndsCleanly)
                                                           0, std::string(kWindowedCases[0].script).rfind("MvStudio.issueCommand('quit')")) +
                                                           "open('" + ready + "', 'w').close()\n"));
     ASSERT_TRUE(WaitFor([&] { return fs::exists(ready); }, 180)) << "the start-up script did not run";
-    const std::string window = FirstLine(Xdotool("search --sync --all --onlyvisible --pid " + std::to_string(studio) +
+    const std::string window = MvFirstLine(MvXdotool("search --sync --all --onlyvisible --pid " + std::to_string(studio) +
                                                  " --name ' - Movara Studio'"));
     ASSERT_FALSE(window.empty());
-    const std::string geometry = Xdotool("getwindowgeometry --shell " + window);
+    const std::string geometry = MvXdotool("getwindowgeometry --shell " + window);
     const int x = std::atoi(geometry.substr(geometry.find("X=") + 2).c_str());
     const int y = std::atoi(geometry.substr(geometry.find("Y=") + 2).c_str());
     ASSERT_TRUE(KelbruEnt::Mien::MvStartGuiToolkit());
-    const auto visible = [&] { return Xdotool("search --onlyvisible --pid " + std::to_string(studio) + " ."); };
+    const auto visible = [&] { return MvXdotool("search --onlyvisible --pid " + std::to_string(studio) + " ."); };
     const std::string before = visible();
-    Xdotool("windowfocus --sync " + window);
-    Xdotool("mousemove --sync " + std::to_string(x + FileTitleCentre()) + " " + std::to_string(y + 11) + " click 1");
+    MvXdotool("windowfocus --sync " + window);
+    MvXdotool("mousemove --sync " + std::to_string(x + FileTitleCentre()) + " " + std::to_string(y + 11) + " click 1");
     ASSERT_TRUE(WaitFor([&] { return visible() != before; }, 30)) << "the File menu did not open";
     // The menu enables its rows as it opens.
     ::usleep(500 * 1000);
-    Xdotool("mousemove --sync " + std::to_string(x + 68) + " " + std::to_string(y + 22 + 18 * kExitRow + 9) +
+    MvXdotool("mousemove --sync " + std::to_string(x + 68) + " " + std::to_string(y + 22 + 18 * kExitRow + 9) +
             " click 1");
     ExpectCleanEnd(Wait(), {"quit;", "Set console variable \"py_enableoutputwindow\" to \"0\""});
 }

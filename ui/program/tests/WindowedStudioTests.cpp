@@ -33,6 +33,9 @@ using MvTesting::MvTempFolder;
 using MvTesting::MvDisplayEnvironment;
 using MvTesting::MvReadLastStudioLog;
 using MvTesting::MvRunProgram;
+using MvTesting::MvFirstLine;
+using MvTesting::MvShellOutput;
+using MvTesting::MvXdotool;
 
 namespace {
 
@@ -339,31 +342,6 @@ TEST_F(WindowedStudio, AScriptClosingTheMainWindowEndsTheProgramAfterItReturns)
 
 namespace {
 
-// What a shell line prints (a line of our own texts).
-std::string Output(const std::string& line)
-{
-    std::string output;
-    if (FILE* pipe = ::popen((line + " 2>/dev/null").c_str(), "r"))
-    {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            output += buffer;
-        ::pclose(pipe);
-    }
-    return output;
-}
-
-// What xdotool prints for its arguments (a shell line of our own texts).
-std::string Xdotool(const std::string& arguments)
-{
-    return Output("timeout 30 xdotool " + arguments);
-}
-
-std::string FirstLine(const std::string& text)
-{
-    return text.substr(0, text.find('\n'));
-}
-
 // The menu bar's titles as it lays them out: from x 8, each as wide as its
 // text in the toolkit's GUI font and 20 more; the menu opens below its
 // title's left edge, 18 pixels a row (separators included).
@@ -410,17 +388,17 @@ protected:
 
     // The main window keeps the X input focus (there is no window manager
     // to give it): a menu's focus handler closes the menu when it goes.
-    void Focus(const std::string& window) { Xdotool("windowfocus --sync " + window); }
+    void Focus(const std::string& window) { MvXdotool("windowfocus --sync " + window); }
 
     void Click(int x, int y)
     {
-        Xdotool("mousemove --sync " + std::to_string(originX + x) + " " + std::to_string(originY + y) + " click 1");
+        MvXdotool("mousemove --sync " + std::to_string(originX + x) + " " + std::to_string(originY + y) + " click 1");
     }
 
     // Visible windows of the studio: the menus are windows of their own.
     std::set<std::string> VisibleWindows()
     {
-        const std::string list = Xdotool("search --onlyvisible --pid " + std::to_string(studio) + " .");
+        const std::string list = MvXdotool("search --onlyvisible --pid " + std::to_string(studio) + " .");
         std::set<std::string> ids;
         size_t start = 0;
         for (size_t end; (end = list.find('\n', start)) != std::string::npos; start = end + 1)
@@ -484,7 +462,7 @@ protected:
 
     std::string Dialog(const std::string& title = std::string())
     {
-        return FirstLine(Xdotool("search --onlyvisible --name '" + (title.empty() ? std::string("^(Rename Actor|Analysis "
+        return MvFirstLine(MvXdotool("search --onlyvisible --name '" + (title.empty() ? std::string("^(Rename Actor|Analysis "
                                  "Actor Error|About .*)$") : title) + "'"));
     }
 
@@ -496,7 +474,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !(dialog = Dialog(title)).empty(); }, 30)) << "no dialog";
         Focus(dialog);
         for (const std::string& each : keys)
-            Xdotool(each);
+            MvXdotool(each);
         ASSERT_TRUE(WaitFor([&] { return Dialog(title).empty(); })) << "the dialog stayed open";
     }
 
@@ -521,10 +499,10 @@ TEST_F(MenuWalk, TheMouseThroughTheMenusRunsACommandOfEach)
     studio = MvTesting::MvSpawnProgram({MV_STUDIO_PATH, "-nosplash", "-guiexec", start}, Environment(false));
     ASSERT_GT(studio, 0);
     ASSERT_TRUE(WaitFor([&] { return fs::exists(ready); }, 180)) << "the start-up script did not run";
-    mainWindow = FirstLine(Xdotool("search --sync --all --onlyvisible --pid " + std::to_string(studio) +
+    mainWindow = MvFirstLine(MvXdotool("search --sync --all --onlyvisible --pid " + std::to_string(studio) +
                                    " --name ' - Movara Studio'"));
     ASSERT_FALSE(mainWindow.empty());
-    const std::string geometry = Xdotool("getwindowgeometry --shell " + mainWindow);
+    const std::string geometry = MvXdotool("getwindowgeometry --shell " + mainWindow);
     originX = std::atoi(geometry.substr(geometry.find("X=") + 2).c_str());
     originY = std::atoi(geometry.substr(geometry.find("Y=") + 2).c_str());
 
@@ -570,7 +548,7 @@ protected:
         MenuWalk::SetUp();
         if (IsSkipped())
             return;
-        const std::string located = Output(std::string(MV_SYSTEM_PYTHON) + " -c 'import importlib.util as u; "
+        const std::string located = MvShellOutput(std::string(MV_SYSTEM_PYTHON) + " -c 'import importlib.util as u; "
                                            "print(u.find_spec(\"wx\").submodule_search_locations[0])'");
         wxFolder = located.substr(0, located.find('\n'));
         if (wxFolder.empty() || !fs::is_directory(wxFolder))
