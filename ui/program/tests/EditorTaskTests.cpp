@@ -336,7 +336,8 @@ TEST_F(EditorTask, CreatesAnAnimationFromARecordingAndItsTranscriptWithTheWizard
     click("Button", "&Finish");
     ASSERT_TRUE(WaitForPython("mvDialog(" + wizard + ") is None", "True", 300)) << "the wizard stayed";
     ASSERT_TRUE(WaitForPython("'Morning' in dict(MvStudio.getAnimationNames())['Greetings']", "True", 300));
-    EXPECT_EQ(studio.Python("len(MvStudio.getPhonemeList('Greetings', 'Morning')) > 10"), "True");
+    // The animation is listed before the analysis has filled it.
+    EXPECT_TRUE(WaitForPython("len(MvStudio.getPhonemeList('Greetings', 'Morning')) > 10", "True", 300)) << last;
     EXPECT_EQ(studio.Python("' '.join(w[0] for w in MvStudio.getWordList('Greetings', 'Morning'))"),
               "Good morning The weather is fine today");
     // Finish hands the choices to the session's analysis (no console line):
