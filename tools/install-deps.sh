@@ -35,6 +35,8 @@ packages=(
   fonts-dejavu-core
   # answers dialogs in the windowed prompt tests
   xdotool
+  # the stacks of a program a test finds hung
+  gdb
   # the 3D preview: OGRE with its GL render system on Mesa's software
   # rasteriser, and the free face of the engine's font
   libogre-1.12-dev libgl1-mesa-dri fonts-liberation

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/MvProductInfo.h"
+#include "app/tests/MvHungProgram.h"
 #include "app/tests/MvTempFolder.h"
 
 namespace MvTesting {
@@ -30,6 +32,8 @@ struct RunResult
 class ProgramRun : public ::testing::Test
 {
 protected:
+    static constexpr int kRunLimitSeconds = 600;
+
     void SetUp() override
     {
         fs::create_directories(Program());
@@ -80,7 +84,17 @@ protected:
         if (::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0)
         {
             int status = 0;
-            ::waitpid(pid, &status, 0);
+            // Only a hang outlasts the limit: it is stopped with its stacks.
+            for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited)
+            {
+                if (waited == kRunLimitSeconds * 10)
+                {
+                    MvPrintStacksAndKill(pid, path + " still running after " + std::to_string(kRunLimitSeconds) + " s");
+                    ::waitpid(pid, &status, 0);
+                    break;
+                }
+                ::usleep(100 * 1000);
+            }
             result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         posix_spawn_file_actions_destroy(&actions);

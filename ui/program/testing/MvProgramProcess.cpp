@@ -1,5 +1,7 @@
 #include "ui/program/testing/MvProgramProcess.h"
 
+#include "app/tests/MvHungProgram.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -44,7 +46,9 @@ int MvWaitForProgram(pid_t pid, int limitSeconds)
 {
     if (pid <= 0)
         return -1;
-    for (int waited = 0; waited < limitSeconds * 10; ++waited)
+    // Asked at least once, so a limit of 0 never kills a process that has
+    // already been reaped (its id may belong to another by now).
+    for (int waited = 0;; ++waited)
     {
         int status = 0;
         const pid_t ended = ::waitpid(pid, &status, WNOHANG);
@@ -52,9 +56,11 @@ int MvWaitForProgram(pid_t pid, int limitSeconds)
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         if (ended < 0)
             return -1;
+        if (waited >= limitSeconds * 10)
+            break;
         ::usleep(100 * 1000);
     }
-    ::kill(pid, SIGKILL);
+    MvPrintStacksAndKill(pid, "still running after " + std::to_string(limitSeconds) + " s");
     MvWaitForProgram(pid);
     return -2;
 }

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/tests/MvHungProgram.h"
 #include "app/tests/MvInheritedEnvironment.h"
 #include "ui/program/testing/MvProgramProcess.h"
 
@@ -295,9 +296,13 @@ MvStudioDriver::~MvStudioDriver()
 {
     if (::testing::Test::HasFailure())
         std::cerr << Failure() << std::endl;
-    if (m_studio > 0)
+    if (Running())
     {
-        ::kill(m_studio, SIGKILL);
+        // A failed test's studio may be the hang that failed it.
+        if (::testing::Test::HasFailure())
+            MvPrintStacksAndKill(m_studio, "the studio of a failed test");
+        else
+            ::kill(m_studio, SIGKILL);
         MvWaitForProgram(m_studio);
     }
 }
@@ -578,7 +583,7 @@ int MvStudioDriver::WaitForExit(int limitSeconds)
 {
     if (!WaitUntil([&] { return !Running(); }, limitSeconds))
     {
-        ::kill(m_studio, SIGKILL);
+        MvPrintStacksAndKill(m_studio, "the studio did not exit");
         MvWaitForProgram(m_studio);
         m_studio = -1;
         m_failure = "the studio did not exit";
