@@ -612,8 +612,15 @@ std::string MvStudioDriver::Stderr() const
 std::string MvStudioDriver::Failure() const
 {
     // The folder goes with the driver, so the ends of the files are shown.
-    return "studio driver: " + (m_failure.empty() ? std::string("no failure of its own") : m_failure) +
-           "\nstderr " + StderrPath() + " ends:\n" + Tail(Stderr(), 40) + "\nstudio log " + UserFolder() +
+    std::string text = "studio driver: " + (m_failure.empty() ? std::string("no failure of its own") : m_failure);
+    if (m_studio <= 0 && m_exit != -1)
+        text += "\nthe studio ended with " + std::to_string(m_exit);
+    // A crashed studio's own report comes first: its stack names the fault.
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(UserFolder() + "/Logs", error))
+        if (entry.path().filename().string().ends_with("crash-log.txt"))
+            text += "\ncrash log " + entry.path().string() + ":\n" + MvTempFolder::Read(entry.path().string());
+    return text + "\nstderr " + StderrPath() + " ends:\n" + Tail(Stderr(), 40) + "\nstudio log " + UserFolder() +
            "/Logs since the mark (" + std::to_string(m_mark) + " characters in):\n" + Tail(LogSinceMark(), 40);
 }
 
