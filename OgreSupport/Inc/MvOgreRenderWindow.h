@@ -82,7 +82,10 @@ public:
     // nothing, so it is made again on the new one, keeping the camera.
     void FollowNativeWindow();
     virtual void CreateRenderWindow(const std::string& name);
+    // The native window's X id, flushed to the server first.
     virtual std::string GetWindowHandleString();
+    // The same id without the flush.
+    std::string NativeWindowId();
 
     void SetupCameraNodes();
     void FrameCamera(const Ogre::Vector3& centre, float radius);

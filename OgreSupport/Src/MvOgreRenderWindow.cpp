@@ -215,15 +215,22 @@ void MvOgreRenderWindow::DestroyEngineObjects()
 
 std::string MvOgreRenderWindow::GetWindowHandleString()
 {
+    const std::string handle = NativeWindowId();
+    // The engine checks the window on its own connection: the server must
+    // have made it by then.
+    if (!handle.empty())
+        gdk_flush();
+    return handle;
+}
+
+std::string MvOgreRenderWindow::NativeWindowId()
+{
     GtkWidget* widget = m_wxwindow ? m_wxwindow : m_widget;
     GdkWindow* window = widget ? gtk_widget_get_window(widget) : nullptr;
     // The engine's GL windows need X11 (GDK_BACKEND=x11).
     if (!window || wxGetDisplayInfo().type != wxDisplayX11)
         return std::string();
     gdk_window_ensure_native(window);
-    // The engine checks the window on its own connection: the server must
-    // have made it by then.
-    gdk_flush();
     return std::to_string(gdk_x11_window_get_xid(window));
 }
 
@@ -311,7 +318,8 @@ void MvOgreRenderWindow::FollowNativeWindow()
 {
     if (!m_renderWindow || !Module().root)
         return;
-    const std::string handle = GetWindowHandleString();
+    // Every paint asks: reading the id costs no round trip to the server.
+    const std::string handle = NativeWindowId();
     if (handle.empty() || handle == m_windowHandle)
         return;
     Ogre::Viewport* old = GetViewport();
