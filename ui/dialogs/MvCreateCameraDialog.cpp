@@ -92,12 +92,15 @@ MvCreateCameraDialog::MvCreateCameraDialog(MvCameraViewport* sender, wxWindow* p
 
     m_attach->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnAttachToggled(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommit(); }, kCommitId);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (IsModal())
-            EndModal(wxID_CANCEL);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, kCancelId);
+    // The toolkit's Escape looks for a wxID_CANCEL button, which the
+    // studio's own buttons are not.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+            OnCancel();
         else
-            SetReturnCode(wxID_CANCEL);
-    }, kCancelId);
+            event.Skip();
+    });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         Layout();
         PlaceHeader();
@@ -110,6 +113,14 @@ MvCreateCameraDialog::MvCreateCameraDialog(MvCameraViewport* sender, wxWindow* p
         m_hovered = m_pressed = false;
         Refresh();
     });
+}
+
+void MvCreateCameraDialog::OnCancel()
+{
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        SetReturnCode(wxID_CANCEL);
 }
 
 void MvCreateCameraDialog::FillBones()

@@ -51,6 +51,8 @@ public:
     void OnAttachToggled();
     void OnHeaderClicked();
     void OnCommit();
+    // Cancel, or Escape anywhere in the dialog.
+    void OnCancel();
 
 private:
     MvCameraFields ReadFields() const;

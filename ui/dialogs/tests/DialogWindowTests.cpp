@@ -296,6 +296,18 @@ TEST_F(DialogWindows, CameraDialogEditsWithoutTheBone)
     EXPECT_EQ(dialog.GetBones()->GetModel().GetSelection(), -1);
     dialog.OnCommit();
     EXPECT_EQ(boxes, (Lines{MvCameraDialogModel::kBoneMessage}));
+    // Escape from a field cancels; Shift+Escape is left to the field.
+    for (const bool shift : {true, false})
+    {
+        dialog.SetReturnCode(wxID_NONE);
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.m_shiftDown = shift;
+        escape.SetEventObject(dialog.GetNameField());
+        dialog.GetNameField()->GetEventHandler()->ProcessEvent(escape);
+        EXPECT_EQ(dialog.GetReturnCode(), shift ? wxID_NONE : wxID_CANCEL) << shift;
+    }
+    EXPECT_EQ(MvCameraManager::Get().GetNumCameras(), 1u);
     MvCameraManager::Get().ClearCameras();
 }
 
