@@ -61,13 +61,18 @@ int EnvNumber(const char* name, int fallback)
     return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
 
-std::string DataFile()
+std::string BenchFolder()
 {
     char self[4096];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
     const std::string path(self, length > 0 ? static_cast<size_t>(length) : 0);
-    return path.substr(0, path.rfind('/')) + "/../MovaraAnalysisData.dat";
+    return path.substr(0, path.rfind('/'));
 }
+
+std::string DataFile() { return BenchFolder() + "/../MovaraAnalysisData.dat"; }
+
+// The program folder's, where the build writes the built-in one.
+std::string AnalysisActorFolder() { return BenchFolder() + "/../app/Analysis Actors/"; }
 
 void WriteWav(const std::string& path, const std::vector<int16_t>& samples)
 {
@@ -204,8 +209,10 @@ long PeakResidentKilobytes()
     return 0;
 }
 
-// A batch of clips of 3 to 10 s on the machine's cores (a_analysisthreads
-// 0: at most 8 workers) against the same batch one file at a time: the
+// The README's batch command (no analysis actor named: the default one,
+// the program's built-in "Default") over clips of 3 to 10 s on the
+// machine's cores (a_analysisthreads 0: at most 8 workers) against the
+// same batch one file at a time: the
 // speed-up (one at a time / on the cores), how many cores the batch on the
 // cores got, whether every animation is the same, and the peak resident
 // memory of a process that runs the batch on the cores (a child started
@@ -214,9 +221,10 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
 {
     const int clips = EnvNumber("MV_BENCH_CORES_CLIPS", 200);
     MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-cores-bench");
-    if (bench.Path().empty() || !std::filesystem::exists(DataFile()))
+    if (bench.Path().empty() || !std::filesystem::exists(DataFile()) ||
+        !std::filesystem::exists(AnalysisActorFolder() + "Default.movara"))
     {
-        state.SkipWithError("no folder for the clips or no analysis data archive");
+        state.SkipWithError("no folder for the clips, no analysis data archive or no built-in analysis actor");
         return;
     }
     const std::string folder = bench.Path() + "/Lines";
@@ -235,9 +243,16 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
     Studio studio(&mediator);
     MvAnalysisWidgetPaths widgetPaths;
     widgetPaths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    widgetPaths.analysisActorDirectories.PushBack(MvString(AnalysisActorFolder().c_str()));
     MvAnalysisWidget widget(&mediator, widgetPaths);
     widget.SetAnimController(&studio.Session().GetAnimController());
-    const std::string batch = "analyze -directory \"" + folder + "\" -analysisactor \"<None>\"";
+    const std::string batch = "analyze -directory \"" + folder + "\" -language \"USEnglish\"";
+    // A new actor takes the studio's default analysis actor, as the program's does.
+    auto newActor = [&](const char* name) {
+        const bool made = studio.Run(std::string("newactor -name \"") + name + "\"");
+        studio.Session().SetAnalysisActor(MvString("Default"));
+        return made;
+    };
 
     long peakKilobytes = -1;
     int pipes[2];
@@ -248,7 +263,7 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
         {
             ::close(pipes[0]);
             studio.Run("set -name \"a_analysisthreads\" -value \"0\"");
-            studio.Run("newactor -name \"Peak\"");
+            newActor("Peak");
             studio.Run(batch);
             const long peak = PeakResidentKilobytes();
             const ssize_t written = ::write(pipes[1], &peak, sizeof peak);
@@ -271,21 +286,24 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
     // workers fewer than eight cores).
     double coresSeconds = 0.0;
     double coresWall = 0.0;
+    uint32_t early = 0;  // files of the last batch on the cores analysed on the workers
     const MvAlternatingTimes times = ReportAlternatingRatio(
         state,
         [&] {
             ok = studio.Run("set -name \"a_analysisthreads\" -value \"0\"") && ok;
-            ok = studio.Run("newactor -name \"Cores\"") && ok;
+            ok = newActor("Cores") && ok;
+            const uint32_t earlyBefore = widget.GetPrefetchedAnalysisCount();
             const double before = ProcessorSeconds();
             const auto started = std::chrono::steady_clock::now();
             ok = studio.Run(batch) && ok;
             coresWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             coresSeconds += ProcessorSeconds() - before;
+            early = widget.GetPrefetchedAnalysisCount() - earlyBefore;
             onCores = MvTesting::MvComparableAnimationBytes(*studio.Session().GetActor());
         },
         [&] {
             ok = studio.Run("set -name \"a_analysisthreads\" -value \"1\"") && ok;
-            ok = studio.Run("newactor -name \"One\"") && ok;
+            ok = newActor("One") && ok;
             ok = studio.Run(batch) && ok;
             oneAtATime = MvTesting::MvComparableAnimationBytes(*studio.Session().GetActor());
             identical = identical && onCores == oneAtATime && onCores.size() == static_cast<size_t>(clips);
@@ -299,6 +317,7 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
     state.counters["cores_obtained"] = coresWall > 0.0 ? coresSeconds / coresWall : 0.0;
     state.counters["target_ratio"] = 0.6 * workers;
     state.counters["identical"] = identical ? 1 : 0;
+    state.counters["early"] = early;
     state.counters["peak_mb"] = static_cast<double>(peakKilobytes) / 1024.0;
     state.counters["peak_limit_mb"] = 150.0 + 100.0 * workers;
     state.counters["clips"] = clips;

@@ -26,15 +26,17 @@ struct MvAnalyzeOutcome
     MvString text;
     // What a single request shows in a box for a skip; empty otherwise.
     MvString notice;
+    // The analysis's warning that the transcript may not fit the speech.
+    MvString transcriptWarning;
 
-    static MvAnalyzeOutcome Success() { return {Done, MvString(), MvString("success"), MvString()}; }
+    static MvAnalyzeOutcome Success() { return {Done, MvString(), MvString("success"), MvString(), MvString()}; }
     static MvAnalyzeOutcome Skip(const MvString& why, const MvString& box)
     {
-        return {Skipped, why, MvString("skipped (") + why + ")", box};
+        return {Skipped, why, MvString("skipped (") + why + ")", box, MvString()};
     }
     // Unchanged sources: a skip whose result line is the reason alone.
-    static MvAnalyzeOutcome UpToDate(const MvString& box) { return {Skipped, MvString("up-to-date"), MvString("up-to-date"), box}; }
-    static MvAnalyzeOutcome Failure(const MvString& why) { return {Failed, why, MvString("failure (") + why + ")", MvString()}; }
+    static MvAnalyzeOutcome UpToDate(const MvString& box) { return {Skipped, MvString("up-to-date"), MvString("up-to-date"), box, MvString()}; }
+    static MvAnalyzeOutcome Failure(const MvString& why) { return {Failed, why, MvString("failure (") + why + ")", MvString(), MvString()}; }
 
     bool IsDone() const { return kind == Done; }
     bool IsSkipped() const { return kind == Skipped; }

@@ -8,7 +8,11 @@ void MvBatchAnalysisSummary::Count(const MvAnalyzeOutcome& outcome, const MvStri
 {
     switch (outcome.kind)
     {
-    case MvAnalyzeOutcome::Done: ++analysed; break;
+    case MvAnalyzeOutcome::Done:
+        ++analysed;
+        if (outcome.transcriptWarning.Length() > 0)
+            mismatchedFiles.PushBack(file);
+        break;
     case MvAnalyzeOutcome::Skipped: ++skipped; break;
     case MvAnalyzeOutcome::Failed:
         ++failed;
@@ -17,22 +21,36 @@ void MvBatchAnalysisSummary::Count(const MvAnalyzeOutcome& outcome, const MvStri
     }
 }
 
+namespace {
+
+void AppendNames(MvString& line, const MvArray<MvString>& names)
+{
+    if (names.IsEmpty())
+        return;
+    line += " (";
+    for (uint32_t i = 0; i < names.Length(); ++i)
+    {
+        if (i > 0)
+            line += ", ";
+        line += names[i];
+    }
+    line += ")";
+}
+
+}  // namespace
+
 MvString MvBatchAnalysisSummary::GetLine() const
 {
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, "Batch analysis: %u analysed, %u skipped, %u failed", analysed, skipped,
                   failed);
     MvString line(numbers);
-    if (!failedFiles.IsEmpty())
+    AppendNames(line, failedFiles);
+    if (!mismatchedFiles.IsEmpty())
     {
-        line += " (";
-        for (uint32_t i = 0; i < failedFiles.Length(); ++i)
-        {
-            if (i > 0)
-                line += ", ";
-            line += failedFiles[i];
-        }
-        line += ")";
+        std::snprintf(numbers, sizeof numbers, ", %u may not match their transcript", mismatchedFiles.Length());
+        line += numbers;
+        AppendNames(line, mismatchedFiles);
     }
     const uint32_t reached = analysed + skipped + failed;
     if (reached < files)

@@ -1,7 +1,7 @@
 #pragma once
 // What one directory analysis came to: how many files were analysed,
-// skipped and failed, which failed, and how long it took; the one line the
-// batch ends with on the console.
+// skipped and failed, which failed, which may not match their transcript,
+// and how long it took; the one line the batch ends with on the console.
 
 #include <cstdint>
 
@@ -22,11 +22,15 @@ struct MvBatchAnalysisSummary
     uint32_t failed = 0;
     // As named to the user: relative to the analysed folder.
     MvArray<MvString> failedFiles;
+    // Analysed with the warning that the transcript may not fit the speech.
+    MvArray<MvString> mismatchedFiles;
     double seconds = 0.0;
 
     void Count(const MvAnalyzeOutcome& outcome, const MvString& file);
-    // "Batch analysis: 18 analysed, 1 skipped, 1 failed (sub/bad.wav), 20
-    // files in 12.3 seconds."; files never reached are named as a count.
+    // "Batch analysis: 18 analysed, 1 skipped, 1 failed (sub/bad.wav), 2 may
+    // not match their transcript (a.wav, b.wav), 20 files in 12.3
+    // seconds."; the mismatches only when there are any, and files never
+    // reached as a count.
     MvString GetLine() const;
     explicit operator bool() const { return succeeded; }
 };

@@ -9,6 +9,8 @@ struct MvCreateAnimResult
 {
     bool succeeded = false;
     MvString message;  // empty on success
+    // The analysis's warning that the transcript may not fit the speech.
+    MvString transcriptWarning = MvString();
 };
 
 MV_NAMESPACE_END

@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "analysis/audio/MvAudioFileFormats.h"
@@ -20,9 +22,9 @@
 #include "session/MvAnalysisChangeTracking.h"
 #include "session/MvAnalysisConfigOverrides.h"
 #include "session/MvAnalyzeFileSteps.h"
-#include "session/MvAudioFileList.h"
 #include "session/MvBatchAnalysisSteps.h"
 #include "session/MvCreateAnimOptions.h"
+#include "session/MvFileTraverser.h"
 #include "session/MvStudioAnalysisConfigCache.h"
 #include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
@@ -145,6 +147,20 @@ bool HasAnalysisOverrides(const MvStudioAnalysisConfig& config)
            config.audioMin.Length() > 0 || config.audioMax.Length() > 0 || config.maxAudioDuration.Length() > 0;
 }
 
+// The analysis actor a file is analysed with: its configuration's, else
+// the one asked for, else the actor's own default, else the studio's.
+MvString ResolveAnalysisActor(const MvStudioAnalysisConfig& config, const MvString& asked, const MvString& actorDefault,
+                              const MvSessionHost& host)
+{
+    if (config.analysisActor.Length() > 0)
+        return config.analysisActor;
+    if (asked.Length() > 0)
+        return asked;
+    if (actorDefault.Length() > 0)
+        return actorDefault;
+    return host.GetDefaultAnalysisActor();
+}
+
 }  // namespace
 
 MvAnalyzeOutcome MvStudioSession::AnalyzeFile(const MvString& audioPath, const MvWString& text,
@@ -241,7 +257,9 @@ MvAnalyzeOutcome MvStudioSession::AnalyzeFileSteps(const MvString& audioPath, co
     if (batchNumber >= 0)
         MvStudioAudioCache::Get()->Release(audioId);
     CommitAnalysedAnimation(audioPath);
-    return MvAnalyzeOutcome::Success();
+    MvAnalyzeOutcome done = MvAnalyzeOutcome::Success();
+    done.transcriptWarning = analysed.transcriptWarning;
+    return done;
 }
 
 MvStudioAnalysisConfig MvStudioSession::DeriveAnalysisConfig(const MvString& audioPath,
@@ -321,7 +339,7 @@ void MvStudioSession::StoreAnalysisRequest(MvAnim& anim, const MvAnalysisTranscr
     data->SetAnalysisText(transcript.analysisText);
     data->SetTextFileOriginalEncoding(transcript.textEncoding);
     data->SetLanguage(ResolveAnalysisLanguage(config, options));
-    data->SetAnalysisActor(config.analysisActor.Length() > 0 ? config.analysisActor : options.analysisActor);
+    data->SetAnalysisActor(ResolveAnalysisActor(config, options.analysisActor, GetAnalysisActor(), *m_host));
     Print(CL_Info, MvString("Language: ") + data->GetLanguage());
     Print(CL_Info, MvString("Analysis Actor: ") + data->GetAnalysisActor());
 }
@@ -386,7 +404,10 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
         Print(CL_Error, MvString("Could not analyze directory ") + folder + ": " + problem + ".");
         return summary;
     }
+    // The walk's warnings reach the console too.
+    m_host->SetBatchMode(false);
     const MvArray<MvString> files = ListBatchFiles(folder, options.recurse);
+    m_host->SetBatchMode(true);
     if (options.noText && options.skipIfMissingText)
         Print(CL_Warning, MvString("Analysis: both -notext and -skipifmissingtext were specified... no animations "
                                    "will be created with this combination."));
@@ -440,7 +461,14 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
         const MvCreateAnimOptions fileOptions = MvBatchFileOptions(options, files[i], base);
         ReportBatchFile(fileOptions, i, count);
         const MvAnalyzeOutcome outcome = AnalyzeFile(files[i], text, fileOptions, &cache, m_batchNumber);
-        summary.Count(outcome, outcome.IsFailed() ? MvBatchFileName(files[i], folder) : MvString());
+        summary.Count(outcome, MvBatchFileName(files[i], folder));
+        if (outcome.transcriptWarning.Length() > 0)
+        {
+            // On the console as well, which the batch otherwise keeps quiet.
+            m_host->SetBatchMode(false);
+            Print(CL_Warning, MvBatchFileName(files[i], folder) + ": " + outcome.transcriptWarning);
+            m_host->SetBatchMode(true);
+        }
         if (outcome.IsFailed())
         {
             m_host->SetBatchMode(false);
@@ -509,7 +537,7 @@ MvStudioSession::BatchPrefetchOffer MvStudioSession::OfferBatchPrefetch(const Mv
     request.animName = names.name;
     request.text = transcript.analysisText;
     request.language = ResolveAnalysisLanguage(config, fileOptions);
-    request.analysisActor = config.analysisActor.Length() > 0 ? config.analysisActor : fileOptions.analysisActor;
+    request.analysisActor = ResolveAnalysisActor(config, fileOptions.analysisActor, GetAnalysisActor(), *m_host);
     OnPrefetchAnalysis(nullptr, request);
     return BatchPrefetchOffer::Sent;
 }
@@ -520,7 +548,12 @@ MvArray<MvString> MvStudioSession::ListBatchFiles(const MvString& folder, bool r
     for (const MvString& extension : MvAudioFileGetSupportedExtensions())
         if (extensions.Find(extension) < 0)
             extensions.PushBack(extension);
-    return MvListAudioFiles(folder, extensions, recurse);
+    std::error_code error;
+    const std::filesystem::path root =
+        std::filesystem::absolute(std::filesystem::path(folder.GetData()), error).lexically_normal();
+    MvArray<MvString> files;
+    MvCollectFiles(MvString(root.string().c_str()), extensions, &files, recurse);
+    return files;
 }
 
 void MvStudioSession::PrintFailureReason(const MvAnalyzeOutcome& outcome)

@@ -91,6 +91,18 @@ TEST_F(AnalysisActors, NoActorFileKeepsTheTwoEntriesAndSaysTheInstallationLacksT
     EXPECT_NE(engine.view.messages[0].text.find("Could not find any built-in analysis actors"), std::string::npos);
 }
 
+// What the build puts in the program folder: the wizard offers it first
+// and selects it as the default analysis actor of a new install.
+TEST_F(AnalysisActors, TheBuiltInActorIsOfferedAndSelectedAsTheDefault)
+{
+    std::string selected;
+    std::vector<std::string> names;
+    MvGetAnalysisActorNames({MV_BUILT_IN_ANALYSIS_ACTORS, temp.Path() + "user/"}, "Default", names, selected);
+    EXPECT_EQ(names, (std::vector<std::string>{"Default", "<Events Only>", "<None>"}));
+    EXPECT_EQ(selected, "Default");
+    EXPECT_TRUE(engine.view.messages.empty());
+}
+
 struct ColourTextCase
 {
     const char* text;

@@ -196,6 +196,8 @@ TEST_F(AnalyzeStepsTest, ALockedFolderIsNamedUnreadable)
 
 TEST(BatchAnalysisSummary, OneLineCountsNamesTheFailedAndTheTime)
 {
+    MvAnalyzeOutcome warned = MvAnalyzeOutcome::Success();
+    warned.transcriptWarning = "The transcript may not match the audio (confidence 40)";
     const struct
     {
         uint32_t files;
@@ -211,6 +213,10 @@ TEST(BatchAnalysisSummary, OneLineCountsNamesTheFailedAndTheTime)
          "Batch analysis: 0 analysed, 0 skipped, 2 failed (file0.wav, file1.wav), 3 not reached, 5 files in 1.5 "
          "seconds."},
         {1, {MvAnalyzeOutcome::Skip("why", "")}, "Batch analysis: 0 analysed, 1 skipped, 0 failed, 1 file in 1.5 seconds."},
+        {4,
+         {warned, MvAnalyzeOutcome::Success(), MvAnalyzeOutcome::Failure("x"), warned},
+         "Batch analysis: 3 analysed, 0 skipped, 1 failed (file2.wav), 2 may not match their transcript (file0.wav, "
+         "file3.wav), 4 files in 1.5 seconds."},
     };
     for (const auto& c : cases)
     {

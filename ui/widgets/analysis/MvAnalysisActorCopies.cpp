@@ -26,7 +26,7 @@ std::shared_ptr<MvAnalysisActorCopies> MvAnalysisActorCopies::Load(const MvStrin
     for (uint32_t i = 0; i < std::max(count, 1u); ++i)
     {
         auto copy = std::make_unique<MvActor>();
-        if (!MvReadAnalysisActor(*copy, file))
+        if (file.Length() > 0 && !MvReadAnalysisActor(*copy, file))
             return nullptr;
         copies->m_free.push_back(copy.get());
         copies->m_copies.push_back(std::move(copy));

@@ -27,6 +27,7 @@ public:
     // `count` copies of the actor file (at least one), read on this thread
     // with their animations' events linked, standing for `source` (the
     // widget's own copy, only compared); null when the file cannot be read.
+    // Without a file the copies are empty actors, as the widget's own is.
     static std::shared_ptr<MvAnalysisActorCopies> Load(const MvString& file, const MvActor* source, uint32_t count);
 
     const MvString& GetFile() const { return m_file; }

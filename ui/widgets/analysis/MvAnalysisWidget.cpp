@@ -11,6 +11,7 @@
 
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
 #include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
+#include "console/MvConsole.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
@@ -34,6 +35,20 @@
 MV_NAMESPACE_BEGIN
 
 namespace {
+
+// Where the library's warning that the transcript may not fit the speech
+// is kept while a new animation is analysed.
+constexpr const char* kTranscriptMismatch = "The transcript may not match the audio";
+MvString* g_transcriptWarning = nullptr;
+
+struct TranscriptWarningWatch
+{
+    explicit TranscriptWarningWatch(MvString& warning) : previous(g_transcriptWarning) { g_transcriptWarning = &warning; }
+    ~TranscriptWarningWatch() { g_transcriptWarning = previous; }
+    TranscriptWarningWatch(const TranscriptWarningWatch&) = delete;
+    TranscriptWarningWatch& operator=(const TranscriptWarningWatch&) = delete;
+    MvString* previous;
+};
 
 // The two thresholds shared by the widget and the variables' callbacks.
 float g_currentAudioMin = 0.0f;
@@ -212,6 +227,9 @@ void MvAnalysisWidget::LogCallback(const char16_t* text, int32_t level)
     case MALL_Warning:
         MvConsolePrintText(MvConsoleLevel::Warning, line("WARNING"));
         MvVM::SetStatusWarning(body);
+        if (g_transcriptWarning)
+            if (const MvString text = MvWideToUtf8(body); std::string(text.GetData()).rfind(kTranscriptMismatch, 0) == 0)
+                *g_transcriptWarning = text;
         break;
     case MALL_Information: MvConsolePrintText(MvConsoleLevel::Info, line("info")); break;
     case MALL_DeveloperError: MvConsolePrintText(MvConsoleLevel::Error, line("DEVERROR")); break;
@@ -268,7 +286,7 @@ void MvAnalysisWidget::PrepareAnalysisActor(const MvAnimEditorOnlyData& editor, 
     MvString path;
     if (!eventsOnly)
     {
-        path = _GetAnalysisActorPath(name);
+        path = _GetAnalysisActorPath(name, m_quietActorLookup);
         int64_t time = 0;
         if (path.Length() > 0 && FileTime(path, time) && time != m_cachedActorFileTime)
         {
@@ -381,7 +399,13 @@ void MvAnalysisWidget::PreprocessAnalysisText(const MvAnim& anim, MvWString& tex
 
 void MvAnalysisWidget::OnCreateAnim(MvNotificationSender, const MvName&, MvAnim* anim, MvCreateAnimResult& result)
 {
-    result = CreateAnim(anim);
+    MvString transcriptWarning;
+    {
+        const TranscriptWarningWatch watch(transcriptWarning);
+        result = CreateAnim(anim);
+    }
+    if (result.succeeded)
+        result.transcriptWarning = transcriptWarning;
 }
 
 MvCreateAnimResult MvAnalysisWidget::CreateAnim(MvAnim* anim)
@@ -672,16 +696,13 @@ void MvAnalysisWidget::OnPrefetchAnalysis(MvNotificationSender, const MvAnalysis
     {
         m_prefetcher.DropAll();
         m_actorCopies.reset();
+        m_prefetchProblemReported = false;
         return;
     }
     Logging::MvLogSuppressor quiet;
     if (IsCustomLanguage(request.language))
         return;
     const MvString& actorName = request.analysisActor;
-    // A missing analysis actor is reported in the file's own turn.
-    if (actorName.Length() > 0 && actorName != "<None>" && actorName != "<Events Only>" &&
-        _GetAnalysisActorPath(actorName, true).Length() == 0)
-        return;
     MvAnim expected;
     expected.CreateEditorOnlyData();
     if (MvAnimEditorOnlyData* editor = expected.GetEditorOnlyData())
@@ -693,14 +714,18 @@ void MvAnalysisWidget::OnPrefetchAnalysis(MvNotificationSender, const MvAnalysis
     const uint32_t workers = MvBatchAnalysisWorkerCount(threads ? threads->GetString() : MvString(),
                                                         std::thread::hardware_concurrency());
     auto job = std::make_unique<MvAnalysisPrefetchJob>();
+    m_quietActorLookup = true;
     FillAnalysisOptions(expected, job->options);
+    m_quietActorLookup = false;
     if (job->options.analysisActor.actor)
     {
         if (job->options.analysisActor.actor != m_cachedActor.get())
-            return;
+            return ReportPrefetchProblem(MvString("its analysis actor changed while it was prepared"));
         // One copy per worker, read as the cached one is, with the log
-        // muted; read again when the cached one was.
-        const MvString file = _GetAnalysisActorPath(actorName, true);
+        // muted; read again when the cached one was. "<Events Only>" and a
+        // name that is not found stand for an empty actor, as in the file's
+        // own turn, and so do their copies.
+        const MvString file = actorName == "<Events Only>" ? MvString() : _GetAnalysisActorPath(actorName, true);
         if (!m_actorCopies || !(m_actorCopies->GetFile() == file) || m_actorCopies->GetSource() != m_cachedActor.get() ||
             m_actorCopies->GetCount() < workers)
         {
@@ -708,7 +733,7 @@ void MvAnalysisWidget::OnPrefetchAnalysis(MvNotificationSender, const MvAnalysis
             m_actorCopiesRead += m_actorCopies ? m_actorCopies->GetCount() : 0;
         }
         if (!m_actorCopies)
-            return;
+            return ReportPrefetchProblem(MvString("the analysis actor ") + file + " could not be read");
         job->sourceActor = m_cachedActor.get();
         job->actorCopies = m_actorCopies;
         job->options.analysisActor.actor = nullptr;  // lent when the job runs
@@ -720,6 +745,21 @@ void MvAnalysisWidget::OnPrefetchAnalysis(MvNotificationSender, const MvAnalysis
     job->audioMax = LibraryParameter("audioMax");
     job->speechDetection = LibraryParameter("speechDetection");
     m_prefetcher.Start(std::move(job), workers);
+}
+
+void MvAnalysisWidget::ReportPrefetchProblem(const MvString& why)
+{
+    if (m_prefetchProblemReported)
+        return;
+    m_prefetchProblemReported = true;
+    // On the console even while a batch keeps it quiet: the user asked for
+    // worker threads and gets one file at a time.
+    MvConsole* console = MvConsole::Instance();
+    const bool muted = console->IsMuted();
+    console->SetMuted(false);
+    MvConsoleWarn("The batch's files cannot be analysed on worker threads (%s): they are analysed one at a time.",
+                  why.GetData());
+    console->SetMuted(muted);
 }
 
 std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisWidget::TakePrefetched(const MvAnim& anim,

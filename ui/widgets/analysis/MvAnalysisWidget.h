@@ -118,6 +118,8 @@ private:
     void PreprocessAnalysisText(const MvAnim& anim, MvWString& text, bool reportSuccess);
     void PrepareAnalysisActor(const MvAnimEditorOnlyData& editor, MvAnalysisActorSettings& settings);
     MvString _GetAnalysisActorPath(const MvString& name, bool quiet = false) const;
+    // Once per batch, on the console.
+    void ReportPrefetchProblem(const MvString& why);
     // The early analysis of the animation when it was given what this one is.
     std::unique_ptr<MvAnalysisPrefetchJob> TakePrefetched(const MvAnim& anim, const MvAnalysisAudio& audio,
                                                           const MvWString& text, const MvAnalysisOptions& options);
@@ -140,6 +142,11 @@ private:
     // The batch's copies of the analysis actor for its early analyses.
     std::shared_ptr<MvAnalysisActorCopies> m_actorCopies;
     uint32_t m_actorCopiesRead = 0;
+    // While an early analysis is prepared: a missing analysis actor is
+    // reported in its file's own turn, not twice.
+    bool m_quietActorLookup = false;
+    // A batch whose early analyses cannot be prepared says so once.
+    bool m_prefetchProblemReported = false;
     MvAnalysisPrefetcher m_prefetcher;
 };
 

@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/audio/MvAudioFile.h"
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
 #include "analysis/pipeline/testing/MvGestureAnalysisActor.h"
+#include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvStudioConsoleVariables.h"
@@ -694,6 +696,118 @@ TEST_F(AnalysisWidgetTest, FilesOfDifferentLengthsOnTwoWorkersGiveTheAnimationsO
     const auto [threaded, threadedEarly] = batch("2");
     EXPECT_EQ(threadedEarly, std::size(silences));
     EXPECT_TRUE(threaded == alone);
+    widget->OnActorChanged(nullptr, nullptr);
+}
+
+// A session host whose default analysis actor is the given one.
+class DefaultActorHost : public MvSessionHost
+{
+public:
+    MvString GetDefaultAnalysisActor() const override { return name; }
+    MvString name;
+};
+
+// The README's folder command on worker threads, in each form a user may
+// give it: the early analyses run and are used, and the animations are
+// those of one file at a time. Without -analysisactor the actor's own
+// default is used, else the studio's (a name not installed stands for an
+// empty actor, as one file at a time does); an actor file that cannot be
+// read is said on the console, once.
+TEST_F(AnalysisWidgetTest, TheReadmesFolderCommandRunsOnWorkerThreadsInEveryForm)
+{
+    MvRegisterSessionClasses();
+    SaveAnalysisActor("Gestures");
+    SaveAnalysisActor("Default");
+    folder.Write("Broken.movara", "not an actor");
+    const std::string lines = folder.Path() + "Lines/";
+    std::filesystem::create_directories(lines);
+    const std::string wav = WriteSpeech();
+    for (int i = 0; i < 3; ++i)
+    {
+        std::filesystem::copy_file(wav, lines + "take" + std::to_string(i) + ".wav");
+        std::ofstream(lines + "take" + std::to_string(i) + ".txt")
+            << MvWideToUtf8(MvWString(MvTesting::kMvGestureTranscript)).GetData();
+    }
+    MvCommandSyntax syntax;
+    MvCommandFactory factory = nullptr;
+    ASSERT_TRUE(MvProvideStudioCommand(MvString("analyze"), syntax, factory));
+    ASSERT_TRUE(MvVM::RegisterCommand(MvString("analyze"), syntax, factory));
+    const MvString threads("a_analysisthreads");
+    if (!MvVM::FindConsoleVariable(threads))
+    {
+        ASSERT_TRUE(MvVM::RegisterConsoleVariable(threads, MvString("0"), 0));
+    }
+
+    DefaultActorHost host;
+    MvStudioSession session(&host);
+    session.SetForwarder(widget);
+    session.SetCommandExecutor(nullptr);
+    session.SetPromptToSave(false);
+    MvSessionProxy::SetSession(&session);
+    const std::string readme = "analyze -directory \"" + lines.substr(0, lines.size() - 1) + "\" -language \"USEnglish\"";
+    const char* workerProblem = "The batch's files cannot be analysed on worker threads";
+    auto run = [&](const char* count, const char* actorDefault, const std::string& line) {
+        MvVM::FindConsoleVariable(threads)->SetString(MvString(count));
+        EXPECT_TRUE(session.NewActor());
+        session.GetActor()->GetPhonemeMap().SetDefaultMapping();
+        session.SetAnalysisActor(MvString(actorDefault));
+        widget->OnActorChanged(nullptr, session.GetActor());
+        widget->OnPhonemeMappingChanged(nullptr, &session.GetActor()->GetPhonemeMap());
+        const uint32_t before = widget->GetPrefetchedAnalysisCount();
+        engine.view.messages.clear();
+        EXPECT_EQ(MvVM::ExecuteCommand(MvString(line.c_str())), MvCommandResult::Success) << line;
+        const auto texts = Texts();
+        const auto reported = std::count_if(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.find(workerProblem) != std::string::npos;
+        });
+        return std::make_tuple(MvTesting::MvComparableAnimationBytes(*session.GetActor()),
+                               widget->GetPrefetchedAnalysisCount() - before, reported);
+    };
+    const struct
+    {
+        const char* form;
+        const char* studioDefault;
+        const char* actorDefault;
+        const char* used;  // the analysis actor the animations name
+        bool gestures;     // the gesture actor's brow is baked in
+    } forms[] = {
+        {"", "Default", "", "Default", true},
+        {"", "Default", "Gestures", "Gestures", true},
+        {"", "", "", "", false},
+        {"", "NotInstalled", "", "NotInstalled", false},
+        {" -analysisactor \"Gestures\"", "Default", "", "Gestures", true},
+        {" -analysisactor \"<None>\"", "Default", "", "<None>", false},
+        {" -analysisactor \"<Events Only>\"", "Default", "", "<Events Only>", false},
+    };
+    for (const auto& form : forms)
+    {
+        SCOPED_TRACE(std::string(form.form) + " with defaults \"" + form.studioDefault + "\", \"" +
+                     form.actorDefault + "\"");
+        host.name = form.studioDefault;
+        const auto [alone, aloneEarly, aloneReported] = run("1", form.actorDefault, readme + form.form);
+        const auto [threaded, threadedEarly, threadedReported] = run("3", form.actorDefault, readme + form.form);
+        ASSERT_EQ(alone.size(), 3u);
+        EXPECT_EQ(aloneEarly, 0u);
+        EXPECT_EQ(threadedEarly, 3u);
+        EXPECT_EQ(threadedReported, 0);
+        EXPECT_TRUE(threaded == alone);
+        const MvAnimGroup* group = session.GetActor()->FindAnimGroupByName(MvName("Lines"));
+        ASSERT_NE(group, nullptr);
+        const MvAnim* take = group->FindAnim(MvName("take0"));
+        ASSERT_NE(take, nullptr);
+        EXPECT_EQ(take->GetEditorOnlyData()->GetAnalysisActor(), MvString(form.used));
+        EXPECT_EQ(take->FindAnimCurve(MvName("Brow")) >= 0, form.gestures);
+    }
+
+    // An actor that cannot be read: one file at a time, and said once.
+    host.name = "Broken";
+    const auto [alone, aloneEarly, aloneReported] = run("1", "", readme);
+    const auto [threaded, threadedEarly, threadedReported] = run("3", "", readme);
+    EXPECT_EQ(threadedEarly, 0u);
+    EXPECT_EQ(aloneReported, 0);
+    EXPECT_EQ(threadedReported, 1);
+    EXPECT_TRUE(threaded == alone);
+    MvSessionProxy::SetSession(nullptr);
     widget->OnActorChanged(nullptr, nullptr);
 }
 

@@ -1,6 +1,7 @@
-// The folder walk of the batch analysis: the extension test with its dot,
-// non-recursive and recursive collection, the two non-ASCII warnings,
-// names that are not UTF-8, link loops and folders that cannot be opened.
+// The folder walk of the batch analysis and the windows: the extension test
+// with its dot, non-recursive and recursive collection in path order, the
+// two non-ASCII warnings, names that are not UTF-8, link loops and folders
+// that cannot be opened.
 
 #include <unistd.h>
 
@@ -15,7 +16,7 @@
 #include "console/MvConsoleLog.h"
 #include "console/testing/MvScopedConsoleEngine.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
-#include "ui/controls/FileTraverser.h"
+#include "session/MvFileTraverser.h"
 
 using namespace KelbruEnt::Mien;
 using ::testing::ElementsAre;
@@ -44,7 +45,7 @@ std::vector<std::string> Strings(const MvArray<MvString>& list)
 
 TEST(FileTraverserRules, TheExtensionNeedsItsDotAndIgnoresCase)
 {
-    const FileTraverser traverser(Extensions({"WAV", "ogg"}), nullptr);
+    const MvFileTraverser traverser(Extensions({"WAV", "ogg"}), nullptr);
     struct Case
     {
         const char* path;
@@ -61,9 +62,10 @@ TEST(FileTraverserRules, TheExtensionNeedsItsDotAndIgnoresCase)
 
 TEST(FileTraverserRules, AsciiMeansNoCharacterAbove127)
 {
-    EXPECT_TRUE(FileTraverser::IsAscii("/plain/path~\x7f.wav"));
-    EXPECT_FALSE(FileTraverser::IsAscii(wxString::FromUTF8("/caf\xc3\xa9/a.wav")));
-    EXPECT_FALSE(FileTraverser::IsAscii(wxString(wxUniChar(0x80))));
+    EXPECT_TRUE(MvFileTraverser::IsAscii("/plain/path~\x7f.wav"));
+    EXPECT_FALSE(MvFileTraverser::IsAscii("/caf\xc3\xa9/a.wav"));
+    EXPECT_FALSE(MvFileTraverser::IsAscii("\x80"));
+    EXPECT_FALSE(MvFileTraverser::IsAscii("bad\xff.wav"));
 }
 
 class DirectoryTraversal : public ::testing::Test
@@ -105,6 +107,23 @@ TEST_F(DirectoryTraversal, NonRecursiveTakesOnlyTheFolderItself)
     EXPECT_THAT(Collect(root, true), UnorderedElementsAre(root + "a.wav", root + "B.WAV", root + "sub/c.wav",
                                                           root + "sub/deeper/d.wav"));
     EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(DirectoryTraversal, TheListIsInPathOrderAndLinksToFilesAreFiles)
+{
+    MakeFolder("b");
+    MakeFolder("a/z");
+    for (const char* name : {"b/two.wav", "a/z/one.aiff", "a/one.WAV", "c.wav", "a/notes.txt"})
+        Touch(name);
+    std::filesystem::create_symlink(folder.File("c.wav"), folder.File("b/link.wav"));
+    std::filesystem::create_symlink(folder.File("gone.wav"), folder.File("b/dangling.wav"));
+    const std::string root = folder.Path();
+    EXPECT_THAT(Collect(root, true, {"wav", "aiff"}),
+                ElementsAre(root + "a/one.WAV", root + "a/z/one.aiff", root + "b/link.wav", root + "b/two.wav",
+                            root + "c.wav"));
+    // Without the closing slash the entries are joined with one.
+    const std::string bare = root.substr(0, root.size() - 1);
+    EXPECT_THAT(Collect(bare, false), ElementsAre(bare + "/c.wav"));
 }
 
 TEST_F(DirectoryTraversal, HiddenFoldersAreNotEntered)
@@ -175,6 +194,7 @@ TEST_F(DirectoryTraversal, LinkLoopsAreNeverFollowed)
     Touch("sub/a.wav");
     std::filesystem::create_directory_symlink("..", folder.File("sub/loop"));
     std::filesystem::create_directory_symlink(folder.File("sub"), folder.File("again"));
+    std::filesystem::create_directory_symlink("/", folder.File("sub/root.wav"));
     const std::string root = folder.Path();
     EXPECT_THAT(Collect(root, true), ElementsAre(root + "sub/a.wav"));
 }
