@@ -43,7 +43,10 @@ MvString* g_transcriptWarning = nullptr;
 
 struct TranscriptWarningWatch
 {
-    explicit TranscriptWarningWatch(MvString& warning) : previous(g_transcriptWarning) { g_transcriptWarning = &warning; }
+    explicit TranscriptWarningWatch(MvString& warning) : previous(g_transcriptWarning)
+    {
+        g_transcriptWarning = &warning;
+    }
     ~TranscriptWarningWatch() { g_transcriptWarning = previous; }
     TranscriptWarningWatch(const TranscriptWarningWatch&) = delete;
     TranscriptWarningWatch& operator=(const TranscriptWarningWatch&) = delete;
@@ -227,9 +230,9 @@ void MvAnalysisWidget::LogCallback(const char16_t* text, int32_t level)
     case MALL_Warning:
         MvConsolePrintText(MvConsoleLevel::Warning, line("WARNING"));
         MvVM::SetStatusWarning(body);
-        if (g_transcriptWarning)
-            if (const MvString text = MvWideToUtf8(body); std::string(text.GetData()).rfind(kTranscriptMismatch, 0) == 0)
-                *g_transcriptWarning = text;
+        if (const MvString text = MvWideToUtf8(body);
+            g_transcriptWarning && std::string(text.GetData()).rfind(kTranscriptMismatch, 0) == 0)
+            *g_transcriptWarning = text;
         break;
     case MALL_Information: MvConsolePrintText(MvConsoleLevel::Info, line("info")); break;
     case MALL_DeveloperError: MvConsolePrintText(MvConsoleLevel::Error, line("DEVERROR")); break;

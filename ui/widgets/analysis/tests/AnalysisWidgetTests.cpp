@@ -744,7 +744,8 @@ TEST_F(AnalysisWidgetTest, TheReadmesFolderCommandRunsOnWorkerThreadsInEveryForm
     session.SetCommandExecutor(nullptr);
     session.SetPromptToSave(false);
     MvSessionProxy::SetSession(&session);
-    const std::string readme = "analyze -directory \"" + lines.substr(0, lines.size() - 1) + "\" -language \"USEnglish\"";
+    const std::string readme =
+        "analyze -directory \"" + lines.substr(0, lines.size() - 1) + "\" -language \"USEnglish\"";
     const char* workerProblem = "The batch's files cannot be analysed on worker threads";
     auto run = [&](const char* count, const char* actorDefault, const std::string& line) {
         MvVM::FindConsoleVariable(threads)->SetString(MvString(count));
