@@ -3,16 +3,23 @@
 // when the reading grows in step with the nodes), "ratio_with_clear" adds the
 // engine's clearing of the scene after each. Each node has a placement, a
 // turn, a scale, a point light and a child node.
+//
+// And the generated test head's scene read with the checks that mend damaged
+// numbers and turns against the same reader without them, alternated: the
+// "ratio" of the readings should stay at most 1.05.
 
 #include <benchmark/benchmark.h>
 
 #include <Ogre.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "OgreSupport/Inc/MvOgreSceneReader.h"
 #include "OgreSupport/testing/MvHeadlessOgre.h"
+#include "OgreSupport/testing/MvTestAsset.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -78,6 +85,51 @@ void BM_SceneOf1000NodesAgainst100(benchmark::State& state)
     state.counters["ratio_with_clear"] = ratio(largeReading + largeClearing, smallReading + smallClearing);
 }
 BENCHMARK(BM_SceneOf1000NodesAgainst100)->Unit(benchmark::kMillisecond);
+
+// One reading of the text, checked or not, timed without the clearing.
+bool ReadHead(Ogre::SceneManager& scene, const std::string& text, bool checks, Clock::duration& reading)
+{
+    const Clock::time_point start = Clock::now();
+    MvOgreSceneLoadResult result;
+    MvOgreSceneReader reader(scene, result);
+    if (!checks)
+        reader.SkipChecksForBenchmark();
+    const bool read = reader.Read(text, "MvTestHead.scene") && result.mainEntity;
+    reading += Clock::now() - start;
+    result = MvOgreSceneLoadResult();
+    scene.clearScene();
+    return read;
+}
+
+void BM_TestHeadSceneWithChecksAgainstWithout(benchmark::State& state)
+{
+    MvHeadlessOgre engine;
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.addResourceLocation(MvTesting::MvTestAssetFolder(), "FileSystem", "Movara_Studio_Actor_Resources");
+    groups.initialiseResourceGroup("Movara_Studio_Actor_Resources");
+    Ogre::SceneManager* scene = engine.CreateSceneManager();
+    std::ifstream in(MvTesting::MvTestAssetFolder() + "MvTestHead.scene");
+    std::stringstream text;
+    text << in.rdbuf();
+    Clock::duration checked{}, unchecked{};
+    // The first reading loads the mesh.
+    if (!ReadHead(*scene, text.str(), true, checked) || !ReadHead(*scene, text.str(), false, unchecked))
+    {
+        state.SkipWithError("the test head was not read");
+        return;
+    }
+    checked = unchecked = Clock::duration{};
+    bool checkedFirst = true;
+    for (auto _ : state)
+    {
+        // Each goes first in turn, so that neither always meets a warm cache.
+        benchmark::DoNotOptimize(ReadHead(*scene, text.str(), checkedFirst, checkedFirst ? checked : unchecked));
+        benchmark::DoNotOptimize(ReadHead(*scene, text.str(), !checkedFirst, checkedFirst ? unchecked : checked));
+        checkedFirst = !checkedFirst;
+    }
+    state.counters["ratio"] = static_cast<double>(checked.count()) / static_cast<double>(unchecked.count());
+}
+BENCHMARK(BM_TestHeadSceneWithChecksAgainstWithout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

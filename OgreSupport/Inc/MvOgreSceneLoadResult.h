@@ -39,6 +39,7 @@ struct MvOgreSceneLoadResult
     bool texturesFailed = false;   // the main entity's textures fell back to the checker
     int entityCount = 0;
     int lightCount = 0;
+    int mendedNumbers = 0;         // numbers and turns mended, each warned about
     std::vector<Ogre::Light*> lights;                // in reading order
     std::vector<MvOgreSceneCameraInfo> cameras;      // in reading order
     Ogre::Entity* mainEntity = nullptr;              // the first entity made

@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include <cmath>
+#include <limits>
 
 #include "console/MvConsoleLog.h"
 
@@ -29,67 +30,31 @@ std::string ReadText(const XMLElement& element, const char* attribute)
     return text ? std::string(text) : std::string();
 }
 
-Ogre::Vector3 ReadVector(const XMLElement& element, float fallback = 0.0f)
-{
-    return Ogre::Vector3(MvOgreSceneReader::ReadFloat(element, "x", fallback),
-                         MvOgreSceneReader::ReadFloat(element, "y", fallback),
-                         MvOgreSceneReader::ReadFloat(element, "z", fallback));
-}
-
-Ogre::ColourValue ReadColour(const XMLElement& element)
-{
-    return Ogre::ColourValue(MvOgreSceneReader::ReadFloat(element, "r"), MvOgreSceneReader::ReadFloat(element, "g"),
-                             MvOgreSceneReader::ReadFloat(element, "b"), 1.0f);
-}
-
 Ogre::Quaternion AngleAxis(float degrees, const Ogre::Vector3& axis)
 {
     return Ogre::Quaternion(Ogre::Degree(degrees), axis);
 }
 
-// Either all of axisX, axisY, axisZ and angle, or all of qx, qy, qz and qw;
-// false when neither set is complete.
-bool ReadRotation(const XMLElement& element, Ogre::Quaternion& rotation)
+// A turn the engine can use: finite and of a length that normalises (in
+// double, so that large components do not overflow); unit on return.
+bool MakeUnit(double w, double x, double y, double z, Ogre::Quaternion& rotation)
 {
-    float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    auto readAll = [&](const char* const (&names)[4]) {
-        for (int i = 0; i < 4; ++i)
-        {
-            if (element.QueryFloatAttribute(names[i], &values[i]) != tinyxml2::XML_SUCCESS)
-                return false;
-            values[i] = Tame(values[i]);
-        }
-        return true;
-    };
-    if (readAll({"axisX", "axisY", "axisZ", "angle"}))
-    {
-        rotation = AngleAxis(values[3], Ogre::Vector3(values[0], values[1], values[2]));
-        return true;
-    }
-    if (readAll({"qx", "qy", "qz", "qw"}))
-    {
-        rotation = Ogre::Quaternion(values[3], values[0], values[1], values[2]);
-        return true;
-    }
-    return false;
+    const double length = std::sqrt(w * w + x * x + y * y + z * z);
+    if (!std::isfinite(length) || length < 1e-12)
+        return false;
+    rotation = Ogre::Quaternion(static_cast<float>(w / length), static_cast<float>(x / length),
+                                static_cast<float>(y / length), static_cast<float>(z / length));
+    return true;
 }
 
-MvOgreSceneCameraInfo ReadCamera(const XMLElement& element)
+// The largest world placement or scale kept: beyond it the engine's bounds
+// overflow to infinities and NaNs.
+constexpr float kLargestPlacement = 1e15f;
+
+bool IsPlaceable(const Ogre::Vector3& v)
 {
-    MvOgreSceneCameraInfo camera;
-    camera.name = ReadText(element, "name");
-    float fov = std::fabs(MvOgreSceneReader::ReadFloat(element, "fov"));
-    // Exporters write radians or degrees: anything up to a full turn is radians.
-    if (fov <= Ogre::Math::TWO_PI)
-        fov = Ogre::Radian(fov).valueDegrees();
-    camera.fieldOfViewDegrees = fov;
-    if (const XMLElement* clipping = element.FirstChildElement("clipping"))
-    {
-        camera.nearClip = MvOgreSceneReader::ReadFloat(*clipping, "near");
-        camera.farClip = MvOgreSceneReader::ReadFloat(*clipping, "far");
-        camera.hasClipping = true;
-    }
-    return camera;
+    return std::fabs(v.x) <= kLargestPlacement && std::fabs(v.y) <= kLargestPlacement &&
+           std::fabs(v.z) <= kLargestPlacement;
 }
 
 }  // namespace
@@ -112,8 +77,133 @@ float MvOgreSceneReader::ReadFloat(const XMLElement& element, const char* attrib
     return Tame(value);
 }
 
-bool MvOgreSceneReader::Read(const std::string& text)
+void MvOgreSceneReader::SkipChecksForBenchmark()
 {
+    m_checks = false;
+}
+
+std::string MvOgreSceneReader::Where() const
+{
+    std::string where = "Scene file \"" + m_fileName + "\", ";
+    if (m_node)
+        where += *m_node ? "node \"" + std::string(m_node) + "\"" : std::string("a node without a name");
+    else
+        where += "outside the nodes";
+    return where;
+}
+
+float MvOgreSceneReader::Number(const XMLElement& element, const char* attribute, float fallback,
+                                float replacement)
+{
+    float value = fallback;
+    element.QueryFloatAttribute(attribute, &value);
+    if (!m_checks)
+        return Tame(value);
+    if (std::isfinite(value))
+        return value;
+    const float mended = std::isnan(replacement) ? Tame(value) : replacement;
+    MvConsoleWarn("%s: <%s %s=\"%s\"> is not a finite number; %g is used.", Where().c_str(), element.Name(),
+                  attribute, element.Attribute(attribute), static_cast<double>(mended));
+    m_result.mendedNumbers++;
+    return mended;
+}
+
+Ogre::Vector3 MvOgreSceneReader::ReadVector(const XMLElement& element, float replacement)
+{
+    // One after the other, so that the warnings come in the file's order.
+    const float x = Number(element, "x", 0.0f, replacement);
+    const float y = Number(element, "y", 0.0f, replacement);
+    return Ogre::Vector3(x, y, Number(element, "z", 0.0f, replacement));
+}
+
+Ogre::ColourValue MvOgreSceneReader::ReadColour(const XMLElement& element)
+{
+    const float r = Number(element, "r");
+    const float g = Number(element, "g");
+    return Ogre::ColourValue(r, g, Number(element, "b"), 1.0f);
+}
+
+bool MvOgreSceneReader::ReadRotation(const XMLElement& element, Ogre::Quaternion& rotation)
+{
+    const auto complete = [&](const char* const (&names)[4]) {
+        float ignored = 0.0f;
+        for (const char* name : names)
+            if (element.QueryFloatAttribute(name, &ignored) != tinyxml2::XML_SUCCESS)
+                return false;
+        return true;
+    };
+    const bool angleAxis = complete({"axisX", "axisY", "axisZ", "angle"});
+    if (!angleAxis && !complete({"qx", "qy", "qz", "qw"}))
+        return false;
+    const auto read = [&](const char* name) {
+        float value = 0.0f;
+        element.QueryFloatAttribute(name, &value);
+        return m_checks ? value : Tame(value);
+    };
+    const auto unturned = [&](const char* why) {
+        MvConsoleWarn("%s: the rotation %s; the node is not turned.", Where().c_str(), why);
+        m_result.mendedNumbers++;
+        rotation = Ogre::Quaternion::IDENTITY;
+        return true;
+    };
+    if (angleAxis)
+    {
+        const float axisX = read("axisX");
+        const float axisY = read("axisY");
+        const Ogre::Vector3 axis(axisX, axisY, read("axisZ"));
+        const float angle = read("angle");
+        if (!m_checks)
+        {
+            rotation = AngleAxis(angle, axis);
+            return true;
+        }
+        if (!std::isfinite(axis.x) || !std::isfinite(axis.y) || !std::isfinite(axis.z) || !std::isfinite(angle))
+            return unturned("holds a number that is not finite");
+        const double length = std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
+                                        static_cast<double>(axis.z) * axis.z);
+        if (!(length >= 1e-12))
+            return unturned("has an axis without direction");
+        const Ogre::Vector3 unitAxis(static_cast<float>(axis.x / length), static_cast<float>(axis.y / length),
+                                     static_cast<float>(axis.z / length));
+        const Ogre::Quaternion turn = AngleAxis(angle, unitAxis);
+        MakeUnit(turn.w, turn.x, turn.y, turn.z, rotation);
+        return true;
+    }
+    const float x = read("qx"), y = read("qy"), z = read("qz"), w = read("qw");
+    if (!m_checks)
+    {
+        rotation = Ogre::Quaternion(w, x, y, z);
+        return true;
+    }
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !std::isfinite(w))
+        return unturned("holds a number that is not finite");
+    if (!MakeUnit(w, x, y, z, rotation))
+        return unturned("is a zero quaternion");
+    return true;
+}
+
+MvOgreSceneCameraInfo MvOgreSceneReader::ReadCamera(const XMLElement& element)
+{
+    MvOgreSceneCameraInfo camera;
+    camera.name = ReadText(element, "name");
+    float fov = std::fabs(Number(element, "fov"));
+    // Exporters write radians or degrees: anything up to a full turn is radians.
+    if (fov <= Ogre::Math::TWO_PI)
+        fov = Ogre::Radian(fov).valueDegrees();
+    camera.fieldOfViewDegrees = fov;
+    if (const XMLElement* clipping = element.FirstChildElement("clipping"))
+    {
+        camera.nearClip = Number(*clipping, "near");
+        camera.farClip = Number(*clipping, "far");
+        camera.hasClipping = true;
+    }
+    return camera;
+}
+
+bool MvOgreSceneReader::Read(const std::string& text, const std::string& fileName)
+{
+    m_fileName = fileName.empty() ? std::string("(unnamed)") : fileName;
+    m_node = nullptr;
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     // The parser refuses documents nested deeper than its limit, so the
     // node recursion below stays shallow.
@@ -142,9 +232,21 @@ bool MvOgreSceneReader::Read(const std::string& text)
         return false;
     m_nodesRotation = Ogre::Quaternion::IDENTITY;
     if (const XMLElement* rotation = nodes->FirstChildElement("rotation"))
-        m_nodesRotation = AngleAxis(ReadFloat(*rotation, "angle"),
-                                    Ogre::Vector3(ReadFloat(*rotation, "axisX"), ReadFloat(*rotation, "axisY"),
-                                                  ReadFloat(*rotation, "axisZ")));
+    {
+        // Missing parts read as 0, as they always have.
+        const float angle = Number(*rotation, "angle", 0.0f, 0.0f);
+        const float axisX = Number(*rotation, "axisX", 0.0f, 0.0f);
+        const float axisY = Number(*rotation, "axisY", 0.0f, 0.0f);
+        const Ogre::Vector3 axis(axisX, axisY, Number(*rotation, "axisZ", 0.0f, 0.0f));
+        m_nodesRotation = AngleAxis(angle, axis);
+        if (m_checks && !MakeUnit(m_nodesRotation.w, m_nodesRotation.x, m_nodesRotation.y, m_nodesRotation.z,
+                                  m_nodesRotation))
+        {
+            MvConsoleWarn("%s: the <nodes> rotation has no direction; the nodes are not turned.", Where().c_str());
+            m_result.mendedNumbers++;
+            m_nodesRotation = Ogre::Quaternion::IDENTITY;
+        }
+    }
     for (const XMLElement* node = nodes->FirstChildElement("node"); node; node = node->NextSiblingElement("node"))
         if (!ReadNode(*node, m_sceneManager.getRootSceneNode()))
             return false;
@@ -156,19 +258,24 @@ bool MvOgreSceneReader::ReadNode(const XMLElement& element, Ogre::SceneNode* par
     if (!parent)
         return false;
     Ogre::SceneNode* node = nullptr;
+    const std::string name = ReadText(element, "name");
+    const char* outerNode = m_node;
+    m_node = name.c_str();
     try
     {
-        const std::string name = ReadText(element, "name");
         Ogre::Vector3 position = Ogre::Vector3::ZERO;
         if (const XMLElement* p = element.FirstChildElement("position"))
-            position = ReadVector(*p);
+            position = ReadVector(*p, 0.0f);
         Ogre::Quaternion rotation = Ogre::Quaternion::IDENTITY;
         if (const XMLElement* r = element.FirstChildElement("rotation"))
             if (!ReadRotation(*r, rotation))
+            {
+                m_node = outerNode;
                 return false;
+            }
         Ogre::Vector3 scale = Ogre::Vector3::UNIT_SCALE;
         if (const XMLElement* s = element.FirstChildElement("scale"))
-            scale = ReadVector(*s);
+            scale = ReadVector(*s, 1.0f);
 
         // The engine refuses an empty name; a nameless node gets one of its own.
         node = name.empty() ? parent->createChildSceneNode() : parent->createChildSceneNode(name);
@@ -183,12 +290,26 @@ bool MvOgreSceneReader::ReadNode(const XMLElement& element, Ogre::SceneNode* par
             node->setOrientation(rotation);
         }
         node->setScale(scale);
+        if (m_checks && (!IsPlaceable(node->_getDerivedPosition()) || !IsPlaceable(node->_getDerivedScale())))
+        {
+            MvConsoleWarn("%s: its placement or scale in the world is beyond %g; it takes its parent's.",
+                          Where().c_str(), static_cast<double>(kLargestPlacement));
+            m_result.mendedNumbers++;
+            node->setPosition(Ogre::Vector3::ZERO);
+            node->setOrientation(Ogre::Quaternion::IDENTITY);
+            node->setScale(Ogre::Vector3::UNIT_SCALE);
+            position = Ogre::Vector3::ZERO;
+            rotation = Ogre::Quaternion::IDENTITY;
+        }
 
         if (const XMLElement* entityElement = element.FirstChildElement("entity"))
         {
             Ogre::Entity* entity = ReadEntity(*entityElement);
             if (!entity)
+            {
+                m_node = outerNode;
                 return false;
+            }
             node->attachObject(entity);
             if (entity == m_result.mainEntity)
                 m_result.mainNode = node;
@@ -197,7 +318,10 @@ bool MvOgreSceneReader::ReadNode(const XMLElement& element, Ogre::SceneNode* par
         {
             Ogre::Light* light = ReadLight(*lightElement);
             if (!light)
+            {
+                m_node = outerNode;
                 return false;
+            }
             node->attachObject(light);
         }
         if (const XMLElement* cameraElement = element.FirstChildElement("camera"))
@@ -216,13 +340,18 @@ bool MvOgreSceneReader::ReadNode(const XMLElement& element, Ogre::SceneNode* par
         // A node the engine would not make (a name already taken) is passed
         // over with everything below it.
         if (!node)
+        {
+            m_node = outerNode;
             return true;
+        }
     }
 
-    for (const XMLElement* child = element.FirstChildElement("node"); child; child = child->NextSiblingElement("node"))
-        if (!ReadNode(*child, node))
-            return false;
-    return true;
+    bool read = true;
+    for (const XMLElement* child = element.FirstChildElement("node"); child && read;
+         child = child->NextSiblingElement("node"))
+        read = ReadNode(*child, node);
+    m_node = outerNode;
+    return read;
 }
 
 std::string MvOgreSceneReader::MakeFreeName(bool entity)
@@ -308,21 +437,37 @@ Ogre::Light* MvOgreSceneReader::ReadLight(const XMLElement& element)
         {
             if (const XMLElement* normal = element.FirstChildElement("normal"))
             {
-                // The direction is the light's own, under its node's turn.
+                const Ogre::Vector3 direction = ReadVector(*normal, 0.0f);
+                // A direction without length would turn the light's node into NaNs.
+                if (m_checks && direction.squaredLength() < 1e-12f)
+                {
+                    MvConsoleWarn("%s: the <normal> of the light \"%s\" has no direction; the light keeps its own.",
+                                  Where().c_str(), name.c_str());
+                    m_result.mendedNumbers++;
+                }
+                else
+                {
+                    // The direction is the light's own, under its node's turn.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-                light->setDirection(ReadVector(*normal));
+                    light->setDirection(direction);
 #pragma GCC diagnostic pop
+                }
             }
             if (light->getType() == Ogre::Light::LT_SPOTLIGHT)
                 if (const XMLElement* range = element.FirstChildElement("lightRange"))
-                    light->setSpotlightRange(Ogre::Radian(ReadFloat(*range, "inner")),
-                                             Ogre::Radian(ReadFloat(*range, "outer")), ReadFloat(*range, "falloff"));
+                {
+                    const float inner = Number(*range, "inner");
+                    const float outer = Number(*range, "outer");
+                    light->setSpotlightRange(Ogre::Radian(inner), Ogre::Radian(outer), Number(*range, "falloff"));
+                }
         }
         else if (const XMLElement* attenuation = element.FirstChildElement("lightAttenuation"))
         {
-            light->setAttenuation(ReadFloat(*attenuation, "range"), ReadFloat(*attenuation, "constant"),
-                                  ReadFloat(*attenuation, "linear"), ReadFloat(*attenuation, "quadratic"));
+            const float range = Number(*attenuation, "range");
+            const float constant = Number(*attenuation, "constant");
+            const float linear = Number(*attenuation, "linear");
+            light->setAttenuation(range, constant, linear, Number(*attenuation, "quadratic"));
         }
         if (const XMLElement* diffuse = element.FirstChildElement("colourDiffuse"))
             light->setDiffuseColour(ReadColour(*diffuse));

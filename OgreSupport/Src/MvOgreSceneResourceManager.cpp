@@ -52,7 +52,7 @@ MvOgreSceneLoadResult MvOgreSceneResourceManager::LoadScene(const std::string& r
         if (!stream)
             return result;
         MvOgreSceneReader reader(*sceneManager, result, entityFactory);
-        result.success = reader.Read(stream->getAsString());
+        result.success = reader.Read(stream->getAsString(), resourceName);
     }
     catch (const Ogre::Exception&)
     {

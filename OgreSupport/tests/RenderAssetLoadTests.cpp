@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <Ogre.h>
@@ -29,6 +31,7 @@ namespace L = MvTestHeadLayout;
 namespace {
 
 constexpr const char* kMeshOnlyName = "MeshOnlyHead";
+constexpr const char* kDamagedName = "DamagedHead";
 
 class TestClient : public MvOgreClient
 {
@@ -58,6 +61,7 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(meshOnly, "FileSystem", "MeshOnly");
         Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("MeshOnly");
+        WriteDamagedScene();
         Client() = new TestClient;
     }
     static void TearDownTestSuite()
@@ -65,6 +69,27 @@ protected:
         delete Client();
         Client() = nullptr;
         MvShutdownSessionSingletons();
+    }
+    // The head's own scene with the head node's turn a zero quaternion and
+    // its scale not finite, under a name of its own.
+    static void WriteDamagedScene()
+    {
+        std::ifstream in(MvTesting::MvTestAssetFolder() + L::kBaseName + ".scene");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string scene = text.str();
+        const auto replace = [&scene](const std::string& from, const std::string& to) {
+            const size_t at = scene.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            scene.replace(at, from.size(), to);
+        };
+        replace("<rotation qx=\"0\" qy=\"0\" qz=\"0\" qw=\"1\" />", "<rotation qx=\"0\" qy=\"0\" qz=\"0\" qw=\"0\" />");
+        replace("<scale x=\"1\" y=\"1\" z=\"1\" />", "<scale x=\"nan\" y=\"1e39\" z=\"-inf\" />");
+        const std::string folder = MvGLOgre::GetFolder() + "damaged/";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + kDamagedName + ".scene") << scene;
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(folder, "FileSystem", "Damaged");
+        Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("Damaged");
     }
     static TestClient*& Client()
     {
@@ -212,6 +237,40 @@ TEST_F(RenderAssetLoadTest, StudioCamerasGetRenderCamerasFramedOnTheHead)
     client->ClearScene();
     EXPECT_EQ(client->GetCameraManager()->FindRenderCamera(MvName("Closeup")), nullptr);
     EXPECT_FALSE(client->GetSceneManager()->hasCamera("Closeup"));
+}
+
+// A head node turned by a zero quaternion and scaled by numbers that are not
+// finite loads unturned and unscaled, says so naming the file and the node,
+// and renders with bounds the engine can use.
+TEST_F(RenderAssetLoadTest, ADamagedSceneIsMendedAndTheHeadLoadsAndRenders)
+{
+    ASSERT_TRUE(client->LoadRenderAsset(MvString(kDamagedName)));
+    Ogre::Entity* entity = client->GetEntity();
+    ASSERT_NE(entity, nullptr);
+    Ogre::SceneNode* node = entity->getParentSceneNode();
+    EXPECT_EQ(node->getName(), "MvTestHead");
+    EXPECT_EQ(node->_getDerivedOrientation(), Ogre::Quaternion::IDENTITY);
+    EXPECT_EQ(node->_getDerivedScale(), Ogre::Vector3::UNIT_SCALE);
+    const std::string where = "Scene file \"DamagedHead.scene\", node \"MvTestHead\": ";
+    EXPECT_TRUE(Logged(where + "the rotation is a zero quaternion; the node is not turned."));
+    EXPECT_TRUE(Logged(where + "<scale x=\"nan\"> is not a finite number; 1 is used."));
+    EXPECT_TRUE(Logged(where + "<scale y=\"1e39\"> is not a finite number; 1 is used."));
+    EXPECT_TRUE(Logged(where + "<scale z=\"-inf\"> is not a finite number; 1 is used."));
+    // The rest of the file came in as well.
+    EXPECT_EQ(client->GetSceneLights().Length(), 2u);
+    EXPECT_EQ(client->completions, 1);
+
+    const Ogre::AxisAlignedBox box = GetEntityWorldBoundingBox(entity);
+    ASSERT_TRUE(box.isFinite());
+    EXPECT_FALSE(box.getMinimum().isNaN() || box.getMaximum().isNaN());
+    EXPECT_GT(box.getHalfSize().length(), 0.0f);
+    MvRenderFrameRequest request;
+    request.cameraName = MvName("Front");
+    request.width = 32;
+    request.height = 32;
+    request.fileName = MvString((MvGLOgre::GetFolder() + "damaged.png").c_str());
+    EXPECT_TRUE(client->RenderFrameToFile(request));
+    EXPECT_TRUE(std::filesystem::exists(MvGLOgre::GetFolder() + "damaged.png"));
 }
 
 TEST_F(RenderAssetLoadTest, AMissingAssetFailsWithoutAnEntity)

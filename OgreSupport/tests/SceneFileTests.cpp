@@ -43,11 +43,12 @@ protected:
         scene = engine.CreateSceneManager();
     }
 
-    bool Read(const std::string& text, MvOgreSceneEntityFactory factory = {})
+    bool Read(const std::string& text, MvOgreSceneEntityFactory factory = {},
+              const std::string& fileName = std::string())
     {
         result = MvOgreSceneLoadResult();
         MvOgreSceneReader reader(*scene, result, std::move(factory));
-        return reader.Read(text);
+        return reader.Read(text, fileName);
     }
 
     Ogre::SceneNode* Node(const char* name) const
@@ -422,4 +423,111 @@ TEST_F(SceneFileTest, NamelessNodesEntitiesAndLightsGetFreeNames)
     EXPECT_EQ(result.lightCount, 2);
     ASSERT_EQ(result.cameras.size(), 1u);
     EXPECT_EQ(result.cameras[0].name, "");
+}
+
+// Numbers that are not finite, turns that are no turn and placements the
+// engine's bounds would overflow on are mended, each named with its file and
+// node, and the rest of the scene still loads.
+TEST_F(SceneFileTest, DamagedPlacementsAreMendedAndNamedWithTheFileAndNode)
+{
+    struct Case
+    {
+        const char* name;
+        const char* transform;
+        Ogre::Vector3 position;
+        Ogre::Quaternion orientation;
+        Ogre::Vector3 scale;
+        std::vector<std::string> warnings;
+    };
+    const Ogre::Vector3 one = Ogre::Vector3::UNIT_SCALE;
+    const Ogre::Quaternion identity = Ogre::Quaternion::IDENTITY;
+    const Ogre::Quaternion halfY(Ogre::Degree(90), Ogre::Vector3::UNIT_Y);
+    const std::string where = "Scene file \"Damaged.scene\", node \"head\": ";
+    const Case cases[] = {
+        {"zero quaternion", "<rotation qx=\"0\" qy=\"0\" qz=\"0\" qw=\"0\"/>", Ogre::Vector3::ZERO, identity, one,
+         {where + "the rotation is a zero quaternion; the node is not turned."}},
+        {"scale not finite", "<scale x=\"nan\" y=\"1e39\" z=\"-inf\"/>", Ogre::Vector3::ZERO, identity, one,
+         {where + "<scale x=\"nan\"> is not a finite number; 1 is used.",
+          where + "<scale y=\"1e39\"> is not a finite number; 1 is used.",
+          where + "<scale z=\"-inf\"> is not a finite number; 1 is used."}},
+        {"both", "<rotation qx=\"0\" qy=\"0\" qz=\"0\" qw=\"0\"/><scale x=\"nan\" y=\"2\" z=\"2\"/>",
+         Ogre::Vector3::ZERO, identity, Ogre::Vector3(1, 2, 2),
+         {where + "the rotation is a zero quaternion; the node is not turned.",
+          where + "<scale x=\"nan\"> is not a finite number; 1 is used."}},
+        {"position not finite", "<position x=\"inf\" y=\"2\" z=\"nan\"/>", Ogre::Vector3(0, 2, 0), identity, one,
+         {where + "<position x=\"inf\"> is not a finite number; 0 is used.",
+          where + "<position z=\"nan\"> is not a finite number; 0 is used."}},
+        {"quaternion not finite", "<rotation qx=\"nan\" qy=\"0\" qz=\"0\" qw=\"1\"/>", Ogre::Vector3::ZERO,
+         identity, one, {where + "the rotation holds a number that is not finite; the node is not turned."}},
+        {"angle not finite", "<rotation axisX=\"0\" axisY=\"1\" axisZ=\"0\" angle=\"inf\"/>",
+         Ogre::Vector3::ZERO, identity, one,
+         {where + "the rotation holds a number that is not finite; the node is not turned."}},
+        {"axis without direction", "<rotation axisX=\"0\" axisY=\"0\" axisZ=\"0\" angle=\"90\"/>",
+         Ogre::Vector3::ZERO, identity, one,
+         {where + "the rotation has an axis without direction; the node is not turned."}},
+        {"long quaternion normalised", "<rotation qx=\"0\" qy=\"1e30\" qz=\"0\" qw=\"1e30\"/>",
+         Ogre::Vector3::ZERO, halfY, one, {}},
+        {"long axis normalised", "<rotation axisX=\"0\" axisY=\"7\" axisZ=\"0\" angle=\"90\"/>",
+         Ogre::Vector3::ZERO, halfY, one, {}},
+        {"scale the bounds overflow on", "<position x=\"1\" y=\"0\" z=\"0\"/><scale x=\"3e38\" y=\"1\" z=\"1\"/>",
+         Ogre::Vector3::ZERO, identity, one,
+         {where + "its placement or scale in the world is beyond 1e+15; it takes its parent's."}},
+    };
+    // One console for all: the morphers' names live in its runtime.
+    MvTesting::MvScopedConsoleEngine console;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        scene->clearScene();
+        console.view.messages.clear();
+        ASSERT_TRUE(Read(Scene(std::string("<node name=\"head\">") + c.transform + Entity("head") +
+                               "</node><node name=\"after\"><light name=\"after\"/></node>"),
+                         {}, "Damaged.scene"));
+        ASSERT_NE(Node("head"), nullptr);
+        EXPECT_TRUE(Node("head")->getPosition().positionEquals(c.position, 1e-5f)) << Node("head")->getPosition();
+        EXPECT_TRUE(Node("head")->getOrientation().equals(c.orientation, Ogre::Degree(0.01f)))
+            << Node("head")->getOrientation();
+        EXPECT_NEAR(Node("head")->getOrientation().Norm(), 1.0f, 1e-5f);
+        EXPECT_EQ(Node("head")->getScale(), c.scale);
+        EXPECT_EQ(console.view.Texts(), c.warnings);
+        EXPECT_EQ(result.mendedNumbers, static_cast<int>(c.warnings.size()));
+        // The head's bounds in the world are finite, and the scene read on.
+        ASSERT_NE(result.mainEntity, nullptr);
+        const Ogre::AxisAlignedBox box = result.mainEntity->getWorldBoundingBox(true);
+        ASSERT_TRUE(box.isFinite());
+        EXPECT_FALSE(box.getMinimum().isNaN() || box.getMaximum().isNaN());
+        EXPECT_EQ(result.lightCount, 1);
+    }
+    result = MvOgreSceneLoadResult();
+}
+
+// Lights, cameras and colours are mended too, and say so, each with the node
+// it is in (a node's own elements come before its children's).
+TEST_F(SceneFileTest, OtherDamagedNumbersAreNamedWithTheirElement)
+{
+    MvTesting::MvScopedConsoleEngine console;
+    const std::string nodes =
+        "<rotation axisX=\"0\" axisY=\"nan\" axisZ=\"0\" angle=\"90\"/>"
+        "<node name=\"outer\"><node name=\"spot\"><light name=\"spot\" type=\"spot\"><normal x=\"0\" y=\"0\" z=\"0\"/>"
+        "<lightRange inner=\"nan\" outer=\"0.6\" falloff=\"2\"/></light></node>"
+        "<camera name=\"c\" fov=\"inf\"/></node>"
+        "<node><light name=\"lamp\"><colourDiffuse r=\"-inf\" g=\"0.5\" b=\"0.5\"/></light></node>";
+    ASSERT_TRUE(Read(Scene(nodes, "<environment><colourAmbient r=\"nan\" g=\"0\" b=\"0\"/></environment>"), {},
+                     "Lit.scene"));
+    const std::vector<std::string> expected = {
+        "Scene file \"Lit.scene\", outside the nodes: <colourAmbient r=\"nan\"> is not a finite number; 1 is used.",
+        "Scene file \"Lit.scene\", outside the nodes: <rotation axisY=\"nan\"> is not a finite number; 0 is used.",
+        "Scene file \"Lit.scene\", node \"outer\": <camera fov=\"inf\"> is not a finite number; 1 is used.",
+        "Scene file \"Lit.scene\", node \"spot\": the <normal> of the light \"spot\" has no direction; the light keeps "
+        "its own.",
+        "Scene file \"Lit.scene\", node \"spot\": <lightRange inner=\"nan\"> is not a finite number; 1 is used.",
+        "Scene file \"Lit.scene\", a node without a name: <colourDiffuse r=\"-inf\"> is not a finite number; -1 is "
+        "used.",
+    };
+    EXPECT_EQ(console.view.Texts(), expected);
+    EXPECT_EQ(result.lightCount, 2);
+    ASSERT_EQ(result.lights.size(), 2u);
+    EXPECT_FALSE(result.lights[0]->getDerivedDirection().isNaN());
+    ASSERT_EQ(result.cameras.size(), 1u);
+    EXPECT_TRUE(result.cameras[0].orientation.equals(Ogre::Quaternion::IDENTITY, Ogre::Degree(0.01f)));
 }
