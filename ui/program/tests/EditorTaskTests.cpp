@@ -275,7 +275,7 @@ TEST_F(EditorTask, DragsAWorkspaceSliderInThePreview)
 TEST_F(EditorTask, CreatesAnAnimationFromARecordingAndItsTranscriptWithTheWizard)
 {
     // A recording of its own, and an analysis actor in the user's folder
-    // (the program ships none).
+    // made the studio's default instead of the one the program ships.
     const std::string speech = studio.Folder() + "speech/";
     fs::create_directories(speech);
     const std::string transcript = "Good morning. The weather is fine today.";
@@ -288,6 +288,8 @@ TEST_F(EditorTask, CreatesAnAnimationFromARecordingAndItsTranscriptWithTheWizard
     fs::copy_file(actor, actors + "Speaker.movara", error);
     ASSERT_FALSE(error) << error.message();
     ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(studio.Python("MvStudio.issueCommand('set -name \"g_defaultanalysisactor\" -value \"Speaker\"')"),
+              "True");
     ASSERT_EQ(studio.Python("MvStudio.issueCommand('select -type \"animgroup\" -names \"Greetings\"')"), "True");
 
     // Animation > Create Animation...: the menu's first row.
