@@ -510,8 +510,7 @@ TEST_F(MenuWalk, TheMouseThroughTheMenusRunsACommandOfEach)
     Answer("Rename Actor", {"key --clearmodifiers ctrl+a", "type --delay 20 Walked", "key Return"});
     Choose("Edit", 2);  // Undo
     Choose("Animation", 0);  // Create Animation...
-    // This build has no analysis actors: the wizard says so first.
-    Answer("Analysis Actor Error", {"key Return"});
+    // The build ships its analysis actor: the wizard opens with no error first.
     Answer("Create Animation Wizard", {"key Escape"});
     Choose("Help", 4);  // About
     Answer("About .*", {"key Escape"});
