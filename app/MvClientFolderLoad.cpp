@@ -47,6 +47,7 @@ MvClientFolderSettings MvLoadClientFolderSettings(MvClientFolderFile& clientspec
         if (!existed)
             clientspec.WriteDefaultFile(path);
         settings.defaultFileCreated = true;
+        settings.notRegularFile = existed && !S_ISREG(info.st_mode);
     }
 
     std::vector<std::string> roots;
@@ -79,6 +80,7 @@ void MvStudioApp::LoadClientSpec()
                                                              GetAppDirectory(), GetUserDirectory());
     // The notices of one start stay once raised.
     settings.defaultFileCreated = settings.defaultFileCreated || state.clientspecSettings.defaultFileCreated;
+    settings.notRegularFile = settings.notRegularFile || state.clientspecSettings.notRegularFile;
     settings.extraRootPaths = settings.extraRootPaths || state.clientspecSettings.extraRootPaths;
     settings.extraTemplatesPaths = settings.extraTemplatesPaths || state.clientspecSettings.extraTemplatesPaths;
     state.clientspecSettings = settings;

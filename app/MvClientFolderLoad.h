@@ -19,7 +19,8 @@ struct MvClientFolderSettings
     std::vector<std::string> analysisActorDirectories;
     std::vector<std::string> analysisLanguageDirectories;
     std::vector<std::string> themeDirectories;
-    bool defaultFileCreated = false;
+    bool defaultFileCreated = false;  // the defaults are used (a file was written only when none was there)
+    bool notRegularFile = false;      // the file is a FIFO, a device, a folder: nothing was read or written
     bool extraRootPaths = false;
     bool extraTemplatesPaths = false;
 };

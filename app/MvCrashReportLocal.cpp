@@ -8,8 +8,13 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 #include "app/MvProductInfo.h"
 
@@ -150,6 +155,11 @@ void MvCrashReportLocal::AddFilesWithPrefix(const char* folder, const char* pref
         return;
     const size_t prefixLength = std::strlen(prefix);
     const size_t folderLength = std::strlen(folder);
+    // The folder's own name starts each description: a report is sent by
+    // hand, and the path above names the user's home.
+    size_t folderNameAt = folderLength > 0 && folder[folderLength - 1] == '/' ? folderLength - 1 : folderLength;
+    while (folderNameAt > 0 && folder[folderNameAt - 1] != '/')
+        --folderNameAt;
     for (;;)
     {
         const long bytes = ::syscall(SYS_getdents64, fd, g_directory, sizeof g_directory);
@@ -172,7 +182,7 @@ void MvCrashReportLocal::AddFilesWithPrefix(const char* folder, const char* pref
                 continue;
             std::memcpy(path, folder, folderLength);
             std::memcpy(path + folderLength, name, nameLength + 1);
-            AddFile(path, path);
+            AddFile(path, path + folderNameAt);
         }
     }
     ::close(fd);
@@ -320,6 +330,68 @@ bool MvCrashReportLocal::Process(const char* zipPath)
     if (!kept)
         ::unlink(partPath);
     g_unfinishedPart[0] = '\0';
+    return kept;
+}
+
+namespace {
+
+// The waiting zips that running reporter processes were given.
+std::set<std::string> ZipsOfRunningReporters(const std::string& reporterSwitch)
+{
+    std::set<std::string> zips;
+    std::error_code error;
+    for (const auto& process : std::filesystem::directory_iterator("/proc", error))
+    {
+        const std::string name = process.path().filename().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        std::ifstream file(process.path() / "cmdline", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<std::string> arguments;
+        for (size_t at = 0; at < text.size();)
+        {
+            const size_t end = std::min(text.find('\0', at), text.size());
+            arguments.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        for (size_t i = 0; i + 1 < arguments.size(); ++i)
+            if (arguments[i] == reporterSwitch)
+                zips.insert(arguments[i + 1]);
+    }
+    return zips;
+}
+
+}  // namespace
+
+std::vector<std::string> MvKeepAbandonedCrashReports(const std::string& folder, const std::string& reporterSwitch)
+{
+    namespace fs = std::filesystem;
+    constexpr const char kPending[] = ".zip.pending";
+    constexpr size_t kPendingLength = sizeof kPending - 1;
+    std::vector<std::string> kept;
+    std::error_code error;
+    std::set<std::string> running;
+    bool looked = false;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+    {
+        const std::string path = entry.path().string();
+        if (path.size() <= kPendingLength || path.compare(path.size() - kPendingLength, kPendingLength, kPending) != 0 ||
+            !entry.is_regular_file(error) || entry.is_symlink(error))
+            continue;
+        if (!looked)
+        {
+            running = ZipsOfRunningReporters(reporterSwitch);
+            looked = true;
+        }
+        if (running.count(path))
+            continue;
+        const std::string final = path.substr(0, path.size() - std::strlen(".pending"));
+        if (fs::exists(fs::symlink_status(final, error)))
+            fs::remove(path, error);
+        else if (fs::rename(path, final, error); !error)
+            kept.push_back(final);
+    }
+    std::sort(kept.begin(), kept.end());
     return kept;
 }
 

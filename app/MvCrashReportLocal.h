@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "runtime/core/MvNamespace.h"
 
@@ -15,6 +16,14 @@ MV_NAMESPACE_BEGIN
 // "CrashReport".
 std::string MvMakeCrashReportName(const std::string& productName);
 const std::string& MvGetCrashReportName();
+
+// The waiting reports ("<name>.zip.pending") in folder that no running
+// reporter process (started with reporterSwitch and that file) still asks
+// about: its run was killed before it kept or discarded the report. Each is
+// kept under its final name, as the reporter does when it cannot ask (one
+// already there wins and the waiting one goes). The final paths, sorted.
+// Not for a signal handler.
+std::vector<std::string> MvKeepAbandonedCrashReports(const std::string& folder, const std::string& reporterSwitch);
 
 class MvCrashReportLocal
 {
@@ -26,8 +35,9 @@ public:
     // Returns false when the list is full or a text is too long.
     bool AddFile(const char* path, const char* description);
     // Every regular file directly in folder (ending with '/') whose name has
-    // an extension and, without it, begins with prefix; described by its
-    // full path. Symbolic links are left out.
+    // an extension and, without it, begins with prefix; described by the
+    // folder's own name and the file's ("Logs/<name>"), nothing above the
+    // user folder. Symbolic links are left out.
     void AddFilesWithPrefix(const char* folder, const char* prefix);
     size_t GetFileCount() const { return m_count; }
     const char* GetFilePath(size_t index) const { return m_files[index].path; }

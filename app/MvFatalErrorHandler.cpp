@@ -129,8 +129,15 @@ void WriteCrashLog(int signal, const siginfo_t* info)
         if (info->si_code < 0)
             WriteText(fd, "-");
         WriteNumber(fd, static_cast<uint64_t>(info->si_code < 0 ? -static_cast<int64_t>(info->si_code) : info->si_code), 10);
-        WriteText(fd, ", address ");
-        WriteNumber(fd, reinterpret_cast<uintptr_t>(info->si_addr), 16);
+        // Only a fault the processor raised has an address; for a raised
+        // signal (code 0 or below) the field holds the sender's process id.
+        const bool hasAddress = info->si_code > 0 &&
+                                (signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE);
+        if (hasAddress)
+        {
+            WriteText(fd, ", address ");
+            WriteNumber(fd, reinterpret_cast<uintptr_t>(info->si_addr), 16);
+        }
     }
     WriteText(fd, ")\nBacktrace:\n");
     void* frames[64];

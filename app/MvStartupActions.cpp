@@ -28,9 +28,10 @@ void MvStudioApp::RunStartupActions()
     const AppState& state = State();
     const std::string path = state.clientspec.GetPath().empty() ? GetUserDirectory() + kMvDefaultClientFolderFileName
                                                                 : state.clientspec.GetPath();
+    MvNoticeAbandonedCrashReports(GetCrashReportsDirectory());
     if (state.clientspecSettings.defaultFileCreated)
     {
-        MvShowDefaultClientspecNotice(path);
+        MvShowDefaultClientspecNotice(path, state.clientspecSettings.notRegularFile);
     }
     for (const char* key : {"root", "templates"})
     {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/MvCrashMarkers.h"
+#include "app/MvCrashReportLocal.h"
 #include "app/MvFileUtilities.h"
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
@@ -55,8 +56,28 @@ bool MvShowWxPythonNotice()
     return true;
 }
 
-std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath)
+void MvNoticeAbandonedCrashReports(const std::string& crashReportsFolder)
 {
+    for (const std::string& path : MvKeepAbandonedCrashReports(crashReportsFolder, kMvCrashReporterSwitch))
+        MvVM::PrintWarning(MvString(("The crash report of an earlier run was left waiting to be sent; it is kept as " +
+                                     path + " for you to send by hand or delete.")
+                                        .c_str()),
+                           false);
+}
+
+std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath, bool notRegularFile)
+{
+    if (notRegularFile)
+        return {
+            "Your clientspec file is not a regular file, so it was not read and the defaults are used; nothing has "
+            "been written in its place.",
+            "The path to your clientspec file is " + clientspecPath,
+            "Replace it with a regular file; if you use source control, set its root to the same directory you use "
+            "as your source control root.",
+            "You must restart Movara Studio before changes to the clientspec file will take effect.",
+            "The clientspec file is used to ensure the relative paths stored in the actor are relative to a known "
+            "root path.",
+        };
     return {
         "You did not have a clientspec file, and one has been created for you.",
         "The path to your clientspec file is " + clientspecPath,
@@ -68,12 +89,16 @@ std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clien
     };
 }
 
-void MvShowDefaultClientspecNotice(const std::string& clientspecPath)
+void MvShowDefaultClientspecNotice(const std::string& clientspecPath, bool notRegularFile)
 {
-    std::string text = "A default clientspec file has been created. Please check the warnings in the Logs tab for more "
-                       "information and edit the default clientspec file. You must restart Movara Studio before "
-                       "changes to the clientspec file will take effect.\n";
-    for (const std::string& line : MvDefaultClientspecNoticeLines(clientspecPath))
+    std::string text = notRegularFile
+                           ? "The clientspec file is not a regular file, and the defaults are used. Please check the "
+                             "warnings in the Logs tab for more information. You must restart Movara Studio before "
+                             "changes to the clientspec file will take effect.\n"
+                           : "A default clientspec file has been created. Please check the warnings in the Logs tab for "
+                             "more information and edit the default clientspec file. You must restart Movara Studio "
+                             "before changes to the clientspec file will take effect.\n";
+    for (const std::string& line : MvDefaultClientspecNoticeLines(clientspecPath, notRegularFile))
     {
         MvVM::PrintWarning(MvString(line.c_str()), true);
         text += "\n" + line;

@@ -27,11 +27,16 @@ std::string MvWxPythonNoticeText(const std::string& documentationAddress);
 bool MvShowCrashRecoveryNotice(const std::string& settingsFolder);
 // Shows the wxPython notice when wxPython did not start; true when shown.
 bool MvShowWxPythonNotice();
-// The lines the log gets when the default clientspec was created at path.
-std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath);
+// Keeps the crash reports a killed reporter left waiting in the folder and
+// says so in the log, one warning each.
+void MvNoticeAbandonedCrashReports(const std::string& crashReportsFolder);
+// The lines the log gets when the default clientspec was created at path,
+// or, when what is there is no regular file, that it was not read, the
+// defaults are used and nothing was written.
+std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath, bool notRegularFile = false);
 // Logs those lines as warnings and shows the box, which holds them all: a
 // status line cuts a long line off, and the Logs tab cannot be reached
 // while the box is open.
-void MvShowDefaultClientspecNotice(const std::string& clientspecPath);
+void MvShowDefaultClientspecNotice(const std::string& clientspecPath, bool notRegularFile = false);
 
 MV_NAMESPACE_END

@@ -64,6 +64,8 @@ class MvStudioOptions
 {
 public:
     static constexpr uint32_t kMaxAudioCacheMegabytes = 1024;
+    static constexpr int kMinDefaultFrameRate = 24;
+    static constexpr int kMaxDefaultFrameRate = 120;
 
     static MvStudioOptionValues& Values();
 

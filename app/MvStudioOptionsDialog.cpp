@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 
 #include "app/MvStayOnTopSuspension.h"
+#include "app/MvStudioOptions.h"
 #include "session/MvColourMap.h"
 
 MV_NAMESPACE_BEGIN
@@ -23,8 +24,8 @@ constexpr const char* kColourButtons[] = {
     "Change Widget Outline...",
 };
 
-constexpr int kAnimationFrameRateMin = 24;
-constexpr int kAnimationFrameRateMax = 120;
+constexpr int kAnimationFrameRateMin = MvStudioOptions::kMinDefaultFrameRate;
+constexpr int kAnimationFrameRateMax = MvStudioOptions::kMaxDefaultFrameRate;
 
 wxString Wide(const std::string& text) { return wxString::FromUTF8(text.c_str()); }
 

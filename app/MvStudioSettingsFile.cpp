@@ -1,9 +1,11 @@
 #include "app/MvStudioSettingsFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 #include "app/MvColourText.h"
@@ -67,6 +69,12 @@ constexpr DirectoryKey kDirectoryKeys[] = {
     {"/Directories/Publish", &MvStudioOptionValues::publishDirectory},
 };
 
+// Larger than any screen; a main window less than this wide or high could
+// not show its menus.
+constexpr long kMaxPixels = 16384;
+constexpr long kMinWindowSide = 200;
+constexpr long kMinPhonemeBarHeight = 10;
+
 constexpr const char* kSplitterKeys[] = {"/MainWnd/MainSplitter", "/MainWnd/FacegraphSplitter",
                                          "/MainWnd/AnimSplitter"};
 
@@ -80,9 +88,68 @@ std::string ReadText(wxConfigBase& config, const char* key, const std::string& f
 
 MvConsoleVariable* FindVariable(const char* name) { return MvVM::FindConsoleVariable(MvString(name)); }
 
+// A stored number outside what the studio can use is brought back to the
+// nearest value it can, with a warning naming the key.
+long ReadInRange(wxConfigBase& config, const char* key, long fallback, long lowest, long highest)
+{
+    const long stored = config.ReadLong(key, fallback);
+    const long value = std::clamp(stored, lowest, highest);
+    if (value != stored)
+        MvConsoleWarn("The settings file's %s of %ld is out of range; %ld is used.", key, stored, value);
+    return value;
+}
+
+// Keeps what the toolkit's parser says about a damaged file, which it
+// would otherwise show in a box of its own, possibly after the main window
+// has gone and with nobody to close it.
+class ParserComplaints : public wxLog
+{
+public:
+    ParserComplaints() : m_previous(wxLog::SetActiveTarget(this)), m_wasEnabled(wxLog::EnableLogging(true)) {}
+    ~ParserComplaints() override
+    {
+        wxLog::EnableLogging(m_wasEnabled);
+        wxLog::SetActiveTarget(m_previous);
+    }
+    ParserComplaints(const ParserComplaints&) = delete;
+    ParserComplaints& operator=(const ParserComplaints&) = delete;
+
+    // Errors only: a key given twice is a warning and the file still reads.
+    const std::string& FirstError() const { return m_firstError; }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Error && m_firstError.empty())
+            m_firstError = Narrow(message);
+    }
+
+private:
+    wxLog* m_previous;
+    bool m_wasEnabled;
+    std::string m_firstError;
+};
+
+// "file '', line 3: '=' expected." names no file when read from memory.
+std::string WithoutEmptyFileName(std::string text)
+{
+    constexpr const char kPrefix[] = "file '', ";
+    if (text.rfind(kPrefix, 0) == 0)
+        text.erase(0, sizeof kPrefix - 1);
+    while (!text.empty() && (text.back() == '.' || text.back() == '\n'))
+        text.pop_back();
+    return text;
+}
+
+std::unique_ptr<wxFileConfig> EmptySettings()
+{
+    wxMemoryInputStream stream("", 0);
+    return std::make_unique<wxFileConfig>(stream, wxConvUTF8);
+}
+
 }  // namespace
 
-std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path)
+std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path, std::string* damage)
 {
     std::string bytes;
     const int descriptor = MvFile::OpenRegularForReading(path.c_str());
@@ -96,8 +163,27 @@ std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path)
         if (bytes.size() >= kMaxSettingsFileBytes)
             bytes.clear();
     }
+    // The parser would stop quietly at a zero byte and take the lines before.
+    const size_t zero = bytes.find('\0');
+    if (zero != std::string::npos)
+    {
+        if (damage)
+            *damage = "a zero byte at offset " + std::to_string(zero);
+        return EmptySettings();
+    }
     wxMemoryInputStream stream(bytes.data(), bytes.size());
-    return std::make_unique<wxFileConfig>(stream, wxConvAuto());
+    std::unique_ptr<wxFileConfig> config;
+    std::string error;
+    {
+        ParserComplaints complaints;
+        config = std::make_unique<wxFileConfig>(stream, wxConvAuto());
+        error = complaints.FirstError();
+    }
+    if (error.empty())
+        return config;
+    if (damage)
+        *damage = WithoutEmptyFileName(error);
+    return EmptySettings();
 }
 
 bool MvWriteSettingsFile(wxFileConfig& config, const std::string& path, std::string& error)
@@ -159,7 +245,7 @@ void MvReadStudioOptions(wxConfigBase& config, bool safeMode)
 {
     MvStudioOptionValues& values = MvStudioOptions::Values();
     const MvStudioOptionValues defaults;
-    values.phoneticAlphabet = config.ReadLong("/General/PhoneticAlphabet", defaults.phoneticAlphabet);
+    values.phoneticAlphabet = ReadInRange(config, "/General/PhoneticAlphabet", defaults.phoneticAlphabet, 0, 2);
     // Older files name the language under the drag-and-drop key.
     values.defaultAnalysisLanguage =
         config.HasEntry("/General/DefaultAnalysisLanguage")
@@ -176,24 +262,28 @@ void MvReadStudioOptions(wxConfigBase& config, bool safeMode)
         values.*colour.member =
             MvColourFromString(ReadText(config, colour.key, MvColourToString(defaults.*colour.member)));
     values.snapToFrame = config.ReadBool("/General/SnapToFrame", defaults.snapToFrame);
-    values.timelineGridFormat = config.ReadLong("/General/TimelineGridFormat", defaults.timelineGridFormat);
-    values.phonemeBarHeight = config.ReadLong("/General/PhonemeBarHeight", defaults.phonemeBarHeight);
+    values.timelineGridFormat = ReadInRange(config, "/General/TimelineGridFormat", defaults.timelineGridFormat, 0, 2);
+    values.phonemeBarHeight =
+        ReadInRange(config, "/General/PhonemeBarHeight", defaults.phonemeBarHeight, kMinPhonemeBarHeight, kMaxPixels);
     values.unicodeFontName = ReadText(config, "/General/UnicodeFontName", defaults.unicodeFontName);
     MvStudioOptions::SetMaxAudioCacheMegabytes(static_cast<int32_t>(
         config.ReadLong("/General/MaxAudioCacheMegabytes", static_cast<long>(defaults.maxAudioCacheMegabytes))));
-    values.defaultFrameRate = config.ReadLong("/General/DefaultFrameRate", defaults.defaultFrameRate);
-    values.workspaceMode = config.ReadLong("/General/WorkspaceMode", defaults.workspaceMode);
+    values.defaultFrameRate = ReadInRange(config, "/General/DefaultFrameRate", defaults.defaultFrameRate,
+                                          MvStudioOptions::kMinDefaultFrameRate, MvStudioOptions::kMaxDefaultFrameRate);
+    values.workspaceMode = ReadInRange(config, "/General/WorkspaceMode", defaults.workspaceMode, 0, 2);
     for (const DirectoryKey& directory : kDirectoryKeys)
         values.*directory.member = ReadText(config, directory.key, "");
     if (safeMode)
         return;
-    values.mainWindowRect.y = config.ReadLong("/MainWnd/Top", defaults.mainWindowRect.y);
-    values.mainWindowRect.x = config.ReadLong("/MainWnd/Left", defaults.mainWindowRect.x);
-    values.mainWindowRect.width = config.ReadLong("/MainWnd/Width", defaults.mainWindowRect.width);
-    values.mainWindowRect.height = config.ReadLong("/MainWnd/Height", defaults.mainWindowRect.height);
+    values.mainWindowRect.y = ReadInRange(config, "/MainWnd/Top", defaults.mainWindowRect.y, -kMaxPixels, kMaxPixels);
+    values.mainWindowRect.x = ReadInRange(config, "/MainWnd/Left", defaults.mainWindowRect.x, -kMaxPixels, kMaxPixels);
+    values.mainWindowRect.width =
+        ReadInRange(config, "/MainWnd/Width", defaults.mainWindowRect.width, kMinWindowSide, kMaxPixels);
+    values.mainWindowRect.height =
+        ReadInRange(config, "/MainWnd/Height", defaults.mainWindowRect.height, kMinWindowSide, kMaxPixels);
     values.mainWindowMaximized = config.ReadBool("/MainWnd/Maximized", defaults.mainWindowMaximized);
     for (size_t i = 0; i < 3; ++i)
-        values.splitterPositions[i] = config.ReadLong(kSplitterKeys[i], defaults.splitterPositions[i]);
+        values.splitterPositions[i] = ReadInRange(config, kSplitterKeys[i], defaults.splitterPositions[i], 0, kMaxPixels);
     values.selectedTab = ReadText(config, "/MainWnd/SelectedTab", "");
 }
 
@@ -207,6 +297,7 @@ bool MvStudioOptions::Save(MvSettingsFileSections* sections)
     if (MvStudioApp::IsNonInteractive())
         return true;
     const std::string path = GetSettingsFilePath();
+    // A damaged file is replaced whole: what it holds is not read back.
     std::unique_ptr<wxFileConfig> config = MvReadSettingsFile(path);
     MvWriteStudioOptions(*config);
     if (sections)
@@ -229,7 +320,13 @@ bool MvStudioOptions::Save(MvSettingsFileSections* sections)
 
 void MvStudioOptions::Load(MvSettingsFileSections* sections)
 {
-    std::unique_ptr<wxFileConfig> config = MvReadSettingsFile(GetSettingsFilePath());
+    const std::string path = GetSettingsFilePath();
+    std::string damage;
+    std::unique_ptr<wxFileConfig> config = MvReadSettingsFile(path, &damage);
+    if (!damage.empty())
+        MvConsoleError("The settings file %s cannot be read (%s): the defaults are used, and it is written anew when "
+                       "the studio closes.",
+                       path.c_str(), damage.c_str());
     const bool safeMode = MvStudioApp::IsSafeMode();
     MvReadStudioOptions(*config, safeMode);
     if (sections)

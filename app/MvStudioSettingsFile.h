@@ -16,8 +16,9 @@ MV_NAMESPACE_BEGIN
 constexpr const char* kMvSettingsFileName = "MvStudioConfig.ini";
 
 // The file's configuration; empty when the file is missing, unreadable or
-// no regular file.
-std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path);
+// no regular file, and when it does not parse (then damage, if given, says
+// where; the toolkit shows nothing of it).
+std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path, std::string* damage = nullptr);
 // Writes the configuration over the file all at once; false with the
 // system's reason in error.
 bool MvWriteSettingsFile(wxFileConfig& config, const std::string& path, std::string& error);
@@ -26,7 +27,7 @@ bool MvWriteSettingsFile(wxFileConfig& config, const std::string& path, std::str
 // variables in their save order.
 void MvWriteStudioOptions(wxConfigBase& config);
 // The options and console variables; the window layout only outside safe
-// mode.
+// mode. Numbers out of range are brought into it with a warning.
 void MvReadStudioOptions(wxConfigBase& config, bool safeMode);
 
 MV_NAMESPACE_END

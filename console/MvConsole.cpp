@@ -3,6 +3,7 @@
 #include <bit>
 #include <ctime>
 
+#include "console/MvConsoleControlBytes.h"
 #include "runtime/core/MvUtf8.h"
 
 MV_NAMESPACE_BEGIN
@@ -39,6 +40,32 @@ void WriteUnits(std::FILE* file, const std::u16string& line)
             std::fwrite(bytes, 1, 2, file);
         }
     }
+}
+
+// The text's own control bytes as the terminal shows them ("\x1b"): a cat
+// of the log must not replay a name's escape sequences.
+void EscapeControls(std::u16string& line)
+{
+    static constexpr char16_t kDigits[] = u"0123456789abcdef";
+    size_t at = 0;
+    while (at < line.size() && !MvIsTextControlByte(line[at]))
+        ++at;
+    if (at == line.size())
+        return;
+    std::u16string escaped(line, 0, at);
+    for (; at < line.size(); ++at)
+    {
+        const char16_t unit = line[at];
+        if (MvIsTextControlByte(unit))
+        {
+            escaped += u"\\x";
+            escaped += kDigits[unit >> 4];
+            escaped += kDigits[unit & 15];
+        }
+        else
+            escaped += unit;
+    }
+    line.swap(escaped);
 }
 
 }  // namespace
@@ -139,6 +166,7 @@ void MvConsole::FinishLine(std::u16string& line, int level)
     }
     if (!m_file)
         return;
+    EscapeControls(line);
     line += u"\r\n";
     WriteUnits(m_file, line);
     std::fflush(m_file);

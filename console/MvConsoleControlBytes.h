@@ -23,6 +23,11 @@ enum MvConsoleColour : int
     MvConsoleColourBlackOnYellow = 9    // '*'
 };
 
+// A control byte inside a text (a name, a line read from a file) that the
+// terminal and the studio log show as a visible escape ("\x1b") instead:
+// all below 0x20 but tab and line feed.
+constexpr bool MvIsTextControlByte(unsigned int byte) { return byte < 0x20 && byte != '\t' && byte != '\n'; }
+
 // The letter of a colour code; '?' for any other code.
 char MvConsoleColourLetter(int code);
 

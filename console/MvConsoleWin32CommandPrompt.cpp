@@ -48,7 +48,7 @@ int ColourOf(int level)
 // and lines read from files) become visible escapes such as "\x11", so none
 // of them is taken for a colour selection or a progress frame, or reaches
 // the terminal.
-bool IsTextControl(unsigned char byte) { return byte < 0x20 && byte != '\t' && byte != '\n'; }
+bool IsTextControl(unsigned char byte) { return MvIsTextControlByte(byte); }
 
 MvString ChannelLine(const MvString& text)
 {

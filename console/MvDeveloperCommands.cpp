@@ -51,6 +51,14 @@ constexpr Option kOptions[] = {
 
 void Info(const MvString& text) { MvVM::PrintInfo(text, false); }
 
+// A real access fault, so the crash handler runs as it would for any other.
+[[noreturn]] void CrashOnPurpose()
+{
+    volatile uintptr_t address = 0;
+    *reinterpret_cast<volatile int*>(address) = 1;
+    __builtin_trap();  // not reached
+}
+
 MvString WithNumber(const char* before, uint32_t value, const char* after)
 {
     MvString text(before);
@@ -158,6 +166,11 @@ MvCommandResult MvDeveloperCommand::Execute(const MvCommandArgList& args)
             DumpMemoryAllocs();
         else if (name == "-dumpvm")
             MvVM::DumpState();
+        else if (name == "-crash")
+        {
+            MvVM::PrintWarning(MvString("developer -crash: the studio crashes now, on purpose."), false);
+            CrashOnPurpose();
+        }
         else if (name == "-about")
             Info(MvString("Movara Studio, the facial animation authoring tool, by the Movara team."));
         else if (name == "-fulltest")

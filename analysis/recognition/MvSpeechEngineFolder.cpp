@@ -53,8 +53,11 @@ void RemoveRecorded()
     ::rmdir(g_folderPath);
 }
 
-// Removes the folder, then lets the signal do what it did before.
-void OnSignal(int signal)
+// Removes the folder, then lets the signal do what it did before. A fault
+// the processor raised is not raised again: returning runs the faulting
+// instruction again, and the previous handler gets the fault with its own
+// code and address instead of a raised signal's.
+void OnSignal(int signal, siginfo_t* info, void*)
 {
     const int saved = errno;
     RemoveRecorded();
@@ -62,6 +65,9 @@ void OnSignal(int signal)
         if (kCleanupSignals[i] == signal)
             ::sigaction(signal, &g_previous[i], nullptr);
     errno = saved;
+    const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+    if (fault && info && info->si_code > 0)
+        return;
     ::raise(signal);
 }
 
@@ -75,9 +81,9 @@ void InstallSignalHandlers()
     {
         struct sigaction action;
         std::memset(&action, 0, sizeof(action));
-        action.sa_handler = &OnSignal;
+        action.sa_sigaction = &OnSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
+        action.sa_flags = SA_RESETHAND | SA_SIGINFO;
         ::sigaction(kCleanupSignals[i], &action, &g_previous[i]);
         // A signal the program chose to ignore stays ignored.
         if (g_previous[i].sa_handler == SIG_IGN)

@@ -114,6 +114,7 @@ TEST_F(ClientFolderLoad, UnusableExistingFilesAreKeptWithTheProgramFolderAsRoot)
         MvClientFolderFile fresh;
         const MvClientFolderSettings settings = MvLoadClientFolderSettings(fresh, "", ProgramFolder(), User());
         EXPECT_TRUE(settings.defaultFileCreated) << text;
+        EXPECT_FALSE(settings.notRegularFile) << text;
         EXPECT_EQ(settings.root, ProgramFolder()) << text;
         EXPECT_EQ(MvTempFolder::Read(path), text);
     }
@@ -124,6 +125,7 @@ TEST_F(ClientFolderLoad, UnopenableFileIsKept)
     std::filesystem::create_directory(User() + "movara.clientspec");
     const MvClientFolderSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
+    EXPECT_TRUE(settings.notRegularFile);
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_TRUE(std::filesystem::is_directory(User() + "movara.clientspec"));
 }
@@ -134,8 +136,17 @@ TEST_F(ClientFolderLoad, FifoOrOversizedFileIsKeptWithoutBlocking)
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     MvClientFolderSettings settings = Load();
     EXPECT_TRUE(settings.defaultFileCreated);
+    EXPECT_TRUE(settings.notRegularFile);
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_TRUE(std::filesystem::is_fifo(path));
+    std::filesystem::remove(path);
+    // A link to a device is no regular file either, and is left as it is.
+    std::filesystem::create_symlink("/dev/zero", path);
+    MvClientFolderFile linked;
+    settings = MvLoadClientFolderSettings(linked, "", ProgramFolder(), User());
+    EXPECT_TRUE(settings.notRegularFile);
+    EXPECT_EQ(settings.root, ProgramFolder());
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
     std::filesystem::remove(path);
 
     const std::string huge = "root = /depot\n" + std::string(2u << 20, '#') + "\n";

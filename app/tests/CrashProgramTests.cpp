@@ -1,11 +1,13 @@
 // Fatal errors of the built program, end to end in a fresh HOME: the exit
-// status, the markers left for the next start and the run's crash report.
+// status, the markers left for the next start and the run's crash report;
+// the developer command's crash on purpose.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "app/MvCrashReportLocal.h"
@@ -53,7 +55,8 @@ protected:
     {
         std::vector<std::string> stamps;
         for (const std::string& name : LogNames())
-            if (name.size() > 16 && name.substr(name.find('-')) == "-studio-log.txt")
+            if (name.size() > 16 && name.find('-') != std::string::npos &&
+                name.substr(name.find('-')) == "-studio-log.txt")
                 stamps.push_back(name.substr(0, name.find('-')));
         return stamps.size() > newest ? stamps[stamps.size() - 1 - newest] : std::string();
     }
@@ -166,7 +169,37 @@ TEST_F(CrashRun, EveryFatalSignalEndsWith254AndIsNamedInTheFaultLog)
         ASSERT_EQ(zip.count(stamp + "-crash-log.txt"), 1u);
         EXPECT_EQ(zip.at(stamp + "-crash-log.txt").rfind(std::string("Fatal error: ") + signal + " ", 0), 0u)
             << zip.at(stamp + "-crash-log.txt");
+        // Raised, not a fault: the signal carries the sender, not an address.
+        const std::string firstLine = zip.at(stamp + "-crash-log.txt").substr(0, zip.at(stamp + "-crash-log.txt").find('\n'));
+        EXPECT_EQ(firstLine.find("address"), std::string::npos) << firstLine;
     }
+}
+
+// A report whose reporter was killed is kept, and the next start says so.
+TEST_F(CrashRun, AWaitingReportLeftByAKilledReporterIsKeptAtTheNextStart)
+{
+    ASSERT_EQ(Crash(Hello()).status, 0);
+    fs::create_directories(Reports());
+    std::ofstream(Reports() + "Old-CrashReport.zip.pending") << "zip";
+    const RunResult run = Crash(Hello());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("it is kept as " + Reports() + "Old-CrashReport.zip for you to send"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(ReportNames(), (std::vector<std::string>{"Old-CrashReport.zip"}));
+}
+
+// The developer command's crash is a real access fault, which has an address.
+TEST_F(CrashRun, DeveloperCrashCrashesTheStudioThroughTheHandler)
+{
+    const RunResult run = Crash(Script("crash.mvl", "print -message \"before\";\ndeveloper -crash;\nprint -message \"after\";\n"));
+    EXPECT_EQ(run.status, 254) << run.output;
+    EXPECT_NE(run.output.find("before"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("after"), std::string::npos) << run.output;
+    const std::string stamp = RunStamp();
+    const auto zip = OnlyReport();
+    ASSERT_EQ(zip.count(stamp + "-crash-log.txt"), 1u);
+    EXPECT_EQ(zip.at(stamp + "-crash-log.txt").rfind("Fatal error: SIGSEGV (signal 11, code 1, address 0x0)", 0), 0u)
+        << zip.at(stamp + "-crash-log.txt");
 }
 
 // The report takes the settings file and the user's contact file, but no

@@ -1,13 +1,17 @@
-// The crash markers and the local crash report, in a private folder.
+// The crash markers and the local crash report, in a private folder; the
+// reports a killed reporter left waiting.
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "app/MvCrashMarkers.h"
@@ -127,10 +131,63 @@ TEST_F(CrashReport, OnlyFilesOfTheRunDirectlyInTheFolderAreAdded)
     for (size_t i = 0; i < report.GetFileCount(); ++i)
     {
         added.push_back(fs::path(report.GetFilePath(i)).filename().string());
-        EXPECT_STREQ(report.GetFilePath(i), report.GetFileDescription(i));
+        EXPECT_EQ(report.GetFileDescription(i), "logs/" + added.back()) << "no absolute path";
     }
     std::sort(added.begin(), added.end());
     EXPECT_EQ(added, (std::vector<std::string>{"100-sdk-log.txt", "100-studio-log.txt", "100.txt"}));
+}
+
+// Waiting reports: one abandoned is kept under its final name, one whose
+// final name exists goes, one a reporter still asks about stays waiting.
+TEST_F(CrashReport, AbandonedWaitingReportsAreKeptAndAskedOnesLeft)
+{
+    const std::string reports = folder.Path() + "reports/";
+    folder.Write("reports/a.zip.pending", "abandoned");
+    folder.Write("reports/b.zip.pending", "older copy");
+    folder.Write("reports/b.zip", "kept before");
+    folder.Write("reports/c.zip.pending", "being asked");
+    folder.Write("reports/d.zip", "unrelated");
+    const std::string asked = reports + "c.zip.pending";
+    // A stand-in reporter: a process whose arguments name the switch and
+    // the waiting zip, blocked until its pipe closes.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t reporter = ::fork();
+    ASSERT_GE(reporter, 0);
+    if (reporter == 0)
+    {
+        ::dup2(pipeEnds[0], 0);
+        ::close(pipeEnds[1]);
+        ::execl("/bin/sh", "sh", "-c", "read line", "--crash-reporter", asked.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeEnds[0]);
+    // Waits for the exec to show in its arguments (the limit only stops a hang).
+    const std::string cmdline = "/proc/" + std::to_string(reporter) + "/cmdline";
+    bool started = false;
+    for (int i = 0; i < 6000 && !started; ++i)
+    {
+        std::ifstream file(cmdline, std::ios::binary);
+        started = std::string(std::istreambuf_iterator<char>(file), {}).find(asked) != std::string::npos;
+        if (!started)
+            ::usleep(10000);
+    }
+    ASSERT_TRUE(started);
+
+    EXPECT_EQ(MvKeepAbandonedCrashReports(reports, "--crash-reporter"), (std::vector<std::string>{reports + "a.zip"}));
+    ::close(pipeEnds[1]);
+    int status = 0;
+    ::waitpid(reporter, &status, 0);
+    EXPECT_EQ(MvTempFolder::Read(reports + "a.zip"), "abandoned");
+    EXPECT_FALSE(fs::exists(reports + "a.zip.pending"));
+    EXPECT_EQ(MvTempFolder::Read(reports + "b.zip"), "kept before");
+    EXPECT_FALSE(fs::exists(reports + "b.zip.pending"));
+    EXPECT_EQ(MvTempFolder::Read(asked), "being asked");
+    EXPECT_EQ(MvTempFolder::Read(reports + "d.zip"), "unrelated");
+
+    // Its reporter gone, the next start keeps it.
+    EXPECT_EQ(MvKeepAbandonedCrashReports(reports, "--crash-reporter"), (std::vector<std::string>{reports + "c.zip"}));
+    EXPECT_TRUE(MvKeepAbandonedCrashReports(folder.Path() + "missing/", "--crash-reporter").empty());
 }
 
 TEST_F(CrashReport, NothingIsKeptWithoutFilesOrAWritableFolder)

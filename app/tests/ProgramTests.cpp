@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -170,6 +172,31 @@ TEST_F(ProgramRun, UnusableClientspecIsKeptAndNoticed)
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("You did not have a clientspec file"), std::string::npos);
     EXPECT_EQ(MvTempFolder::Read(User() + "movara.clientspec"), text);
+}
+
+// A FIFO or a link to a device where the clientspec belongs: nothing is
+// read or created there, and the notice says so.
+TEST_F(ProgramRun, AClientspecThatIsNoRegularFileIsNoticedAsSuch)
+{
+    const std::string path = User() + "movara.clientspec";
+    fs::create_directories(User());
+    for (const bool fifo : {true, false})
+    {
+        SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+        fs::remove(path);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", path);
+        const RunResult run = Run({Script("ok.mvl", "print -message \"ran\";\n")});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.output.find("Your clientspec file is not a regular file, so it was not read and the defaults are used"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("You did not have a clientspec file"), std::string::npos);
+        EXPECT_EQ(fifo ? fs::is_fifo(path) : fs::is_symlink(path), true);
+    }
+    fs::remove(path);
 }
 
 TEST_F(ProgramRun, TheStudioRunsWithoutTheLauncher)

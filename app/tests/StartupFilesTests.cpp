@@ -299,6 +299,20 @@ TEST(StartupNotices, DefaultClientspecBoxHoldsEveryLineOfTheNotice)
     EXPECT_NE(box.find("clientspec file is " + path), std::string::npos);
 }
 
+TEST(StartupNotices, AClientspecThatIsNoRegularFileIsNotSaidToBeCreated)
+{
+    MvTesting::MvScopedConsoleEngine engine;
+    MvTesting::MvScriptedPromptToolkit prompts;
+    const MvScopedPromptToolkit scope(&prompts);
+    MvShowDefaultClientspecNotice("/home/u/movara.clientspec", true);
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    const std::string& box = prompts.calls[0];
+    EXPECT_EQ(box.find("created"), std::string::npos) << box;
+    EXPECT_NE(box.find("is not a regular file, and the defaults are used"), std::string::npos) << box;
+    for (const std::string& line : engine.view.Texts())
+        EXPECT_EQ(line.find("created"), std::string::npos) << line;
+}
+
 TEST(StartupNotices, WxPythonNoticeNamesTheDocumentationOrSaysThereIsNone)
 {
     EXPECT_NE(MvWxPythonNoticeText("https://docs.example/x").find("documentation at https://docs.example/x for "),

@@ -1,16 +1,19 @@
 // The studio options and the settings file: keys in their save order, the
 // load's older language key, the cache clamp, colours that do not parse,
 // safe mode's untouched layout, the console variables kept in the file, a
-// non-interactive run that writes nothing and a Settings folder that
-// cannot be written.
+// non-interactive run that writes nothing, a Settings folder that cannot
+// be written, a damaged file and numbers out of range.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <wx/log.h>
 
 #include "app/MvStudioApp.h"
 #include "app/MvStudioOptionsForm.h"
@@ -159,6 +162,101 @@ TEST_F(StudioOptions, BadColoursLoadBlackAndSafeModeLeavesTheLayout)
     EXPECT_EQ(MvStudioOptions::GetMainWindowRect().width, 640);
     EXPECT_EQ(MvStudioOptions::GetSelectedTab(), "Curves");
 }
+
+// Whatever reaches the toolkit's log, which would show it in a box.
+class ToolkitLogCount : public wxLog
+{
+public:
+    ToolkitLogCount() : previous(wxLog::SetActiveTarget(this)) {}
+    ~ToolkitLogCount() override { wxLog::SetActiveTarget(previous); }
+    int count = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { ++count; }
+
+private:
+    wxLog* previous;
+};
+
+TEST_F(StudioOptions, ADamagedFileIsReportedOnceReadAsDefaultsAndWrittenAnewWhole)
+{
+    // Random bytes with no zero byte (the parser's own complaint), then
+    // with them.
+    for (const unsigned seed : {1u, 2u, 3u, 4u})
+    {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::string bytes(4096, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(seed < 3 ? 1 + random() % 255 : random());
+        // Valid keys among the damage are not taken either.
+        WriteSettings("[General]\nPhonemeBarHeight=77\n" + bytes);
+        engine.view.messages.clear();
+        MvStudioOptions::SetPhonemeBarHeight(12);
+        ToolkitLogCount toolkit;
+        MvStudioOptions::Load();
+        EXPECT_EQ(toolkit.count, 0) << "the toolkit's log would show a box of its own";
+        EXPECT_EQ(MvStudioOptions::GetPhonemeBarHeight(), 50);
+        int errors = 0;
+        for (const auto& message : engine.view.messages)
+            if (message.level >= 3)
+            {
+                ++errors;
+                EXPECT_NE(message.text.find(MvStudioOptions::GetSettingsFilePath() + " cannot be read ("),
+                          std::string::npos)
+                    << message.text;
+                EXPECT_NE(message.text.find("the defaults are used"), std::string::npos) << message.text;
+            }
+        EXPECT_EQ(errors, 1);
+
+        MvStudioOptions::SetPhonemeBarHeight(33);
+        ASSERT_TRUE(MvStudioOptions::Save());
+        EXPECT_EQ(toolkit.count, 0);
+        std::string damage;
+        const auto written = MvReadSettingsFile(MvStudioOptions::GetSettingsFilePath(), &damage);
+        EXPECT_EQ(damage, "");
+        EXPECT_EQ(written->ReadLong("/General/PhonemeBarHeight", 0), 33);
+        const std::string text = ReadAll(MvStudioOptions::GetSettingsFilePath());
+        EXPECT_EQ(text.find(bytes.substr(0, 64)), std::string::npos) << "nothing of the damage is kept";
+    }
+}
+
+struct RangeCase
+{
+    const char* line;  // under its group
+    int (*read)();
+    int loaded;
+};
+
+class OutOfRange : public StudioOptions, public ::testing::WithParamInterface<RangeCase>
+{
+};
+
+TEST_P(OutOfRange, IsBroughtIntoRangeWithAWarningNamingTheKey)
+{
+    const RangeCase c = GetParam();
+    WriteSettings(c.line);
+    MvStudioOptions::Load();
+    EXPECT_EQ(c.read(), c.loaded) << c.line;
+    const std::vector<std::string> warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u) << c.line;
+    const std::string key(c.line + 1, std::strchr(c.line, ']'));
+    EXPECT_NE(warnings[0].find("/" + key + "/"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(" is used"), std::string::npos) << warnings[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OutOfRange,
+    ::testing::Values(RangeCase{"[MainWnd]\nWidth=-99999\n", [] { return MvStudioOptions::GetMainWindowRect().width; }, 200},
+                      RangeCase{"[MainWnd]\nHeight=99999999\n", [] { return MvStudioOptions::GetMainWindowRect().height; }, 16384},
+                      RangeCase{"[MainWnd]\nLeft=-70000\n", [] { return MvStudioOptions::GetMainWindowRect().x; }, -16384},
+                      RangeCase{"[MainWnd]\nAnimSplitter=-5\n", [] { return MvStudioOptions::GetSplitterPositions()[2]; }, 0},
+                      RangeCase{"[General]\nDefaultFrameRate=0\n", [] { return MvStudioOptions::GetDefaultFrameRate(); }, 24},
+                      RangeCase{"[General]\nDefaultFrameRate=5000\n", [] { return MvStudioOptions::GetDefaultFrameRate(); }, 120},
+                      RangeCase{"[General]\nPhonemeBarHeight=0\n", [] { return MvStudioOptions::GetPhonemeBarHeight(); }, 10},
+                      RangeCase{"[General]\nPhoneticAlphabet=9\n", [] { return MvStudioOptions::GetPhoneticAlphabet(); }, 2},
+                      RangeCase{"[General]\nTimelineGridFormat=-1\n", [] { return MvStudioOptions::GetTimelineGridFormat(); }, 0},
+                      RangeCase{"[General]\nWorkspaceMode=7\n", [] { return MvStudioOptions::GetWorkspaceMode(); }, 2}));
 
 TEST_F(StudioOptions, TheFourConsoleVariablesLiveInTheFile)
 {

@@ -127,6 +127,21 @@ TEST_F(ConsoleLogTest, InvalidUtf8BytesBecomeReplacementCharactersOnly)
     EXPECT_EQ(lines[0].substr(10), u"a\uFFFDb\uFFFDc\uFFFD\uFFFDd\uFFFD\uFFFD\uFFFDe");
 }
 
+// A name's escape sequence must not replay when the log is printed: the
+// file shows it as the terminal does, the view keeps the text.
+TEST_F(ConsoleLogTest, ControlBytesOfTheTextAreEscapedInTheFileOnly)
+{
+    const char* named = "Loaded \x1b[31mRed\x1b[0m\a\r\x7f\tend";
+    MvConsoleMsg("%s", named);
+    MvConsole::Instance()->WriteLine(2, MvWString(u"wide \x1b]0;title\x07"));
+    const std::vector<std::u16string> lines = ReadUtf16Lines(path);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(Utf8(lines[0].substr(10)), "Loaded \\x1b[31mRed\\x1b[0m\\x07\\x0d\x7f\tend");
+    EXPECT_EQ(Utf8(lines[1].substr(10)), "Warning: wide \\x1b]0;title\\x07");
+    ASSERT_EQ(engine.view.messages.size(), 2u);
+    EXPECT_EQ(engine.view.messages[0].text, named);
+}
+
 TEST_F(ConsoleLogTest, PercentSignsInTextArePrintedVerbatim)
 {
     MvConsoleMsg("%s", "100% done, %s %d %%");

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -111,6 +112,20 @@ TEST_F(SpeechEngineFolderTest, FolderIsRemovedWhenASignalEndsTheProcess)
             }
         }
     }
+}
+
+// A real access fault: the folder goes and the fault reaches the handler
+// before ours again as itself (run again), not as a raised signal.
+TEST_F(SpeechEngineFolderTest, FolderIsRemovedWhenTheProcessFaults)
+{
+    std::string folder;
+    const int status = RunChild([] {
+        volatile uintptr_t address = 0;
+        *reinterpret_cast<volatile int*>(address) = 1;
+    }, folder);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_FALSE(Exists(folder));
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // Folders of processes that are gone are removed when a new one is made;

@@ -6,7 +6,8 @@
 // the script's status, print no fatal Python error or Gdk critical, leave
 // no crash log, and its studio log must end with the shut-down in order:
 // the windows and the audio first, Python after them. A run that does
-// abort never returns 0 and leaves a whole crash report or none.
+// abort never returns 0 and leaves a whole crash report or none. A damaged
+// settings file is reported and the run still ends by itself.
 
 #include <gtest/gtest.h>
 
@@ -330,6 +331,29 @@ TEST_F(Shutdown, ExitFromAScriptWithUnsavedChangesSavesAndEnds)
                                 "saveActor -file \"" + actor + "\";",
                                 "Set console variable \"py_enableoutputwindow\" to \"0\""});
     }
+}
+
+// A settings file of random bytes: the toolkit's parser would show its own
+// box after the main window closed, and an unattended run would never end.
+TEST_F(Shutdown, ADamagedSettingsFileIsReportedOnceAndTheWindowedRunEnds)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    const fs::path settings = UserFolder() / "Settings" / "MvStudioConfig.ini";
+    std::string bytes = "[MainWnd]\nWidth=-99999\n";
+    unsigned state = 7;
+    for (int i = 0; i < 4096; ++i)
+        bytes.push_back(static_cast<char>(1 + (state = state * 1103515245u + 12345u) % 255));
+    std::ofstream(settings, std::ios::binary) << bytes;
+    Start(Mode::Windowed, folder.Write("quit.py", "import MvStudio\nMvStudio.issueCommand('quit')\n"));
+    ExpectCleanEnd(Wait(), {"cannot be read", "quit;"});
+    const std::string log = MvTesting::MvReadLastStudioLog(UserFolder() / "Logs");
+    const size_t first = log.find("cannot be read");
+    EXPECT_EQ(log.find("cannot be read", first + 1), std::string::npos) << "reported once";
+    const std::string written = MvTempFolder::Read(settings.string());
+    EXPECT_EQ(written.rfind("[General]", 0), 0u) << "written anew whole:\n" << written.substr(0, 200);
+    EXPECT_EQ(written.find(bytes.substr(24, 32)), std::string::npos);
+    EXPECT_EQ(written.find("Width=-"), std::string::npos);
 }
 
 // A thread still issuing commands when the script ends.
