@@ -114,6 +114,10 @@ int MvStudioApp::Run(int argc, char* argv[], MvCommandLineWidgets* widgets, MvWi
     for (int i = 1; i < argc; ++i)
         state.arguments.emplace_back(argv[i]);
 
+    // Held first: a studio starting after midnight keeps this run's logs.
+    // Static, so that a run ending in exit() also removes its hold file.
+    static MvRunLogHold logHold;
+    logHold.Take(GetLogsDirectory(), state.launchTime);
     MvPruneOldLogs(GetLogsDirectory(), state.today);
     state.runtimeLogSink = new MvLogSDKToFile(GetLogsDirectory() + GetSessionFileName("sdk-log.txt"));
     MvSDKStartup(state.runtimeLogSink, 5);

@@ -45,7 +45,7 @@ struct MvStudioOptionValues
     int timelineGridFormat = 0;  // 0 seconds, 1 milliseconds, 2 frames
     bool snapToFrame = false;
     int phonemeBarHeight = 50;
-    std::string unicodeFontName = "Arial Unicode MS";
+    std::string unicodeFontName = "DejaVu Sans";
     uint32_t maxAudioCacheMegabytes = 100;
     int defaultFrameRate = 24;
     int workspaceMode = 0;

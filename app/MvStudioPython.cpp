@@ -6,6 +6,7 @@
 #include "app/MvSelectionDialogs.h"
 #include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
+#include "app/MvStudioOptions.h"
 #include "python/MvPython.h"
 #include "runtime/core/MvUtf8.h"
 
@@ -182,6 +183,11 @@ MvString MvStudioPythonHost::GetAppName()
 MvString MvStudioPythonHost::GetAppTitle()
 {
     return MvToMvString(MvGetProductName());
+}
+
+MvString MvStudioPythonHost::GetUnicodeFontName()
+{
+    return MvToMvString(MvStudioOptions::GetUnicodeFontName());
 }
 
 bool MvStudioPythonHost::IsAutoexecEnabled()

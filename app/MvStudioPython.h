@@ -39,6 +39,7 @@ public:
     void Bell() override;
     MvString GetAppName() override;
     MvString GetAppTitle() override;
+    MvString GetUnicodeFontName() override;
 };
 
 // Starts the interpreter and its modules; the banner logs its version.

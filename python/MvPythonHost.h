@@ -80,7 +80,7 @@ public:
     // Application information.
     virtual MvString GetAppName() { return MvString("Movara Studio"); }
     virtual MvString GetAppTitle() { return GetAppName(); }
-    virtual MvString GetUnicodeFontName() { return MvString("Arial Unicode MS"); }
+    virtual MvString GetUnicodeFontName() { return MvString("DejaVu Sans"); }
 };
 
 MV_NAMESPACE_END

@@ -142,6 +142,9 @@ public:
     // The folder with its trailing separator, from the part before the last
     // "."; empty without a ".".
     static MvString GetFolderOfPath(const MvString& path);
+    // The folder an actor's render asset is looked for in: the folder of
+    // the path, the current folder (absolute, with "/") for a bare name.
+    static MvString GetResourceFolderOfPath(const MvString& path);
     // The file name without folder and extension; empty without a ".".
     static MvString GetBaseNameOfPath(const MvString& path);
 

@@ -1,5 +1,8 @@
 #include "OgreSupport/Inc/MvOgreClient.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <Ogre.h>
 #include <OgreOverlaySystem.h>
 
@@ -165,6 +168,24 @@ MvString MvOgreClient::GetFolderOfPath(const MvString& path)
     return stem.Substring(0, separator + 1);
 }
 
+MvString MvOgreClient::GetResourceFolderOfPath(const MvString& path)
+{
+    const MvString folder = GetFolderOfPath(path);
+    if (folder.IsEmpty())
+        return folder;
+    const char last = folder.GetData()[folder.Length() - 1];
+    if (last == '/' || last == '\\')
+        return folder;
+    // A bare name: its folder is the current one, not one named after it.
+    char current[PATH_MAX];
+    if (!::getcwd(current, sizeof current))
+        return MvString("./");
+    std::string absolute = current;
+    if (absolute.back() != '/')
+        absolute += '/';
+    return MvString(absolute.c_str());
+}
+
 MvString MvOgreClient::GetBaseNameOfPath(const MvString& path)
 {
     const uint32_t dot = path.FindLast('.');
@@ -235,7 +256,7 @@ void MvOgreClient::OnLoadActor(const MvString& actorPath)
         return;
     try
     {
-        SetupResourceGroups(GetFolderOfPath(actorPath).GetData());
+        SetupResourceGroups(GetResourceFolderOfPath(actorPath).GetData());
         LoadRenderAsset(RenderAssetName());
     }
     catch (const Ogre::Exception& e)
@@ -283,7 +304,7 @@ void MvOgreClient::OnSaveActor(const MvString& previousPath, const MvString& new
         try
         {
             ClearScene();
-            SetupResourceGroups(GetFolderOfPath(newPath).GetData());
+            SetupResourceGroups(GetResourceFolderOfPath(newPath).GetData());
             if (!LoadRenderAsset(assetName()))
                 UpdateFromFaceGraph();
             RefreshViewportWorkspaceChoices();
@@ -297,12 +318,12 @@ void MvOgreClient::OnSaveActor(const MvString& previousPath, const MvString& new
         }
         return;
     }
-    if (GetFolderOfPath(previousPath) != GetFolderOfPath(newPath))
+    if (GetResourceFolderOfPath(previousPath) != GetResourceFolderOfPath(newPath))
     {
         try
         {
             ClearScene();
-            SetupResourceGroups(GetFolderOfPath(newPath).GetData());
+            SetupResourceGroups(GetResourceFolderOfPath(newPath).GetData());
         }
         catch (const Ogre::Exception& e)
         {
@@ -368,7 +389,7 @@ void MvOgreClient::OnRenderAssetNameChanged(const MvString& actorPath)
     try
     {
         ClearScene();
-        SetupResourceGroups(GetFolderOfPath(actorPath).GetData());
+        SetupResourceGroups(GetResourceFolderOfPath(actorPath).GetData());
         LoadRenderAsset(RenderAssetName());
     }
     catch (const Ogre::Exception& e)

@@ -1,4 +1,8 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "OgreSupport/Inc/MvOgreClient.h"
 
@@ -31,5 +35,35 @@ INSTANTIATE_TEST_SUITE_P(Paths, OgreClientPathTest,
                                            PathCase{"head.mvl", "head", "head"},
                                            PathCase{"/no/extension", "", ""}, PathCase{"", "", ""},
                                            PathCase{"/a.b/head.tar.gz", "/a.b/", "head.tar"}));
+
+}  // namespace
+
+namespace {
+
+std::string CurrentFolder()
+{
+    char current[4096];
+    return ::getcwd(current, sizeof current) ? std::string(current) + "/" : std::string();
+}
+
+TEST(OgreClientResourceFolder, ABareNameLiesInTheCurrentFolder)
+{
+    struct Case
+    {
+        const char* path;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"Hello.movara", CurrentFolder()},
+        {"my.actor.movara", CurrentFolder()},
+        {"/home/a/actors/head.movara", "/home/a/actors/"},
+        {"actors/head.movara", "actors/"},
+        {"C:\\actors\\head.movara", "C:\\actors\\"},
+        {"/no/extension", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MvOgreClient::GetResourceFolderOfPath(MvString(c.path)).GetData(), c.folder) << c.path;
+}
 
 }  // namespace

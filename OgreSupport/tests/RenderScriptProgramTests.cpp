@@ -210,5 +210,24 @@ TEST_F(RenderScriptTest, RefusedSizesAndAFailedWriteLeaveTheNextRenderFree)
     EXPECT_TRUE(fs::exists(frames + "after.png"));
 }
 
+// A bare actor name is a file of the current folder: its render asset is
+// found beside it, not in a folder named after the actor.
+TEST_F(MvGLProgramRun, ABareActorNameFindsItsRenderAssetInTheCurrentFolder)
+{
+    const std::string actors = folder.Path() + "actors/";
+    fs::create_directories(actors);
+    for (const char* ending : {".movara", ".scene", ".mesh", ".skeleton", ".material"})
+        fs::copy_file(MvTestAssetFolder() + L::kBaseName + ending, actors + L::kBaseName + ending);
+    const std::string py = Script("check.py", "import MvStudio\n"
+                                              "MvStudio.issueCommand('set -name g_unattended -value 1')\n"
+                                              "MvStudio.issueCommand('loadactor -file \"MvTestHead.movara\"')\n"
+                                              "open('valid.txt', 'w').write(str(MvStudio.isRenderAssetValid()))\n");
+    const RunResult run = Run({"-ogre_rendersystem", "opengl", py}, "movara-studio-console", actors,
+                              MvGLDisplayEnvironment());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("Cannot locate resource"), std::string::npos) << run.output;
+    EXPECT_EQ(MvTempFolder::Read(actors + "valid.txt"), "True") << run.output;
+}
+
 }  // namespace
 }  // namespace MvTesting

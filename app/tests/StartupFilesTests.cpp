@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -115,6 +116,64 @@ TEST(LogPruning, OnlyEarlierDaysRunLogsDirectlyInLogsGo)
     for (const auto& file : files)
         EXPECT_EQ(std::filesystem::exists(logs + file.name), file.kept) << file.name;
     EXPECT_TRUE(std::filesystem::is_directory(logs + "20251226093000123-folder-log.txt"));
+}
+
+// Two processes: a studio still running since yesterday holds its logs
+// against the pruning of a studio started today; once it has gone they go.
+TEST(LogPruning, ARunningStudiosLogsAreKeptUntilItEnds)
+{
+    MvTempFolder folder;
+    const std::string& logs = folder.Path();
+    const std::string running = "20261225235900123";
+    const std::string ended = "20261225120000456";
+    for (const std::string& stamp : {running, ended})
+        for (const char* log : {"-studio-log.txt", "-vm-log.txt", "-sdk-log.txt", "-ogre-log.txt"})
+            folder.Write(stamp + log, "x");
+    // A run that crashed left its hold file; nobody holds it.
+    folder.Write("." + ended + ".lock", "");
+
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        ::close(ready[0]);
+        ::close(release[1]);
+        MvRunLogHold hold;
+        const char taken = hold.Take(logs, running) ? 'y' : 'n';
+        (void)!::write(ready[1], &taken, 1);
+        char byte;
+        (void)!::read(release[0], &byte, 1);
+        hold.Release();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char taken = 0;
+    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    EXPECT_TRUE(MvAreRunLogsHeld(logs, running));
+    EXPECT_FALSE(MvAreRunLogsHeld(logs, ended));
+
+    EXPECT_EQ(MvPruneOldLogs(logs, "20261226"), 4u);
+    for (const char* log : {"-studio-log.txt", "-vm-log.txt", "-sdk-log.txt", "-ogre-log.txt"})
+    {
+        EXPECT_TRUE(std::filesystem::exists(logs + running + log)) << log;
+        EXPECT_FALSE(std::filesystem::exists(logs + ended + log)) << log;
+    }
+    EXPECT_FALSE(std::filesystem::exists(logs + "." + ended + ".lock"));
+    EXPECT_TRUE(std::filesystem::exists(logs + "." + running + ".lock"));
+
+    ::close(release[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(std::filesystem::exists(logs + "." + running + ".lock"));
+    EXPECT_FALSE(MvAreRunLogsHeld(logs, running));
+    EXPECT_EQ(MvPruneOldLogs(logs, "20261226"), 4u);
+    EXPECT_FALSE(std::filesystem::exists(logs + running + "-studio-log.txt"));
 }
 
 TEST(ThemeFile, CreatedReadLowerCasedAndWithoutCarriageReturn)

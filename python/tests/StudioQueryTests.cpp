@@ -405,7 +405,7 @@ TEST_F(StudioQueries, ApplicationInformationAndConsoleLists)
         {"MvStudio.getAppVersion()", "'2015.0'"},
         {"MvStudio.getAppBuildNumber()", "'2150101584'"},
         {"MvStudio.getAppBuildType() in ('release', 'debug')", "True"},
-        {"MvStudio.getUnicodeFontName()", "'Arial Unicode MS'"},
+        {"MvStudio.getUnicodeFontName()", "'DejaVu Sans'"},
         {"'loadactor' in MvStudio.getConsoleCommandList()", "True"},
         {"'g_unattended' in MvStudio.getConsoleVariableList()", "True"},
         {"len(MvStudio.getConsoleCommandHelp('loadactor')) > 0", "True"},

@@ -7,7 +7,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "app/MvListSortCallbacks.h"
 #include "app/MvStayOnTopSuspension.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimGroup.h"
 #include "ui/dialogs/MvCreateAnimWizard.h"
 #include "ui/dialogs/MvCurveManagerDialog.h"
 #include "ui/dialogs/MvDialogLists.h"
@@ -259,9 +263,17 @@ void MvAnimManagerDialog::Sort(wxListCtrl& list, MvListSortDirection& direction)
 {
     if (!m_actor)
         return;
-    std::vector<std::string> texts = MvReportTexts(list);
-    MvSortTextsIgnoringCase(texts, direction.TakeAscending());
-    MvFillReportList(list, "Animation Name", GetClientSize().GetWidth(), texts);
+    // Each row sorts by the name of the animation its text finds in the
+    // list's group; a row whose animation is gone has no name.
+    const wxChoice& choice = &list == m_primaryList ? *m_primaryChoice : *m_secondaryChoice;
+    MvAnimGroup* group = m_actor->FindAnimGroupByName(MvName(MvChoiceText(choice).c_str()));
+    std::vector<wxIntPtr> names;
+    for (const std::string& text : MvReportTexts(list))
+    {
+        const MvAnim* anim = group ? group->FindAnimByPathQuietly(text.c_str()) : nullptr;
+        names.push_back(anim ? reinterpret_cast<wxIntPtr>(&anim->GetName()) : 0);
+    }
+    MvSortReportRows(list, names, MvCompareNamesForSort, direction.TakeAscending());
     if (&list == m_primaryList)
         OnPrimarySelectionChanged();
     else

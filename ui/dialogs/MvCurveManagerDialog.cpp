@@ -7,6 +7,12 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "app/MvListSortCallbacks.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimCurve.h"
+#include "runtime/animation/MvAnimGroup.h"
+#include "runtime/core/MvString.h"
 #include "ui/dialogs/MvDialogLists.h"
 
 MV_NAMESPACE_BEGIN
@@ -234,9 +240,39 @@ void MvCurveManagerDialog::Sort(wxListCtrl& list, MvListSortDirection& direction
 {
     if (!m_actor)
         return;
-    std::vector<std::string> texts = MvReportTexts(list);
-    MvSortTextsIgnoringCase(texts, direction.TakeAscending());
-    MvFillReportList(list, "Curve Name", GetClientSize().GetWidth(), texts);
+    const std::vector<std::string> texts = MvReportTexts(list);
+    const bool ascending = direction.TakeAscending();
+    // The target list and an animation group's source list sort by the
+    // names of the curves their texts find in the side's animation; the
+    // face graph's source list by copies of its texts, kept for the sort.
+    const MvCurveSource source = Source();
+    const bool fromGraph = &list == m_sourceList && source.topText.rfind("Anim Group: ", 0) != 0;
+    if (fromGraph)
+    {
+        std::vector<MvString> copies;
+        for (const std::string& text : texts)
+            copies.emplace_back(text.c_str());
+        std::vector<wxIntPtr> data;
+        for (const MvString& copy : copies)
+            data.push_back(reinterpret_cast<wxIntPtr>(&copy));
+        MvSortReportRows(list, data, MvCompareStringsForSort, ascending);
+    }
+    else
+    {
+        const std::string groupName =
+            &list == m_targetList ? Target().group : MvCurveManagerModel::GroupOfTopEntry(source.topText);
+        const std::string animName = &list == m_targetList ? Target().anim : source.second;
+        MvAnimGroup* group = m_actor->FindAnimGroupByName(MvName(groupName.c_str()));
+        const MvAnim* anim = group ? group->FindAnimByPathQuietly(animName.c_str()) : nullptr;
+        std::vector<wxIntPtr> data;
+        for (const std::string& text : texts)
+        {
+            const int32_t curve = anim ? anim->FindAnimCurve(MvName(text.c_str())) : -1;
+            const MvName* name = curve >= 0 ? &anim->GetAnimCurve(static_cast<uint32_t>(curve)).GetName() : nullptr;
+            data.push_back(reinterpret_cast<wxIntPtr>(name));
+        }
+        MvSortReportRows(list, data, MvCompareNamesForSort, ascending);
+    }
     UpdateButtons();
 }
 

@@ -7,6 +7,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "app/MvListSortCallbacks.h"
+#include "runtime/core/MvString.h"
 #include "ui/dialogs/MvDialogLists.h"
 #include "ui/dialogs/MvDialogText.h"
 
@@ -194,9 +196,14 @@ void MvFaceGraphNodeGroupManagerDialog::OnRemove()
 
 void MvFaceGraphNodeGroupManagerDialog::Sort(wxListCtrl& list, MvListSortDirection& direction)
 {
-    std::vector<std::string> texts = MvReportTexts(list);
-    MvSortTextsIgnoringCase(texts, direction.TakeAscending());
-    MvFillReportList(list, "Node Name", GetClientSize().GetWidth(), texts);
+    // Each row sorts by a copy of its node name, kept for the sort only.
+    std::vector<MvString> copies;
+    for (const std::string& text : MvReportTexts(list))
+        copies.emplace_back(text.c_str());
+    std::vector<wxIntPtr> names;
+    for (const MvString& copy : copies)
+        names.push_back(reinterpret_cast<wxIntPtr>(&copy));
+    MvSortReportRows(list, names, MvCompareStringsForSort, direction.TakeAscending());
     UpdateButtons();
 }
 

@@ -26,4 +26,14 @@ void MvSortTextsIgnoringCase(std::vector<std::string>& texts, bool ascending)
         texts[i] = std::move(keyed[i].second);
 }
 
+void MvSortReportRows(wxListCtrl& list, const std::vector<wxIntPtr>& data, wxListCtrlCompare compare, bool ascending)
+{
+    const long rows = std::min(list.GetItemCount(), static_cast<int>(data.size()));
+    for (long row = 0; row < rows; ++row)
+        list.SetItemPtrData(row, static_cast<wxUIntPtr>(data[static_cast<size_t>(row)]));
+    list.SortItems(compare, ascending ? 1 : 0);
+    for (long row = 0; row < list.GetItemCount(); ++row)
+        list.SetItemPtrData(row, 0);
+}
+
 MV_NAMESPACE_END

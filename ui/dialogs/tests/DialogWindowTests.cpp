@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -34,6 +36,7 @@
 #include "ui/dialogs/MvCurveManagerDialog.h"
 #include "ui/dialogs/MvDialogText.h"
 #include "ui/dialogs/MvFaceGraphNodeGroupManagerDialog.h"
+#include "ui/dialogs/MvListSortDirection.h"
 #include "ui/widgets/facegraph/MvFaceGraphLayoutModel.h"
 #include "ui/widgets/facegraphpanels/MvNodeLinkPropertiesWidget.h"
 #include "ui/widgets/facegraphpanels/MvNodePropertiesWidget.h"
@@ -222,6 +225,72 @@ TEST_F(DialogWindows, CurveManagerAddsFaceGraphNodesToTheGroup)
     Press(dialog, dialog.GetButton(MvCurveManagerDialog::kRemoveId));
     // The name read back from the list is the one the actor holds.
     EXPECT_EQ(engine.lines, (Lines{"curve -group \"Speech\" -anim \"Hello\" -remove -name \"L\xC3\xA4" "cheln\""}));
+}
+
+// A click on a list's column header sorts it by its names lower-cased
+// byte by byte, ascending and then descending; the rows keep no sort data.
+TEST_F(DialogWindows, TheManagersListsSortByNameOnAColumnClick)
+{
+    auto texts = [](const wxListCtrl& list) {
+        Lines out;
+        for (long i = 0; i < list.GetItemCount(); ++i)
+        {
+            out.push_back(MvFromDialogText(list.GetItemText(i)));
+            EXPECT_EQ(list.GetItemData(i), 0) << out.back();
+        }
+        return out;
+    };
+    auto click = [&texts](wxListCtrl& list) {
+        wxListEvent event(wxEVT_LIST_COL_CLICK, list.GetId());
+        event.SetEventObject(&list);
+        list.ProcessWindowEvent(event);
+        return texts(list);
+    };
+    auto reversed = [](Lines lines) {
+        std::reverse(lines.begin(), lines.end());
+        return lines;
+    };
+
+    {
+        MvAnimManagerDialog dialog;
+        dialog.Initialize(actor, &mediator, &engine);
+        ASSERT_TRUE(dialog.Create(nullptr));
+        dialog.GetSecondaryChoice()->SetSelection(1);
+        dialog.OnSecondaryGroupSelected();
+        MvAnimManagerModel::SecondarySortDirection().SetAscending(true);
+        const Lines speech{"bye", "Hello", "\xC3\x84" "chz"};
+        EXPECT_EQ(click(*dialog.GetSecondaryList()), speech);
+        EXPECT_EQ(click(*dialog.GetSecondaryList()), reversed(speech));
+    }
+    {
+        MvCurveManagerDialog dialog;
+        dialog.Initialize(actor, &mediator, "Speech", "Hello", &engine);
+        ASSERT_TRUE(dialog.Create(nullptr));
+        MvCurveManagerModel::TargetSortDirection().SetAscending(true);
+        MvCurveManagerModel::SourceSortDirection().SetAscending(true);
+        const Lines curves{"Jaw_Open", "L\xC3\xA4" "cheln"};
+        EXPECT_EQ(click(*dialog.GetTargetList()), curves);
+        EXPECT_EQ(click(*dialog.GetTargetList()), reversed(curves));
+        // The face graph's nodes: "lip_corner" before "Lip_Upper".
+        const Lines nodes = click(*dialog.GetSourceList());
+        ASSERT_EQ(nodes.size(), 4u);
+        EXPECT_TRUE(std::is_sorted(nodes.begin(), nodes.end(), [](const std::string& a, const std::string& b) {
+            return MvLowerCaseBytes(a) < MvLowerCaseBytes(b);
+        })) << ::testing::PrintToString(nodes);
+        EXPECT_EQ(click(*dialog.GetSourceList()), reversed(nodes));
+    }
+    {
+        auto* dialog = new MvFaceGraphNodeGroupManagerDialog(nullptr);
+        dialog->Initialize(actor, &mediator, &engine);
+        dialog->GetGroupChoice()->SetStringSelection("Mouth");
+        dialog->RefillGroupNodes();
+        MvNodeGroupManagerModel::GroupSortDirection().SetAscending(false);
+        const Lines group{"Lip_Upper", "Jaw_Open"};
+        EXPECT_EQ(click(*dialog->GetGroupList()), group);
+        EXPECT_EQ(click(*dialog->GetGroupList()), reversed(group));
+        dialog->Close();
+        dialog->Destroy();
+    }
 }
 
 TEST_F(DialogWindows, NodeGroupManagerAddsNodesAndTellsTheWidgetsOnClose)

@@ -1,12 +1,15 @@
 #pragma once
 // The mapping grid's cell editor: the toolkit's float editor with the node
-// sheet's key filter.
+// sheet's key filter; typed text may use exponent notation ("1e39").
 
 #include <wx/grid.h>
 
 #include "runtime/core/MvNamespace.h"
 
 MV_NAMESPACE_BEGIN
+
+// The characters a mapping cell's text may hold.
+inline constexpr const char* kMvMappingCellCharacters = "0123456789.+-eE";
 
 class MvGridCellFloatEditor : public wxGridCellFloatEditor
 {
@@ -17,6 +20,7 @@ public:
     }
     ~MvGridCellFloatEditor() override = default;
 
+    void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler) override;
     void StartingKey(wxKeyEvent& event) override;
     wxGridCellEditor* Clone() const override { return new MvGridCellFloatEditor(m_width, m_precision); }
 

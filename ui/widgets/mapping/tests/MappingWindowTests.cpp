@@ -13,6 +13,9 @@
 #include <iterator>
 #include <string>
 
+#include <wx/textctrl.h>
+#include <wx/validate.h>
+
 #include "app/MvMessageBox.h"
 #include "app/MvStudioApp.h"
 #include "app/testing/MvStderrCapture.h"
@@ -90,6 +93,53 @@ TEST_F(MappingWindow, ACellEditSendsItsLineAndTheGridKeepsItsEditor)
     grid->CellChanged(0, last);
     EXPECT_EQ(synced.size(), 1u);
     EXPECT_EQ(grid->GetCellValue(0, last).utf8_string(), "0.250000");
+}
+
+TEST_F(MappingWindow, TypedNumbersKeepTheirExponentAndAreClamped)
+{
+    const int last = grid->GetNumberCols() - 1;
+    struct Case
+    {
+        const char* typed;
+        const char* kept;  // what the cell's text control takes of it
+        float stored;
+    };
+    const Case cases[] = {
+        {"1e39", "1e39", 3.4028235e38f},
+        {"-1E39", "-1E39", -3.4028235e38f},
+        {"2.5e-1", "2.5e-1", 0.25f},
+        {"0.125", "0.125", 0.125f},
+        {"1x5", "15", 15.0f},
+        {"7,5", "75", 75.0f},
+    };
+    for (const Case& c : cases)
+    {
+        grid->SetGridCursor(0, last);
+        grid->EnableCellEditControl();
+        wxGridCellEditor* editor = grid->GetCellEditor(0, last);
+        auto* text = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(text->GetValidator(), nullptr);
+        std::string kept;
+        for (const char* p = c.typed; *p; ++p)
+        {
+            // The control's validator sees each typed character first; a
+            // character it takes goes on to the control.
+            wxKeyEvent key(wxEVT_CHAR);
+            key.m_keyCode = *p;
+            key.m_uniChar = static_cast<wxChar>(*p);
+            key.SetEventObject(text);
+            text->GetValidator()->ProcessEvent(key);
+            if (key.GetSkipped())
+                kept += *p;
+        }
+        EXPECT_EQ(kept, c.kept) << c.typed;
+        text->ChangeValue(wxString::FromUTF8(kept));
+        grid->SaveEditControlValue();
+        grid->DisableCellEditControl();
+        editor->DecRef();
+        EXPECT_FLOAT_EQ(Map().GetMappingAmount(static_cast<MvPhoneme>(1), MvName("Jaw_Open")), c.stored) << c.typed;
+    }
 }
 
 TEST_F(MappingWindow, ToolbarAndMenuCommands)
