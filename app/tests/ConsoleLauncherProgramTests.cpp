@@ -131,6 +131,11 @@ TEST_F(ConsoleProgram, ControlBytesOfAnActorNameReachTheOutputAsVisibleEscapes)
         EXPECT_EQ(run.output.find(static_cast<char>(byte)), std::string::npos) << "byte " << int(byte);
     }
     EXPECT_TRUE(fs::exists(folder.Path() + "evil.movara"));
+    // The studio log shows them as the terminal does: a cat of it replays none.
+    const std::string log = StudioLog();
+    EXPECT_NE(log.find("newactor -name \"" + shown + "\";"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\x1b'), std::string::npos);
+    EXPECT_EQ(log.find('\x07'), std::string::npos);
 }
 
 TEST_F(ConsoleProgram, HelpAndVersionAnswerWithoutStartingTheStudio)
