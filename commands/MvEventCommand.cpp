@@ -290,9 +290,12 @@ MvCommandResult MvEventCommand::Execute(const MvCommandArgList& args)
         if (read != MvCommandResult::Success)
             return read;
     }
-    else if (!SaveTemplate())
+    else if (!SaveTemplate() || !SaveTake())
         return Fail(MvString("Could not cache take."));
-    if (!SaveTake())
+    // An add or edit redraws only its event's group, and its undo puts back
+    // just that: no copy of the whole take.
+    MvAnim* target = nullptr;
+    if (!MvSessionProxy::GetAnim(m_group, m_anim, target))
         return Fail(MvString("Could not cache take."));
     return Redo();
 }
@@ -559,9 +562,7 @@ MvCommandResult MvEventCommand::Redo()
             MvSessionProxy::EditEvent(m_group, m_anim, m_id, event, kMvUnsetValue);
         MvArray<int32_t> ids;
         ids.PushBack(m_id);
-        MvEventList take;
-        if (MvSessionProxy::CreatePartialTake(m_group, m_anim, ids, take))
-            MvSessionProxy::SetEventTake(m_group, m_anim, take, false);
+        m_redrawn = MvSessionProxy::RedrawEventTakeGroups(m_group, m_anim, ids, m_redraw);
         // After the partial take, which was drawn with the old weight.
         if (m_operation == Operation::Edit && !MvIsUnset(m_weight))
             MvSessionProxy::SetEventWeight(m_group, m_anim, m_id, m_weight);
@@ -602,11 +603,13 @@ MvCommandResult MvEventCommand::Undo()
     {
     case Operation::Add:
         MvSessionProxy::RemoveEvent(m_group, m_anim, m_id);
-        MvSessionProxy::SetEventTake(m_group, m_anim, m_savedTake, false);
+        if (m_redrawn)
+            MvSessionProxy::UndoEventTakeRedraw(m_group, m_anim, m_redraw);
         break;
     case Operation::Edit:
         MvSessionProxy::EditEvent(m_group, m_anim, m_id, m_workingEvent, kMvUnsetValue);
-        MvSessionProxy::SetEventTake(m_group, m_anim, m_savedTake, false);
+        if (m_redrawn)
+            MvSessionProxy::UndoEventTakeRedraw(m_group, m_anim, m_redraw);
         if (!MvIsUnset(m_weight))
             MvSessionProxy::SetEventWeight(m_group, m_anim, m_id, m_previousWeight);
         break;

@@ -104,6 +104,9 @@ private:
     MvChildEvent m_workingEvent;
     MvEventList m_newTake;
     MvEventList m_savedTake;
+    // What an add or edit redrew of the take, for its undo.
+    MvEventTakeRedraw m_redraw;
+    bool m_redrawn = false;
     MvEventTemplate m_savedTemplate;
     float m_previousWeight = kMvUnsetValue;
     MvArray<MvName> m_savedCurveSelection;

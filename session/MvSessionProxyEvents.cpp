@@ -25,6 +25,23 @@ MvAnim* FindAnim(const MvName& group, const MvName& anim)
     return GetAnim(group, anim, found) ? found : nullptr;
 }
 
+// Announces a take changed in place (its group names kept up by the take),
+// as SetEventTake does. Events only added to others widen the bounds; else
+// they are found again.
+void TakeChangedInPlace(MvAnim& found, float start, float end, const MvEventTakeRedraw* added = nullptr)
+{
+    if (added && added->removed.IsEmpty() && found.GetEventTake().GetNumEvents() > added->drawn.Length())
+        for (const MvEvent& event : added->drawn)
+            found.WidenBounds(event);
+    else
+        found.FindBounds();
+    ActorInternalDataChanged(ADCF_Take);
+    if (std::fabs(found.GetStartTime() - start) >= kBoundsEpsilon ||
+        std::fabs(found.GetStoredEndTime() - end) >= kBoundsEpsilon)
+        ActorInternalDataChanged(ADCF_AnimationBounds);
+    Refresh();
+}
+
 bool TemplateChanged()
 {
     ActorInternalDataChanged(ADCF_Template);
@@ -232,6 +249,35 @@ bool CreatePartialTake(const MvName& group, const MvName& anim, const MvArray<in
     take.Clear();
     return found->GetEventTemplate().CreatePartialTake(actor, take, current, ids, found->GetCurveStartTime(),
                                                        found->GetCurveEndTime()) == MV_ERROR_SUCCESS;
+}
+
+bool RedrawEventTakeGroups(const MvName& group, const MvName& anim, const MvArray<int32_t>& ids,
+                           MvEventTakeRedraw& redraw)
+{
+    MvActor* actor = GetCurrentActor();
+    MvAnim* found = FindAnim(group, anim);
+    if (!actor || !found)
+        return false;
+    const float start = found->GetStartTime();
+    const float end = found->GetStoredEndTime();
+    if (found->GetEventTemplate().RedrawGroups(actor, found->GetEventTake(), ids, found->GetCurveStartTime(),
+                                               found->GetCurveEndTime(), redraw) != MV_ERROR_SUCCESS)
+        return false;
+    TakeChangedInPlace(*found, start, end, &redraw);
+    return true;
+}
+
+bool UndoEventTakeRedraw(const MvName& group, const MvName& anim, const MvEventTakeRedraw& redraw)
+{
+    MvActor* actor = GetCurrentActor();
+    MvAnim* found = FindAnim(group, anim);
+    if (!actor || !found)
+        return false;
+    const float start = found->GetStartTime();
+    const float end = found->GetStoredEndTime();
+    MvEventTemplate::UndoRedraw(actor, found->GetEventTake(), redraw);
+    TakeChangedInPlace(*found, start, end);
+    return true;
 }
 
 bool RequestAnalysisActorTake(MvAnim* anim, float minTime, float maxTime)

@@ -15,6 +15,7 @@ class MvAnim;
 class MvChildEvent;
 class MvEventList;
 class MvEventTemplate;
+struct MvEventTakeRedraw;
 
 namespace MvSessionProxy {
 
@@ -55,6 +56,16 @@ bool CreateTake(const MvName& group, const MvName& anim, MvEventList& take);
 // A take in which only the groups of the listed template ids are drawn
 // again; the rest of the current take stays.
 bool CreatePartialTake(const MvName& group, const MvName& anim, const MvArray<int32_t>& ids, MvEventList& take);
+
+// Draws again, inside the current take, the groups holding one of the
+// template ids, leaving the rest as it is; redraw keeps what the undo needs.
+// Announces Take (and AnimationBounds when the bounds moved), then
+// refreshes.
+bool RedrawEventTakeGroups(const MvName& group, const MvName& anim, const MvArray<int32_t>& ids,
+                           MvEventTakeRedraw& redraw);
+// Puts the take back as it was before that redraw, with the same
+// announcements.
+bool UndoEventTakeRedraw(const MvName& group, const MvName& anim, const MvEventTakeRedraw& redraw);
 
 // The analysis view fills the animation with what analysis makes of its
 // phonemes in the window (unset times: the whole animation).

@@ -167,6 +167,40 @@ TEST_F(EventCommand, UndoRestoresPickOneGroupsWeightsAndIds)
     EXPECT_NE(Event(0), nullptr);
 }
 
+// An add or an edit draws only its event's group into the take: the events
+// drawn before stay as they were, and undo gives the take back whole.
+TEST_F(EventCommand, AddsAndEditsRedrawOnlyTheirGroupAndUndoGivesTheTakeBack)
+{
+    ASSERT_TRUE(RunScript({Add("-start 0.1"), Add("-start 0.4"), Add("-start 0.2")}));
+    const MvEventList three = Anim("talk").GetEventTake();
+    ASSERT_EQ(three.GetNumEvents(), 3u);
+    ASSERT_EQ(Run(Add("-start 0.3")), MvCommandResult::Success);
+    const MvEventList& take = Anim("talk").GetEventTake();
+    ASSERT_EQ(take.GetNumEvents(), 4u);
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+    {
+        if (take.GetEvent(i).GetTemplateId() != 3)
+        {
+            EXPECT_TRUE(take.GetEvent(i) == three.GetEvent(kept++)) << i;
+        }
+    }
+    EXPECT_EQ(kept, 3u);
+    EXPECT_TRUE(take.HasEventGroup(MvName("Default")));
+    ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+    EXPECT_TRUE(Anim("talk").GetEventTake() == three);
+    EXPECT_EQ(Anim("talk").GetEventTake().GetTakeNumber(), three.GetTakeNumber());
+
+    ASSERT_EQ(Run(On("-edit -id 1 -start 0.05")), MvCommandResult::Success);
+    ASSERT_EQ(take.GetNumEvents(), 3u);
+    EXPECT_FLOAT_EQ(take.GetEvent(0).GetStartTime(), 0.05f);
+    EXPECT_EQ(take.GetEvent(0).GetTemplateId(), 1);
+    ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+    EXPECT_TRUE(Anim("talk").GetEventTake() == three);
+    ASSERT_EQ(Run("redo"), MvCommandResult::Success);
+    EXPECT_FLOAT_EQ(Anim("talk").GetEventTake().GetEvent(0).GetStartTime(), 0.05f);
+}
+
 TEST_F(EventCommand, BadInputChangesNothing)
 {
     ASSERT_EQ(Run(Add()), MvCommandResult::Success);

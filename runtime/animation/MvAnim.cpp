@@ -180,6 +180,14 @@ void MvAnim::FindBounds()
     m_endTime = end == -kLargestFloat ? 0.0f : end;
 }
 
+void MvAnim::WidenBounds(const MvEvent& event)
+{
+    if (event.GetAnim() == this)
+        return;
+    m_startTime = MvMin(m_startTime, event.GetSpanStart());
+    m_endTime = MvMax(m_endTime, event.GetSpanEnd());
+}
+
 bool MvAnim::SetFrameRate(float frameRate)
 {
     if (!(frameRate >= kMinFrameRate && frameRate <= kMaxFrameRate))

@@ -54,6 +54,9 @@ public:
     bool RemoveAnimCurve(const MvName& name);
 
     void FindBounds();
+    // The bounds FindBounds would give after the take gained the event,
+    // when it gained nothing else since; the take is the caller's to change.
+    void WidenBounds(const MvEvent& event);
     float GetStartTime() const { return m_startTime; }
     // 1.0 for an animation whose start and end are both 0.
     float GetEndTime() const { return (m_startTime == 0.0f && m_endTime == 0.0f) ? 1.0f : m_endTime; }

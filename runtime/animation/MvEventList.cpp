@@ -1,5 +1,7 @@
 #include "runtime/animation/MvEventList.h"
 
+#include <algorithm>
+
 #include "runtime/core/MvArchiveArray.h"
 #include "runtime/core/MvArchive.h"
 
@@ -39,7 +41,14 @@ MvEventList::MvEventList() : m_takeNumber(0) {}
 void MvEventList::AddEvents(const MvArray<MvEvent>& events)
 {
     for (const MvEvent& event : events)
-        m_events.PushBack(event);
+        AddEvent(event);
+}
+
+void MvEventList::NoteAll()
+{
+    m_largestId = m_largestTemplateId = -1;
+    for (const MvEvent& event : m_events)
+        Note(event);
 }
 
 void MvEventList::Clear()
@@ -49,6 +58,7 @@ void MvEventList::Clear()
     m_payloadEvents.Clear();
     m_groupNames.Clear();
     m_takeNumber = -1;
+    m_largestId = m_largestTemplateId = -1;
 }
 
 void MvEventList::Sort()
@@ -95,6 +105,40 @@ void MvEventList::RemoveEventsByTemplateId(const MvArray<int32_t>& templateIds)
     for (uint32_t i = m_events.Length(); i-- > 0;)
         if (templateIds.Find(m_events[i].GetTemplateId()) >= 0)
             m_events.Remove(i);
+}
+
+void MvEventList::InsertSorted(const MvEvent& event)
+{
+    const float end = event.GetSpanEnd();
+    const uint32_t at = static_cast<uint32_t>(
+        std::upper_bound(m_events.begin(), m_events.end(), end,
+                         [](float value, const MvEvent& e) { return value < e.GetSpanEnd(); }) -
+        m_events.begin());
+    // Doubling, where the array's own insert grows by one and copies all.
+    if (m_events.Length() == m_events.GetCapacity())
+        m_events.Reserve(m_events.Length() < 4 ? 8 : m_events.Length() * 2);
+    m_events.Insert(event, at);
+    Note(event);
+    if (m_groupNames.Find(event.GetGroupName()) < 0)
+        m_groupNames.PushBack(event.GetGroupName());
+}
+
+int32_t MvEventList::TakeOutTemplateIds(const MvArray<int32_t>& sortedIds, MvArray<MvEvent>& removed)
+{
+    const int32_t next = m_largestId + 1;
+    if (sortedIds.IsEmpty() || sortedIds.Back() < 0 || sortedIds[0] > m_largestTemplateId)
+        return next;
+    const uint32_t first = removed.Length();
+    for (uint32_t i = m_events.Length(); i-- > 0;)
+        if (std::binary_search(sortedIds.begin(), sortedIds.end(), m_events[i].GetTemplateId()))
+        {
+            removed.PushBack(m_events[i]);
+            m_events.Remove(i);
+        }
+    std::reverse(removed.begin() + first, removed.end());
+    if (removed.Length() != first)
+        RebuildGroupNames();
+    return next;
 }
 
 bool MvEventList::FindOutOfDateEvents(MvActorLookup* actor, MvArray<int32_t>& templateIds) const
@@ -163,6 +207,8 @@ void MvEventList::Serialize(MvArchive& archive)
 {
     const uint16_t version = archive.SerializeClassVersion("MvEventList", true, kEventListVersion);
     SerializeEvents(archive, m_events);
+    if (archive.IsLoading())
+        NoteAll();
     if (archive.IsSaving() || version >= 2)
     {
         MvSerializePlainArray(archive, m_payloadTimes);

@@ -22,7 +22,11 @@ public:
     uint32_t GetNumEvents() const { return m_events.Length(); }
     MvEvent& GetEvent(uint32_t index) { return m_events[index]; }
     const MvEvent& GetEvent(uint32_t index) const { return m_events[index]; }
-    void AddEvent(const MvEvent& event) { m_events.PushBack(event); }
+    void AddEvent(const MvEvent& event)
+    {
+        m_events.PushBack(event);
+        Note(event);
+    }
     void AddEvents(const MvArray<MvEvent>& events);
     void RemoveEvent(uint32_t index) { m_events.Remove(index); }
     // Empties every array; the take number becomes -1.
@@ -33,6 +37,16 @@ public:
     bool Link(MvActorLookup* actor);
 
     void RemoveEventsByTemplateId(const MvArray<int32_t>& templateIds);
+    // Puts the event after every event whose span ends at or before its own,
+    // so that a sorted take stays sorted as Sort would leave it; its group
+    // name joins the take's names.
+    void InsertSorted(const MvEvent& event);
+    // Takes out every event whose template id is among the sorted ids,
+    // appending them to removed in take order; the group names are rebuilt
+    // when any went.
+    // Answers an id above every event id there was (0 for an empty take).
+    // Ids above every template id the take was given need no search.
+    int32_t TakeOutTemplateIds(const MvArray<int32_t>& sortedIds, MvArray<MvEvent>& removed);
     // Appends the template id of every out-of-date event once; true when
     // none is out of date.
     bool FindOutOfDateEvents(MvActorLookup* actor, MvArray<int32_t>& templateIds) const;
@@ -58,7 +72,18 @@ public:
     void Serialize(MvArchive& archive);
 
 private:
+    void Note(const MvEvent& event)
+    {
+        m_largestId = event.GetId() > m_largestId ? event.GetId() : m_largestId;
+        m_largestTemplateId = event.GetTemplateId() > m_largestTemplateId ? event.GetTemplateId() : m_largestTemplateId;
+    }
+    void NoteAll();
+
     MvArray<MvEvent> m_events;
+    // At least the largest event id and template id among the events (ids
+    // are set before an event comes in); -1 when none came in.
+    int32_t m_largestId = -1;
+    int32_t m_largestTemplateId = -1;
     MvArray<float> m_payloadTimes;
     MvArray<MvEvent> m_payloadEvents;
     int32_t m_takeNumber;

@@ -2,6 +2,8 @@
 // probability and pick-one choice decided, nested templates expanded below
 // their parents.
 
+#include <algorithm>
+
 #include "runtime/animation/MvActorLookup.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvEventList.h"
@@ -13,6 +15,27 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 constexpr uint32_t kMaxTakeEvents = 50000;
+
+// An id and what it leads to (a group index, a new event id).
+struct IdAt
+{
+    int32_t id;
+    uint32_t at;
+};
+
+// Stable, so that the first of equal ids is found, as a front-to-back
+// search would.
+void SortById(MvArray<IdAt>& pairs)
+{
+    std::stable_sort(pairs.begin(), pairs.end(), [](const IdAt& a, const IdAt& b) { return a.id < b.id; });
+}
+
+const IdAt* FindId(const MvArray<IdAt>& sorted, int32_t id)
+{
+    const IdAt* found = std::lower_bound(sorted.begin(), sorted.end(), id,
+                                         [](const IdAt& pair, int32_t wanted) { return pair.id < wanted; });
+    return found != sorted.end() && found->id == id ? found : nullptr;
+}
 
 void LogTooManyEvents()
 {
@@ -91,40 +114,75 @@ MV_ERROR MvEventTemplate::CreatePartialTake(MvActorLookup* actor, MvEventList& n
                                             float windowEnd)
 {
     int32_t nextId = 0;
-    MvArray<int32_t> newIds;
-    MvArray<int32_t> oldIds;
+
+    // Each template id with its group, and the groups redrawn, in one pass
+    // over the template, so that the old take is gone through once whatever
+    // its size.
+    MvArray<IdAt> groupOfId;
+    MvArray<IdAt> wanted;
+    for (int32_t id : templateIds)
+        wanted.PushBack(IdAt{id, 0});
+    SortById(wanted);
+    MvArray<uint8_t> redrawn;
+    for (uint32_t g = 0; g < m_groups.Length(); ++g)
+    {
+        redrawn.PushBack(0);
+        for (const MvChildEvent& child : m_groups[g].events)
+        {
+            groupOfId.PushBack(IdAt{child.GetId(), g});
+            if (FindId(wanted, child.GetId()))
+                redrawn[g] = 1;
+        }
+    }
+    SortById(groupOfId);
 
     // Keep the events of the groups that are not redrawn.
+    MvArray<IdAt> renumbered;  // old event id, new event id
     for (uint32_t i = 0; i < oldTake.GetNumEvents(); ++i)
     {
         const MvEvent& old = oldTake.GetEvent(i);
-        for (const MvChildEventGroup& group : m_groups)
-        {
-            if (!group.ContainsId(old.GetTemplateId()) || group.ContainsAnyId(templateIds))
-                continue;
-            MvEvent kept = old;
-            kept.SetId(nextId);
-            newIds.PushBack(nextId);
-            oldIds.PushBack(old.GetId());
-            ++nextId;
-            kept.Link(actor);
-            newTake.AddEvent(kept);
-        }
+        const IdAt* group = FindId(groupOfId, old.GetTemplateId());
+        if (!group || redrawn[group->at])
+            continue;
+        MvEvent kept = old;
+        kept.SetId(nextId);
+        renumbered.PushBack(IdAt{old.GetId(), static_cast<uint32_t>(nextId)});
+        ++nextId;
+        kept.Link(actor);
+        newTake.AddEvent(kept);
     }
+    SortById(renumbered);
     for (uint32_t i = 0; i < newTake.GetNumEvents(); ++i)
     {
         MvEvent& event = newTake.GetEvent(i);
         if (event.GetParentId() == -1)
             continue;
-        const int32_t at = oldIds.Find(event.GetParentId());
-        if (at >= 0)
-            event.SetParentId(newIds[static_cast<uint32_t>(at)]);
+        if (const IdAt* parent = FindId(renumbered, event.GetParentId()))
+            event.SetParentId(static_cast<int32_t>(parent->at));
     }
 
-    // Redraw the named groups.
+    MvArray<uint32_t> redrawnGroups;
     for (uint32_t g = 0; g < m_groups.Length(); ++g)
+        if (redrawn[g])
+            redrawnGroups.PushBack(g);
+    if (!SpawnRedrawnGroups(actor, newTake, nextId, redrawnGroups, windowStart, windowEnd))
     {
-        if (!m_groups[g].ContainsAnyId(templateIds) || m_groups[g].GetNumEvents() == 0)
+        newTake.Clear();
+        LogTooManyEvents();
+        return MV_ERROR_TOO_MANY_EVENTS;
+    }
+    newTake.Sort();
+    ++m_takeCounter;
+    newTake.SetTakeNumber(m_takeCounter);
+    return MV_ERROR_SUCCESS;
+}
+
+bool MvEventTemplate::SpawnRedrawnGroups(MvActorLookup* actor, MvEventList& take, int32_t& nextId,
+                                         const MvArray<uint32_t>& redrawn, float windowStart, float windowEnd)
+{
+    for (uint32_t g : redrawn)
+    {
+        if (m_groups[g].GetNumEvents() == 0)
             continue;
         const MvChildEvent& child = m_groups[g].PickEvent();
         if (!child.CanSpawn(0.0f, 1.0f, 1.0f, 0))
@@ -136,24 +194,76 @@ MV_ERROR MvEventTemplate::CreatePartialTake(MvActorLookup* actor, MvEventList& n
         event.SetParentId(-1);
         event.StampRevision(actor);
         event.SetTemplateId(child.GetId());
-        newTake.AddEvent(event);
+        take.AddEvent(event);
         if (MvAnim* anim = MvFindActorAnim(actor, event.GetGroupName(), event.GetAnimName()))
-        {
-            if (!anim->GetEventTemplate().SpawnGroups(actor, newTake, nextId, event.GetId(), event.GetStartTime(),
+            if (!anim->GetEventTemplate().SpawnGroups(actor, take, nextId, event.GetId(), event.GetStartTime(),
                                                       event.GetMagnitude(), event.GetDurationScale(),
                                                       event.GetBlendIn(), event.GetBlendOut(), windowStart,
                                                       windowEnd, child.GetId(), true))
-            {
-                newTake.Clear();
-                LogTooManyEvents();
-                return MV_ERROR_TOO_MANY_EVENTS;
-            }
-        }
+                return false;
     }
-    newTake.Sort();
+    return true;
+}
+
+MV_ERROR MvEventTemplate::RedrawGroups(MvActorLookup* actor, MvEventList& take, const MvArray<int32_t>& templateIds,
+                                       float windowStart, float windowEnd, MvEventTakeRedraw& redraw)
+{
+    redraw.templateIds.Clear();
+    redraw.removed.Clear();
+    redraw.takeNumber = take.GetTakeNumber();
+    // Ids are unique, so each names one group; looked for from the back,
+    // where an added event's group is.
+    MvArray<uint32_t> redrawn;
+    for (int32_t id : templateIds)
+        for (uint32_t g = m_groups.Length(); g-- > 0;)
+            if (m_groups[g].ContainsId(id))
+            {
+                if (redrawn.Find(g) < 0)
+                {
+                    redrawn.PushBack(g);
+                    for (const MvChildEvent& child : m_groups[g].events)
+                        redraw.templateIds.PushBack(child.GetId());
+                }
+                break;
+            }
+    std::sort(redrawn.begin(), redrawn.end());
+    // Events of ids no group holds any more (an added event's undo) go too.
+    for (int32_t id : templateIds)
+        redraw.templateIds.PushBack(id);
+    std::sort(redraw.templateIds.begin(), redraw.templateIds.end());
+
+    int32_t nextId = take.TakeOutTemplateIds(redraw.templateIds, redraw.removed);
+    MvEventList drawn;
+    if (!SpawnRedrawnGroups(actor, drawn, nextId, redrawn, windowStart, windowEnd) ||
+        take.GetNumEvents() + drawn.GetNumEvents() > kMaxTakeEvents)
+    {
+        for (const MvEvent& event : redraw.removed)
+            take.InsertSorted(event);
+        LogTooManyEvents();
+        return MV_ERROR_TOO_MANY_EVENTS;
+    }
+    redraw.drawn.Clear();
+    for (uint32_t i = 0; i < drawn.GetNumEvents(); ++i)
+    {
+        take.InsertSorted(drawn.GetEvent(i));
+        redraw.drawn.PushBack(drawn.GetEvent(i));
+    }
     ++m_takeCounter;
-    newTake.SetTakeNumber(m_takeCounter);
+    take.SetTakeNumber(m_takeCounter);
     return MV_ERROR_SUCCESS;
+}
+
+void MvEventTemplate::UndoRedraw(MvActorLookup* actor, MvEventList& take, const MvEventTakeRedraw& redraw)
+{
+    MvArray<MvEvent> drawn;
+    take.TakeOutTemplateIds(redraw.templateIds, drawn);
+    for (const MvEvent& event : redraw.removed)
+    {
+        MvEvent restored = event;
+        restored.Link(actor);
+        take.InsertSorted(restored);
+    }
+    take.SetTakeNumber(redraw.takeNumber);
 }
 
 MV_NAMESPACE_END

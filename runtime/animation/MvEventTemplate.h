@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "runtime/animation/MvChildEventGroup.h"
+#include "runtime/animation/MvEvent.h"
 #include "runtime/animation/MvRange.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvError.h"
@@ -15,6 +16,17 @@ MV_NAMESPACE_BEGIN
 class MvArchive;
 class MvActorLookup;
 class MvEventList;
+
+// What redrawing groups inside a take changed: the template ids of the
+// groups redrawn (sorted), the events taken out and the take's number
+// before, for the undo, and the events drawn.
+struct MvEventTakeRedraw
+{
+    MvArray<int32_t> templateIds;
+    MvArray<MvEvent> removed;
+    int32_t takeNumber = 0;
+    MvArray<MvEvent> drawn;
+};
 
 class MvEventTemplate
 {
@@ -56,6 +68,15 @@ public:
     MV_ERROR CreatePartialTake(MvActorLookup* actor, MvEventList& newTake, const MvEventList& oldTake,
                                const MvArray<int32_t>& templateIds, float windowStart, float windowEnd);
 
+    // As CreatePartialTake, but inside the take itself: the other events stay
+    // as they are, the redrawn groups' events get ids above the take's, and
+    // the cost follows the groups redrawn, not the take's size. On
+    // MV_ERROR_TOO_MANY_EVENTS the take is as it was.
+    MV_ERROR RedrawGroups(MvActorLookup* actor, MvEventList& take, const MvArray<int32_t>& templateIds,
+                          float windowStart, float windowEnd, MvEventTakeRedraw& redraw);
+    // Takes out what RedrawGroups drew and puts back what it took out.
+    static void UndoRedraw(MvActorLookup* actor, MvEventList& take, const MvEventTakeRedraw& redraw);
+
     uint64_t GetModificationTime() const { return m_modificationTime; }
     void SetModificationTime(uint64_t time) { m_modificationTime = time; }
     uint32_t GetNextId() const { return m_nextId; }
@@ -73,6 +94,10 @@ private:
     bool SpawnGroups(MvActorLookup* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId, float parentStart,
                      float parentMagnitude, float parentDuration, float parentBlendIn, float parentBlendOut,
                      float windowStart, float windowEnd, int32_t templateId, bool ok);
+    // Draws each listed group (by index, ascending) at the top level, with
+    // what its events nest; false when the take grew too large.
+    bool SpawnRedrawnGroups(MvActorLookup* actor, MvEventList& take, int32_t& nextId,
+                            const MvArray<uint32_t>& redrawn, float windowStart, float windowEnd);
 
     MvArray<MvChildEventGroup> m_groups;
     uint64_t m_modificationTime;

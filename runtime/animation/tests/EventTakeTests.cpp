@@ -397,3 +397,122 @@ TEST(EventTakeArchive, RoundTripAndTickControlRecords)
     EXPECT_TRUE(legacy.value.HasEventGroup("Gestures"));
     EXPECT_EQ(legacy.value.GetEvent(0).GetStartTime(), 0.5f);
 }
+
+namespace {
+
+// Counts the actor look-ups, which a take makes for every event it links.
+class CountingActor final : public MvActorLookup
+{
+public:
+    explicit CountingActor(MvFakeActor& actor) : m_actor(actor) {}
+    MvAnimGroup* LookupAnimGroup(const MvName& name) override
+    {
+        ++lookups;
+        return m_actor.LookupAnimGroup(name);
+    }
+    const char* LookupActorName() const override { return m_actor.LookupActorName(); }
+    int lookups = 0;
+
+private:
+    MvFakeActor& m_actor;
+};
+
+}  // namespace
+
+// Adding an event and drawing its group into the take looks up as much with
+// ten events there as with a thousand: nothing is redone over the others,
+// which stay as they were; the undo gives the take back whole.
+TEST(EventTake, RedrawingAnAddedEventsGroupCostsTheSameWhateverTheTakeHolds)
+{
+    MvScopedAnimationRuntime runtime;
+    std::vector<int> lookupsPerAdd;
+    for (const int held : {10, 1000})
+    {
+        SCOPED_TRACE(held);
+        MvFakeActor actor;
+        MvAnimGroup& group = actor.AddGroup("Gestures");
+        MvAnim& root = MvFakeActor::AddAnim(group, "Root", 0.0f, 10.0f);
+        MvFakeActor::AddAnim(group, "Nod", 0.0f, 0.5f);
+        MvEventTemplate& events = root.GetEventTemplate();
+        for (int i = 0; i < held; ++i)
+        {
+            MvChildEvent nod = MakeEvent("Nod");
+            nod.SetStartRange(0.01f * static_cast<float>(i % 500), 0.01f * static_cast<float>(i % 500));
+            events.AddEvent(nod);
+        }
+        MvEventList take;
+        ASSERT_EQ(DrawTake(events, actor.Get(), take), 0);
+        ASSERT_EQ(take.GetNumEvents(), static_cast<uint32_t>(held));
+        take.RebuildGroupNames();
+        const MvEventList before = take;
+
+        MvChildEvent added = MakeEvent("Nod");
+        added.SetStartRange(2.5f, 2.5f);
+        MvArray<int32_t> ids;
+        ids.PushBack(events.AddEvent(added));
+        CountingActor counting(actor);
+        MvEventTakeRedraw redraw;
+        ASSERT_EQ(events.RedrawGroups(&counting, take, ids, 0.0f, 10.0f, redraw), 0);
+        lookupsPerAdd.push_back(counting.lookups);
+
+        ASSERT_EQ(take.GetNumEvents(), before.GetNumEvents() + 1);
+        EXPECT_TRUE(redraw.removed.IsEmpty());
+        uint32_t kept = 0;
+        for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        {
+            const MvEvent& event = take.GetEvent(i);
+            if (i > 0)
+            {
+                EXPECT_LE(take.GetEvent(i - 1).GetSpanEnd(), event.GetSpanEnd()) << "sorted at " << i;
+            }
+            if (event.GetTemplateId() == ids[0])
+            {
+                EXPECT_EQ(event.GetStartTime(), 2.5f);
+                EXPECT_GE(event.GetId(), held) << "an id no other event has";
+                continue;
+            }
+            EXPECT_TRUE(event == before.GetEvent(kept)) << "event " << i << " left as it was";
+            ++kept;
+        }
+        EXPECT_EQ(kept, before.GetNumEvents());
+
+        MvEventTemplate::UndoRedraw(&counting, take, redraw);
+        EXPECT_TRUE(take == before);
+        EXPECT_EQ(take.GetTakeNumber(), before.GetTakeNumber());
+    }
+    EXPECT_EQ(lookupsPerAdd[0], lookupsPerAdd[1]);
+    EXPECT_LE(lookupsPerAdd[1], 3);
+}
+
+// An event that joins a pick-one group redraws the whole group and nothing
+// else; the undo puts back the group's earlier draw.
+TEST(EventTake, RedrawingAPickOneGroupReplacesOnlyItsEvents)
+{
+    MvScopedAnimationRuntime runtime;
+    MvFakeActor actor;
+    MvAnimGroup& group = actor.AddGroup("Gestures");
+    MvAnim& root = MvFakeActor::AddAnim(group, "Root", 0.0f, 10.0f);
+    MvFakeActor::AddAnim(group, "Nod", 0.0f, 0.5f);
+    MvEventTemplate& events = root.GetEventTemplate();
+    MvChildEvent first = MakeEvent("Nod");
+    first.SetStartRange(1.0f, 1.0f);
+    const int32_t firstId = events.AddEvent(first, 1.0f);  // the only group: the next one joins it
+    MvEventList take;
+    ASSERT_EQ(DrawTake(events, actor.Get(), take), 0);
+    take.RebuildGroupNames();
+    const MvEventList before = take;
+    MvChildEvent second = MakeEvent("Nod");
+    second.SetStartRange(3.0f, 3.0f);
+    MvArray<int32_t> ids;
+    ids.PushBack(events.AddEvent(second, 1.0f));
+    ASSERT_EQ(events.GetNumGroups(), 1u);
+
+    MvEventTakeRedraw redraw;
+    ASSERT_EQ(events.RedrawGroups(actor.Get(), take, ids, 0.0f, 10.0f, redraw), 0);
+    ASSERT_EQ(redraw.removed.Length(), 1u);
+    EXPECT_EQ(redraw.removed[0].GetTemplateId(), firstId);
+    ASSERT_EQ(take.GetNumEvents(), 1u) << "one of the group is picked";
+    EXPECT_GT(take.GetTakeNumber(), before.GetTakeNumber());
+    MvEventTemplate::UndoRedraw(actor.Get(), take, redraw);
+    EXPECT_TRUE(take == before);
+}
