@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <queue>
+#include <vector>
 
 #include "runtime/animation/MvAnim.h"
 
@@ -46,7 +49,8 @@ void MvLayoutEventBar(MvEventBar& bar, int laneZeroTop, const MvEventAnimRow& ro
     bar.latestEndX = timeToX(latestEnd);
     bar.minBlendInEndX = timeToX(start.max + blendIn.min);
     bar.maxBlendInEndX = timeToX(start.max + blendIn.max);
-    if (blendOut.min < 0.0f || blendOut.max < 0.0f)
+    bar.hasBlendOut = !(blendOut.min < 0.0f || blendOut.max < 0.0f);
+    if (!bar.hasBlendOut)
         bar.firstBlendOutStartX = bar.secondBlendOutStartX = -1;
     else
     {
@@ -76,10 +80,56 @@ int MvEventLaneZeroTop(const MvEventTrackModel& model, int groupRow, int animRow
            model.GetGroupRow(groupRow).GetAnimRowOffset(animRow, line) + line;
 }
 
+namespace {
+
+// A bar that still covers the sweep position: its right edge and lane.
+struct ActiveBar
+{
+    int right;
+    int lane;
+    bool operator>(const ActiveBar& other) const { return right > other.right; }
+};
+
+// Lanes by a sweep over the left edges: each bar takes the lowest lane that
+// no bar still covering its left edge holds. Equal left edges keep the
+// row's order.
+void AssignLanes(std::vector<MvEventBar>& bars, int top, std::vector<size_t>& order)
+{
+    order.resize(bars.size());
+    for (size_t k = 0; k < bars.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&bars](size_t a, size_t b) { return bars[a].rect.x < bars[b].rect.x; });
+    std::priority_queue<ActiveBar, std::vector<ActiveBar>, std::greater<>> active;
+    std::priority_queue<int, std::vector<int>, std::greater<>> freeLanes;
+    int lanes = 0;
+    for (size_t k : order)
+    {
+        MvEventBar& bar = bars[k];
+        while (!active.empty() && active.top().right < bar.rect.x)
+        {
+            freeLanes.push(active.top().lane);
+            active.pop();
+        }
+        if (freeLanes.empty())
+            bar.lane = lanes++;
+        else
+        {
+            bar.lane = freeLanes.top();
+            freeLanes.pop();
+        }
+        if (bar.lane > 0)
+            bar.rect.y = top + kMvEventLaneHeight * bar.lane;
+        active.push({bar.rect.Right(), bar.lane});
+    }
+}
+
+}  // namespace
+
 void MvLayoutEventBars(MvEventTrackModel& model, int trackTop, int scrollOffset, MvEventViewMode mode,
                        const MvEventTimeToX& timeToX)
 {
-    std::vector<MvEventBar*> ordered;
+    std::vector<size_t> order;
     for (int i = 0; i < model.GetNumGroupRows(); ++i)
     {
         MvEventGroupRow& group = model.GetGroupRow(i);
@@ -89,25 +139,32 @@ void MvLayoutEventBars(MvEventTrackModel& model, int trackTop, int scrollOffset,
             // A collapsed group's rows still lie where they would when expanded:
             // the offsets inside a group do not depend on its own state.
             const int top = MvEventLaneZeroTop(model, i, static_cast<int>(j), trackTop, scrollOffset);
-            ordered.clear();
             for (MvEventBar& bar : row.bars)
-            {
                 MvLayoutEventBar(bar, top, row, mode, timeToX);
-                // After every bar whose left edge is smaller or equal.
-                const auto at = std::upper_bound(ordered.begin(), ordered.end(), bar.rect.x,
-                                                 [](int x, const MvEventBar* other) { return x < other->rect.x; });
-                ordered.insert(at, &bar);
-            }
-            for (int pass = 0; pass < 2; ++pass)
-                for (size_t q = 0; q < ordered.size(); ++q)
-                    for (size_t p = q + 1; p < ordered.size(); ++p)
-                        if (ordered[q]->rect.Intersects(ordered[p]->rect))
-                        {
-                            ordered[p]->lane = ordered[q]->lane + 1;
-                            ordered[p]->rect.y = top + kMvEventLaneHeight * ordered[p]->lane;
-                        }
+            AssignLanes(row.bars, top, order);
         }
     }
+}
+
+void MvShiftEventBars(MvEventTrackModel& model, int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    for (int i = 0; i < model.GetNumGroupRows(); ++i)
+        for (MvEventAnimRow& row : model.GetGroupRow(i).animRows)
+            for (MvEventBar& bar : row.bars)
+            {
+                for (int* x : {&bar.minStartX, &bar.maxStartX, &bar.earlyAnimStartX, &bar.lateAnimStartX,
+                               &bar.earliestEndX, &bar.latestEndX, &bar.minBlendInEndX, &bar.maxBlendInEndX})
+                    *x += dx;
+                if (bar.hasBlendOut)
+                {
+                    bar.firstBlendOutStartX += dx;
+                    bar.secondBlendOutStartX += dx;
+                }
+                bar.rect.x += dx;
+                bar.rect.y += dy;
+            }
 }
 
 MV_NAMESPACE_END

@@ -21,12 +21,16 @@ void MvLayoutEventBar(MvEventBar& bar, int laneZeroTop, const MvEventAnimRow& ro
                       const MvEventTimeToX& timeToX);
 
 // Lays out every bar of every row (collapsed groups included, where they
-// would lie expanded) and assigns the lanes: two passes over each row's
-// bars ordered by left edge, each bar that meets an earlier one going one
-// lane below it. trackTop is the track area's top, scrollOffset how far the
+// would lie expanded) and assigns the lanes: over each row's bars ordered
+// by left edge, each bar takes the lowest lane free of the bars that still
+// cover its left edge (n log n in the bars of a row). trackTop is the track area's top, scrollOffset how far the
 // rows are scrolled up.
 void MvLayoutEventBars(MvEventTrackModel& model, int trackTop, int scrollOffset, MvEventViewMode mode,
                        const MvEventTimeToX& timeToX);
+
+// Moves every laid-out bar by dx, dy pixels, keeping the lanes: a pan
+// that keeps the scale.
+void MvShiftEventBars(MvEventTrackModel& model, int dx, int dy);
 
 // The lane-0 top of animation row j of group row i on screen.
 int MvEventLaneZeroTop(const MvEventTrackModel& model, int groupRow, int animRow, int trackTop, int scrollOffset);

@@ -107,14 +107,18 @@ void MvEventEditorCore::RebuildIfPending()
 {
     if (m_rebuildPending)
         Rebuild(true);
+    else if (m_placePending)
+        PlaceBars();
 }
 
-void MvEventEditorCore::OnVisibleRangeChanged()
+void MvEventEditorCore::OnVisibleRangeChanged(bool shown)
 {
-    if (m_rebuildPending)
+    if (!shown)
+        m_placePending = true;
+    else if (m_rebuildPending)
         Rebuild(true);
     else
-        LayoutBars();
+        PlaceBars();
 }
 
 void MvEventEditorCore::SetClientSize(int width, int height)
@@ -130,6 +134,42 @@ void MvEventEditorCore::LayoutBars()
     const MvEventRect area = m_regions.trackArea;
     MvLayoutEventBars(m_model, area.y, m_scrollOffset, m_mode,
                       [this, area](float time) { return m_services.TimeToCoord(time, area); });
+    m_placePending = false;
+    m_laidOut.valid = true;
+    m_services.GetTimeRange(m_laidOut.min, m_laidOut.max);
+    m_laidOut.area = area;
+    m_laidOut.originX = m_services.TimeToCoord(m_laidOut.min, area);
+    m_laidOut.shiftX = 0;
+    m_laidOut.scrollOffset = m_scrollOffset;
+}
+
+void MvEventEditorCore::PlaceBars()
+{
+    // Far pans lay out again, so shifted positions stay far from overflow.
+    constexpr int kMostShift = 1 << 19;
+    float min = 0.0f, max = 1.0f;
+    m_services.GetTimeRange(min, max);
+    const MvEventRect area = m_regions.trackArea;
+    const MvEventRect& was = m_laidOut.area;
+    const float span = max - min, spanWas = m_laidOut.max - m_laidOut.min;
+    // The pixels of a time depend on the range only through its start when
+    // the span is the same (within rounding of the pan's arithmetic).
+    const bool sameScale = m_laidOut.valid && span > 0.0f && std::fabs(span - spanWas) <= spanWas * 1e-6f &&
+                           area.x == was.x && area.y == was.y && area.width == was.width &&
+                           area.height == was.height;
+    if (sameScale)
+    {
+        const int shift = m_services.TimeToCoord(m_laidOut.min, area) - m_laidOut.originX;
+        if (std::abs(shift) <= kMostShift)
+        {
+            MvShiftEventBars(m_model, shift - m_laidOut.shiftX, m_laidOut.scrollOffset - m_scrollOffset);
+            m_laidOut.shiftX = shift;
+            m_laidOut.scrollOffset = m_scrollOffset;
+            m_placePending = false;
+            return;
+        }
+    }
+    LayoutBars();
 }
 
 void MvEventEditorCore::SetScrollOffset(int offset)
@@ -303,6 +343,26 @@ MvEventRect MvEventEditorCore::GetBandRect() const
             std::max(1, std::abs(m_cornerA.x - m_cornerB.x)), std::max(1, std::abs(m_cornerA.y - m_cornerB.y))};
 }
 
+MvEventRect MvEventEditorCore::GetTimeLineArea(int x) const
+{
+    int left = x, right = x;
+    for (int i = 0; i < m_model.GetNumGroupRows(); ++i)
+        for (const MvEventAnimRow& row : m_model.GetGroupRow(i).animRows)
+            for (const MvEventBar& bar : row.bars)
+            {
+                const int from = std::min(bar.minStartX, bar.latestEndX);
+                const int to = std::max(bar.minStartX, bar.latestEndX);
+                if (from <= x && x < to)
+                {
+                    // The outline's pen reaches a pixel past the bar.
+                    left = std::min(left, std::min(from, bar.maxStartX) - 1);
+                    right = std::max(right, std::max({to, bar.earliestEndX, bar.maxStartX + 6}) + 1);
+                }
+            }
+    const MvEventRect& rows = m_regions.refreshArea;
+    return {left - 1, rows.y, right - left + 3, rows.height};
+}
+
 void MvEventEditorCore::SelectInRectangle(bool toggle)
 {
     const MvEventRect band = GetBandRect();
@@ -456,7 +516,7 @@ void MvEventEditorCore::Motion(const MvEventPointer& p)
             }
             SetScrollOffset(m_scrollOffset + (m_pan.y - p.y));
             m_pan = p;
-            LayoutBars();
+            PlaceBars();
             return;
         }
         case MvEventDragMode::MoveBars:

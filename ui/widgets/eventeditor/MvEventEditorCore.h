@@ -112,9 +112,12 @@ public:
     // 0x1000, face graph 0x1).
     void OnDataChanged(uint32_t flags, bool shown);
     void SetCurrentTime(float time) { m_currentTime = time; }
-    void OnVisibleRangeChanged();
+    // shown: whether the window is on screen; a hidden editor places its
+    // bars at the next paint.
+    void OnVisibleRangeChanged(bool shown = true);
     void SetClientSize(int width, int height);
-    // The deferred rebuild, run at the next paint, size or range change.
+    // The deferred rebuild or placing, run at the next paint, size or range
+    // change.
     void RebuildIfPending();
 
     // Tools: the lines they run.
@@ -147,6 +150,9 @@ public:
     void SetScrollOffset(int offset);
     int GetScrollOffset() const { return m_scrollOffset; }
     void LayoutBars();
+    // After a change of the visible range or the scroll offset: a pan that
+    // keeps the scale moves the laid-out bars, anything else lays them out.
+    void PlaceBars();
 
     // What the painter and the window read.
     const MvEventTrackModel& GetModel() const { return m_model; }
@@ -159,6 +165,9 @@ public:
     float GetCurrentTime() const { return m_currentTime; }
     MvEventDragMode GetDragMode() const { return m_dragMode; }
     MvEventRect GetBandRect() const;
+    // What a current-time line at x changes: its column over the ruler and
+    // the rows, widened to the bars it lies on (they are drawn lit).
+    MvEventRect GetTimeLineArea(int x) const;
     MvEventToolStates GetToolStates() const;
     bool GetShowIds() const { return m_showIds; }
     void SetShowIds(bool show) { m_showIds = show; }
@@ -185,6 +194,17 @@ private:
     float m_currentTime = kMvEventUnsetTime;
     int m_scrollOffset = 0;
     bool m_rebuildPending = false;
+    bool m_placePending = false;
+    // What the last full layout was made for.
+    struct LaidOut
+    {
+        bool valid = false;
+        float min = 0.0f, max = 0.0f;
+        MvEventRect area;
+        int originX = 0;  // where min lay then
+        int shiftX = 0;   // how far the bars have moved since
+        int scrollOffset = 0;
+    } m_laidOut;
     bool m_showIds = false;
     bool m_pickOne = false;
 

@@ -1,5 +1,7 @@
 #include "ui/widgets/eventeditor/MvEventTrackModel.h"
 
+#include <unordered_set>
+
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 
@@ -182,16 +184,18 @@ void MvEventTrackModel::ClearSelection()
 
 void MvEventTrackModel::ReselectById(MvEventViewMode mode)
 {
+    std::unordered_set<int32_t> ids;
     for (const MvEventSelectionEntry& entry : m_selection)
-        for (MvEventGroupRow& group : m_groups)
-            for (MvEventAnimRow& row : group.animRows)
-                for (MvEventBar& bar : row.bars)
-                    if (bar.event && bar.event->GetId() == entry.eventId)
-                    {
-                        bar.selected = true;
-                        if (mode == MvEventViewMode::Template)
-                            MvRefreshWorkingCopy(bar);
-                    }
+        ids.insert(entry.eventId);
+    for (MvEventGroupRow& group : m_groups)
+        for (MvEventAnimRow& row : group.animRows)
+            for (MvEventBar& bar : row.bars)
+                if (bar.event && ids.count(bar.event->GetId()))
+                {
+                    bar.selected = true;
+                    if (mode == MvEventViewMode::Template)
+                        MvRefreshWorkingCopy(bar);
+                }
     RebuildSelection();
 }
 

@@ -55,6 +55,7 @@ struct MvEventBar
     int earliestEndX = 0, latestEndX = 0;
     int minBlendInEndX = 0, maxBlendInEndX = 0;
     int firstBlendOutStartX = 0, secondBlendOutStartX = 0;  // -1 without a blend-out
+    bool hasBlendOut = false;
     int lane = 0;
 };
 

@@ -440,8 +440,18 @@ void MvEventWidget::OnActorInternalDataChanged(MvNotificationSender, MvActorData
 
 void MvEventWidget::OnTimeChanged(MvNotificationSender, float time, bool)
 {
+    const float before = m_core->GetCurrentTime();
     m_core->SetCurrentTime(time);
-    RefreshRows();
+    if (!IsOnScreen() || before == time)
+        return;
+    // Only the old and the new line's columns and the bars they light change.
+    const MvRect area = ToRect(m_core->GetRegions().trackArea);
+    for (float t : {before, time})
+        if (t != kMvEventUnsetTime)
+        {
+            const MvEventRect r = m_core->GetTimeLineArea(MvTimeManager::TimeToCoord(t, area, kTimeGroup));
+            RefreshRect(wxRect(r.x, r.y, std::max(0, r.width), std::max(0, r.height)), false);
+        }
 }
 
 void MvEventWidget::OnRecalculateGrid(MvNotificationSender)
@@ -451,8 +461,10 @@ void MvEventWidget::OnRecalculateGrid(MvNotificationSender)
 
 void MvEventWidget::OnNotifyTimeChange()
 {
-    m_core->OnVisibleRangeChanged();
-    if (IsOnScreen())
+    // A hidden editor places its bars when it is painted next.
+    const bool shown = IsOnScreen();
+    m_core->OnVisibleRangeChanged(shown);
+    if (shown)
         RefreshRows();
 }
 

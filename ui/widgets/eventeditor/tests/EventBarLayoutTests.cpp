@@ -1,0 +1,176 @@
+// The lanes of one row's bars: the sweep against the pairwise layout it
+// replaced, on a table of rows, and that no two bars of a lane ever meet.
+// The runtime (for interned names) is started by the core's tests' global
+// environment in the same program.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "runtime/animation/MvChildEvent.h"
+#include "ui/widgets/eventeditor/MvEventBarLayout.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+constexpr int kTrackTop = 40;
+
+struct Span
+{
+    float start, duration;
+};
+
+// 100 pixels a second; no animation, so a duration scale is seconds.
+int TimeToX(float time)
+{
+    return static_cast<int>(time * 100.0f);
+}
+
+std::vector<MvChildEvent> Events(const std::vector<Span>& spans)
+{
+    std::vector<MvChildEvent> events;
+    for (const Span& s : spans)
+    {
+        MvChildEvent event("Gestures", "Nod");
+        event.SetStartRange(s.start, s.start);
+        event.SetDurationRange(s.duration, s.duration);
+        event.SetBlendOutRange(-1.0f, -1.0f);
+        events.push_back(event);
+    }
+    return events;
+}
+
+MvEventTrackModel OneRow(const std::vector<MvChildEvent>& events)
+{
+    MvEventTrackModel model;
+    model.AddRow("Gestures", "Nod");
+    for (const MvChildEvent& event : events)
+        model.AddBar(&event);
+    return model;
+}
+
+// The layout as it was: bars in order of left edge (equal edges in row
+// order), then two passes over every pair, a bar meeting an earlier one
+// going one lane below it.
+void PairwiseLayout(MvEventTrackModel& model)
+{
+    const int top = MvEventLaneZeroTop(model, 0, 0, kTrackTop, 0);
+    MvEventAnimRow& row = model.GetGroupRow(0).animRows[0];
+    std::vector<MvEventBar*> ordered;
+    for (MvEventBar& bar : row.bars)
+    {
+        MvLayoutEventBar(bar, top, row, MvEventViewMode::Template, TimeToX);
+        const auto at = std::upper_bound(ordered.begin(), ordered.end(), bar.rect.x,
+                                         [](int x, const MvEventBar* other) { return x < other->rect.x; });
+        ordered.insert(at, &bar);
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t q = 0; q < ordered.size(); ++q)
+            for (size_t p = q + 1; p < ordered.size(); ++p)
+                if (ordered[q]->rect.Intersects(ordered[p]->rect))
+                {
+                    ordered[p]->lane = ordered[q]->lane + 1;
+                    ordered[p]->rect.y = top + kMvEventLaneHeight * ordered[p]->lane;
+                }
+}
+
+TEST(EventBarLayout, SweepGivesThePairwiseLanes)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<Span> spans;
+    } cases[] = {
+        {"apart", {{0.0f, 1.0f}, {2.0f, 1.0f}, {4.0f, 0.5f}}},
+        {"touching edges share a pixel", {{0.0f, 1.0f}, {1.0f, 1.0f}}},
+        {"a chain of overlaps", {{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}, {1.5f, 1.0f}, {2.6f, 1.0f}}},
+        {"equal starts", {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.2f}, {0.0f, 3.0f}}},
+        {"zero lengths widened", {{0.0f, 0.0f}, {0.05f, 0.0f}, {0.2f, 0.0f}, {0.2f, 0.0f}}},
+        {"nested", {{0.0f, 5.0f}, {1.0f, 1.0f}, {3.0f, 1.0f}, {1.5f, 2.0f}}},
+        {"out of order in the row", {{2.0f, 1.0f}, {0.0f, 3.0f}, {1.0f, 0.5f}, {2.5f, 0.1f}}},
+        {"a lane freed below a busy one", {{0.0f, 0.1f}, {0.05f, 0.25f}, {0.15f, 0.05f}, {0.18f, 0.07f}}},
+        {"reversed", {{1.0f, -0.5f}, {0.4f, 0.3f}, {1.2f, 0.5f}}},
+        {"one bar", {{0.3f, 0.3f}}},
+        {"none", {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<MvChildEvent> events = Events(c.spans);
+        MvEventTrackModel sweep = OneRow(events);
+        MvEventTrackModel pairwise = OneRow(events);
+        MvLayoutEventBars(sweep, kTrackTop, 0, MvEventViewMode::Template, TimeToX);
+        PairwiseLayout(pairwise);
+        const auto& got = sweep.GetGroupRow(0).animRows[0].bars;
+        const auto& want = pairwise.GetGroupRow(0).animRows[0].bars;
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t k = 0; k < got.size(); ++k)
+        {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(got[k].lane, want[k].lane);
+            EXPECT_EQ(got[k].rect.x, want[k].rect.x);
+            EXPECT_EQ(got[k].rect.y, want[k].rect.y);
+            EXPECT_EQ(got[k].rect.width, want[k].rect.width);
+        }
+    }
+}
+
+TEST(EventBarLayout, BarsOfOneLaneNeverMeetAndTakeTheLowestFreeLane)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> start(0.0f, 20.0f), length(0.0f, 2.0f);
+    for (int round = 0; round < 20; ++round)
+    {
+        std::vector<Span> spans(300);
+        for (Span& s : spans)
+            s = {start(random), length(random)};
+        const std::vector<MvChildEvent> events = Events(spans);
+        MvEventTrackModel model = OneRow(events);
+        MvLayoutEventBars(model, kTrackTop, 0, MvEventViewMode::Template, TimeToX);
+        const auto& bars = model.GetGroupRow(0).animRows[0].bars;
+        for (size_t p = 0; p < bars.size(); ++p)
+        {
+            std::vector<bool> taken(bars.size() + 1, false);
+            for (size_t q = 0; q < bars.size(); ++q)
+            {
+                // Across lanes the rectangles lie apart: compare the spans.
+                if (q == p || bars[q].rect.x > bars[p].rect.Right() || bars[p].rect.x > bars[q].rect.Right())
+                    continue;
+                ASSERT_NE(bars[q].lane, bars[p].lane) << "round " << round << ", bars " << p << " and " << q;
+                // The lanes below p's are held by bars that start before it.
+                const bool earlier = bars[q].rect.x < bars[p].rect.x || (bars[q].rect.x == bars[p].rect.x && q < p);
+                if (earlier)
+                    taken[static_cast<size_t>(bars[q].lane)] = true;
+            }
+            for (int lane = 0; lane < bars[p].lane; ++lane)
+                ASSERT_TRUE(taken[static_cast<size_t>(lane)]) << "round " << round << ", bar " << p;
+        }
+    }
+}
+
+TEST(EventBarLayout, AShiftMovesEveryPositionButAMissingBlendOut)
+{
+    std::vector<MvChildEvent> events = Events({{0.5f, 1.0f}, {0.6f, 1.0f}});
+    events[1].SetBlendOutRange(0.2f, 0.3f);
+    MvEventTrackModel model = OneRow(events);
+    MvLayoutEventBars(model, kTrackTop, 0, MvEventViewMode::Template, TimeToX);
+    const std::vector<MvEventBar> before = model.GetGroupRow(0).animRows[0].bars;
+    MvShiftEventBars(model, -30, 7);
+    const auto& after = model.GetGroupRow(0).animRows[0].bars;
+    for (size_t k = 0; k < after.size(); ++k)
+    {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(after[k].lane, before[k].lane);
+        EXPECT_EQ(after[k].rect.x, before[k].rect.x - 30);
+        EXPECT_EQ(after[k].rect.y, before[k].rect.y + 7);
+        EXPECT_EQ(after[k].minStartX, before[k].minStartX - 30);
+        EXPECT_EQ(after[k].latestEndX, before[k].latestEndX - 30);
+    }
+    EXPECT_EQ(after[0].firstBlendOutStartX, -1);
+    EXPECT_EQ(after[1].firstBlendOutStartX, before[1].firstBlendOutStartX - 30);
+}
+
+}  // namespace
