@@ -288,6 +288,7 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
     m_squares.clear();
     m_squareSizes.clear();
     m_selected.clear();
+    m_marks.clear();
     for (uint32_t j = FirstKeyFrom(controller, curve, tmin - slack); j < n; ++j)
     {
         const int32_t key = static_cast<int32_t>(j);
@@ -304,6 +305,13 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
             m_selected.push_back(j);
             continue;
         }
+        m_marks.push_back({j, x, y});
+    }
+    // Zoomed out, a column shows only the extent of its keys' values.
+    MvThinKeyMarksPerColumn(m_marks);
+    for (const MvKeyMark& mark : m_marks)
+    {
+        const int32_t x = mark.x, y = mark.y;
         for (const wxPoint& corner : {wxPoint(x - 4, y - 4), wxPoint(x + 3, y - 4), wxPoint(x + 3, y + 3),
                                       wxPoint(x - 4, y + 3)})
             m_squares.push_back(corner);

@@ -16,6 +16,7 @@
 #include "ui/controls/MvDrawingHelpers.h"
 #include "ui/widgets/curveeditor/MvCurveAxes.h"
 #include "ui/widgets/curveeditor/MvCurveGrid.h"
+#include "ui/widgets/curveeditor/MvCurveKeyColumns.h"
 #include "ui/widgets/curveeditor/MvCurveLayout.h"
 #include "ui/widgets/curveeditor/MvCurveMouseMode.h"
 #include "ui/widgets/curveeditor/MvCurveViewOperations.h"
@@ -64,6 +65,7 @@ private:
     std::vector<wxPoint> m_squares;
     std::vector<int> m_squareSizes;
     std::vector<uint32_t> m_selected;
+    std::vector<MvKeyMark> m_marks;
 };
 
 MV_NAMESPACE_END

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 
 #include <wx/app.h>
@@ -444,6 +446,54 @@ TEST(CurvePainterOverlay, HiddenWhereItLiesOnItsCurve)
     };
     EXPECT_EQ(differing(alone, onTop), 0);
     EXPECT_GT(differing(alone, apart), 30);
+}
+
+// Zoomed out, the plain keys sharing a column are drawn once per value
+// extreme, and a selected key among them still shows its highlight.
+TEST(CurvePainterKeys, ACrowdedColumnShowsItsExtremesAndItsSelectedKey)
+{
+    if (!MvStartGuiToolkit())
+        GTEST_SKIP() << "no display";
+    PlainTimeAxis time;
+    MvCurveAxes axes(time);
+    MvCurveGrid grid(axes);
+    const auto paint = [&](const std::vector<FakeKey>& keys) {
+        FakeController controller;
+        controller.curves.push_back({"jaw", keys});
+        controller.curves[0].colour = MvRgbaColour(240, 120, 60);
+        MvCurveLayout layout = MvCurveLayout::Compute(MvRect{0, 0, 300, 200}, false);
+        axes.SetArea(layout.curveArea);
+        axes.SetValueRange(0.0f, 1.0f);
+        grid.Recalculate();
+        MvDisplayedCurves displayed;
+        displayed.Rebuild(&controller);
+        displayed.ResizePointBuffers(layout.curveArea.width);
+        MvCurvePaintScene scene;
+        scene.client = MvRect{0, 0, 300, 200};
+        scene.layout = &layout;
+        scene.axes = &axes;
+        scene.grid = &grid;
+        scene.controller = &controller;
+        scene.displayed = &displayed;
+        scene.active = true;
+        MvCurvePainter painter;
+        return MvRenderToImage(300, 200, [&](wxDC& dc) { painter.Paint(dc, scene); });
+    };
+    // Forty keys within a millisecond (one column), between 0.2 and 0.8.
+    std::vector<FakeKey> crowded, extremes;
+    for (int i = 0; i < 40; ++i)
+        crowded.emplace_back(0.5f + 1e-5f * float(i), i % 2 ? 0.8f : 0.2f);
+    crowded.emplace_back(0.5f + 1e-5f * 40.0f, 0.5f, 0.0f, 0.0f, true);
+    extremes = {crowded[38], crowded[39], crowded[40]};
+    const wxImage all = paint(crowded);
+    const wxImage few = paint(extremes);
+    ASSERT_EQ(all.GetSize(), few.GetSize());
+    EXPECT_EQ(std::memcmp(all.GetData(), few.GetData(), size_t(all.GetWidth()) * all.GetHeight() * 3), 0);
+    // The selected key's outline is drawn in its own grey.
+    const int x = axes.TimeToX(crowded[40].time);
+    const int y = axes.ValueToY(0.5f);
+    EXPECT_EQ(all.GetRed(x - 4, y), 160);
+    EXPECT_EQ(all.GetGreen(x - 4, y), 160);
 }
 
 // The panel's sliders draw a label turned by 90 degrees on a vertical
