@@ -20,6 +20,26 @@ wxRect ClientRect(const MvPhonemeBarEditor& editor)
     return wxRect(client.x, client.y, client.width, client.height);
 }
 
+wxRect Own(const MvPhonemeBarBox& box)
+{
+    return wxRect(wxPoint(box.x0, box.y0), wxPoint(box.x1, box.y1));
+}
+
+// Zoomed out, many boxes share a column: one that a box drawn soon after it
+// covers whole (each box paints every pixel of its rectangle) is not seen.
+bool IsCoveredLater(const std::vector<MvPhonemeBarBox>& boxes, size_t k)
+{
+    constexpr size_t kLookAhead = 4;
+    const MvPhonemeBarBox& box = boxes[k];
+    if (box.x1 < box.x0 || box.y1 < box.y0)
+        return false;
+    const wxRect own = Own(box);
+    for (size_t j = k + 1; j < boxes.size() && j <= k + kLookAhead; ++j)
+        if (boxes[j].x1 >= boxes[j].x0 && boxes[j].y1 >= boxes[j].y0 && Own(boxes[j]).Contains(own))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 const wxFont& MvPhonemeBarPainter::LabelFont(int points)
@@ -109,8 +129,9 @@ void MvPhonemeBarPainter::Paint(wxDC& dc, const MvPhonemeBarEditor& editor, int 
         dc.SetPen(*wxBLACK_PEN);
         const int alphabet = MvStudioOptions::GetPhoneticAlphabet();
         editor.CollectBoxes(m_boxes);
-        for (const MvPhonemeBarBox& box : m_boxes)
-            DrawBox(dc, editor, box, alphabet, windowHeight);
+        for (size_t k = 0; k < m_boxes.size(); ++k)
+            if (!(skipCoveredBoxes && IsCoveredLater(m_boxes, k)))
+                DrawBox(dc, editor, m_boxes[k], alphabet, windowHeight);
         int currentX = 0;
         if (editor.GetCurrentX(currentX))
             MvDrawCurrentTimeLine(dc, client, currentX);

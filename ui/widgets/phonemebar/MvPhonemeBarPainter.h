@@ -29,6 +29,10 @@ public:
     void DrawLabelledBox(wxDC& dc, const wxPoint& topLeft, const wxPoint& bottomRight,
                          const MvPhonemeBoxColours& colours, const wxString& label, int windowHeight);
 
+    // Boxes a later box covers whole are left out; off only to check that
+    // picture against every box drawn.
+    bool skipCoveredBoxes = true;
+
 private:
     void DrawBox(wxDC& dc, const MvPhonemeBarEditor& editor, const MvPhonemeBarBox& box, int alphabet,
                  int windowHeight);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -232,6 +234,45 @@ TEST_F(PhonemeBarWindow, ATimeChangeRepaintsOnlyTheBoxesUnderBothLinesAndMatches
     {
         incremental.SaveFile(MV_FAILURE_FOLDER "/phonemebar-incremental.png", wxBITMAP_TYPE_PNG);
         full.SaveFile(MV_FAILURE_FOLDER "/phonemebar-full.png", wxBITMAP_TYPE_PNG);
+    }
+}
+
+// Zoomed out, boxes that a later box covers whole are left out: the same
+// picture as every box drawn, with a selection and the current time among
+// them.
+TEST_F(PhonemeBarWindow, ZoomedOutTheCoveredBoxesAreLeftOutWithTheSamePicture)
+{
+    MvPhonemeBarEditor& editor = bar->GetEditor();
+    SelectAndPlace();
+    for (const float seconds : {300.0f, 3000.0f})
+    {
+        SCOPED_TRACE(seconds);
+        ASSERT_TRUE(MvTimeManager::SetTimeRange(0.0f, seconds, 0));
+        std::vector<MvPhonemeBarBox> boxes;
+        editor.CollectBoxes(boxes);
+        const auto narrow = std::count_if(boxes.begin(), boxes.end(),
+                                          [](const MvPhonemeBarBox& box) { return box.x1 == box.x0; });
+        ASSERT_GE(narrow, 3) << "the view shows boxes of one column";
+        const auto paint = [&](bool skip) {
+            MvPhonemeBarPainter painter;
+            painter.skipCoveredBoxes = skip;
+            return MvRenderToImage(kWidth, kHeight, [&](wxDC& dc) { painter.Paint(dc, editor, kHeight); });
+        };
+        const wxImage skipped = paint(true);
+        const wxImage every = paint(false);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+            {
+                const bool differs = skipped.GetRed(x, y) != every.GetRed(x, y) ||
+                                     skipped.GetGreen(x, y) != every.GetGreen(x, y) ||
+                                     skipped.GetBlue(x, y) != every.GetBlue(x, y);
+                differing += differs;
+                if (differs && differing <= 3)
+                    ADD_FAILURE() << "differs at " << x << "," << y << ": " << int(skipped.GetRed(x, y)) << " against "
+                                  << int(every.GetRed(x, y));
+            }
+        EXPECT_EQ(differing, 0);
     }
 }
 
