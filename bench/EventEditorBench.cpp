@@ -1,10 +1,15 @@
-// The event editor's costs, each as a ratio alternated in one run: the lane
-// layout of one row of 1,000 overlapping bars against 100 (quadratic, so
-// about 100), a bar drag's motion over that row, and painting (run under
-// xvfb-run): 2,000 bars of which 50 are visible against 50 bars, and 200
-// wide bars with blend envelopes against the same bars without.
+// The event editor's costs, each as a ratio alternated in one run: a pan
+// of the view with 10,000 events against 100 (the lanes stay, about 1), a
+// zoom (laid out again, n log n), selecting an animation of 100,000
+// events (seconds), the lane layout of one row of 1,000 overlapping bars
+// against 100, a bar drag's motion over that row, and painting (run under
+// xvfb-run): the whole animation of 10,000 events against 100, 2,000 bars
+// of which 50 are visible against 50 bars, and 200 wide bars with blend
+// envelopes against the same bars without.
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -29,17 +34,25 @@ public:
     void Execute(const std::string&) override {}
     float CoordToTime(int x, const MvEventRect& area) override
     {
-        return area.width <= 0 ? 0.0f : float(x - area.x) / float(area.width) * max;
+        return area.width <= 0 ? min : min + float(x - area.x) / float(area.width) * (max - min);
     }
-    int TimeToCoord(float time, const MvEventRect& area) override { return area.x + int(area.width * (time / max)); }
-    void GetTimeRange(float& lo, float& hi) override { lo = 0.0f, hi = max; }
-    bool SetTimeRange(float, float) override { return false; }
+    int TimeToCoord(float time, const MvEventRect& area) override
+    {
+        return area.x + int(area.width * ((time - min) / (max - min)));
+    }
+    void GetTimeRange(float& lo, float& hi) override { lo = min, hi = max; }
+    bool SetTimeRange(float lo, float hi) override
+    {
+        min = lo, max = hi;
+        return true;
+    }
     float SnapTime(float time) override { return time; }
     void BroadcastTime(float) override {}
     bool HasAnimGroup(const MvName&) override { return true; }
     bool HasAnim(const MvName&, const MvName&) override { return true; }
     bool AskCreateMissingAnimation() override { return false; }
     bool ClipboardHasEvents() override { return false; }
+    float min = 0.0f;
     float max;
 };
 
@@ -109,14 +122,72 @@ void DragMotionOverThousandBars(benchmark::State& state)
         state, [&] { scene.core.Motion({at.x + (++dx % 40), at.y, false}); }, [&] { scene.core.LayoutBars(); });
 }
 
-void Paint(const MvEventEditorCore& core, wxMemoryDC& dc)
+// A pan of the view, as the ruler's drag or the timeline's scroll makes
+// it: 10,000 events against 100, over the same 20 s view (the scale stays,
+// so only the bars' places change, not their lanes).
+void PanTenThousandAgainstHundred(benchmark::State& state)
+{
+    Runtime runtime;
+    Scene many(10000, 0.1f, 0.05f, false, 20.0f);
+    Scene few(100, 10.0f, 5.0f, false, 20.0f);
+    float offset = 0.0f;
+    const auto pan = [&offset](Scene& scene) {
+        scene.axis.min = offset;
+        scene.axis.max = offset + 20.0f;
+        scene.core.OnVisibleRangeChanged();
+    };
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            offset = offset > 900.0f ? 0.0f : offset + 0.37f;
+            pan(many);
+        },
+        [&] { pan(few); });
+}
+
+// A zoom: the scale changes, so every bar is laid out again (n log n).
+void ZoomTenThousandAgainstHundred(benchmark::State& state)
+{
+    Runtime runtime;
+    Scene many(10000, 0.1f, 0.05f, false, 20.0f);
+    Scene few(100, 10.0f, 5.0f, false, 20.0f);
+    float span = 20.0f;
+    const auto zoom = [&span](Scene& scene) {
+        scene.axis.max = span;
+        scene.core.OnVisibleRangeChanged();
+    };
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            span = span > 1000.0f ? 20.0f : span * 1.5f;
+            zoom(many);
+        },
+        [&] { zoom(few); });
+}
+
+// Selecting an animation of 100,000 events: rows, bars, lanes (the
+// whole animation in view); the time is the counter "seconds".
+void SelectAnimationOfHundredThousandEvents(benchmark::State& state)
+{
+    Runtime runtime;
+    Scene scene(100000, 0.01f, 0.05f, false, 1000.0f);
+    MvAnim* anim = scene.core.GetAnim();
+    for (auto _ : state)
+    {
+        scene.core.SetAnimation("Speech", nullptr, true);
+        scene.core.SetAnimation("Speech", anim, true);
+    }
+    state.counters["seconds"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void Paint(const MvEventEditorCore& core, wxMemoryDC& dc, float seconds = 20.0f)
 {
     MvEventPaintInput input;
     input.core = &core;
     input.client = wxRect(0, 0, 1600, 700);
     input.currentTimeX = 300;
     const MvEventRect area = core.GetRegions().trackArea;
-    const float seconds = 20.0f;
     input.timeAtX = [area, seconds](int x) { return float(x - area.x) / float(area.width) * seconds; };
     MvPaintEventEditor(dc, input);
 }
@@ -153,8 +224,31 @@ void PaintWideEnvelopes(benchmark::State& state)
     ReportAlternatingRatio(state, [&] { Paint(enveloped.core, dc); }, [&] { Paint(plain.core, dc); });
 }
 
+// The whole animation in view: 10,000 events over 1000 s against 100.
+void PaintWholeAnimationTenThousandAgainstHundred(benchmark::State& state)
+{
+    if (!MvStartGuiToolkit())
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    Runtime runtime;
+    Scene many(10000, 0.1f, 0.05f, false, 1000.0f);
+    Scene few(100, 10.0f, 5.0f, false, 1000.0f);
+    wxBitmap bitmap(1600, 700);
+    wxMemoryDC dc(bitmap);
+    const MvAlternatingTimes times = ReportAlternatingRatio(
+        state, [&] { Paint(many.core, dc, 1000.0f); }, [&] { Paint(few.core, dc, 1000.0f); });
+    state.counters["ms_per_paint"] =
+        std::chrono::duration<double, std::milli>(times.measured).count() / double(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(PanTenThousandAgainstHundred)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ZoomTenThousandAgainstHundred)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectAnimationOfHundredThousandEvents)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintWholeAnimationTenThousandAgainstHundred)->Unit(benchmark::kMillisecond);
 BENCHMARK(LayoutThousandAgainstHundred)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragMotionOverThousandBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintTwoThousandWithFiftyVisible)->Unit(benchmark::kMillisecond);

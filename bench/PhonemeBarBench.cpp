@@ -1,6 +1,7 @@
 // The phoneme bar's paint and drag costs, each body run in turn with its
 // baseline ("ratio" is body time over baseline time):
-// - a full paint of 5,000 phonemes zoomed out against one of 50;
+// - a full paint of 5,000 phonemes zoomed out against one of 50, and of
+//   10,000 against 100 (the whole animation in view);
 // - the repaint after a current-time move against a full paint of the same
 //   bar (5,000 phonemes, a ten-second view);
 // - a boundary drag on 5,000 phonemes with pl_realtimeupdate on, each
@@ -125,7 +126,8 @@ float EndOf(const MvPhonWordList& list)
     return list.GetPhonemeEndTime(static_cast<int32_t>(list.GetNumPhonemes()) - 1);
 }
 
-void BM_FullPaint5000Against50ZoomedOut(benchmark::State& state)
+// Arguments: the phonemes of the measured bar and of the baseline bar.
+void BM_FullPaintZoomedOut(benchmark::State& state)
 {
     if (!MvStartGuiToolkit())
     {
@@ -134,8 +136,8 @@ void BM_FullPaint5000Against50ZoomedOut(benchmark::State& state)
     }
     BarStudio studio;
     MvAnim small;
-    BuildSpeech(studio.Talk().GetPhonWordList(), 5000);
-    BuildSpeech(small.GetPhonWordList(), 50);
+    BuildSpeech(studio.Talk().GetPhonWordList(), static_cast<int>(state.range(0)));
+    BuildSpeech(small.GetPhonWordList(), static_cast<int>(state.range(1)));
     QuietHost host;
     NoCommands commands;
     MvPhonemeBarEditor big(host, &commands, nullptr, nullptr);
@@ -160,7 +162,7 @@ void BM_FullPaint5000Against50ZoomedOut(benchmark::State& state)
             painter.Paint(dc, few, kHeight);
         });
 }
-BENCHMARK(BM_FullPaint5000Against50ZoomedOut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPaintZoomedOut)->Args({5000, 50})->Args({10000, 100})->Unit(benchmark::kMillisecond);
 
 void BM_TimeChangeAgainstFullPaint(benchmark::State& state)
 {

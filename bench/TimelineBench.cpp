@@ -62,12 +62,20 @@ struct Studio
         frame = new wxFrame(nullptr, wxID_ANY, "timeline", wxPoint(0, 0), wxSize(kWidth, 300));
         frame->Show();
     }
+    // The frame, with its timelines and their last paints, goes before the
+    // animations they show.
     ~Studio()
     {
         frame->Destroy();
         MvSettleEvents(2);
+        anims.clear();
         MvTimeManager::Shutdown();
         MvSDKShutdown();
+    }
+    MvAnim& Keep(std::unique_ptr<MvAnim> anim)
+    {
+        anims.push_back(std::move(anim));
+        return *anims.back();
     }
     // A timeline over the animation, the four curves selected.
     MvNewTimelineWidget* Timeline(MvAnim& anim, int y)
@@ -86,6 +94,7 @@ struct Studio
     }
     wxFrame* frame = nullptr;
     MvActor actor;
+    std::vector<std::unique_ptr<MvAnim>> anims;
 };
 
 void BM_PaintTenThousandKeysAgainstOneHundred(benchmark::State& state)
@@ -96,10 +105,8 @@ void BM_PaintTenThousandKeysAgainstOneHundred(benchmark::State& state)
         return;
     }
     Studio studio;
-    std::unique_ptr<MvAnim> dense = MakeAnim(10000);
-    std::unique_ptr<MvAnim> sparse = MakeAnim(100);
-    MvNewTimelineWidget* many = studio.Timeline(*dense, 0);
-    MvNewTimelineWidget* few = studio.Timeline(*sparse, 100);
+    MvNewTimelineWidget* many = studio.Timeline(studio.Keep(MakeAnim(10000)), 0);
+    MvNewTimelineWidget* few = studio.Timeline(studio.Keep(MakeAnim(100)), 100);
     wxBitmap bitmap(kWidth, 70);
     wxMemoryDC dc(bitmap);
     ReportAlternatingRatio(state, [&] { many->PaintTo(dc); }, [&] { few->PaintTo(dc); });
@@ -116,8 +123,7 @@ void BM_CurrentTimeMoveAgainstFullRepaint(benchmark::State& state)
         return;
     }
     Studio studio;
-    std::unique_ptr<MvAnim> anim = MakeAnim(static_cast<int>(state.range(0)));
-    MvNewTimelineWidget* timeline = studio.Timeline(*anim, 0);
+    MvNewTimelineWidget* timeline = studio.Timeline(studio.Keep(MakeAnim(static_cast<int>(state.range(0)))), 0);
     wxBitmap screen(kWidth, 70);
     wxMemoryDC target(screen);
     std::vector<wxRect> refreshed;
@@ -152,8 +158,7 @@ void BM_GridRebuildsDuringAPaintBurst(benchmark::State& state)
         return;
     }
     Studio studio;
-    std::unique_ptr<MvAnim> anim = MakeAnim(1000);
-    MvNewTimelineWidget* timeline = studio.Timeline(*anim, 0);
+    MvNewTimelineWidget* timeline = studio.Timeline(studio.Keep(MakeAnim(1000)), 0);
     int paints = 0;
     const int before = timeline->GetGridRebuildCount();
     for (auto _ : state)

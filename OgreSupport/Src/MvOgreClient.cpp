@@ -499,6 +499,32 @@ void MvOgreClient::SetMaterialParameter(const MvString& materialName, const MvSt
     }
 }
 
+namespace {
+
+// Only the render windows on screen are rendered: a hidden tab's windows
+// are left out, and render at their next paint, which comes when they are
+// shown. False when there are windows and none is on screen. A client
+// without windows renders as before.
+bool ActivateShownRenderWindows(MvOgreRenderWindowContainerInterface* viewports)
+{
+    bool windows = false, shown = false;
+    for (uint32_t i = 0; viewports && i < viewports->GetNumViewports(); ++i)
+    {
+        MvOgreRenderWindowContainer* container = viewports->GetViewport(i);
+        MvOgreRenderWindow* window = container ? container->GetRenderWindow() : nullptr;
+        Ogre::RenderWindow* target = window ? window->GetRenderWindow() : nullptr;
+        if (!target)
+            continue;
+        windows = true;
+        const bool onScreen = window->IsShownOnScreen();
+        target->setActive(onScreen);
+        shown = shown || onScreen;
+    }
+    return shown || !windows;
+}
+
+}  // namespace
+
 void MvOgreClient::RenderIfIdle()
 {
     Ogre::Root* root = MvOgreRenderEngine::GetRoot();
@@ -506,7 +532,7 @@ void MvOgreClient::RenderIfIdle()
         return;
     try
     {
-        if (AreViewportsIdle())
+        if (AreViewportsIdle() && ActivateShownRenderWindows(GetViewportContainer()))
         {
             root->renderOneFrame();
             OnFrameRendered();
