@@ -3,9 +3,10 @@
 # own build directory: the loaders, and what else reads outside input (command
 # lines and scripts through the engine, the XML actor round trip, clipboard
 # bytes, templates, analysis configurations, the launcher's channel decoder,
-# the restricted unpickler). For each target it first replays the committed
-# seed corpus, then fuzzes a fixed number of runs from a fixed seed, so a
-# run is repeatable and fails only for a real finding.
+# the restricted unpickler, actor files through the session with the
+# workspace block, scene documents). For each target it first replays the
+# committed seed corpus, then fuzzes a fixed number of runs from a fixed
+# seed, so a run is repeatable and fails only for a real finding.
 #   tools/fuzz-loaders.sh [runs per target] [target...]
 # Without a run count each target runs its own, a few seconds to 15 seconds
 # of work.
@@ -35,6 +36,8 @@ all_targets=(
   "analysis_config session/fuzz/mv_analysis_config_fuzz session/fuzz/corpus-config 4096 8000"
   "channel_decoder launcher/fuzz/mv_channel_decoder_fuzz launcher/fuzz/corpus 4096 200000"
   "unpickler python/fuzz/mv_unpickler_fuzz python/fuzz/corpus 4096 60"
+  "workspace_actor workspace/fuzz/mv_workspace_actor_fuzz workspace/fuzz/corpus 65536 300"
+  "scene OgreSupport/fuzz/mv_scene_fuzz OgreSupport/fuzz/corpus 16384 30000"
 )
 
 # Targets that run only when named, until what they find is mended (none

@@ -3,11 +3,13 @@
 // over a headless session, and a scratch working folder. Each input gets a
 // fresh engine and session, so that a finding replays alone.
 //
-// Inputs are refused that could reach outside the scratch folder or the
-// fuzzing process: a path separator, "..", "~", or a command that ends the
-// process, eats memory, starts an analysis or is a developer command. The check runs on the bytes
-// with NULs dropped and letters lowered, so that a UTF-16 or UTF-32 script
-// cannot spell the words past it.
+// Inputs are refused that could reach outside the scratch folder or end the
+// fuzzing process, and nothing else: a path that is absolute or climbs (a
+// separator not inside a relative path, "..", "~", "$"), a quit or exit,
+// a deliberate crash, eating memory or spamming the command system. Paths
+// inside the scratch folder, analyses and the other developer options stay
+// open. The check runs on the bytes with NULs dropped and letters lowered,
+// so that a UTF-16 or UTF-32 script cannot spell past it.
 
 #include <algorithm>
 #include <cctype>
@@ -48,9 +50,17 @@ public:
         for (size_t i = 0; i < size; ++i)
             if (data[i] != 0)
                 folded += static_cast<char>(std::tolower(data[i]));
-        if (folded.find_first_of("/\\~") != std::string::npos)
+        if (folded.find_first_of("~$") != std::string::npos)
             return true;
-        for (const char* word : {"..", "exit", "quit", "eatmem", "analyze", "dev"})
+        // A separator only continues a relative path ("sub/a.movara"):
+        // after a quote, a blank or another separator it starts an
+        // absolute one (a comment's "//" too: a continued line could take
+        // it as an argument, and an option's name glued to one).
+        for (size_t at = folded.find_first_of("/\\"); at != std::string::npos;
+             at = folded.find_first_of("/\\", at + 1))
+            if (at == 0 || !IsNameByte(folded[at - 1]) || GluedToAnOption(folded, at))
+                return true;
+        for (const char* word : {"..", "exit", "quit", "eatmem", "crash", "spam", "-scs"})
             if (folded.find(word) != std::string::npos)
                 return true;
         return false;
@@ -83,6 +93,20 @@ public:
     const MvFuzzScratchFolder& Scratch() const { return m_scratch; }
 
 private:
+    // The word the separator is in starts with '-' ("-file/x").
+    static bool GluedToAnOption(const std::string& text, size_t at)
+    {
+        while (at > 0 && IsNameByte(text[at - 1]))
+            --at;
+        return text[at] == '-';
+    }
+
+    static bool IsNameByte(char byte)
+    {
+        return std::isalnum(static_cast<unsigned char>(byte)) || byte == '_' || byte == '-' || byte == '.' ||
+               static_cast<unsigned char>(byte) >= 0x80;
+    }
+
     class NullLog : public Mien::Logging::MvLogListener
     {
     public:
