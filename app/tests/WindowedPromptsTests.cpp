@@ -27,6 +27,7 @@
 #include "app/MvStudioApp.h"
 #include "app/MvStudioPython.h"
 #include "app/testing/MvStderrCapture.h"
+#include "app/tests/MvWindowAnswerScript.h"
 #include "console/testing/MvScopedConsoleEngine.h"
 #include "python/MvPythonLock.h"
 #include "python/testing/MvPythonEvalRepr.h"
@@ -45,22 +46,15 @@ bool HaveXdotool()
     return std::system("command -v xdotool >/dev/null 2>&1") == 0;
 }
 
-// Presses key in the visible window titled title, for at most 30 seconds.
-// The key is sent to that window alone (keys typed at the focus reached
-// the next box too). A key sent before the window can take it is lost, so
-// it is pressed again when the window is still there 10 seconds later (a
-// busy machine may take seconds to close a box that got its key).
+// Presses key in the visible window titled title until it is gone, for at
+// most 30 seconds. The key is sent to that window alone (keys typed at the
+// focus reached the next box too).
 class WindowAnswerer
 {
 public:
     WindowAnswerer(const std::string& title, const std::string& key)
     {
-        const char* script =
-            "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 1; "
-            "while xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 \"$1\" >/dev/null 2>&1; do "
-            "n=0; while [ $n -lt 100 ] && xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; "
-            "do sleep 0.1; n=$((n + 1)); done; done";
-        const char* argv[] = {"timeout", "30", "sh", "-c", script, title.c_str(), key.c_str(), nullptr};
+        const char* argv[] = {"timeout", "30", "sh", "-c", MvTesting::kMvAnswerWindowScript, title.c_str(), key.c_str(), nullptr};
         if (posix_spawnp(&m_pid, "timeout", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
             m_pid = -1;
     }

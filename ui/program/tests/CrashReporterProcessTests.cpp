@@ -15,6 +15,7 @@
 #include "app/MvProductInfo.h"
 #include "app/MvStudioApp.h"
 #include "app/tests/MvTempFolder.h"
+#include "app/tests/MvWindowAnswerScript.h"
 #include "app/tests/MvZipContents.h"
 #include "ui/program/testing/MvProgramProcess.h"
 
@@ -57,10 +58,7 @@ protected:
         int helper = -1;
         if (!key.empty())
         {
-            const char* script =
-                "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 1; "
-                "xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 \"$1\"";
-            helper = MvSpawnProgram({"timeout", "30", "sh", "-c", script, "Movara Crash Reporter", key},
+            helper = MvSpawnProgram({"timeout", "120", "sh", "-c", MvTesting::kMvAnswerWindowScript, "Movara Crash Reporter", key},
                                     DisplayEnvironment());
         }
         const int status = MvWaitForProgram(reporter);
@@ -136,11 +134,8 @@ TEST_F(CrashReporterProcess, TheHandlerStartsTheReporterAndDecliningKeepsNothing
     env.push_back("MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0");
     env.push_back("MOVARA_STUDIO_TEST_FAULT=windowed");
     const int studio = MvSpawnProgram({program, script}, env);
-    const char* answer =
-        "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 1; "
-        "xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 Escape";
-    const int helper =
-        MvSpawnProgram({"timeout", "180", "sh", "-c", answer, "Movara Crash Reporter"}, DisplayEnvironment());
+    const int helper = MvSpawnProgram(
+        {"timeout", "180", "sh", "-c", MvTesting::kMvAnswerWindowScript, "Movara Crash Reporter", "Escape"}, DisplayEnvironment());
     // The studio ends at once; the reporter, a process of its own, asks.
     EXPECT_EQ(MvWaitForProgram(studio), 254);
     EXPECT_EQ(MvWaitForProgram(helper), 0);

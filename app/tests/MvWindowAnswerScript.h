@@ -1,0 +1,19 @@
+#pragma once
+// Test helper: the shell script that answers a window by its title with a
+// key, as a user would, for `sh -c <script> <title> <key>`.
+
+namespace MvTesting {
+
+// Waits for the window, then presses the key until the window is gone: a
+// key sent before the window can take it is lost, and a window that went
+// between the search and the key (BadWindow) is searched for again. A busy
+// machine may take seconds to close a window that got its key, so the key
+// is pressed again only when the window is still there 10 seconds later.
+constexpr const char* kMvAnswerWindowScript =
+    "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 1; "
+    "while xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do "
+    "xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 \"$1\" >/dev/null 2>&1; "
+    "n=0; while [ $n -lt 100 ] && xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; "
+    "do sleep 0.1; n=$((n + 1)); done; done";
+
+}  // namespace MvTesting
