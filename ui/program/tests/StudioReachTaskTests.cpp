@@ -1,7 +1,8 @@
 // What the running studio offers a script or a user beyond its views: every
 // class the code registers for creation by name is found by name and
-// created, the Unicode font option names a font this platform has, and a
-// running studio's logs outlive the pruning of a studio started the next day.
+// created, the Unicode font option names a font this platform has, a
+// running studio's logs outlive the pruning of a studio started the next
+// day, and the managers' lists sort by name on a header click.
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,43 @@ TEST_F(StudioReachTask, ARunningStudiosLogsOutliveTheNextDaysPruning)
     MvPruneOldLogs(logs, tomorrow);
     for (const std::string& name : runLogs)
         EXPECT_FALSE(fs::exists(logs + name)) << name << " was kept after its studio ended";
+}
+
+// Actor > Animation Manager: a click on a list's column header sorts the
+// group's animations by name ignoring case, the next click the other way.
+TEST_F(StudioReachTask, TheAnimationManagerSortsAListOnAHeaderClick)
+{
+    for (const char* name : {"beta", "Alpha", "gamma"})
+        Command(std::string("anim -add -group \"Greetings\" -name \"") + name + "\"");
+    ChooseFromMenu("Actor", 2);  // Animation Manager...
+    const std::string dialog =
+        "[w for w in wx.GetTopLevelWindows() if w.IsShown() and w.GetTitle() == 'Animation Manager']";
+    ASSERT_TRUE(WaitForPython("len(" + dialog + ")", "1")) << last;
+    const std::string texts = "(lambda l: [l.GetItemText(i) for i in range(l.GetItemCount())])";
+    const std::string list = "[l for l in mvWindows(" + dialog + "[0]) if isinstance(l, wx.ListCtrl) and 'Wave' in " +
+                             texts + "(l)][0]";
+    ASSERT_TRUE(WaitForPython("len(" + texts + "(" + list + "))", "4")) << last;
+    // The list's header is its child at the top, the rows' window below it,
+    // once the dialog is laid out.
+    const std::string laidOut = "(lambda l: len(l.GetChildren()) == 2 and "
+                                "len(set(c.GetScreenPosition().y for c in l.GetChildren())) == 2 and "
+                                "min(c.GetSize().height for c in l.GetChildren()) > 0)(" + list + ")";
+    const std::string rects = "[str(w.GetScreenRect()) for w in mvWindows(" + list + ")]";
+    ASSERT_TRUE(WaitForPython(laidOut, "True")) << studio.Python(rects);
+    const std::string header = "min(" + list + ".GetChildren(), key=lambda c: c.GetScreenPosition().y)";
+    const MvTesting::MvScreenRect column = studio.ScreenRect(header);
+    ASSERT_FALSE(column.Empty()) << studio.Python(rects);
+    ASSERT_LT(column.height, studio.ScreenRect(list).height / 2) << "not the header";
+
+    studio.Click(column.At(0.1, 0.5));
+    EXPECT_TRUE(WaitForPython(texts + "(" + list + ")", "['Alpha', 'beta', 'gamma', 'Wave']")) << last;
+    // Well away from the first click: the toolkit takes no double click.
+    studio.Click(column.At(0.4, 0.5));
+    EXPECT_TRUE(WaitForPython(texts + "(" + list + ")", "['Wave', 'gamma', 'beta', 'Alpha']")) << last;
+
+    studio.Python(dialog + "[0].EndModal(wx.ID_CANCEL)");
+    EXPECT_TRUE(WaitForPython("len(" + dialog + ")", "0")) << last;
+    EXPECT_EQ(studio.Quit(), 0) << studio.Failure();
 }
 
 }  // namespace
