@@ -36,4 +36,15 @@ private:
     std::ofstream m_file;
 };
 
+// Where the windowed studio shows plug-in logs (the console widget's tabs).
+// The logs it makes are its windows: it destroys them, and they go with it.
+class MvPluginLogViews
+{
+public:
+    virtual ~MvPluginLogViews() = default;
+    // Null when it cannot show a log of that name.
+    virtual MvPluginLog* CreatePluginLog(const std::string& name, bool timestamps) = 0;
+    virtual void DestroyPluginLog(MvPluginLog* log) = 0;
+};
+
 MV_NAMESPACE_END

@@ -173,9 +173,13 @@ public:
     // below it, the user's the same way, then the clientspec's "ogre" list.
     static const std::vector<std::string>& GetOgreSearchPaths();
 
-    // Plug-in logs of command-line mode: one per name, in the Logs folder as
-    // the run's "<name>-log.txt". Holders keep the id, which is never reused.
+    // Plug-in logs: one per name, in the Logs folder as the run's
+    // "<name>-log.txt", shown by the installed views when there are any.
+    // Holders keep the id, which is never reused.
     static MvPluginLog* CreatePluginLog(const std::string& name, bool timestamps);
+    // Null uninstalls; the logs the views made are forgotten then.
+    static void SetPluginLogViews(MvPluginLogViews* views);
+    static MvPluginLogViews* GetPluginLogViews() { return State().pluginLogViews; }
     // The file of a plug-in's log: separators, dot-only names and control
     // characters of the name become '_', so it stays in the Logs folder.
     static std::string GetPluginLogPath(const std::string& name);
@@ -215,11 +219,18 @@ private:
         MvWindowedStudio* windowed = nullptr;
         MvStudioMainWindow* mainWindow = nullptr;
         std::vector<std::string> ogreSearchPaths;
+        // A log made by views goes back to them; a plain one is deleted.
+        struct PluginLogRelease
+        {
+            MvPluginLogViews* views = nullptr;
+            void operator()(MvPluginLog* log) const;
+        };
         struct PluginLogEntry
         {
             uint64_t id;
-            std::unique_ptr<MvPluginLog> log;
+            std::unique_ptr<MvPluginLog, PluginLogRelease> log;
         };
+        MvPluginLogViews* pluginLogViews = nullptr;
         std::vector<PluginLogEntry> pluginLogs;
         uint64_t lastPluginLogId = 0;
     };

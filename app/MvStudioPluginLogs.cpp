@@ -1,5 +1,5 @@
-// The plug-in logs of command-line mode: one per name, each with an id
-// that is never reused, so holders can tell a destroyed log.
+// The plug-in logs: one per name, each with an id that is never reused, so
+// holders can tell a destroyed log.
 
 #include "app/MvStudioApp.h"
 
@@ -13,9 +13,37 @@ MvPluginLog* MvStudioApp::CreatePluginLog(const std::string& name, bool timestam
     for (const AppState::PluginLogEntry& entry : state.pluginLogs)
         if (entry.log->GetName() == name)
             return entry.log.get();
-    state.pluginLogs.push_back(
-        {++state.lastPluginLogId, std::make_unique<MvPluginLog>(name, GetPluginLogPath(name), timestamps)});
-    return state.pluginLogs.back().log.get();
+    MvPluginLogViews* views = state.pluginLogViews;
+    MvPluginLog* log = views ? views->CreatePluginLog(name, timestamps) : nullptr;
+    if (!log)
+    {
+        views = nullptr;
+        log = new MvPluginLog(name, GetPluginLogPath(name), timestamps);
+    }
+    state.pluginLogs.push_back({++state.lastPluginLogId, {log, AppState::PluginLogRelease{views}}});
+    return log;
+}
+
+void MvStudioApp::AppState::PluginLogRelease::operator()(MvPluginLog* log) const
+{
+    if (views)
+        views->DestroyPluginLog(log);
+    else
+        delete log;
+}
+
+void MvStudioApp::SetPluginLogViews(MvPluginLogViews* views)
+{
+    AppState& state = State();
+    if (MvPluginLogViews* old = state.pluginLogViews)
+    {
+        std::vector<AppState::PluginLogEntry>& logs = state.pluginLogs;
+        for (AppState::PluginLogEntry& entry : logs)
+            if (entry.log.get_deleter().views == old)
+                entry.log.release();
+        std::erase_if(logs, [](const AppState::PluginLogEntry& entry) { return !entry.log; });
+    }
+    state.pluginLogViews = views;
 }
 
 std::string MvStudioApp::GetPluginLogPath(const std::string& name)

@@ -9,6 +9,8 @@
 #include "app/MvStudioOptions.h"
 #include "python/MvPython.h"
 #include "runtime/core/MvUtf8.h"
+#include "session/MvSessionHost.h"
+#include "session/MvSessionProxy.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -167,6 +169,16 @@ MvString MvStudioPythonHost::SelectFile(const MvString& message, const MvString&
         return MvPythonHost::SelectFile(message, defaultPath, defaultFile, defaultExtension, wildcard, flags);
     return MvToMvString(MvFileSelector(MvToStdString(message), MvToStdString(defaultPath), MvToStdString(defaultFile), MvToStdString(defaultExtension), MvToStdString(wildcard),
                              flags));
+}
+
+void MvStudioPythonHost::BeginProgressDisplay(const MvString& title, int32_t mode)
+{
+    MvSessionProxy::GetHost().CreateTaskProgress(title, mode);
+}
+
+void MvStudioPythonHost::EndProgressDisplay()
+{
+    MvSessionProxy::GetHost().DestroyTaskProgress();
 }
 
 void MvStudioPythonHost::Bell()

@@ -36,6 +36,10 @@ public:
                         const MvString& defaultExtension, const MvString& wildcard, int32_t flags) override;
     bool SelectAnimation(MvString& group, MvString& anim) override;
     bool SelectNodes(MvArray<MvString>& names) override;
+    // The task progress display of the session's host: the dialog over
+    // the main window, progress lines in command-line mode.
+    void BeginProgressDisplay(const MvString& title, int32_t mode) override;
+    void EndProgressDisplay() override;
     void Bell() override;
     MvString GetAppName() override;
     MvString GetAppTitle() override;

@@ -1,10 +1,12 @@
-// Plug-in logs of command-line mode and the 3D engine's resource paths.
+// Plug-in logs, plain and shown by installed views, and the 3D engine's
+// resource paths.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +71,52 @@ TEST_F(AppFolders, PluginLogsAreOnePerNameAndWriteTheirRunFile)
     EXPECT_EQ(ReadAll(again->GetPath()), "first\nsecond\nthird\n");
     EXPECT_TRUE(MvStudioApp::DestroyPluginLog(again));
     EXPECT_TRUE(MvStudioApp::DestroyPluginLog(stamped));
+}
+
+// Views that make plain logs of their own and count what they are given back;
+// one name they cannot show.
+class CountingViews : public MvPluginLogViews
+{
+public:
+    MvPluginLog* CreatePluginLog(const std::string& name, bool timestamps) override
+    {
+        if (name == "unshown")
+            return nullptr;
+        made.push_back(std::make_unique<MvPluginLog>(name, MvStudioApp::GetPluginLogPath(name), timestamps));
+        return made.back().get();
+    }
+    void DestroyPluginLog(MvPluginLog* log) override { destroyed.push_back(log); }
+    std::vector<std::unique_ptr<MvPluginLog>> made;
+    std::vector<MvPluginLog*> destroyed;
+};
+
+TEST_F(AppFolders, InstalledViewsMakeAndTakeBackTheirLogsAndAreForgottenWhenTheyGo)
+{
+    MvPluginLog* plain = MvStudioApp::CreatePluginLog("Before", false);
+    CountingViews views;
+    MvStudioApp::SetPluginLogViews(&views);
+    MvPluginLog* shown = MvStudioApp::CreatePluginLog("Shown", false);
+    ASSERT_EQ(views.made.size(), 1u);
+    EXPECT_EQ(shown, views.made[0].get());
+    EXPECT_EQ(MvStudioApp::CreatePluginLog("Shown", true), shown) << "one per name";
+    EXPECT_EQ(MvStudioApp::CreatePluginLog("Before", false), plain);
+    // A name the views cannot show still gets its file.
+    MvPluginLog* unshown = MvStudioApp::CreatePluginLog("unshown", false);
+    ASSERT_NE(unshown, nullptr);
+    EXPECT_EQ(views.made.size(), 1u);
+
+    EXPECT_TRUE(MvStudioApp::DestroyPluginLog(shown));
+    EXPECT_EQ(views.destroyed, (std::vector<MvPluginLog*>{shown}));
+    MvPluginLog* second = MvStudioApp::CreatePluginLog("Second", false);
+    const uint64_t secondId = MvStudioApp::GetPluginLogId(second);
+    // The views go (their windows with them): their logs are forgotten, not
+    // handed back; the plain ones stay.
+    MvStudioApp::SetPluginLogViews(nullptr);
+    EXPECT_EQ(views.destroyed.size(), 1u);
+    EXPECT_EQ(MvStudioApp::FindPluginLog(secondId), nullptr);
+    EXPECT_EQ(MvStudioApp::FindPluginLog(MvStudioApp::GetPluginLogId(plain)), plain);
+    EXPECT_TRUE(MvStudioApp::DestroyPluginLog(unshown));
+    EXPECT_TRUE(MvStudioApp::DestroyPluginLog(plain));
 }
 
 TEST_F(AppFolders, APluginLogsNameNeverLeadsOutOfTheLogsFolder)

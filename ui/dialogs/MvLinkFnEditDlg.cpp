@@ -7,18 +7,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "runtime/core/MvArray.h"
+#include "runtime/core/MvName.h"
 #include "ui/controls/MvGridCellFloatRenderer.h"
 #include "ui/dialogs/MvDialogCommandLine.h"
 #include "ui/dialogs/MvDialogText.h"
-#include "ui/dialogs/MvLinkFnPreview.h"
+#include "ui/widgets/facegraph/MvFunctionEditor.h"
 
 MV_NAMESPACE_BEGIN
-
-namespace {
-
-constexpr int kPlotSamples = 200;
-
-}  // namespace
 
 MvLinkFnEditDlg::MvLinkFnEditDlg(wxWindow* parent, MvFaceGraph* graph, const std::string& first,
                                  const std::string& second, MvCommandExecutor* commands)
@@ -34,7 +30,7 @@ MvLinkFnEditDlg::MvLinkFnEditDlg(wxWindow* parent, MvFaceGraph* graph, const std
     m_function = new wxComboBox(this, kFunctionId, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                 wxCB_READONLY);
     sizer->Add(m_function, 0, wxEXPAND | wxALL, 5);
-    m_preview = new MvLinkFnPreview(this, wxSize(300, 300));
+    m_preview = new MvFunctionEditor(this, wxID_ANY, wxDefaultPosition, wxSize(300, 300));
     sizer->Add(m_preview, 3, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     m_grid = new wxGrid(this, kGridId, wxDefaultPosition, wxSize(300, 100), wxBORDER_STATIC);
     m_grid->CreateGrid(0, 2);
@@ -112,6 +108,7 @@ void MvLinkFnEditDlg::SetLink(const std::string& first, const std::string& secon
     const bool linked = m_model.SetLink(first, second);
     if (linked)
     {
+        m_preview->SetAxisNames(MvName(m_model.GetDestinationName().c_str()), MvName(m_model.GetSourceName().c_str()));
         m_function->SetSelection(m_model.GetInitialChoice());
         OnFunctionChanged();
     }
@@ -125,7 +122,7 @@ void MvLinkFnEditDlg::EnableEditing(bool enable)
     m_function->Enable(enable);
     m_grid->EnableEditing(enable);
     if (!enable)
-        m_preview->SetCurve({}, 0.0f, 1.0f, 0.0f, 1.0f, std::string(), std::string());
+        m_preview->SetLinkFunction(nullptr, MvArray<float>());
     Refresh();
 }
 
@@ -144,10 +141,16 @@ void MvLinkFnEditDlg::OnCellChanged()
 
 void MvLinkFnEditDlg::UpdatePreview()
 {
-    float xMin, xMax, yMin, yMax;
-    std::vector<MvLinkFnPlotPoint> points =
-        m_model.GetPlot(ChosenFunction(), ReadRows(), kPlotSamples, xMin, xMax, yMin, yMax);
-    m_preview->SetCurve(std::move(points), xMin, xMax, yMin, yMax, m_model.GetSourceName(), m_model.GetDestinationName());
+    const MvLinkFnPlotInput input = m_model.GetPlotInput(ChosenFunction(), ReadRows());
+    if (!input.function)
+        return;
+    if (input.hasRanges)
+        m_preview->SetRanges(input.xMin, input.xMax, input.yMin, input.yMax);
+    MvArray<float> parameters;
+    for (float value : input.parameters)
+        parameters.PushBack(value);
+    m_preview->SetLinkFunction(input.function, parameters);
+    m_preview->Refresh();
 }
 
 void MvLinkFnEditDlg::UpdateDescription()

@@ -20,7 +20,7 @@ class wxStaticText;
 MV_NAMESPACE_BEGIN
 
 class MvCommandExecutor;
-class MvLinkFnPreview;
+class MvFunctionEditor;
 
 class MvLinkFnEditDlg : public wxDialog
 {
@@ -41,7 +41,7 @@ public:
     wxComboBox* GetFunctionChoice() const { return m_function; }
     wxGrid* GetGrid() const { return m_grid; }
     wxStaticText* GetDescription() const { return m_description; }
-    MvLinkFnPreview* GetPreview() const { return m_preview; }
+    MvFunctionEditor* GetPreview() const { return m_preview; }
     // The handlers, public for the tests.
     void OnFunctionChanged();
     void OnCellChanged();
@@ -59,7 +59,7 @@ private:
     MvLinkFnEditModel m_model;
     wxStaticText* m_description = nullptr;
     wxComboBox* m_function = nullptr;
-    MvLinkFnPreview* m_preview = nullptr;
+    MvFunctionEditor* m_preview = nullptr;
     wxGrid* m_grid = nullptr;
 };
 

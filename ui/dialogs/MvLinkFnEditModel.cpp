@@ -31,11 +31,6 @@ std::string FormatTwoDecimals(float value)
     return std::string(buffer, result.ptr);
 }
 
-float Inverse(float value)
-{
-    return value == 0.0f ? 0.0f : 1.0f / std::fabs(value);
-}
-
 }  // namespace
 
 MvLinkFnEditModel::MvLinkFnEditModel(MvFaceGraph* graph) : m_graph(graph) {}
@@ -122,41 +117,27 @@ std::string MvLinkFnEditModel::GetDescription(const std::string& function,
     return text;
 }
 
-std::vector<MvLinkFnPlotPoint> MvLinkFnEditModel::GetPlot(const std::string& function,
-                                                          const std::vector<MvLinkFnParamRow>& rows,
-                                                          int32_t samples, float& xMin, float& xMax, float& yMin,
-                                                          float& yMax) const
+MvLinkFnPlotInput MvLinkFnEditModel::GetPlotInput(const std::string& function,
+                                                   const std::vector<MvLinkFnParamRow>& rows) const
 {
-    std::vector<MvLinkFnPlotPoint> points;
-    xMin = 0.0f;
-    xMax = 1.0f;
-    yMin = 0.0f;
-    yMax = 1.0f;
+    MvLinkFnPlotInput input;
     const MvLinkFn* found = Offered(function);
-    if (!m_hasLink || !found || !m_graph || samples < 2)
-        return points;
+    if (!m_hasLink || !found || !m_graph)
+        return input;
+    input.function = found;
+    for (const MvLinkFnParamRow& row : rows)
+        input.parameters.push_back(ReadValue(row.value));
     const MvFaceGraphNode* source = m_graph->FindNode(MvName(m_source.c_str()));
     const MvFaceGraphNode* destination = m_graph->FindNode(MvName(m_destination.c_str()));
     if (source && destination)
     {
-        xMin = source->GetMin();
-        xMax = source->GetMax();
-        yMin = destination->GetMin();
-        yMax = destination->GetMax();
+        input.hasRanges = true;
+        input.xMin = source->GetMin();
+        input.xMax = source->GetMax();
+        input.yMin = destination->GetMin();
+        input.yMax = destination->GetMax();
     }
-    std::vector<float> params;
-    for (const MvLinkFnParamRow& row : rows)
-        params.push_back(ReadValue(row.value));
-    params.resize(8, 0.0f);
-    const float invMin = Inverse(xMin);
-    const float invMax = Inverse(xMax);
-    points.reserve(static_cast<size_t>(samples));
-    for (int32_t i = 0; i < samples; ++i)
-    {
-        const float x = xMin + (xMax - xMin) * static_cast<float>(i) / static_cast<float>(samples - 1);
-        points.push_back({x, MvLinkFn::ComputeValue(found->GetType(), x, params.data(), invMin, invMax)});
-    }
-    return points;
+    return input;
 }
 
 std::optional<std::string> MvLinkFnEditModel::BuildCommand(const std::string& function,

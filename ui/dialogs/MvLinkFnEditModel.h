@@ -3,7 +3,7 @@
 // (every registered one whose type is not 0), the link between two nodes
 // in whichever direction it runs, the parameter rows of a function (the
 // link's values when their count fits, else the defaults), the one-line
-// formula with the values and node names put in, the points of its preview
+// formula with the values and node names put in, what its plot draws
 // and the "graph -editlink" line of OK. Without a link OK sends nothing;
 // with parameters the line always carries them, because an edit without
 // -linkfnparams resets them to the defaults.
@@ -27,10 +27,17 @@ struct MvLinkFnParamRow
     std::string value;
 };
 
-struct MvLinkFnPlotPoint
+// What the plot draws: the function (none draws the grey area), its
+// parameter values, and, once both nodes exist, their ranges.
+struct MvLinkFnPlotInput
 {
-    float x;
-    float y;
+    const MvLinkFn* function = nullptr;
+    std::vector<float> parameters;
+    bool hasRanges = false;
+    float xMin = 0.0f;
+    float xMax = 0.0f;
+    float yMin = 0.0f;
+    float yMax = 0.0f;
 };
 
 class MvLinkFnEditModel
@@ -55,9 +62,9 @@ public:
 
     std::vector<MvLinkFnParamRow> GetRows(const std::string& function) const;
     std::string GetDescription(const std::string& function, const std::vector<MvLinkFnParamRow>& rows) const;
-    // The source's range across, the destination's up; empty without a function.
-    std::vector<MvLinkFnPlotPoint> GetPlot(const std::string& function, const std::vector<MvLinkFnParamRow>& rows,
-                                           int32_t samples, float& xMin, float& xMax, float& yMin, float& yMax) const;
+    // The source's range across, the destination's up; no function
+    // without a link or a registered one.
+    MvLinkFnPlotInput GetPlotInput(const std::string& function, const std::vector<MvLinkFnParamRow>& rows) const;
 
     // The line OK sends; none without a link or a registered function.
     std::optional<std::string> BuildCommand(const std::string& function,

@@ -16,6 +16,8 @@
 #include "ui/controls/MvButtonIcons.h"
 #include "ui/dialogs/MvDialogText.h"
 #include "ui/dialogs/MvReanalyzeSelectionModel.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioSession.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 
 MV_NAMESPACE_BEGIN
@@ -60,9 +62,11 @@ void MvRSDStubWidget::OnAnimationStopped(MvNotificationSender)
 
 MvReanalyzeSelectionDialog::~MvReanalyzeSelectionDialog() { m_stub.reset(); }
 
-void MvReanalyzeSelectionDialog::Initialize(MvWidgetMediator* mediator, MvPhonWordList* list)
+void MvReanalyzeSelectionDialog::Initialize(MvWidgetMediator* mediator, MvPhonWordList* list,
+                                            MvSessionNotifications* requests)
 {
     m_mediator = mediator;
+    m_requests = requests ? requests : mediator;
     m_list = list;
     m_stub = std::make_unique<MvRSDStubWidget>(mediator, this);
 }
@@ -151,9 +155,9 @@ void MvReanalyzeSelectionDialog::OnPlay()
         return;
     const MvReanalyzePlayRequest request = MvReanalyzePlayRange(m_list, m_playing);
     if (request.kind == MvReanalyzePlayRequest::Stop)
-        m_mediator->OnStopAnimation(nullptr);
+        m_requests->OnStopAnimation(nullptr);
     else if (request.kind == MvReanalyzePlayRequest::Play)
-        m_mediator->OnPlayAnimation(nullptr, request.start, request.end, false);
+        m_requests->OnPlayAnimation(nullptr, request.start, request.end, false);
 }
 
 void MvReanalyzeSelectionDialog::OnReanalyze()
@@ -173,7 +177,7 @@ void MvReanalyzeSelectionDialog::OnCancel()
 bool MvAskReanalyzeText(wxWindow* parent, MvWidgetMediator* mediator, MvPhonWordList* list, MvWString& text)
 {
     MvReanalyzeSelectionDialog dialog;
-    dialog.Initialize(mediator, list);
+    dialog.Initialize(mediator, list, MvSessionProxy::GetSession());
     dialog.SetText(text);
     dialog.Create(parent);
     MvStayOnTopSuspended suspended(MvGetStayOnTopSuspension());

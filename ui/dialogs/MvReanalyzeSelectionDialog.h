@@ -41,7 +41,9 @@ public:
     MvReanalyzeSelectionDialog() = default;
     ~MvReanalyzeSelectionDialog() override;
 
-    void Initialize(MvWidgetMediator* mediator, MvPhonWordList* list);
+    // Play and stop go to the requests' receiver (the session, which
+    // passes them on to the views); the mediator when there is none.
+    void Initialize(MvWidgetMediator* mediator, MvPhonWordList* list, MvSessionNotifications* requests = nullptr);
     void SetText(const MvWString& text) { m_text = text; }
     bool Create(wxWindow* parent, wxWindowID id = 10005, const wxString& caption = "Reanalyze Selection",
                 const wxPoint& position = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
@@ -64,6 +66,7 @@ private:
     void CreateControls();
 
     MvWidgetMediator* m_mediator = nullptr;
+    MvSessionNotifications* m_requests = nullptr;
     MvPhonWordList* m_list = nullptr;
     std::unique_ptr<MvRSDStubWidget> m_stub;
     bool m_playing = false;
@@ -76,8 +79,8 @@ private:
     wxIcon m_stopDisabledIcon;
 };
 
-// Shows the dialog over parent with the preset text; true with the text to
-// analyse after Reanalyze.
+// Shows the dialog over parent with the preset text, playing through the
+// bound session; true with the text to analyse after Reanalyze.
 bool MvAskReanalyzeText(wxWindow* parent, MvWidgetMediator* mediator, MvPhonWordList* list, MvWString& text);
 
 MV_NAMESPACE_END

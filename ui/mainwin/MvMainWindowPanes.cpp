@@ -89,6 +89,7 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
              console->AddSDKPage(wxString::FromUTF8(MvStudioApp::GetLogsDirectory() +
                                                     MvStudioApp::GetSessionFileName("sdk-log.txt")));
              MvOgreLogView::AddPage(console->GetNotebook());
+             MvStudioApp::SetPluginLogViews(console);
              if (context.pageDockManager)
                  *context.pageDockManager = console->GetDockManager();
              return console;

@@ -2,7 +2,9 @@
 
 #include "python/MvPythonWindowHost.h"
 #include "ui/controls/MvThemeLoader.h"
+#include "ui/dialogs/MvReanalyzeSelectionDialog.h"
 #include "ui/mainwin/MvStudioMainWin.h"
+#include "ui/widgets/phonemebar/MvPhonemeWidget.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -15,12 +17,14 @@ MvStudioWindowedStart::~MvStudioWindowedStart()
 {
     if (MvInstalledSelectionDialogs() == &m_selectionDialogs)
         MvInstallSelectionDialogs(nullptr);
+    MvPhonemeWidget::SetReanalyzeAsker(nullptr);
     MvPython::SetWindowHost(nullptr);
 }
 
 MvStudioMainWindow* MvStudioWindowedStart::CreateMainWindow()
 {
     MvInstallSelectionDialogs(&m_selectionDialogs);
+    MvPhonemeWidget::SetReanalyzeAsker(&MvAskReanalyzeText);
     MvPython::SetWindowHost(&m_pythonWindows);
     return new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768), &m_mainWindowDialogs);
 }

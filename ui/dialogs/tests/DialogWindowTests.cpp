@@ -25,8 +25,9 @@
 #include "ui/dialogs/MvBoneListControl.h"
 #include "ui/dialogs/MvCreateCameraDialog.h"
 #include "ui/dialogs/MvCreateFaceGraphNodeDialog.h"
+#include "runtime/actor/MvLinkFn.h"
 #include "ui/dialogs/MvLinkFnEditDlg.h"
-#include "ui/dialogs/MvLinkFnPreview.h"
+#include "ui/widgets/facegraph/MvFunctionEditor.h"
 #include "ui/controls/MvTextSpinCtrl.h"
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -386,6 +387,9 @@ TEST_F(DialogWindows, LinkEditorShowsTheLinkAndSendsOneLine)
     EXPECT_EQ(dialog.GetFunctionChoice()->GetValue(), "linear");
     EXPECT_EQ(dialog.GetDescription()->GetLabel(), " Lip_Upper = 2.00 * Jaw_Open + 0.50 ");
     ASSERT_EQ(dialog.GetGrid()->GetNumberRows(), 2);
+    // The face graph's own plot draws the link's function.
+    ASSERT_NE(dialog.GetPreview()->GetLinkFunction(), nullptr);
+    EXPECT_EQ(dialog.GetPreview()->GetFunctionType(), MvLinkFn::FindLinkFnType(MvName("linear")));
     dialog.GetGrid()->SetCellValue(0, 1, "3");
     dialog.OnCellChanged();
     EXPECT_EQ(dialog.GetDescription()->GetLabel(), " Lip_Upper = 3.00 * Jaw_Open + 0.50 ");
@@ -400,6 +404,7 @@ TEST_F(DialogWindows, LinkEditorWithoutALinkSendsNothing)
     MvLinkFnEditDlg dialog(nullptr, &actor->GetFaceGraph(), "Brow", "lip_corner", &engine);
     EXPECT_EQ(dialog.GetDescription()->GetLabel(), "No link selected.");
     EXPECT_FALSE(dialog.GetFunctionChoice()->IsEnabled());
+    EXPECT_EQ(dialog.GetPreview()->GetLinkFunction(), nullptr);
     dialog.OnOK();
     EXPECT_TRUE(engine.lines.empty());
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);

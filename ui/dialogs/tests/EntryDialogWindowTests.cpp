@@ -351,6 +351,32 @@ TEST_F(EntryDialogWindows, ReanalyseDialogPlaysTheSelectionAndLoadsATranscript)
     EXPECT_EQ(mediator.GetNumWidgets(), 1u);  // the stub left with the dialog
 }
 
+// In the program play and stop go to the session, which starts the player
+// and passes them on to the views; the button follows what comes back.
+TEST_F(EntryDialogWindows, ReanalyseDialogAsksTheSessionToPlayAndFollowsTheViews)
+{
+    MvWidgetMediator views;
+    PlaybackWatcher view(&views);
+    MvWidgetMediator elsewhere;
+    PlaybackWatcher session(&elsewhere);
+    MvPhonWordList list;
+    list.AppendPhoneme(MvPhoneme(1), 0.0f, 0.5f);
+    list.SetPhonemeSelected(0, true);
+    MvReanalyzeSelectionDialog dialog;
+    dialog.Initialize(&views, &list, &session);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    dialog.OnPlay();
+    EXPECT_EQ(session.seen, (Lines{"play 0.000000 0.500000"}));
+    EXPECT_TRUE(view.seen.empty());
+    EXPECT_FALSE(dialog.IsPlaying()) << "nothing came back yet";
+    views.OnPlayAnimation(nullptr, 0.0f, 0.5f, false);
+    EXPECT_TRUE(dialog.IsPlaying());
+    dialog.OnPlay();
+    EXPECT_EQ(session.seen, (Lines{"play 0.000000 0.500000", "stop"}));
+    views.OnAnimationStopped(nullptr);
+    EXPECT_FALSE(dialog.IsPlaying());
+}
+
 TEST_F(EntryDialogWindows, AboutBoxShowsTheProductAndTheBuildId)
 {
     MvAboutBox dialog(nullptr);

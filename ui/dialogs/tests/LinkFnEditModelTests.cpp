@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsTesting.h"
+#include "runtime/actor/MvLinkFn.h"
 #include "ui/dialogs/MvLinkFnEditModel.h"
 
 namespace MvTesting {
@@ -108,15 +109,21 @@ TEST_F(LinkFnEdit, PlotSpansTheNodesRanges)
 {
     MvLinkFnEditModel model(Graph());
     ASSERT_TRUE(model.SetLink("Lip_Upper", "Jaw_Open"));
-    float xMin, xMax, yMin, yMax;
-    const auto points = model.GetPlot("linear", model.GetRows("linear"), 11, xMin, xMax, yMin, yMax);
-    ASSERT_EQ(points.size(), 11u);
-    EXPECT_EQ(xMin, 0.0f);
-    EXPECT_EQ(xMax, 1.0f);
-    EXPECT_EQ(yMin, -1.0f);
-    EXPECT_EQ(yMax, 1.0f);
-    EXPECT_FLOAT_EQ(points.back().y, 2.5f);
-    EXPECT_FLOAT_EQ(points.front().y, 0.5f);
+    std::vector<MvLinkFnParamRow> rows = model.GetRows("linear");
+    ASSERT_EQ(rows.size(), 2u);
+    rows[1].value = "not a number";
+    const MvLinkFnPlotInput input = model.GetPlotInput("linear", rows);
+    ASSERT_NE(input.function, nullptr);
+    EXPECT_STREQ(input.function->GetName().GetAsCstr(), "linear");
+    EXPECT_EQ(input.parameters, (std::vector<float>{MvLinkFnEditModel::ReadValue(rows[0].value), 0.0f}));
+    ASSERT_TRUE(input.hasRanges);
+    EXPECT_EQ(input.xMin, 0.0f);
+    EXPECT_EQ(input.xMax, 1.0f);
+    EXPECT_EQ(input.yMin, -1.0f);
+    EXPECT_EQ(input.yMax, 1.0f);
+    // A function that is not offered, and no link, draw the grey area.
+    EXPECT_EQ(model.GetPlotInput("custom", {}).function, nullptr);
+    EXPECT_EQ(MvLinkFnEditModel(Graph()).GetPlotInput("linear", rows).function, nullptr);
 }
 
 TEST(LinkFnValues, ReadInTheCLocale)

@@ -46,6 +46,8 @@ MvConsoleWidget::MvConsoleWidget(wxWindow* parent)
 
 MvConsoleWidget::~MvConsoleWidget()
 {
+    if (MvStudioApp::GetPluginLogViews() == this)
+        MvStudioApp::SetPluginLogViews(nullptr);
     m_dockManager->UnInit();
     m_dockManager.reset();
 }
@@ -95,6 +97,16 @@ bool MvConsoleWidget::DestroyPluginLogView(MvPluginLogView* view)
     view->Destroy();
     m_pluginViews.erase(found);
     return true;
+}
+
+MvPluginLog* MvConsoleWidget::CreatePluginLog(const std::string& name, bool timestamps)
+{
+    return CreatePluginLogView(name, timestamps);
+}
+
+void MvConsoleWidget::DestroyPluginLog(MvPluginLog* log)
+{
+    DestroyPluginLogView(dynamic_cast<MvPluginLogView*>(log));
 }
 
 MV_NAMESPACE_END

@@ -10,6 +10,7 @@
 
 #include <wx/window.h>
 
+#include "app/MvPluginLog.h"
 #include "console/MvConsoleView.h"
 #include "ui/widgets/console/MvConsoleRouting.h"
 
@@ -21,7 +22,7 @@ class MvNotebook;
 class MvPluginLogView;
 class MvSDKLogPage;
 
-class MvConsoleWidget : public MvConsoleView, public wxWindow
+class MvConsoleWidget : public MvConsoleView, public MvPluginLogViews, public wxWindow
 {
 public:
     explicit MvConsoleWidget(wxWindow* parent);
@@ -49,6 +50,10 @@ public:
     // False, changing nothing, for a view this widget does not hold.
     bool DestroyPluginLogView(MvPluginLogView* view);
     const std::vector<MvPluginLogView*>& GetPluginViews() const { return m_pluginViews; }
+    // The same for the application's plug-in logs, once installed there
+    // (it uninstalls itself when it goes).
+    MvPluginLog* CreatePluginLog(const std::string& name, bool timestamps) override;
+    void DestroyPluginLog(MvPluginLog* log) override;
 
 private:
     std::vector<MvLogView*> m_views;

@@ -38,6 +38,12 @@ struct StayOnTopSuspended
     StayOnTopSuspended& operator=(const StayOnTopSuspended&) = delete;
 };
 
+MvPhonemeWidget::ReanalyzeAsker& InstalledReanalyzeAsker()
+{
+    static MvPhonemeWidget::ReanalyzeAsker asker = nullptr;
+    return asker;
+}
+
 }  // namespace
 
 class MvPhonemeWidget::Host : public MvPhonemeBarHost
@@ -83,7 +89,9 @@ public:
     }
     bool AskReanalyzeText(MvWString& text) override
     {
-        // The re-analysis dialog's stand-in: the text in a prompt.
+        if (MvPhonemeWidget::ReanalyzeAsker asker = InstalledReanalyzeAsker())
+            return asker(&m_window, m_window.GetMediator(), m_window.GetEditor().GetList(), text);
+        // Without the dialog: the text in a prompt.
         const std::string answer =
             MvGetTextFromUser("Animation text", "Reanalyze Selection", MvWideToUtf8(text).GetData());
         if (answer.empty())
@@ -108,6 +116,11 @@ private:
 };
 
 wxIMPLEMENT_DYNAMIC_CLASS(MvPhonemeWidget, wxWindow);
+
+void MvPhonemeWidget::SetReanalyzeAsker(ReanalyzeAsker asker)
+{
+    InstalledReanalyzeAsker() = asker;
+}
 
 MvPhonemeWidget::MvPhonemeWidget() : MvWidget(nullptr)
 {

@@ -18,6 +18,7 @@
 MV_NAMESPACE_BEGIN
 
 class MvCommandExecutor;
+class MvPhonWordList;
 
 class MvPhonemeWidget : public wxWindow, public MvTimeSubscriber, public MvWidget
 {
@@ -35,6 +36,13 @@ public:
 
     MvPhonemeBarEditor& GetEditor() { return *m_editor; }
     const MvPhonemeBarEditor& GetEditor() const { return *m_editor; }
+
+    // The re-analysis dialog belongs to a layer above; the program installs
+    // it. Without one the text is asked in a prompt. True with the text
+    // to analyse.
+    using ReanalyzeAsker = bool (*)(wxWindow* parent, MvWidgetMediator* mediator, MvPhonWordList* list,
+                                    MvWString& text);
+    static void SetReanalyzeAsker(ReanalyzeAsker asker);
 
     // The bar's whole picture, as a paint would leave it (screenshots and
     // benchmarks).
