@@ -448,4 +448,21 @@ TEST_F(ProgramRun, ProgressOfAScriptRunIsShownAsConsoleLines)
     EXPECT_NE(run.output.find("movara_ingame"), std::string::npos) << "the publish ran to its end";
 }
 
+// A script's own progress display in command-line mode: its title, then
+// the pp_* variables it sets, down to the completion line.
+TEST_F(ProgramRun, AScriptsProgressDisplayIsShownAsConsoleLines)
+{
+    const RunResult run = Run({Script("baking.py",
+                                      "import MvStudio\n"
+                                      "MvStudio.beginProgressDisplay('Baking visemes', 2)\n"
+                                      "MvStudio.issueCommand('set -name \"pp_task_name\" -value \"Reading\"')\n"
+                                      "MvStudio.issueCommand('set -name \"pp_overall_progress\" -value 1')\n"
+                                      "MvStudio.endProgressDisplay()\n"
+                                      "MvStudio.endProgressDisplay()\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const size_t title = run.output.find("Baking visemes\n");
+    ASSERT_NE(title, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Baking visemes 100% complete\n", title), std::string::npos) << run.output;
+}
+
 }  // namespace MvTesting
