@@ -13,9 +13,17 @@
 // with and without the transcript, and the onsets found without it.
 //
 // mv_recognition_accuracy [--voices en-us,en-us+f3] [--rates 150,210] [--lengths 10,60,180,600] [--text-only]
-//                         [--repeat 3]
+//                         [--repeat 3] [--faint-pauses 45]
+// mv_recognition_accuracy --files LIST [--join 2,5,9]
 //
 // Each case runs in a child process so that its peak memory is its own.
+//
+// --files scores transcript confidences on recorded clips instead: LIST
+// holds one clip a line, a WAV or raw 16 kHz 16-bit mono file, a tab and its
+// transcript. Each clip is aligned with its own transcript, with the next
+// clip's, and with its own words rotated by a quarter and by a half; --join
+// also makes clips of that many consecutive clips end to end (their
+// transcripts joined) and scores them the same way.
 
 #include <espeak-ng/speak_lib.h>
 #include <libresample.h>
@@ -33,6 +41,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +115,10 @@ struct Sink
 Sink* g_sink = nullptr;
 bool g_textOnly = false;  // --text-only: skip the pass without the transcript
 int g_repeat = 1;          // --repeat: runs of each timed pass, the least time kept
+// --faint-pauses: the synthesiser's silences of 64 ms and more inside the
+// speech hold faint noise of this level (dB RMS) and the clip's padding is
+// digital silence, as some synthesisers write; 0 for the usual noise floor.
+double g_faintPauses = 0;
 
 int Receive(short* wave, int count, espeak_EVENT* events)
 {
@@ -329,8 +342,28 @@ Clip Synthesize(const std::string& voice, int rate, int seconds)
     uint32_t noise = 12345;
     auto floorSample = [&] {
         noise = noise * 1103515245u + 12345u;
-        return static_cast<int32_t>((noise >> 16) % 21) - 10;
+        return g_faintPauses > 0 ? 0 : static_cast<int32_t>((noise >> 16) % 21) - 10;
     };
+    if (g_faintPauses > 0)
+    {
+        // Uniform noise of the given RMS in each long enough silent run.
+        const double amplitude = std::sqrt(3.0) * std::pow(10.0, g_faintPauses / 20.0);
+        const size_t shortest = static_cast<size_t>(0.064 * 16000);
+        uint32_t faint = 777;
+        for (size_t i = 0; i < static_cast<size_t>(produced);)
+        {
+            size_t e = i;
+            while (e < static_cast<size_t>(produced) && std::fabs(out[e]) < 1.0f)
+                ++e;
+            if (e - i >= shortest)
+                for (size_t k = i; k < e; ++k)
+                {
+                    faint = faint * 1103515245u + 12345u;
+                    out[k] = static_cast<float>(amplitude * (((faint >> 8) & 0xFFFF) / 32767.5 - 1.0));
+                }
+            i = e > i ? e : i + 1;
+        }
+    }
     const size_t total = static_cast<size_t>(seconds) * 16000;
     clip.samples.reserve(total);
     for (size_t i = 0; i < static_cast<size_t>(0.3 * 16000); ++i)
@@ -660,6 +693,188 @@ std::vector<std::string> Split(const std::string& text)
     return parts;
 }
 
+
+// 16-bit mono samples at 16 kHz from a WAV file (any rate, first channel) or
+// a raw file; empty when unreadable.
+std::vector<int16_t> ReadClip(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u16 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+    };
+    auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    size_t data = 0, size = bytes.size();
+    uint32_t rate = 16000, channels = 1;
+    if (bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0)
+    {
+        size = 0;
+        for (size_t at = 12; at + 8 <= bytes.size();)
+        {
+            const uint32_t length = u32(at + 4);
+            if (bytes.compare(at, 4, "fmt ") == 0 && at + 24 <= bytes.size())
+            {
+                channels = std::max(1u, u16(at + 10));
+                rate = u32(at + 12);
+                if (u16(at + 22) != 16)
+                    return {};
+            }
+            else if (bytes.compare(at, 4, "data") == 0)
+            {
+                data = at + 8;
+                size = std::min<size_t>(length, bytes.size() - data);
+                break;
+            }
+            at += 8 + length + (length & 1);
+        }
+    }
+    std::vector<float> samples;
+    for (size_t at = data; at + 2 * channels <= data + size; at += 2 * channels)
+        samples.push_back(static_cast<float>(static_cast<int16_t>(u16(at))));
+    std::vector<int16_t> out;
+    if (rate == 16000)
+    {
+        out.assign(samples.begin(), samples.end());
+        return out;
+    }
+    const double factor = 16000.0 / rate;
+    std::vector<float> resampled(static_cast<size_t>(samples.size() * factor) + 256);
+    void* resampler = resample_open(1, factor, factor);
+    int used = 0;
+    const int produced = resample_process(resampler, factor, samples.data(), static_cast<int>(samples.size()), 1,
+                                          &used, resampled.data(), static_cast<int>(resampled.size()));
+    resample_close(resampler);
+    for (int i = 0; i < produced; ++i)
+        out.push_back(static_cast<int16_t>(std::clamp(resampled[static_cast<size_t>(i)], -32768.f, 32767.f)));
+    return out;
+}
+
+struct ListedClip
+{
+    std::string name;
+    std::vector<int16_t> samples;
+    std::vector<std::string> words;
+};
+
+std::u16string Joined(const std::vector<std::string>& words, size_t rotation)
+{
+    std::u16string text;
+    for (size_t i = 0; i < words.size(); ++i)
+    {
+        const std::string& w = words[(i + rotation) % words.size()];
+        text += std::u16string(w.begin(), w.end()) + u" ";
+    }
+    return text;
+}
+
+// The confidence of one alignment, run in a child process; -1 for one that
+// failed or placed no word.
+int Confidence(const std::vector<int16_t>& samples, const std::u16string& text)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -2;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(fds[0]);
+        MvMemoryManager::Startup(MvAllocationPolicy());
+        MvClass::Startup();
+        MvName::Startup();
+        int32_t confidence = -2;
+        if (MvAnalysisFonixStartup(DataFile().c_str()) == 0)
+        {
+            MvAnalysisFonixSetAudioMax(static_cast<float>(samples.size()) / 16000.0f + 10.0f);
+            int32_t words = 0;
+            if (MvAnalysisFonixAnalyze(16, 16000, 1, static_cast<uint32_t>(samples.size()), samples.data(),
+                                       static_cast<int32_t>(text.size()), text.data(), 0, true) == 0 &&
+                MvAnalysisFonixGetNumWords(words) == 0 && words > 0)
+                MvAnalysisFonixGetUtteranceConfidence(confidence);
+            else
+                confidence = -1;
+        }
+        if (write(fds[1], &confidence, sizeof(confidence)) != static_cast<ssize_t>(sizeof(confidence)))
+            _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    int32_t confidence = -2;
+    if (read(fds[0], &confidence, sizeof(confidence)) != static_cast<ssize_t>(sizeof(confidence)))
+        confidence = -2;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return confidence;
+}
+
+int ScoreFiles(const std::string& list, const std::vector<std::string>& joins)
+{
+    std::vector<ListedClip> clips;
+    std::ifstream in(list);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos)
+            continue;
+        ListedClip clip;
+        clip.name = line.substr(0, tab);
+        clip.samples = ReadClip(clip.name);
+        std::stringstream words(Lower(line.substr(tab + 1)));
+        std::string word;
+        while (words >> word)
+            clip.words.push_back(word);
+        if (clip.samples.empty() || clip.words.empty())
+        {
+            std::printf("unreadable: %s\n", clip.name.c_str());
+            continue;
+        }
+        clip.name = clip.name.substr(clip.name.rfind('/') + 1);
+        clips.push_back(std::move(clip));
+    }
+    const size_t listed = clips.size();
+    for (const std::string& join : joins)
+    {
+        const size_t n = static_cast<size_t>(std::max(2, std::atoi(join.c_str())));
+        for (size_t first = 0; n <= listed && first < listed; first += n)
+        {
+            ListedClip joined;
+            joined.name = "joined";
+            for (size_t k = 0; k < n; ++k)
+            {
+                const ListedClip& part = clips[(first + k) % listed];
+                joined.name += (k ? "+" : ":") + part.name;
+                joined.samples.insert(joined.samples.end(), part.samples.begin(), part.samples.end());
+                joined.words.insert(joined.words.end(), part.words.begin(), part.words.end());
+            }
+            clips.push_back(std::move(joined));
+        }
+    }
+    std::printf("%7s %5s %5s %5s %5s  %s\n", "secs", "right", "other", "rot/4", "rot/2", "clip");
+    int lowestRight = 101, highestWrong = -1;
+    for (size_t i = 0; i < clips.size(); ++i)
+    {
+        const ListedClip& clip = clips[i];
+        // Another clip's text: the next one of about the same kind.
+        size_t o = (i + 1) % clips.size();
+        while (o != i && clips[o].words == clip.words)
+            o = (o + 1) % clips.size();
+        const ListedClip& other = clips[o];
+        const int right = Confidence(clip.samples, Joined(clip.words, 0));
+        const int wrong[] = {Confidence(clip.samples, Joined(other.words, 0)),
+                             Confidence(clip.samples, Joined(clip.words, std::max<size_t>(1, clip.words.size() / 4))),
+                             Confidence(clip.samples, Joined(clip.words, clip.words.size() / 2))};
+        lowestRight = std::min(lowestRight, right);
+        for (int w : wrong)
+            highestWrong = std::max(highestWrong, w);
+        std::printf("%7.1f %5d %5d %5d %5d  %s\n", clip.samples.size() / 16000.0, right, wrong[0], wrong[1], wrong[2],
+                    clip.name.c_str());
+        std::fflush(stdout);
+    }
+    std::printf("lowest right %d, highest wrong %d\n", lowestRight, highestWrong);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -667,6 +882,8 @@ int main(int argc, char** argv)
     std::vector<std::string> voices = {"en-us", "en-us+f3", "en-gb-x-rp"};
     std::vector<std::string> rates = {"150", "210"};
     std::vector<std::string> lengths = {"10", "60", "180", "600"};
+    std::string files;
+    std::vector<std::string> joins;
     for (int i = 1; i < argc; i += 2)
     {
         const std::string option = argv[i];
@@ -678,6 +895,12 @@ int main(int argc, char** argv)
             rates = Split(argv[i + 1]);
         else if (option == "--lengths")
             lengths = Split(argv[i + 1]);
+        else if (option == "--faint-pauses")
+            g_faintPauses = std::atof(argv[i + 1]);
+        else if (option == "--files")
+            files = argv[i + 1];
+        else if (option == "--join")
+            joins = Split(argv[i + 1]);
         else if (option == "--repeat")
             g_repeat = std::max(1, std::atoi(argv[i + 1]));
         else if (option == "--text-only")
@@ -686,6 +909,8 @@ int main(int argc, char** argv)
             --i;
         }
     }
+    if (!files.empty())
+        return ScoreFiles(files, joins);
     std::printf("%-12s %4s %5s | %6s %6s %6s | %6s %6s %6s | %9s %6s %6s %6s %6s %5s %4s\n", "voice", "wpm", "secs",
                 "rtf%", "wall%", "MiB", "rtf%", "wall%", "MiB", "words", "w50%", "p20%", "p50%", "phones", "conf",
                 "code");

@@ -5,7 +5,7 @@
 // a long clip and leaves the mean high; where it is wrong, the speech is
 // laid under a pause and the words left over are crushed into what remains,
 // with low scores. Each frame of a phone counts its phone's confidence, each
-// frame that sounds (against the audio's noise floor) and lies under no
+// frame that sounds (as the speech gate judges it) and lies under no
 // phone counts 0, and quiet frames outside the phones do not count.
 
 #include <cstdint>

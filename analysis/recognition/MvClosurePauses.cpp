@@ -45,7 +45,7 @@ void MvJoinClosurePauses(MvArray<MvSpeechEngineWord>& words, const MvSpeechEnerg
             MvSpeechEnginePhone& before = previous->phones.Back();
             MvSpeechEnginePhone& after = word.phones[0];
             const int32_t silence = after.startFrame - before.endFrame - 1;
-            const int32_t sound = silence > 0 ? gate.CountVoiced(before.endFrame + 1, after.startFrame) : 0;
+            const int32_t sound = silence > 0 ? gate.CountSpeechLike(before.endFrame + 1, after.startFrame) : 0;
             if (silence > 0 && silence < kMvLostSpeechFrames && sound * 10 >= silence * kMvLostSpeechTenths)
             {
                 // Sound all through: not a pause, but the start of the

@@ -6,8 +6,9 @@
 // onset (an l, a linking r), starting the word late; on screen the lips
 // would move late.
 // - A gap shorter than kMvLostSpeechFrames that is sound nearly all through
-//   (against the audio's own noise floor) is no pause: the word after it
-//   starts there.
+//   (against the audio's floor without its digital silence: a
+//   synthesiser's faint noise in a pause stands out of silent padding, not
+//   of the speech) is no pause: the word after it starts there.
 // - Else a silence too short to be heard as a pause belongs to a closure
 //   phone after it (its closure), else to one before it (its hold), up to a
 //   closure's length. A stop before another closure is held to the next

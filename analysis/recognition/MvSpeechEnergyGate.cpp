@@ -32,6 +32,8 @@ MvSpeechEnergyGate::MvSpeechEnergyGate(const int16_t* samples, uint32_t count)
     }
     m_voicedBefore.Reserve(frames + 1);
     m_voicedBefore.PushBack(0);
+    m_speechLikeBefore.Reserve(frames + 1);
+    m_speechLikeBefore.PushBack(0);
     m_energy.Reserve(frames);
     for (double e : energy)
         m_energy.PushBack(static_cast<float>(e));
@@ -39,9 +41,25 @@ MvSpeechEnergyGate::MvSpeechEnergyGate(const int16_t* samples, uint32_t count)
         return;
     const double floor = Percentile(energy, 0.05);
     const double loud = Percentile(energy, 0.95);
-    const double threshold = floor + std::max(kMinRiseDecibels, kRiseFraction * (loud - floor));
+    const double threshold =
+        std::max(floor + std::max(kMinRiseDecibels, kRiseFraction * (loud - floor)), loud - kSpeechRangeDecibels);
+    std::vector<double> sounding;
+    for (double e : energy)
+        if (e >= kDigitalSilenceDecibels)
+            sounding.push_back(e);
+    double speechLike = threshold;
+    if (!sounding.empty())
+    {
+        const double soundingFloor = Percentile(sounding, 0.05);
+        const double soundingLoud = Percentile(sounding, 0.95);
+        speechLike = std::max(threshold, soundingFloor + std::max(kMinRiseDecibels,
+                                                                  kRiseFraction * (soundingLoud - soundingFloor)));
+    }
     for (uint32_t f = 0; f < frames; ++f)
+    {
         m_voicedBefore.PushBack(m_voicedBefore.Back() + (energy[f] > threshold ? 1 : 0));
+        m_speechLikeBefore.PushBack(m_speechLikeBefore.Back() + (energy[f] > speechLike ? 1 : 0));
+    }
 }
 
 bool MvSpeechEnergyGate::IsVoiced(int32_t frame) const
@@ -56,6 +74,13 @@ int32_t MvSpeechEnergyGate::CountVoiced(int32_t startFrame, int32_t endFrame) co
     startFrame = std::clamp(startFrame, 0, FrameCount());
     endFrame = std::clamp(endFrame, startFrame, FrameCount());
     return m_voicedBefore[static_cast<uint32_t>(endFrame)] - m_voicedBefore[static_cast<uint32_t>(startFrame)];
+}
+
+int32_t MvSpeechEnergyGate::CountSpeechLike(int32_t startFrame, int32_t endFrame) const
+{
+    startFrame = std::clamp(startFrame, 0, FrameCount());
+    endFrame = std::clamp(endFrame, startFrame, FrameCount());
+    return m_speechLikeBefore[static_cast<uint32_t>(endFrame)] - m_speechLikeBefore[static_cast<uint32_t>(startFrame)];
 }
 
 MvArray<MvSpeechStretch> MvSpeechEnergyGate::FindStretches() const

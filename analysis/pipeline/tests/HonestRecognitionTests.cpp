@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "analysis/languages/MvLanguageManager.h"
 #include "analysis/pipeline/MvAnalysisAudioPipeline.h"
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
+#include "analysis/pipeline/MvAnalysisRecognitionPasses.h"
+#include "analysis/recognition/MvAnalysisFonix.h"
 #include "analysis/records/testing/MvAnalysisLogCapture.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "runtime/animation/MvAnim.h"
@@ -23,6 +28,34 @@ namespace {
 MvAnalysisAudio Audio(const std::vector<int16_t>& samples)
 {
     return MvAnalysisAudio(samples.data(), static_cast<uint32_t>(samples.size()), 16000, 16, 1);
+}
+
+// The confidence of aligning `text` with the samples; -1 when it cannot be
+// aligned (warned of as well).
+int32_t AlignmentConfidence(const std::vector<int16_t>& samples, const std::string& text)
+{
+    const MvWString wide(text.c_str());
+    const std::u16string words(wide.GetData());
+    MvAnalysisFonixFreeResults();
+    int32_t confidence = -1, placed = 0;
+    if (MvAnalysisFonixAnalyze(16, 16000, 1, static_cast<uint32_t>(samples.size()), samples.data(),
+                               static_cast<int32_t>(words.size()), words.data(), 0, true) != 0 ||
+        MvAnalysisFonixGetNumWords(placed) != 0 || placed == 0)
+        return -1;
+    MvAnalysisFonixGetUtteranceConfidence(confidence);
+    return confidence;
+}
+
+std::string Rotated(const std::string& text, size_t by)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    std::string out;
+    for (size_t i = 0; i < words.size(); ++i)
+        out += (i ? " " : "") + words[(i + by) % words.size()];
+    return out;
 }
 
 class HonestRecognitionTest : public ::testing::Test
@@ -93,5 +126,89 @@ TEST_F(HonestRecognitionTest, CustomLanguageWordsWithoutPronunciationKeepTheirPl
     {
         EXPECT_TRUE(list.GetWordText(static_cast<int32_t>(i)) == MvWString(expected[i])) << i;
         EXPECT_NEAR(list.GetWordStart(static_cast<int32_t>(i)), speech.wordStarts[i], 0.08) << i;
+    }
+}
+
+// The warning's confidence does not fall with the length of the audio: a
+// right transcript of clips joined end to end, each with its own voice and
+// its own kind of quiet (a faint noise floor, or digital silence with faint
+// noise in the speech's pauses), scores as its parts do, clear of the
+// warning's threshold; a wrong one (another clip's text, the words rotated)
+// scores clearly below it or is not aligned at all.
+TEST_F(HonestRecognitionTest, TheConfidenceTellsRightTranscriptsFromWrongOnesAtAnyLength)
+{
+    const char* sentences[] = {
+        "the quick brown fox jumps over the lazy dog",
+        "a gentle breeze moved through the tall grass near the river",
+        "nobody expected the old bridge to hold the weight of the truck",
+        "please remember to close the window before you leave the house",
+        "thunder rolled across the valley while the farmers gathered hay",
+        "he poured a cup of hot coffee and opened the morning paper",
+        "the museum keeps a collection of ancient maps and coins",
+        "my sister plays the violin in a small orchestra downtown",
+    };
+    const char* voices[] = {"en-us", "en-gb-x-rp", "en-us+f3"};
+    std::vector<int16_t> joined;
+    std::string all;
+    for (size_t i = 0; i < std::size(sentences); ++i)
+    {
+        const bool digital = i % 2 == 1;
+        auto part = MvTesting::MvSynthesizeSpeech(sentences[i], digital ? 0.0 : 0.3, digital ? 0.0 : 0.3,
+                                                  voices[i % std::size(voices)]);
+        ASSERT_FALSE(part.samples.empty());
+        if (digital)
+        {
+            // Digitally silent around the speech, faint noise (about 40 dB)
+            // in its pauses.
+            std::vector<int16_t> samples(4800, 0);
+            uint32_t noise = 31;
+            for (size_t k = 0; k < part.samples.size();)
+            {
+                size_t end = k;
+                while (end < part.samples.size() && std::abs(part.samples[end]) <= 1)
+                    ++end;
+                const bool pause = end - k >= 1000 && k > 0 && end < part.samples.size();
+                for (; k < end; ++k)
+                {
+                    noise = noise * 1103515245u + 12345u;
+                    const int32_t faint = static_cast<int32_t>((noise >> 16) % 347) - 173;
+                    samples.push_back(static_cast<int16_t>(pause ? faint : 0));
+                }
+                if (k < part.samples.size())
+                    samples.push_back(part.samples[k++]);
+            }
+            samples.insert(samples.end(), 4800, 0);
+            part.samples = samples;
+        }
+        joined.insert(joined.end(), part.samples.begin(), part.samples.end());
+        all += std::string(all.empty() ? "" : " ") + sentences[i];
+    }
+    ASSERT_GT(joined.size(), 16000u * 25);
+    const size_t half = static_cast<size_t>(std::count(all.begin(), all.end(), ' ') + 1) / 2;
+    const auto shortClip = MvTesting::MvSynthesizeSpeech(sentences[0]);
+    struct Case
+    {
+        const char* what;
+        const std::vector<int16_t>& samples;
+        std::string text;
+        bool right;
+    };
+    const Case cases[] = {
+        {"short, right", shortClip.samples, sentences[0], true},
+        {"short, another clip's text", shortClip.samples, sentences[5], false},
+        {"short, rotated", shortClip.samples, Rotated(sentences[0], 4), false},
+        {"joined, right", joined, all, true},
+        {"joined, rotated", joined, Rotated(all, 5), false},
+        {"joined, rotated by half", joined, Rotated(all, half), false},
+        {"joined, its first half only", joined, all.substr(0, all.find(sentences[4]) - 1), false},
+    };
+    constexpr int32_t kMargin = 5;
+    for (const Case& c : cases)
+    {
+        const int32_t confidence = AlignmentConfidence(c.samples, c.text);
+        if (c.right)
+            EXPECT_GE(confidence, kMvTranscriptMismatchConfidence + kMargin) << c.what << ": " << confidence;
+        else
+            EXPECT_LE(confidence, kMvTranscriptMismatchConfidence - kMargin) << c.what << ": " << confidence;
     }
 }

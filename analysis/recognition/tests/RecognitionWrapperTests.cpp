@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -354,4 +355,72 @@ TEST_F(RecognitionWrapperTest, AHeardPauseBeforeAStopStaysAPause)
         if (phoneme.phonemeEnum == 0 && phoneme.endFrame == dogs)
             silence = phoneme.endFrame - phoneme.startFrame;
     EXPECT_GE(silence, 25);
+}
+
+// A synthesiser's pause may hold faint noise rather than digital silence,
+// with digitally silent padding around the speech: against the speech's
+// level the pause is still quiet, and the word after it starts where it is
+// spoken, not inside the pause.
+TEST_F(RecognitionWrapperTest, AWordAfterAFaintPauseStartsAfterIt)
+{
+    struct Case
+    {
+        const char* before;
+        const char* after;     // its first word is scored
+        double pauseSeconds;
+        double noiseDecibels;  // RMS of the pause's noise
+    };
+    const Case cases[] = {
+        {"we waited for the rain", "and then we walked home", 0.12, 40.0},
+        {"the river was wide", "and the boat was small", 0.08, 35.0},
+        {"she opened the door", "only to find the room empty", 0.14, 45.0},
+        {"the lights went out", "as the wind rose", 0.10, 55.0},
+    };
+    for (const Case& c : cases)
+    {
+        // Without the synthesiser's own quiet at the join: the pause is the
+        // noise alone.
+        auto trimmed = [](const MvTesting::MvSynthesizedSpeech& speech, size_t& lead) {
+            lead = 0;
+            while (lead < speech.samples.size() && std::abs(speech.samples[lead]) <= 1)
+                ++lead;
+            size_t end = speech.samples.size();
+            while (end > lead && std::abs(speech.samples[end - 1]) <= 1)
+                --end;
+            return std::vector<int16_t>(speech.samples.begin() + static_cast<std::ptrdiff_t>(lead),
+                                        speech.samples.begin() + static_cast<std::ptrdiff_t>(end));
+        };
+        const auto first = MvTesting::MvSynthesizeSpeech(c.before, 0.0, 0.0);
+        const auto second = MvTesting::MvSynthesizeSpeech(c.after, 0.0, 0.0);
+        ASSERT_FALSE(first.samples.empty());
+        ASSERT_FALSE(second.samples.empty());
+        size_t lead = 0;
+        const std::vector<int16_t> a = trimmed(first, lead);
+        const std::vector<int16_t> b = trimmed(second, lead);  // lead: the second's quiet cut off
+        MvTesting::MvSynthesizedSpeech speech;
+        const size_t padding = 16000 * 3 / 10;
+        speech.samples.assign(padding, 0);
+        speech.samples.insert(speech.samples.end(), a.begin(), a.end());
+        const double amplitude = std::sqrt(3.0) * std::pow(10.0, c.noiseDecibels / 20.0);
+        uint32_t noise = 4242;
+        for (size_t i = 0; i < static_cast<size_t>(c.pauseSeconds * 16000); ++i)
+        {
+            noise = noise * 1103515245u + 12345u;
+            speech.samples.push_back(static_cast<int16_t>(amplitude * (((noise >> 8) & 0xFFFF) / 32767.5 - 1.0)));
+        }
+        const double spoken = static_cast<double>(speech.samples.size()) / 16000.0 +
+                              std::max(0.0, second.wordStarts[0] - static_cast<double>(lead) / 16000.0);
+        speech.samples.insert(speech.samples.end(), b.begin(), b.end());
+        speech.samples.insert(speech.samples.end(), padding, 0);
+
+        const MvWString text((std::string(c.before) + " " + c.after).c_str());
+        ASSERT_EQ(Analyze(speech, std::u16string(text.GetData())), 0) << c.after;
+        const PassResult result = ReadPass();
+        auto count = [](const char* words) {
+            return static_cast<size_t>(std::count(words, words + std::strlen(words), ' ') + 1);
+        };
+        const size_t word = count(c.before);
+        ASSERT_EQ(result.words.size(), word + count(c.after)) << c.after;
+        EXPECT_NEAR(result.wordStarts[word], spoken, 0.050) << c.after;
+    }
 }
