@@ -37,6 +37,84 @@ const IdAt* FindId(const MvArray<IdAt>& sorted, int32_t id)
     return found != sorted.end() && found->id == id ? found : nullptr;
 }
 
+// Gives the drawn events (ids from firstDrawnId on, in the order drawn) the
+// ids the removed events freed, then the ids past the old take's end; with
+// fewer drawn than removed, the kept events above the new end move into the
+// freed ids below it. Parent ids follow.
+void KeepIdsDense(MvEventList& take, MvEventList& drawn, int32_t firstDrawnId, const MvArray<MvEvent>& removed,
+                  MvArray<MvEventIdMove>& moved)
+{
+    MvArray<int32_t> freed;
+    for (const MvEvent& event : removed)
+        freed.PushBack(event.GetId());
+    std::sort(freed.begin(), freed.end());
+    const uint32_t kept = take.GetNumEvents();
+    const uint32_t drawnCount = drawn.GetNumEvents();
+    const int32_t oldEnd = static_cast<int32_t>(kept + freed.Length());
+    const auto newIdOf = [&](int32_t id) {
+        const uint32_t i = static_cast<uint32_t>(id - firstDrawnId);
+        return i < freed.Length() ? freed[i] : oldEnd + static_cast<int32_t>(i - freed.Length());
+    };
+    for (uint32_t i = 0; i < drawnCount; ++i)
+    {
+        MvEvent& event = drawn.GetEvent(i);
+        if (event.GetParentId() >= firstDrawnId)
+            event.SetParentId(newIdOf(event.GetParentId()));
+        event.SetId(newIdOf(event.GetId()));
+    }
+    moved.Clear();
+    if (drawnCount >= freed.Length())
+        return;
+    // Freed ids below the new end are filled from the kept ids at or above
+    // it: there are as many of one as of the other.
+    const int32_t newEnd = static_cast<int32_t>(kept + drawnCount);
+    MvArray<int32_t> holes;
+    for (uint32_t i = drawnCount; i < freed.Length(); ++i)
+        if (freed[i] < newEnd)
+            holes.PushBack(freed[i]);
+    if (holes.IsEmpty())
+        return;
+    MvArray<int32_t> target(static_cast<uint32_t>(oldEnd - newEnd));
+    for (int32_t id = newEnd; id < oldEnd; ++id)
+        target.PushBack(-1);
+    uint32_t next = 0;
+    for (uint32_t i = 0; i < kept && next < holes.Length(); ++i)
+    {
+        MvEvent& event = take.GetEvent(i);
+        if (event.GetId() < newEnd)
+            continue;
+        moved.PushBack(MvEventIdMove{event.GetId(), holes[next]});
+        target[static_cast<uint32_t>(event.GetId() - newEnd)] = holes[next++];
+        event.SetId(moved.Back().to);
+    }
+    for (uint32_t i = 0; i < kept; ++i)
+    {
+        MvEvent& event = take.GetEvent(i);
+        if (event.GetParentId() >= newEnd && event.GetParentId() < oldEnd)
+            event.SetParentId(target[static_cast<uint32_t>(event.GetParentId() - newEnd)]);
+    }
+}
+
+// Puts the moved kept ids back (before the removed events return).
+void MoveIdsBack(MvEventList& take, const MvArray<MvEventIdMove>& moved)
+{
+    if (moved.IsEmpty())
+        return;
+    const auto back = [&](int32_t id) {
+        for (const MvEventIdMove& move : moved)
+            if (move.to == id)
+                return move.from;
+        return id;
+    };
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+    {
+        MvEvent& event = take.GetEvent(i);
+        event.SetId(back(event.GetId()));
+        if (event.GetParentId() != -1)
+            event.SetParentId(back(event.GetParentId()));
+    }
+}
+
 void LogTooManyEvents()
 {
     MV_LOG(Logging::Panic) << "Maximum number of spawned events reached. Please limit use of recursive events and "
@@ -232,7 +310,8 @@ MV_ERROR MvEventTemplate::RedrawGroups(MvActorLookup* actor, MvEventList& take, 
         redraw.templateIds.PushBack(id);
     std::sort(redraw.templateIds.begin(), redraw.templateIds.end());
 
-    int32_t nextId = take.TakeOutTemplateIds(redraw.templateIds, redraw.removed);
+    const int32_t firstDrawnId = take.TakeOutTemplateIds(redraw.templateIds, redraw.removed);
+    int32_t nextId = firstDrawnId;
     MvEventList drawn;
     if (!SpawnRedrawnGroups(actor, drawn, nextId, redrawn, windowStart, windowEnd) ||
         take.GetNumEvents() + drawn.GetNumEvents() > kMaxTakeEvents)
@@ -242,6 +321,7 @@ MV_ERROR MvEventTemplate::RedrawGroups(MvActorLookup* actor, MvEventList& take, 
         LogTooManyEvents();
         return MV_ERROR_TOO_MANY_EVENTS;
     }
+    KeepIdsDense(take, drawn, firstDrawnId, redraw.removed, redraw.moved);
     redraw.drawn.Clear();
     for (uint32_t i = 0; i < drawn.GetNumEvents(); ++i)
     {
@@ -257,6 +337,7 @@ void MvEventTemplate::UndoRedraw(MvActorLookup* actor, MvEventList& take, const 
 {
     MvArray<MvEvent> drawn;
     take.TakeOutTemplateIds(redraw.templateIds, drawn);
+    MoveIdsBack(take, redraw.moved);
     for (const MvEvent& event : redraw.removed)
     {
         MvEvent restored = event;

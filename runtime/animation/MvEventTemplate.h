@@ -17,13 +17,21 @@ class MvArchive;
 class MvActorLookup;
 class MvEventList;
 
+// An event id a redraw gave to another event of the take.
+struct MvEventIdMove
+{
+    int32_t from;
+    int32_t to;
+};
+
 // What redrawing groups inside a take changed: the template ids of the
-// groups redrawn (sorted), the events taken out and the take's number
-// before, for the undo, and the events drawn.
+// groups redrawn (sorted), the events taken out, the kept events whose ids
+// moved and the take's number before, for the undo, and the events drawn.
 struct MvEventTakeRedraw
 {
     MvArray<int32_t> templateIds;
     MvArray<MvEvent> removed;
+    MvArray<MvEventIdMove> moved;
     int32_t takeNumber = 0;
     MvArray<MvEvent> drawn;
 };
@@ -69,8 +77,11 @@ public:
                                const MvArray<int32_t>& templateIds, float windowStart, float windowEnd);
 
     // As CreatePartialTake, but inside the take itself: the other events stay
-    // as they are, the redrawn groups' events get ids above the take's, and
-    // the cost follows the groups redrawn, not the take's size. On
+    // as they are and the cost follows the groups redrawn, not the take's
+    // size. The ids stay 0 to n - 1, each once, as a stored take must have
+    // them: the drawn events take the ids of the events taken out, then the
+    // ids past the end; only when fewer are drawn than taken out do the kept
+    // events of the highest ids move into the ids left free. On
     // MV_ERROR_TOO_MANY_EVENTS the take is as it was.
     MV_ERROR RedrawGroups(MvActorLookup* actor, MvEventList& take, const MvArray<int32_t>& templateIds,
                           float windowStart, float windowEnd, MvEventTakeRedraw& redraw);

@@ -516,3 +516,101 @@ TEST(EventTake, RedrawingAPickOneGroupReplacesOnlyItsEvents)
     MvEventTemplate::UndoRedraw(actor.Get(), take, redraw);
     EXPECT_TRUE(take == before);
 }
+
+namespace {
+
+// A stored take holds the ids 0 to n - 1, each once, and every parent id
+// names one of its events.
+::testing::AssertionResult IdsAreDense(const MvEventList& take)
+{
+    const uint32_t n = take.GetNumEvents();
+    std::vector<int> seen(n, 0);
+    for (uint32_t i = 0; i < n; ++i)
+    {
+        const int32_t id = take.GetEvent(i).GetId();
+        if (id < 0 || static_cast<uint32_t>(id) >= n || seen[static_cast<uint32_t>(id)]++)
+            return ::testing::AssertionFailure() << "id " << id << " of " << n << " events";
+    }
+    for (uint32_t i = 0; i < n; ++i)
+    {
+        const int32_t parent = take.GetEvent(i).GetParentId();
+        if (parent < -1 || parent >= static_cast<int32_t>(n))
+            return ::testing::AssertionFailure() << "parent id " << parent << " of " << n << " events";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// Whatever a redraw takes out and draws, the take keeps the ids a stored
+// take must have (else loading it throws the take away for a new one), the
+// nested events keep their parents, and the undo gives the take back whole.
+TEST(EventTake, RedrawingKeepsTheIdsZeroToNMinusOneAndTheParents)
+{
+    MvScopedAnimationRuntime runtime;
+    MvFakeActor actor;
+    MvAnimGroup& group = actor.AddGroup("Gestures");
+    MvAnim& root = MvFakeActor::AddAnim(group, "Root", 0.0f, 10.0f);
+    MvAnim& wave = MvFakeActor::AddAnim(group, "Wave", 0.0f, 1.0f);
+    MvFakeActor::AddAnim(group, "Nod", 0.0f, 0.5f);
+    // A wave plays a nod inside it.
+    const int32_t nested = wave.GetEventTemplate().AddEvent(MakeEvent("Nod"));
+    MvEventTemplate& events = root.GetEventTemplate();
+    std::vector<int32_t> ids;
+    for (const float start : {0.5f, 2.0f, 4.0f, 6.0f})
+    {
+        MvChildEvent event = MakeEvent(start == 2.0f ? "Wave" : "Nod");
+        event.SetStartRange(start, start);
+        ids.push_back(events.AddEvent(event));
+    }
+    MvEventList take;
+    ASSERT_EQ(DrawTake(events, actor.Get(), take), 0);
+    take.RebuildGroupNames();
+    ASSERT_EQ(take.GetNumEvents(), 5u) << "four events and the wave's nod";
+    ASSERT_TRUE(IdsAreDense(take));
+
+    struct Case
+    {
+        const char* what;
+        bool waveNods;  // the wave's own template still holds its nod
+        int32_t redrawn;
+        uint32_t events;
+    };
+    for (const Case& c : {Case{"an add", true, -1, 6u}, Case{"the same number drawn again", true, 1, 5u},
+                          Case{"fewer drawn than taken out", false, 1, 4u}})
+    {
+        SCOPED_TRACE(c.what);
+        if (!c.waveNods)
+            wave.GetEventTemplate().RemoveEvent(nested);
+        const MvEventList before = take;
+        MvArray<int32_t> redraw;
+        if (c.redrawn < 0)
+        {
+            MvChildEvent added = MakeEvent("Nod");
+            added.SetStartRange(8.0f, 8.0f);
+            redraw.PushBack(events.AddEvent(added));
+        }
+        else
+            redraw.PushBack(ids[static_cast<size_t>(c.redrawn)]);
+        MvEventTakeRedraw change;
+        ASSERT_EQ(events.RedrawGroups(actor.Get(), take, redraw, 0.0f, 10.0f, change), 0);
+        EXPECT_EQ(take.GetNumEvents(), c.events);
+        EXPECT_TRUE(IdsAreDense(take));
+        for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        {
+            const MvEvent& event = take.GetEvent(i);
+            if (event.GetParentId() == -1)
+                continue;
+            // The nested nod's parent is the wave.
+            for (uint32_t j = 0; j < take.GetNumEvents(); ++j)
+                if (take.GetEvent(j).GetId() == event.GetParentId())
+                {
+                    EXPECT_STREQ(take.GetEvent(j).GetAnimName().GetAsCstr(), "Wave");
+                }
+        }
+        MvEventTemplate::UndoRedraw(actor.Get(), take, change);
+        EXPECT_TRUE(take == before);
+        if (c.redrawn < 0)
+            events.RemoveEvent(redraw[0]);
+    }
+}
