@@ -128,6 +128,7 @@ void MvFaceGraphCanvas::PanToSelection()
         m_transition.PanTo(bounds, count, m_view, m_window.GetClientRect(), animate);
         if (m_transition.IsRunning())
             m_window.StartTransitionTimer();
+        m_interaction.RehoverAfterViewChange();
     }
     m_window.Repaint();
 }
@@ -136,6 +137,7 @@ void MvFaceGraphCanvas::OnTransitionTick()
 {
     if (!m_transition.Tick(m_view, m_window.GetClientRect()))
         m_window.StopTransitionTimer();
+    m_interaction.RehoverAfterViewChange();
     m_window.Repaint();
 }
 

@@ -124,6 +124,7 @@ private:
     void StartEdgeTimer() override { m_window.StartEdgeTimer(); }
     void StopEdgeTimer() override { m_window.StopEdgeTimer(); }
     void WarpPointer(int32_t x, int32_t y) override { m_window.WarpPointer(x, y); }
+    bool GetPointerInClient(MvPoint& at) const override { return m_window.GetPointerInClient(at); }
     void ShowMessage(const MvString& text, const MvString& caption, bool warning) override
     {
         m_window.ShowMessage(text, caption, warning);

@@ -42,6 +42,9 @@ public:
     virtual void StartEdgeTimer() = 0;
     virtual void StopEdgeTimer() = 0;
     virtual void WarpPointer(int32_t x, int32_t y) = 0;
+    // Where the pointer is in client pixels; false when it is not over the
+    // window.
+    virtual bool GetPointerInClient(MvPoint&) const { return false; }
     // caption empty: the toolkit's default caption. warning: the
     // exclamation icon.
     virtual void ShowMessage(const MvString& text, const MvString& caption, bool warning) = 0;

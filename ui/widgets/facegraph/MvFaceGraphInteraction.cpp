@@ -23,6 +23,16 @@ MvRect Widened(const MvRect& r, int32_t by)
     return MvRect{r.x - by, r.y, r.width + 2 * by, r.height};
 }
 
+void Unhighlight(MvFaceGraphNodeUserData* record)
+{
+    if (!record)
+        return;
+    for (auto& connector : record->inputs)
+        connector->highlighted = false;
+    for (auto& connector : record->outputs)
+        connector->highlighted = false;
+}
+
 }  // namespace
 
 MvFaceGraphInteraction::MvFaceGraphInteraction(MvFaceGraphLayoutModel& layout, MvFaceGraphView& view,
@@ -93,15 +103,7 @@ MvFaceGraphInteraction::Hit MvFaceGraphInteraction::HitTest(MvPoint pixel)
         }
     }
     if (previous && (previous != m_hoverNode || (result != m_lastHit && result != HitLinkedConnector)))
-    {
-        if (MvFaceGraphNodeUserData* record = m_layout.Record(previous))
-        {
-            for (auto& connector : record->inputs)
-                connector->highlighted = false;
-            for (auto& connector : record->outputs)
-                connector->highlighted = false;
-        }
-    }
+        Unhighlight(m_layout.Record(previous));
     if (result != m_lastHit || previous != m_hoverNode)
         m_host.Repaint();
     m_lastHit = result;
@@ -732,6 +734,33 @@ void MvFaceGraphInteraction::ZoomToFit()
     MvRect bounds;
     if (m_layout.GetBounds(false, bounds))
         m_view.ZoomToFit(bounds, client);
+    RehoverAfterViewChange();
+    m_host.Repaint();
+}
+
+void MvFaceGraphInteraction::RehoverAfterViewChange()
+{
+    if (m_mode != Idle || !m_layout.GetFaceGraph())
+        return;
+    // The plot was sized for the old zoom; the next motion builds it again.
+    if (m_previewShown)
+    {
+        m_previewShown = false;
+        m_host.Repaint();
+    }
+    MvPoint at;
+    if (m_host.GetPointerInClient(at))
+    {
+        m_lastMouse = at;
+        HitTest(at);
+        return;
+    }
+    if (!m_hoverNode)
+        return;
+    Unhighlight(m_layout.Record(m_hoverNode));
+    m_hoverNode = nullptr;
+    m_hoverConnector = nullptr;
+    m_lastHit = HitNothing;
     m_host.Repaint();
 }
 

@@ -100,6 +100,10 @@ public:
     void ForgetConnectors();
     // Fits every node into the window (Ctrl+R, after a layout).
     void ZoomToFit();
+    // The view moved by itself (a transition, a fit): the hover follows the
+    // pointer, or goes when the pointer is not over the window, so no label
+    // names a node that has moved away.
+    void RehoverAfterViewChange();
 
     Mode GetMode() const { return m_mode; }
     MvFaceGraphNode* GetHoverNode() const { return m_hoverNode; }

@@ -161,6 +161,18 @@ MvRect MvFaceGraphWidget::GetClientRect() const
     return MvRect{0, 0, size.GetWidth(), size.GetHeight()};
 }
 
+bool MvFaceGraphWidget::GetPointerInClient(MvPoint& at) const
+{
+    if (!wxWindow::IsShownOnScreen())
+        return false;
+    const wxPoint pointer = ScreenToClient(wxGetMousePosition());
+    const wxSize size = GetClientSize();
+    if (pointer.x < 0 || pointer.y < 0 || pointer.x >= size.GetWidth() || pointer.y >= size.GetHeight())
+        return false;
+    at = MvPoint{pointer.x, pointer.y};
+    return true;
+}
+
 void MvFaceGraphWidget::PaintTo(wxDC& dc, const wxSize& size)
 {
     m_painter.Paint(dc, size, *m_canvas);

@@ -54,6 +54,7 @@ public:
     void StartEdgeTimer() override { m_edgeTimer.Start(1); }
     void StopEdgeTimer() override { m_edgeTimer.Stop(); }
     void WarpPointer(int32_t x, int32_t y) override { wxWindow::WarpPointer(x, y); }
+    bool GetPointerInClient(MvPoint& at) const override;
     void ShowMessage(const MvString& text, const MvString& caption, bool warning) override;
     bool AskNewNodeName(MvString& name) override;
     void ShowMenu(const MvFaceGraphMenu& menu, MvPoint at) override;

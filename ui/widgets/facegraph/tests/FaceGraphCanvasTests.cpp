@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include <wx/fileconf.h>
 #include <wx/sstream.h>
@@ -36,6 +37,12 @@ public:
     void StartEdgeTimer() override { RecordingHost::StartEdgeTimer(); }
     void StopEdgeTimer() override { RecordingHost::StopEdgeTimer(); }
     void WarpPointer(int32_t x, int32_t y) override { RecordingHost::WarpPointer(x, y); }
+    bool GetPointerInClient(MvPoint& at) const override
+    {
+        if (pointer)
+            at = *pointer;
+        return pointer.has_value();
+    }
     void ShowMessage(const MvString& t, const MvString& c, bool w) override { RecordingHost::ShowMessage(t, c, w); }
     bool AskNewNodeName(MvString& name) override { return RecordingHost::AskNewNodeName(name); }
     void ShowMenu(const MvFaceGraphMenu& m, MvPoint at) override { RecordingHost::ShowMenu(m, at); }
@@ -49,6 +56,7 @@ public:
     void BeginLayoutProgress() override { ++progress; }
 
     bool shown = true;
+    std::optional<MvPoint> pointer;
     bool transitionTimer = false;
     int progress = 0;
 };
@@ -247,6 +255,52 @@ TEST_F(CanvasTest, OutsideSelectionsFindTheirNodesAndTheCanvasOwnDoNot)
     ASSERT_EQ(Run("select -type \"node\" -names \"far\""), MvCommandResult::Success);
     EXPECT_FALSE(canvas->GetTransition().IsRunning());
     EXPECT_NEAR(canvas->GetView().ScreenToGraph({400, 300}).x, 5000 + R("far")->width / 2, 1);
+}
+
+// The view moving by itself under a resting pointer: the hover is what lies
+// under the pointer afterwards, or nothing once the pointer has left.
+TEST_F(CanvasTest, AViewThatMovesByItselfLeavesNoStaleHover)
+{
+    struct Case
+    {
+        const char* what;
+        bool animated;
+        bool pointerStays;  // at the client's centre, where "far" ends up
+        const char* hoverAfter;
+    };
+    const Case cases[] = {
+        {"animated, pointer stays", true, true, "far"},
+        {"animated, pointer gone", true, false, nullptr},
+        {"jump, pointer stays", false, true, "far"},
+        {"jump, pointer gone", false, false, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        window.shown = true;
+        window.pointer.reset();
+        Build({Add("MvCombinerNode", "a", 0, 0), Add("MvCombinerNode", "far", 5000, 3000)});
+        canvas->GetView().CentreOn(R("a")->x + R("a")->width / 2, R("a")->y + R("a")->height / 2, 1.5f,
+                                   MvRect{0, 0, 800, 600});
+        MvFaceGraphMouse mouse;
+        mouse.x = 400;
+        mouse.y = 300;
+        canvas->GetInteraction().OnMotion(mouse);
+        ASSERT_EQ(canvas->GetInteraction().GetHoverNode(), Node("a"));
+        if (c.pointerStays)
+            window.pointer = MvPoint{400, 300};
+        window.shown = c.animated;
+        ASSERT_EQ(Run("select -type \"node\" -names \"far\""), MvCommandResult::Success);
+        for (int i = 0; i < 200 && window.transitionTimer; ++i)
+        {
+            clock.Advance(10);
+            canvas->OnTransitionTick();
+        }
+        ASSERT_FALSE(window.transitionTimer);
+        EXPECT_NEAR(canvas->GetView().ScreenToGraph({400, 300}).x, 5000 + R("far")->width / 2, 1);
+        EXPECT_EQ(canvas->GetInteraction().GetHoverNode(), c.hoverAfter ? Node(c.hoverAfter) : nullptr);
+        EXPECT_EQ(canvas->GetInteraction().GetHoverConnector(), nullptr);
+    }
 }
 
 TEST_F(CanvasTest, AStoredViewThatCannotBeShownKeepsTheDefault)

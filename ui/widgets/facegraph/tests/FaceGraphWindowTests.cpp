@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/frame.h>
+#include <wx/settings.h>
+#include <wx/utils.h>
 
 #include "FaceGraphTesting.h"
 #include "runtime/actor/MvLinkFn.h"
@@ -51,6 +55,8 @@ protected:
         frame->Show();
         MvSettleEvents();
         widget->SetClientSize(kCanvas);
+        // The pointer off the canvas: a transition or fit re-hovers under it.
+        PointerAt(kCanvas.GetWidth() + 20, kCanvas.GetHeight() + 40);
         widget->GetCanvas().OnSize(kCanvas.GetWidth(), kCanvas.GetHeight());
         widget->GetCanvas().OnAppStartup(nullptr);
 #ifdef MV_GRAPH_LAYOUT_PLUGIN
@@ -75,6 +81,39 @@ protected:
         const MvScreenshotResult result =
             MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, name, MV_FAILURE_FOLDER, {24, 0.01});
         EXPECT_TRUE(result.matches) << result.message;
+    }
+
+    const MvFaceGraphNodeUserData& R(const char* name) { return *widget->GetCanvas().GetLayout().Record(Node(name)); }
+    void PointerAt(int x, int y)
+    {
+        widget->WarpPointer(x, y);
+        MvSettleEvents();
+    }
+    // Steps an automatic transition on the real clock until it says it has
+    // ended (the limit only stops a hang).
+    void RunTransition()
+    {
+        MvFaceGraphCanvas& canvas = widget->GetCanvas();
+        for (int i = 0; i < 60000 && canvas.GetTransition().IsRunning(); ++i)
+        {
+            wxMilliSleep(1);
+            canvas.OnTransitionTick();
+        }
+        ASSERT_FALSE(canvas.GetTransition().IsRunning());
+    }
+    // Pixels of the hover label's background in the band above and right of
+    // a point, where the label sits.
+    int LabelPixels(MvPoint at)
+    {
+        const wxImage picture = MvRenderToImage(kCanvas.GetWidth(), kCanvas.GetHeight(),
+                                                [&](wxDC& dc) { widget->PaintTo(dc, kCanvas); });
+        const wxColour label = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK);
+        int count = 0;
+        for (int y = std::max(0, at.y - 40); y < at.y; ++y)
+            for (int x = at.x; x < std::min(kCanvas.GetWidth(), at.x + 200); ++x)
+                count += picture.GetRed(x, y) == label.Red() && picture.GetGreen(x, y) == label.Green() &&
+                         picture.GetBlue(x, y) == label.Blue();
+        return count;
     }
 
     MvWidgetMediator mediator;
@@ -127,6 +166,43 @@ TEST_F(FaceGraphWindowTest, InteractiveValuesAndTheHoverLabelWhenZoomedOut)
     canvas.GetInteraction().OnMotion(mouse);
     ASSERT_EQ(canvas.GetInteraction().GetHoverNode(), Node("smile_open_fix"));
     Check("facegraph_hover_label");
+}
+
+// The view moving by itself under the real pointer: the label goes with the
+// node that was under it, and the hover is what the pointer rests on after.
+TEST_F(FaceGraphWindowTest, TheHoverLabelDoesNotOutliveAnAutomaticTransition)
+{
+    Build({Add("MvCombinerNode", "a", 0, 0), Add("MvCombinerNode", "far", 5000, 3000)});
+    MvFaceGraphCanvas& canvas = widget->GetCanvas();
+    MvFaceGraphInteraction& interaction = canvas.GetInteraction();
+    const MvPoint centre{kCanvas.GetWidth() / 2, kCanvas.GetHeight() / 2};
+    canvas.GetView().CentreOn(R("a").x + R("a").width / 2, R("a").y + R("a").height / 2, 1.5f,
+                              MvRect{0, 0, kCanvas.GetWidth(), kCanvas.GetHeight()});
+    PointerAt(centre.x, centre.y);
+    MvFaceGraphMouse mouse;
+    mouse.x = centre.x;
+    mouse.y = centre.y;
+    interaction.OnMotion(mouse);
+    ASSERT_EQ(interaction.GetHoverNode(), Node("a"));
+    ASSERT_GT(LabelPixels(centre), 50);
+
+    // Both nodes: zoomed out, so a kept hover would still draw its label
+    // over the empty middle the pointer now rests on.
+    ASSERT_EQ(Run("select -type \"node\" -names \"a|far\""), MvCommandResult::Success);
+    RunTransition();
+    EXPECT_GT(canvas.GetView().GetZoom(), 1.0f);
+    EXPECT_EQ(interaction.GetHoverNode(), nullptr);
+    EXPECT_EQ(LabelPixels(centre), 0);
+
+    ASSERT_EQ(Run("select -type \"node\" -names \"far\""), MvCommandResult::Success);
+    RunTransition();
+    EXPECT_EQ(interaction.GetHoverNode(), Node("far"));
+
+    // Off the canvas nothing stays hovered.
+    PointerAt(kCanvas.GetWidth() + 20, kCanvas.GetHeight() + 40);
+    ASSERT_EQ(Run("select -type \"node\" -names \"a\""), MvCommandResult::Success);
+    RunTransition();
+    EXPECT_EQ(interaction.GetHoverNode(), nullptr);
 }
 
 TEST_F(FaceGraphWindowTest, HoveringALinkShowsItsCurveInTheNode)
