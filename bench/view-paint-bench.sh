@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# A tab switch and each view's paint in the real main window on the README
+# job's actor (bench/ViewPaintBench.py), two builds run in turn (before,
+# after, before, ...) so that noise on a shared machine falls on both; prints
+# each case's time per build (the median over the rounds of each run's least
+# time) and the ratio after/before.
+#
+#   bench/view-paint-bench.sh <before build> <after build> [rounds]
+#
+# The actor is made once, by the after build's console from
+# samples/hello.mvl, and both builds open the same copy with the generated
+# test head beside it. Without a display it opens a virtual screen.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+before="$(cd "$1" && pwd)"
+after="$(cd "$2" && pwd)"
+rounds=${3:-3}
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+mkdir -p "$work/home" "$work/actor/hello-speech"
+transcript="Hello there. Welcome to Movara Studio."
+espeak-ng -w "$work/actor/hello-speech/Hello.wav" "$transcript"
+printf '%s\n' "$transcript" > "$work/actor/hello-speech/Hello.txt"
+(cd "$work/actor" && HOME="$work/home" "$after/app/movara-studio-console" "$root/samples/hello.mvl" >/dev/null)
+cp "$after"/OgreSupport/TestHead/MvTestHead.{scene,mesh,skeleton,material} "$work/actor/"
+
+one_run() {  # <build> <result file>
+  local home="$work/home-$(basename "$2")"
+  rm -rf "$home" && mkdir -p "$home"
+  printf '\n' > "$work/empty.mvl"
+  # A first run without a window makes the user folder.
+  HOME="$home" MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0 "$1/app/movara-studio" "$work/empty.mvl" >/dev/null 2>&1
+  local studio=(env HOME="$home" GDK_BACKEND=x11 ALSOFT_DRIVERS=null MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0
+                MV_BENCH_RESULT="$2" MV_BENCH_ACTOR="$work/actor/Hello.movara"
+                "$1/app/movara-studio" -nosplash -guiexec "$root/bench/ViewPaintBench.py")
+  if [ -z "${DISPLAY:-}" ]; then
+    studio=(xvfb-run -a -s "-screen 0 1600x1200x24" "${studio[@]}")
+  fi
+  setsid "${studio[@]}" >/dev/null 2>&1 &
+  local pid=$! t=0
+  # The figures come before the quit; a studio that does not close by
+  # itself soon after is ended (the limits only stop a hang).
+  while [ ! -s "$2" ] && ((t++ < 1200)); do sleep 0.5; done
+  t=0
+  while kill -0 "$pid" 2>/dev/null && ((t++ < 60)); do sleep 0.5; done
+  kill -- -"$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ -s "$2" ] || { echo "no figures from $1" >&2; exit 1; }
+}
+
+for ((i = 1; i <= rounds; ++i)); do
+  one_run "$before" "$work/before-$i.txt"
+  one_run "$after" "$work/after-$i.txt"
+  echo "round $i done" >&2
+done
+
+python3 - "$work" "$rounds" <<'PY'
+import statistics, sys
+work, rounds = sys.argv[1], int(sys.argv[2])
+def read(kind):
+    cases = {}
+    for i in range(1, rounds + 1):
+        for line in open('%s/%s-%d.txt' % (work, kind, i)):
+            name, value = line.rstrip('\n').split('\t')
+            cases.setdefault(name, []).append(float(value))
+    return cases
+b, a = read('before'), read('after')
+print('%-28s %12s %12s %8s' % ('case', 'before ms', 'after ms', 'ratio'))
+for name in b:
+    if name in a:
+        mb, ma = statistics.median(b[name]), statistics.median(a[name])
+        print('%-28s %12.3f %12.3f %8.3f' % (name, mb, ma, ma / mb))
+PY
