@@ -1,7 +1,7 @@
 #pragma once
 // Text in the 3D scene, always facing the camera that renders it, at the
 // position of the node or bone it is attached to, with a fixed size in
-// world units. One textured quad per glyph of an engine font; positions
+// world units (optionally never below a height on screen). One textured quad per glyph of an engine font; positions
 // with texture coordinates and colours live in two buffers, so a colour
 // change rewrites only the colours. Geometry and colours are rebuilt only
 // when they changed, on the next render, and not while the render device
@@ -45,6 +45,12 @@ public:
     void setTextAlignment(int horizontal, int vertical);
     // On top: no depth check, depth writing on.
     void setAlwaysOnTop(bool onTop);
+    // The least height of a line on screen, in pixels: where the world size
+    // would draw it smaller (a camera far away), the text grows to this
+    // height; nearer, the world size holds. 0 (the default): always the
+    // world size.
+    void setMinimumLineHeight(Ogre::Real pixels) { m_minimumLineHeight = pixels; }
+    Ogre::Real getMinimumLineHeight() const { return m_minimumLineHeight; }
 
     const Ogre::String& getCaption() const { return m_caption; }
     const Ogre::String& getFontName() const { return m_fontName; }
@@ -78,6 +84,9 @@ private:
     // Glyph aspect x character height x 2; the space width for bytes
     // without a glyph, which are drawn as blanks.
     Ogre::Real AdvanceOf(unsigned char code, Ogre::Real spaceWidth) const;
+    // What the world size is multiplied by in the camera's view to keep the
+    // minimum line height.
+    Ogre::Real ScreenGrowth(const Ogre::Camera& camera, const Ogre::Vector3& position) const;
 
     Ogre::String m_caption;
     Ogre::String m_fontName;
@@ -88,6 +97,7 @@ private:
     // 0: from the font.
     Ogre::Real m_spaceWidth = 0;
     Ogre::Vector3 m_scale;
+    Ogre::Real m_minimumLineHeight = 0;
     Ogre::RenderOperation m_renderOperation;
     Ogre::AxisAlignedBox m_bounds;
     Ogre::Real m_radius = 0;

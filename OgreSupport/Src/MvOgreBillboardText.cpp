@@ -1,6 +1,7 @@
 #include "OgreSupport/Inc/MvOgreBillboardText.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <OgreCamera.h>
 #include <OgreException.h>
@@ -11,6 +12,7 @@
 #include <OgreNode.h>
 #include <OgreRenderQueue.h>
 #include <OgreTechnique.h>
+#include <OgreViewport.h>
 
 #include "OgreSupport/Inc/MvOgreRenderEngine.h"
 
@@ -176,12 +178,33 @@ void MvOgreBillboardText::getWorldTransforms(Ogre::Matrix4* transform) const
         return;
     Ogre::Matrix3 rotation;
     m_camera->getDerivedOrientation().ToRotationMatrix(rotation);
+    const Ogre::Vector3 position = mParentNode ? mParentNode->_getDerivedPosition() : Ogre::Vector3::ZERO;
+    const Ogre::Vector3 size = m_scale * ScreenGrowth(*m_camera, position);
     Ogre::Matrix3 scale = Ogre::Matrix3::ZERO;
-    scale[0][0] = m_scale.x;
-    scale[1][1] = m_scale.y;
-    scale[2][2] = m_scale.z;
+    scale[0][0] = size.x;
+    scale[1][1] = size.y;
+    scale[2][2] = size.z;
     *transform = Ogre::Matrix4(rotation * scale);
-    transform->setTrans(mParentNode ? mParentNode->_getDerivedPosition() : Ogre::Vector3::ZERO);
+    transform->setTrans(position);
+}
+
+Ogre::Real MvOgreBillboardText::ScreenGrowth(const Ogre::Camera& camera, const Ogre::Vector3& position) const
+{
+    const Ogre::Viewport* viewport = camera.getViewport();
+    const Ogre::Real line = 2.0f * m_characterHeight * std::abs(m_scale.y);
+    if (m_minimumLineHeight <= 0 || !viewport || viewport->getActualHeight() <= 0 || line <= 0)
+        return 1.0f;
+    // The world height one pixel covers at the text's depth.
+    Ogre::Real visible = camera.getOrthoWindowHeight();
+    if (camera.getProjectionType() == Ogre::PT_PERSPECTIVE)
+    {
+        const Ogre::Real depth = -(camera.getViewMatrix() * position).z;
+        if (depth <= 0)
+            return 1.0f;
+        visible = 2.0f * depth * Ogre::Math::Tan(camera.getFOVy() * 0.5f);
+    }
+    const Ogre::Real pixels = line * viewport->getActualHeight() / visible;
+    return pixels < m_minimumLineHeight ? m_minimumLineHeight / pixels : 1.0f;
 }
 
 bool MvOgreBillboardText::HasGlyph(unsigned char code) const

@@ -26,6 +26,9 @@ const Ogre::ColourValue kGreen(0.0f, 1.0f, 0.0f, 1.0f);
 const Ogre::ColourValue kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const Ogre::ColourValue kRed(1.0f, 0.0f, 0.0f, 1.0f);
 constexpr const char* kLabelFont = "Arial";
+// Sized from the mesh alone a label is a few pixels high when the whole
+// head is in view; it never gets smaller than this on screen.
+constexpr float kLabelMinimumLineHeight = 22.0f;
 
 }  // namespace
 
@@ -69,6 +72,7 @@ bool MvOgreSkeletonVisualizationManager::AddSkeleton(Ogre::Entity* entity)
             text = new MvOgreBillboardText(bone->getName() + kMvBoneLabelSuffix, bone->getName(), size, kLabelFont,
                                            1.0f, kWhite);
             text->setVisible(false);
+            text->setMinimumLineHeight(kLabelMinimumLineHeight);
             text->setTextAlignment(MvOgreBillboardText::kAlignCentre, MvOgreBillboardText::kAlignAbove);
             text->setAlwaysOnTop(true);
             text->setTextColour(kGreen);

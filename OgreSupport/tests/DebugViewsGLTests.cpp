@@ -17,6 +17,7 @@
 #include "OgreSupport/Inc/MvOgreDebugPasses.h"
 #include "OgreSupport/Inc/MvOgreDebugViews.h"
 #include "OgreSupport/Inc/MvOgreDrawerPrimitives.h"
+#include "OgreSupport/Inc/MvOgreEntityBounds.h"
 #include "OgreSupport/Inc/MvOgreSkeletonVisualizationManager.h"
 #include "OgreSupport/testing/MvGLOgre.h"
 #include "OgreSupport/testing/MvTestAsset.h"
@@ -223,6 +224,63 @@ TEST_F(DebugViewsGL, BoneLabelsFollowTheBonesThroughTheAnimation)
     }
     // The nod moves the jaw up and down the picture.
     EXPECT_GT(std::abs(jawPlaces[1].y - jawPlaces[2].y), 40.0f);
+}
+
+// Rows holding label pixels in a narrow band above a point (the middle of a
+// centred caption): the label's height on screen.
+int LabelRows(const Ogre::Image& image, const Ogre::Vector2& at)
+{
+    const int x = static_cast<int>(at.x);
+    const int y = static_cast<int>(at.y);
+    int top = -1;
+    int bottom = -1;
+    for (int row = std::max(0, y - 80); row <= y + 2; ++row)
+        if (Count(image, LabelGreen, x - 12, row, x + 12, row + 1) > 0)
+        {
+            top = top < 0 ? row : top;
+            bottom = row;
+        }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// The Preview starts with the whole head in view (the default camera five
+// mean half sizes in front of the asset's centre, 45 degrees): the labels
+// sized from the head alone are a few pixels high there, so they keep a
+// readable height on screen; close up, where the head's size makes them
+// large enough, nothing changes.
+TEST_F(DebugViewsGL, BoneLabelsAreReadableAtThePreviewsStartFramingAndUnchangedCloseUp)
+{
+    labels = std::make_unique<MvOgreSkeletonVisualizationManager>();
+    ASSERT_TRUE(labels->AddSkeleton(entity));
+    // Only the head's label: at this distance the jaw's sits on top of it.
+    Ogre::Bone* head = entity->getSkeleton()->getBone("head");
+    labels->ShowBoneLabel(entity->getSkeleton(), head);
+    auto minimum = [&](Ogre::Real pixels) {
+        for (unsigned short k = 0; k < entity->getSkeleton()->getNumBones(); ++k)
+            labels->FindBoneLabel(entity->getSkeleton()->getBone(k))->label->setMinimumLineHeight(pixels);
+    };
+    const Ogre::AxisAlignedBox box = GetEntityWorldBoundingBox(entity);
+    const Ogre::Vector3 half = box.getHalfSize();
+    eye->setPosition(box.getCenter() + Ogre::Vector3(0, 0, 5.0f * (half.x + half.y + half.z) / 3.0f));
+    eye->setOrientation(Ogre::Quaternion::IDENTITY);
+    camera->setFOVy(Ogre::Degree(45));
+    constexpr int kSize = 400;
+    const Ogre::Vector2 at = PixelOf(node->_getFullTransform() * head->_getDerivedPosition(), kSize);
+
+    const Ogre::Real own = labels->FindBoneLabel(head)->label->getMinimumLineHeight();
+    const int readable = LabelRows(Render("bone-labels-start-framing", kSize), at);
+    minimum(0);
+    const int worldSized = LabelRows(Render("bone-labels-start-framing-world-size", kSize), at);
+    EXPECT_GE(readable, 12);
+    EXPECT_LT(worldSized, 6) << "the head-sized labels were already readable";
+
+    // Close to the jaw the head-sized labels are larger than the minimum.
+    Look(Ogre::Vector3(0, -0.31f, 1.3f), Ogre::Vector3(0, -0.31f, 0), 9);
+    const Ogre::Image plain = Render("bone-labels-close-world-size", kSize);
+    minimum(own);
+    const Ogre::Image close = Render("bone-labels-close", kSize);
+    EXPECT_TRUE(SameImage(plain, close));
+    EXPECT_GT(LabelRows(close, PixelOf(node->_getFullTransform() * head->_getDerivedPosition(), kSize)), readable);
 }
 
 }  // namespace
