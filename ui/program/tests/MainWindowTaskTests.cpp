@@ -66,11 +66,11 @@ TEST_F(MainWindowTask, AnAddedViewportDraws)
     const std::string pane =
         "[w for w in wx.GetTopLevelWindows() if w.IsShown() and w.GetTitle() == 'Viewport']";
     ASSERT_TRUE(WaitForPython("len(" + pane + ")", "1")) << last;
-    // Colours of the pane's middle band, read from the screen.
-    const std::string colours =
-        "(lambda r: (lambda b: (wx.MemoryDC(b).Blit(0, 0, r.width, 40, wx.ScreenDC(), r.x, r.y + r.height // 2),"
-        " len(set(bytes(b.ConvertToImage().GetData()[i:i + 3]) for i in range(0, r.width * 40 * 3, 3))))[1])"
-        "(wx.Bitmap(r.width, 40)))(" + pane + "[0].GetScreenRect())";
+    // Colours of the pane's middle band (below its tool strips), as the X
+    // server shows it.
+    const std::string colours = "(lambda s, h: mvColours((s[0], s[1], s[2][s[0] * s[1] * (h // 2):"
+                                "s[0] * s[1] * (h // 2 + 40)])))(mvShot(" + pane + "[0]), " + pane +
+                                "[0].GetScreenRect().height)";
     bool drawn = false;
     for (int i = 0; i < 200 && !drawn; ++i)
     {

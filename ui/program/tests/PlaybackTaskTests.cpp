@@ -27,65 +27,6 @@ constexpr const char* kTimeField = "mvFind(tip='Current Time')";
 constexpr const char* kTimeline = "mvFind(cls='MvButton', tip='Play/Pause').GetParent()";
 constexpr const char* kPreview = "MvStudio.getTabWindowInMainWindowNotebook('Preview')";
 
-// Helpers in the studio's Python: a window's picture as the X server shows
-// it (read with XGetImage on a connection of its own: the toolkit's screen
-// DC hands back an earlier copy), optionally with its child windows
-// blanked, so that a timeline's picture is its own drawing and not its
-// buttons' and fields'; the columns and rows where two pictures differ; and
-// a picture's number of colours.
-constexpr const char* kPictureHelpers = R"PY(
-import ctypes
-_x11 = ctypes.CDLL('libX11.so.6')
-_x11.XOpenDisplay.restype = ctypes.c_void_p
-_x11.XDefaultRootWindow.restype = ctypes.c_ulong
-_x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-_x11.XGetImage.restype = ctypes.c_void_p
-_x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                           ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-_x11.XDestroyImage.argtypes = [ctypes.c_void_p]
-
-class _XImage(ctypes.Structure):
-    _fields_ = [(n, ctypes.c_int) for n in ('width', 'height', 'xoffset', 'format')] + \
-               [('data', ctypes.c_void_p)] + \
-               [(n, ctypes.c_int) for n in ('byte_order', 'bitmap_unit', 'bitmap_bit_order', 'bitmap_pad',
-                                            'depth', 'bytes_per_line', 'bits_per_pixel')]
-
-_display = _x11.XOpenDisplay(None)
-
-def mvShot(w, children=True):
-    r = w.GetScreenRect()
-    image = _x11.XGetImage(_display, _x11.XDefaultRootWindow(_display), r.x, r.y, r.width, r.height,
-                           0xffffffff, 2)
-    fields = _XImage.from_address(image)
-    step, line = fields.bits_per_pixel // 8, fields.bytes_per_line
-    data = ctypes.string_at(fields.data, line * r.height)
-    _x11.XDestroyImage(image)
-    rows = [bytearray(data[y * line:y * line + r.width * step]) for y in range(r.height)]
-    if not children:
-        for c in w.GetChildren():
-            if c.IsShown() and not c.IsTopLevel():
-                cr = c.GetScreenRect()
-                x0, x1 = max(0, cr.x - r.x), min(r.width, cr.x - r.x + cr.width)
-                for y in range(max(0, cr.y - r.y), min(r.height, cr.y - r.y + cr.height)):
-                    rows[y][x0 * step:x1 * step] = bytes((x1 - x0) * step)
-    return (r.width, step, b''.join(rows))
-
-def mvDiff(a, b):
-    width, step, pa = a
-    pb = b[2]
-    if len(pa) != len(pb):
-        return None
-    columns, rows = set(), set()
-    for i in range(0, len(pa), step):
-        if pa[i:i + step] != pb[i:i + step]:
-            columns.add((i // step) % width)
-            rows.add((i // step) // width)
-    return (sorted(columns), sorted(rows))
-
-def mvColours(a):
-    step, data = a[1], a[2]
-    return len(set(data[i:i + step] for i in range(0, len(data), step)))
-)PY";
 
 class PlaybackTask : public MvTesting::MvStudioTask
 {
@@ -108,7 +49,6 @@ protected:
             ASSERT_FALSE(error) << name << ": " << error.message();
         }
         StartStudio();
-        ASSERT_EQ(studio.Python(kPictureHelpers), "");
         // The face the Preview shows, as the README job gives it (the
         // notice about the nodes the head adds is not asked).
         Command("set -name g_unattended -value 1");
