@@ -153,6 +153,49 @@ TEST_F(PreviewRenderWidgetTest, TheFramedTestHeadOverTheGradient)
     EXPECT_TRUE(strip.matches) << strip.message;
 }
 
+// The bone labels in the Preview's own starting view of the whole head:
+// the head's label (the jaw's, on top of it there, hidden) is at least 12
+// pixels high.
+TEST_F(PreviewRenderWidgetTest, BoneLabelsAreReadableInThePreviewsStartingView)
+{
+    MvOgreRenderWidget& widget = *Widget();
+    if (!widget.GetEntity()) {
+        ASSERT_TRUE(widget.LoadRenderAsset(MvString("MvTestHead")));
+    }
+    MvOgreRenderWindowContainer* primary = widget.GetPrimaryViewport();
+    ASSERT_NE(primary, nullptr);
+    primary->ResetCamera();
+    widget.OnToggleBoneLabelDisplay(nullptr, true);
+    Ogre::SkeletonInstance* skeleton = widget.GetEntity()->getSkeleton();
+    MvOgreSkeletonVisualizationManager::getSingleton().HideBoneLabel(skeleton, skeleton->getBone("jaw"));
+    // The default camera's own picture, at the viewport's size.
+    Ogre::Camera* camera = primary->GetRenderWindow()->GetDefaultRig()->camera;
+    const wxSize size = primary->GetRenderWindow()->GetClientSize();
+    Ogre::Image shown;
+    ASSERT_TRUE(MvGLOgre::Get()->RenderToImage(camera, size.GetWidth(), size.GetHeight(), shown));
+    widget.OnToggleBoneLabelDisplay(nullptr, false);
+
+    const Ogre::Vector3 world = widget.GetEntity()->getParentSceneNode()->_getFullTransform() *
+                                skeleton->getBone("head")->_getDerivedPosition();
+    const Ogre::Vector3 clip = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
+    const int width = static_cast<int>(shown.getWidth());
+    const int height = static_cast<int>(shown.getHeight());
+    const int x = static_cast<int>((clip.x + 1) / 2 * width);
+    const int y = static_cast<int>((1 - clip.y) / 2 * height);
+    int top = -1;
+    int bottom = -1;
+    for (int row = std::max(0, y - 80); row <= std::min(y + 2, height - 1); ++row)
+        for (int column = std::max(0, x - 12); column < std::min(x + 12, width); ++column) {
+            const Ogre::ColourValue c = shown.getColourAt(column, row, 0);
+            if (c.g > 0.6f && c.r < 0.4f && c.b < 0.4f) {
+                top = top < 0 ? row : top;
+                bottom = row;
+            }
+        }
+    ASSERT_GE(top, 0) << "no label above the head bone at " << x << ", " << y;
+    EXPECT_GE(bottom - top + 1, 12);
+}
+
 TEST_F(PreviewRenderWidgetTest, AddedViewportsFloatAt640By480AndCloseAtShutDown)
 {
     MvOgreRenderWidget& widget = *Widget();
