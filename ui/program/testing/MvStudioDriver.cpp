@@ -445,8 +445,15 @@ bool MvStudioDriver::Start(const std::string& actorPath)
         m_failure = "the studio did not come up with the actor: " + answer;
         return false;
     }
-    m_mainWindow = FirstLine(Xdotool("search --all --onlyvisible --pid " + std::to_string(m_studio) +
-                                     " --name ' - Movara Studio'"));
+    // A window that goes while xdotool walks the tree (the start's own
+    // windows) ends its search with BadWindow: the search is made again.
+    WaitUntil(
+        [&] {
+            m_mainWindow = FirstLine(Xdotool("search --all --onlyvisible --pid " + std::to_string(m_studio) +
+                                             " --name ' - Movara Studio'"));
+            return !m_mainWindow.empty() || !Running();
+        },
+        kStartLimitSeconds);
     if (m_mainWindow.empty())
     {
         m_failure = "no main window on the display";

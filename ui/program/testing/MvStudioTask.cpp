@@ -2,9 +2,19 @@
 
 #include <chrono>
 #include <iostream>
+#include <regex>
 #include <thread>
 
 namespace MvTesting {
+
+std::vector<double> MvNumbersIn(const std::string& text)
+{
+    std::vector<double> numbers;
+    static const std::regex number(R"(-?\d+(\.\d+)?(e-?\d+)?)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.push_back(std::stod(it->str()));
+    return numbers;
+}
 
 void MvStudioTask::SetUp()
 {

@@ -8,10 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ui/program/testing/MvStudioDriver.h"
 
 namespace MvTesting {
+
+// The numbers in a reply of the studio's Python, in order.
+std::vector<double> MvNumbersIn(const std::string& text);
 
 class MvStudioTask : public ::testing::Test
 {

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 namespace {
 
 using MvTesting::MvScreenPoint;
+using MvTesting::MvNumbersIn;
 using MvTesting::MvScreenRect;
 
 constexpr const char* kHelpers = R"PY(
@@ -48,14 +48,6 @@ def mvPicture(w, path):
     return ''
 )PY";
 
-std::vector<double> Numbers(const std::string& text)
-{
-    std::vector<double> numbers;
-    static const std::regex number(R"(-?\d+(\.\d+)?(e-?\d+)?)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-        numbers.push_back(std::stod(it->str()));
-    return numbers;
-}
 
 class ReachableTask : public MvTesting::MvStudioTask
 {
@@ -139,8 +131,8 @@ TEST_F(ReachableTask, CtrlQInThePhonemeBarOpensTheReanalyseDialogThatPlaysTheSel
     ASSERT_NE(studio.Python("mvTab('Phonemes')"), "None");
     const MvScreenRect bar = studio.ScreenRect("mvFind(cls='MvPhonemeWidget')");
     ASSERT_FALSE(bar.Empty());
-    const std::vector<double> range = Numbers(studio.Python("MvStudio.getVisibleTimeRange()"));
-    const std::vector<double> list = Numbers(studio.Python("MvStudio.getPhonemeList('hello-speech', 'Hello')"));
+    const std::vector<double> range = MvNumbersIn(studio.Python("MvStudio.getVisibleTimeRange()"));
+    const std::vector<double> list = MvNumbersIn(studio.Python("MvStudio.getPhonemeList('hello-speech', 'Hello')"));
     ASSERT_EQ(range.size(), 2u);
     ASSERT_GE(list.size(), 6u);
     const auto x = [&](double time) {

@@ -36,6 +36,7 @@
 
 using namespace KelbruEnt::Mien;
 using MvTesting::MvScreenPoint;
+using MvTesting::MvNumbersIn;
 using MvTesting::MvScreenRect;
 using MvTesting::MvStudioDriver;
 
@@ -46,14 +47,6 @@ namespace {
 // on a key of the curve editor (7 pixels either way).
 constexpr int kPastDoubleClick = 3;
 
-std::vector<double> Numbers(const std::string& text)
-{
-    std::vector<double> numbers;
-    static const std::regex number(R"(-?\d+(\.\d+)?(e-?\d+)?)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-        numbers.push_back(std::stod(it->str()));
-    return numbers;
-}
 
 // The number after an argument name in a logged command line, NaN without it.
 double Argument(const std::string& line, const std::string& name)
@@ -96,7 +89,7 @@ protected:
 
     TimeAxis Axis(int left, int width)
     {
-        const std::vector<double> range = Numbers(studio.Python("MvStudio.getVisibleTimeRange()"));
+        const std::vector<double> range = MvNumbersIn(studio.Python("MvStudio.getVisibleTimeRange()"));
         TimeAxis axis;
         if (range.size() == 2)
         {
@@ -133,7 +126,7 @@ TEST_F(TimelineTask, DragsAPhonemeBoundaryThenUndoesAndRedoesIt)
     ASSERT_FALSE(bar.Empty());
     const TimeAxis axis = Axis(bar.x, bar.width);
     const std::string phonemes = "MvStudio.getPhonemeList('hello-speech', 'Hello')";
-    const std::vector<double> list = Numbers(studio.Python(phonemes));
+    const std::vector<double> list = MvNumbersIn(studio.Python(phonemes));
     ASSERT_GE(list.size(), 6u);
 
     // The end of the first phoneme that, like the one after it, is wide
@@ -204,7 +197,7 @@ TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
     const MvScreenRect area{widget.x, widget.y + MvCurveLayout::kToolbarHeight, widget.width,
                             widget.height - MvCurveLayout::kToolbarHeight};
     const std::string keys = "MvStudio.getKeys('Greetings', 'Wave', 'open')";
-    std::vector<double> key = Numbers(studio.Python(keys));
+    std::vector<double> key = MvNumbersIn(studio.Python(keys));
     ASSERT_EQ(key.size(), 16u) << studio.Python(keys);
 
     // Ctrl+R resets the view: the whole time range, and the values of the
@@ -248,7 +241,7 @@ TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
     const double dv = Argument(move, "-value");
     EXPECT_GT(dt, 0.0) << move;
     EXPECT_LT(dv, 0.0) << move;
-    std::vector<double> after = Numbers(studio.Python(keys));
+    std::vector<double> after = MvNumbersIn(studio.Python(keys));
     ASSERT_EQ(after.size(), 16u);
     EXPECT_NEAR(after[4], key[4] + dt, 1e-5) << move;
     EXPECT_NEAR(after[5], key[5] + dv, 1e-5) << move;
@@ -276,7 +269,7 @@ TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
     const double slopeOut = Argument(edit, "-slopeOut");
     EXPECT_GT(slopeOut, key[7]) << edit;
     EXPECT_NEAR(Argument(edit, "-pso"), key[7], 1e-5) << edit;
-    after = Numbers(studio.Python(keys));
+    after = MvNumbersIn(studio.Python(keys));
     ASSERT_EQ(after.size(), 16u);
     EXPECT_NEAR(after[6], slopeIn, 1e-5) << edit;
     EXPECT_NEAR(after[7], slopeOut, 1e-5) << edit;
@@ -293,7 +286,7 @@ TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
     std::snprintf(wideText, sizeof wideText, "%.4f", wide);
     studio.Wheel(area.Centre(), true);
     ASSERT_TRUE(WaitForPython(width + " != '" + wideText + "'", "True"));
-    const std::vector<double> zoomed = Numbers(studio.Python(range));
+    const std::vector<double> zoomed = MvNumbersIn(studio.Python(range));
     ASSERT_EQ(zoomed.size(), 2u);
     EXPECT_LT(zoomed[1] - zoomed[0], wide);
     EXPECT_GT(zoomed[0], axis.min);
@@ -308,7 +301,7 @@ TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
         << studio.Python(range);
 
     SaveAndReload();
-    after = Numbers(studio.Python(keys));
+    after = MvNumbersIn(studio.Python(keys));
     ASSERT_EQ(after.size(), 16u);
     for (size_t i = 0; i < after.size(); ++i)
         EXPECT_NEAR(after[i], key[i], 1e-6) << "value " << i << " of " << studio.Python(keys);
@@ -379,13 +372,13 @@ TEST_F(TimelineTask, AddsAnEventAndMovesItByDragging)
     EXPECT_NEAR(minStart, 0.5 + moved * (axis.max - axis.min) / axis.width, 1e-3) << edit;
     EXPECT_NEAR(Argument(edit, "-maxstart"), minStart, 1e-6) << edit;
     EXPECT_EQ(LineWith(studio.LogSinceMark(), "select "), "") << studio.LogSinceMark();
-    std::vector<double> saved = Numbers(studio.Python(start));
+    std::vector<double> saved = MvNumbersIn(studio.Python(start));
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_NEAR(saved[0], minStart, 1e-5);
     EXPECT_NEAR(saved[1], minStart, 1e-5);
 
     SaveAndReload();
-    saved = Numbers(studio.Python(start));
+    saved = MvNumbersIn(studio.Python(start));
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_NEAR(saved[0], minStart, 1e-5);
     EXPECT_EQ(studio.Python("MvStudio.getEventTemplate('Greetings', 'Wave')[0][0][0:2]"),
