@@ -16,8 +16,8 @@
 
 namespace {
 
-using MvTesting::MvScreenPoint;
 using MvTesting::MvNumbersIn;
+using MvTesting::MvScreenPoint;
 using MvTesting::MvScreenRect;
 
 constexpr const char* kHelpers = R"PY(
@@ -47,7 +47,6 @@ def mvPicture(w, path):
     bitmap.SaveFile(path, wx.BITMAP_TYPE_PNG)
     return ''
 )PY";
-
 
 class ReachableTask : public MvTesting::MvStudioTask
 {

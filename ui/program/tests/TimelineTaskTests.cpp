@@ -35,8 +35,8 @@
 #include "ui/widgets/eventeditor/MvEventEditorCore.h"
 
 using namespace KelbruEnt::Mien;
-using MvTesting::MvScreenPoint;
 using MvTesting::MvNumbersIn;
+using MvTesting::MvScreenPoint;
 using MvTesting::MvScreenRect;
 using MvTesting::MvStudioDriver;
 
@@ -46,7 +46,6 @@ namespace {
 // apart to the toolkit (its double-click distance is 5 pixels), both still
 // on a key of the curve editor (7 pixels either way).
 constexpr int kPastDoubleClick = 3;
-
 
 // The number after an argument name in a logged command line, NaN without it.
 double Argument(const std::string& line, const std::string& name)
