@@ -52,6 +52,8 @@ MvSpeechEnergyGate::MvSpeechEnergyGate(const int16_t* samples, uint32_t count)
     {
         const double soundingFloor = Percentile(sounding, 0.05);
         const double soundingLoud = Percentile(sounding, 0.95);
+        m_speechDecibels = soundingLoud;
+        m_hasNoiseFloor = soundingFloor <= soundingLoud - kNoiseFloorBelowSpeechDecibels;
         speechLike = std::max(threshold, soundingFloor + std::max(kMinRiseDecibels,
                                                                   kRiseFraction * (soundingLoud - soundingFloor)));
     }

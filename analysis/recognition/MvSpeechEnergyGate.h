@@ -37,6 +37,10 @@ public:
     // the floor without them: faint noise in the pauses is the floor the
     // speech has, however silent the padding around it.
     static constexpr double kDigitalSilenceDecibels = 6.0;
+    // An audio has a noise floor of its own when its quietest sounding
+    // frames lie this far below the loud ones; else its quiet is digital
+    // silence beside the speech's own soft edges.
+    static constexpr double kNoiseFloorBelowSpeechDecibels = 45.0;
     // Stretches closer than this are one; each is widened by the padding so
     // that soft onsets and releases stay inside.
     static constexpr int32_t kBridgeFrames = 30;
@@ -47,6 +51,9 @@ public:
     MvSpeechEnergyGate(const int16_t* samples, uint32_t count);
 
     int32_t FrameCount() const { return static_cast<int32_t>(m_voicedBefore.Length()) - 1; }
+    // The level of the loud frames in decibels, digital silence left out.
+    double SpeechDecibels() const { return m_speechDecibels; }
+    bool HasNoiseFloor() const { return m_hasNoiseFloor; }
     bool IsVoiced(int32_t frame) const;
     // Voiced frames in [startFrame, endFrame).
     int32_t CountVoiced(int32_t startFrame, int32_t endFrame) const;
@@ -64,6 +71,8 @@ private:
     MvArray<int32_t> m_voicedBefore;      // voiced frames before each frame; one more entry than frames
     MvArray<int32_t> m_speechLikeBefore;  // the same for CountSpeechLike's frames
     MvArray<float> m_energy;              // decibels per frame
+    double m_speechDecibels = 0.0;
+    bool m_hasNoiseFloor = false;
 };
 
 MV_NAMESPACE_END

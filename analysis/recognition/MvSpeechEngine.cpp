@@ -167,18 +167,57 @@ int32_t PhoneConfidence(ps_decoder_t* decoder, int32_t acousticScore, int32_t fr
 // from a generator of the pass's own (the engine's is one for the whole
 // process). Each pass starts it afresh, so a pass repeats whatever ran
 // before it and whichever thread it runs on.
+//
+// Audio with no noise floor at all (a synthesiser's closures and padding
+// digitally silent) gets one in its runs of digital silence, as quiet
+// against the speech as a good recording's. The model knows silence only
+// from recordings: beside speech some 70 dB louder than the one-step dither,
+// the search laid pauses over the speech of long clips and lost the
+// transcript. Each sample takes one draw either way, so audio with a floor
+// of its own is dithered as before.
 class MvDither
 {
 public:
+    explicit MvDither(const MvSpeechEnergyGate& gate)
+    {
+        if (gate.HasNoiseFloor())
+            return;
+        const double rms = std::pow(10.0, (gate.SpeechDecibels() - kFloorBelowSpeechDecibels) / 20.0);
+        m_floorAmplitude = static_cast<int32_t>(std::lround(std::clamp(rms * std::sqrt(3.0), 1.0, 100.0)));
+    }
+
     void Apply(std::vector<int16_t>& samples)
     {
-        for (int16_t& sample : samples)
-            if ((m_random() >> 1) % 4 == 0 && sample < INT16_MAX)
-                ++sample;
+        for (size_t i = 0; i < samples.size();)
+        {
+            size_t end = i;
+            while (end < samples.size() && samples[end] == 0)
+                ++end;
+            const bool silent = m_floorAmplitude > 0 && end - i >= kDigitalSilenceSamples;
+            for (; i < end; ++i)
+                Dither(samples[i], silent);
+            if (i < samples.size())
+                Dither(samples[i++], false);
+        }
     }
 
 private:
+    // Shorter runs of zeros are speech crossing zero.
+    static constexpr size_t kDigitalSilenceSamples = 32;
+    static constexpr double kFloorBelowSpeechDecibels = 55.0;
+
+    void Dither(int16_t& sample, bool silent)
+    {
+        const uint32_t draw = static_cast<uint32_t>(m_random() >> 1);
+        if (silent)
+            sample = static_cast<int16_t>(static_cast<int32_t>(draw % static_cast<uint32_t>(2 * m_floorAmplitude + 1)) -
+                                          m_floorAmplitude);
+        else if (draw % 4 == 0 && sample < INT16_MAX)
+            ++sample;
+    }
+
     std::mt19937 m_random{1};
+    int32_t m_floorAmplitude = 0;  // of the uniform noise added; 0 for none
 };
 
 // Decodes samples [begin, end) of the audio as one utterance.
@@ -330,7 +369,8 @@ class PieceDecoder : public MvAlignmentPieceDecoder
 public:
     PieceDecoder(ps_decoder_t* decoder, const int16_t* samples, uint32_t count,
                  const MvArray<MvSpeechEngineAlignWord>& words)
-        : m_decoder(decoder), m_samples(samples), m_count(count), m_words(words), m_gate(samples, count)
+        : m_decoder(decoder), m_samples(samples), m_count(count), m_words(words), m_gate(samples, count),
+          m_dither(m_gate)
     {
     }
 
@@ -713,7 +753,7 @@ int32_t MvSpeechEngineRecognizePhones(MvSpeechEngineContext* context, const int1
     }
     int64_t sum = 0;
     bool decoded = false;
-    MvDither dither;
+    MvDither dither(gate);
     for (const MvSpeechStretch& stretch : stretches)
     {
         const uint32_t begin = static_cast<uint32_t>(stretch.startFrame) * kSamplesPerFrame;

@@ -91,7 +91,7 @@ inline void WriteAll(int fd, const void* data, size_t size)
 // process of its own from a freshly started espeak-ng: the same text gives
 // the same samples whatever ran before. The child sends its rate, samples,
 // and words with their start times through a pipe.
-inline int SynthesizeInChild(const std::string& text, const char* voice, SynthesisSink& sink)
+inline int SynthesizeInChild(const std::string& text, const char* voice, int wordsPerMinute, SynthesisSink& sink)
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -108,6 +108,8 @@ inline int SynthesizeInChild(const std::string& text, const char* voice, Synthes
         ::close(channel[0]);
         const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 500, nullptr, espeakINITIALIZE_DONT_EXIT);
         espeak_SetVoiceByName(voice);
+        if (wordsPerMinute > 0)
+            espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
         espeak_SetSynthCallback(&Receive);
         sink.text = text.c_str();
         CurrentSink() = &sink;
@@ -163,12 +165,14 @@ inline int SynthesizeInChild(const std::string& text, const char* voice, Synthes
 
 }  // namespace detail
 
-// leadingSilence seconds of quiet come first (word times include it).
+// leadingSilence seconds of quiet come first (word times include it);
+// wordsPerMinute 0 keeps the voice's own rate.
 inline MvSynthesizedSpeech MvSynthesizeSpeech(const std::string& text, double leadingSilence = 0.3,
-                                              double trailingSilence = 0.3, const char* voice = "en-us")
+                                              double trailingSilence = 0.3, const char* voice = "en-us",
+                                              int wordsPerMinute = 0)
 {
     detail::SynthesisSink sink;
-    const int rate = detail::SynthesizeInChild(text, voice, sink);
+    const int rate = detail::SynthesizeInChild(text, voice, wordsPerMinute, sink);
     if (rate <= 0)
         return MvSynthesizedSpeech();
 

@@ -424,3 +424,73 @@ TEST_F(RecognitionWrapperTest, AWordAfterAFaintPauseStartsAfterIt)
         EXPECT_NEAR(result.wordStarts[word], spoken, 0.050) << c.after;
     }
 }
+
+// Synthesised speech with no noise floor at all (its closures and padding
+// pure digital silence) aligns however long it is: from about 45 s of it on,
+// the search laid pauses over the speech and lost the transcript.
+TEST_F(RecognitionWrapperTest, LongSpeechWithDigitallySilentPausesAligns)
+{
+    const char* sentences[] = {
+        "the quick brown fox jumps over the lazy dog",
+        "please remember to close the window before you leave the house",
+        "they built a wooden cabin at the edge of the forest",
+        "a flock of geese flew south over the frozen lake",
+        "the baker rises early to prepare the bread for the village",
+        "she sells sea shells by the sea shore in the early morning",
+        "thunder rolled across the valley while the farmers gathered hay",
+        "would you like some bread with your soup this evening",
+        "the train to the coast leaves the station every hour",
+        "a small boat drifted slowly toward the sandy beach",
+        "nobody expected the old bridge to hold the weight of the truck",
+        "my sister plays the violin in a small orchestra downtown",
+        "the teacher asked the students to read the first chapter aloud",
+        "his grandfather told stories about sailing around the world",
+        "every animation begins with a line of dialogue and a transcript",
+        "our captain ordered the crew to lower the sails at once",
+        "the engineer checked every bolt on the wheel twice",
+        "fresh vegetables taste better when they come straight from the field",
+        "the library will stay open late during the exam season",
+        "a gentle breeze moved through the tall grass near the river",
+    };
+    std::string text;
+    for (const char* sentence : sentences)
+        text += std::string(sentence) + ". ";
+    MvTesting::MvSynthesizedSpeech speech = MvTesting::MvSynthesizeSpeech(text, 0.0, 0.0, "en-us", 210);
+    ASSERT_GT(speech.samples.size(), 16000u * 45);
+    const size_t padding = 16000 * 3 / 10;
+    speech.samples.insert(speech.samples.begin(), padding, 0);
+    speech.samples.insert(speech.samples.end(), padding, 0);
+    // No noise floor: the synthesiser's closures are digital silence.
+    size_t silentRuns = 0;
+    for (size_t i = padding; i < speech.samples.size() - padding;)
+    {
+        size_t end = i;
+        while (end < speech.samples.size() && speech.samples[end] == 0)
+            ++end;
+        silentRuns += end - i >= 160 ? 1 : 0;
+        i = end > i ? end : i + 1;
+    }
+    ASSERT_GE(silentRuns, std::size(sentences));
+
+    MvAnalysisFonixSetAudioMax(120.0f);
+    const MvWString wide(text.c_str());
+    ASSERT_EQ(Analyze(speech, std::u16string(wide.GetData())), 0);
+    const PassResult result = ReadPass();
+    ASSERT_EQ(result.words.size(), static_cast<size_t>(std::count(text.begin(), text.end(), ' ')));
+    // Each spoken word is found among the next few placed ones, as the
+    // synthesiser's word events may join or split words.
+    size_t matched = 0, near = 0, next = 0;
+    for (size_t i = 0; i < speech.words.size(); ++i)
+        for (size_t k = next; k < result.words.size() && k < next + 3; ++k)
+            if (std::equal(result.words[k].begin(), result.words[k].end(), speech.words[i].begin(),
+                           speech.words[i].end()))
+            {
+                ++matched;
+                const double spoken = speech.wordStarts[i] + static_cast<double>(padding) / 16000.0;
+                near += std::fabs(result.wordStarts[k] - spoken) <= 0.050 ? 1 : 0;
+                next = k + 1;
+                break;
+            }
+    ASSERT_GE(matched * 10, speech.words.size() * 9);
+    EXPECT_GE(near * 10, matched * 9) << near << " of " << matched << " words within 50 ms";
+}
