@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A current-time change against a full repaint on each tab of the windowed
-# studio (bench/EditorTimeBench.py), on the README job's analysed actor
+# studio, then playback with 10,000 keys (bench/EditorTimeBench.py), on the
+# README job's analysed actor
 # (build/Hello.movara; run tools/run.sh first): usage
 # bench/editor-time-bench.sh <build>. Runs in a private HOME; without a
 # display it opens a virtual screen.

@@ -4,6 +4,10 @@
 // of the pages on show accept panes.
 
 #include <wx/aui/framemanager.h>
+#include <wx/dcclient.h>
+
+#include <utility>
+#include <vector>
 
 #include "runtime/core/MvNamespace.h"
 
@@ -15,6 +19,7 @@ public:
     explicit MvAuiManager(wxWindow* managedWindow = nullptr, unsigned int flags = wxAUI_MGR_DEFAULT)
         : wxAuiManager(managedWindow, flags)
     {
+        Bind(wxEVT_AUI_RENDER, &MvAuiManager::OnRenderDamaged, this);
     }
 
     void SetDockingEnabled(bool enabled) { m_dockingEnabled = enabled; }
@@ -27,6 +32,36 @@ protected:
     }
 
 private:
+    // A paint draws only the parts its damage touches: GTK 3 paints the
+    // managed window under any child's damage (a playhead column, a status
+    // line's text), and drawing every caption and sash each time cost more
+    // than the damage itself.
+    void OnRenderDamaged(wxAuiManagerEvent& event)
+    {
+        const wxRegion damage = m_frame && wxDynamicCast(event.GetDC(), wxPaintDC) ? m_frame->GetUpdateRegion()
+                                                                                   : wxRegion();
+        if (damage.IsEmpty())
+        {
+            OnRender(event);
+            return;
+        }
+        // Parts outside the damage pass as docks, which the render skips;
+        // the list itself stays as it is (the manager points into it).
+        std::vector<std::pair<size_t, int>> skipped;
+        for (size_t i = 0; i < m_uiParts.GetCount(); ++i)
+        {
+            wxAuiDockUIPart& part = m_uiParts.Item(i);
+            if (damage.Contains(part.rect) == wxOutRegion)
+            {
+                skipped.emplace_back(i, part.type);
+                part.type = wxAuiDockUIPart::typeDock;
+            }
+        }
+        OnRender(event);
+        for (const auto& [index, type] : skipped)
+            m_uiParts.Item(index).type = type;
+    }
+
     bool m_dockingEnabled = true;
 };
 

@@ -78,8 +78,10 @@ void MvThemedButtonWindow::SetToggleValue(bool value)
 
 bool MvThemedButtonWindow::Enable(bool enable)
 {
+    // The update-UI pass enables the tools again and again: repaint only a change.
     const bool changed = wxWindow::Enable(enable);
-    Refresh();
+    if (changed)
+        Refresh();
     return changed;
 }
 

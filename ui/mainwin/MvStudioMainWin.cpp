@@ -337,7 +337,11 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     // returned: the close stops the command engine. It is as unattended as
     // the command was: the script's exec puts g_unattended back when it
     // returns, before the close runs.
-    m_host.SetWindow({[this] { UpdateTitle(); }, [this] { Refresh(false); },
+    m_host.SetWindow({[this] { UpdateTitle(); },
+                      // After a command the menus and tools take their states
+                      // at the next update-UI pass; the views repaint what the
+                      // command changed themselves.
+                      [this] { UpdateTitle(); },
                       [this] {
                           const bool unattended = m_host.IsUnattended();
                           CallAfter([this, unattended] { CloseOutsideModalLoops(unattended); });
@@ -532,7 +536,9 @@ void MvStudioMainWin::PaintTo(wxDC& dc)
 
 void MvStudioMainWin::OnPaint(wxPaintEvent& event)
 {
-    wxBufferedPaintDC dc(this);
+    // GTK 3 buffers the draw itself: a buffer of the whole frame would be
+    // cleared and copied for each small damage (a status line's new text).
+    wxAutoBufferedPaintDC dc(this);
     // Only paint: an Update of a child here is a draw inside this draw,
     // which GTK 3 refuses and then faults in.
     PaintTo(dc);

@@ -26,6 +26,7 @@
 #include "python/MvPython.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/sdk/MvSDK.h"
+#include "session/MvSessionProxy.h"
 #include "session/testing/MvSessionSingletons.h"
 #include "ui/controls/MvMenu.h"
 #include "ui/controls/MvDropButton.h"
@@ -213,6 +214,60 @@ TEST_F(MainWindowFrame, TheBannerNamesTheToolkitTheSystemAndTheMode)
         at = found;
     }
     EXPECT_EQ(text.find("Command Line Mode: yes"), std::string::npos);
+}
+
+// Counts the paints of a window and all below it.
+class PaintCounter
+{
+public:
+    explicit PaintCounter(wxWindow* top) { Collect(top); }
+    ~PaintCounter()
+    {
+        for (wxWindow* window : m_windows)
+            window->Unbind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
+    }
+    int count = 0;
+
+private:
+    void Collect(wxWindow* window)
+    {
+        m_windows.push_back(window);
+        window->Bind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
+        for (wxWindow* child : window->GetChildren())
+            Collect(child);
+    }
+    void OnPaint(wxPaintEvent& event)
+    {
+        ++count;
+        event.Skip();
+    }
+    std::vector<wxWindow*> m_windows;
+};
+
+TEST_F(MainWindowFrame, TheEndOfACommandRepaintsNoView)
+{
+    // The engine lets the main window take its states after every command
+    // (a time change on each playhead drag): that must not repaint the views.
+    MvStudioMainWin& window = *frame;
+    PaintCounter views(window.GetNotebook());
+    // What the tests before left to paint goes first.
+    for (int round = 0; round == 0 || (views.count > 0 && round < 50); ++round)
+    {
+        views.count = 0;
+        window.Update();
+        MvSettleEvents();
+    }
+    ASSERT_EQ(views.count, 0) << "the views repaint by themselves";
+    for (int i = 0; i < 3; ++i)
+        MvSessionProxy::UpdateMainWindow();
+    window.Update();
+    MvSettleEvents();
+    EXPECT_EQ(views.count, 0);
+    // The counter does see a repaint.
+    window.GetNotebook()->Refresh();
+    window.Update();
+    MvSettleEvents();
+    EXPECT_GT(views.count, 0);
 }
 
 TEST_F(MainWindowFrame, MatchesItsPictureWithoutAndWithAnActor)

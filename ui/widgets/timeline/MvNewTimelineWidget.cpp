@@ -484,7 +484,8 @@ void MvNewTimelineWidget::OnAnimCurveSelChanged(const MvArray<MvName>& curves)
 void MvNewTimelineWidget::OnTimeChanged(float time)
 {
     m_model.TakeTime(time, NextFrameTime(time));
-    UpdateFields();
+    // Only the time field shows the time: the others keep their values.
+    m_currentTime->SetValue(m_model.GetCurrentTime());
     MoveCurrentTime();
 }
 
