@@ -27,26 +27,9 @@ cp "$after"/OgreSupport/TestHead/MvTestHead.{scene,mesh,skeleton,material} "$wor
 
 one_run() {  # <build> <result file>
   local home="$work/home-$(basename "$2")"
-  rm -rf "$home" && mkdir -p "$home"
-  printf '\n' > "$work/empty.mvl"
-  # A first run without a window makes the user folder.
-  HOME="$home" MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0 "$1/app/movara-studio" "$work/empty.mvl" >/dev/null 2>&1
-  local studio=(env HOME="$home" GDK_BACKEND=x11 ALSOFT_DRIVERS=null MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0
-                MV_BENCH_RESULT="$2" MV_BENCH_ACTOR="$work/actor/Hello.movara"
-                "$1/app/movara-studio" -nosplash -guiexec "$root/bench/ViewPaintBench.py")
-  if [ -z "${DISPLAY:-}" ]; then
-    studio=(xvfb-run -a -s "-screen 0 1600x1200x24" "${studio[@]}")
-  fi
-  setsid "${studio[@]}" >/dev/null 2>&1 &
-  local pid=$! t=0
-  # The figures come before the quit; a studio that does not close by
-  # itself soon after is ended (the limits only stop a hang).
-  while [ ! -s "$2" ] && ((t++ < 1200)); do sleep 0.5; done
-  t=0
-  while kill -0 "$pid" 2>/dev/null && ((t++ < 60)); do sleep 0.5; done
-  kill -- -"$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  [ -s "$2" ] || { echo "no figures from $1" >&2; exit 1; }
+  rm -rf "$home"
+  "$root/bench/run-studio-bench.sh" "$1" "$home" "$root/bench/ViewPaintBench.py" "$2" \
+    MV_BENCH_ACTOR="$work/actor/Hello.movara"
 }
 
 for ((i = 1; i <= rounds; ++i)); do
