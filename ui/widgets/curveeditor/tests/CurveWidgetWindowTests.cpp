@@ -401,6 +401,29 @@ TEST_F(CurveWidgetWindowTest, AnAreaWithoutHeightPaintsWithoutAGrid)
     EXPECT_TRUE(picture.IsOk());
 }
 
+// The painter's picture of the controller's curves in a 300 by 200 editor
+// over the values 0 to 1.
+wxImage PaintCurves(FakeController& controller, MvCurveAxes& axes, MvCurveGrid& grid)
+{
+    MvCurveLayout layout = MvCurveLayout::Compute(MvRect{0, 0, 300, 200}, false);
+    axes.SetArea(layout.curveArea);
+    axes.SetValueRange(0.0f, 1.0f);
+    grid.Recalculate();
+    MvDisplayedCurves displayed;
+    displayed.Rebuild(&controller);
+    displayed.ResizePointBuffers(layout.curveArea.width);
+    MvCurvePaintScene scene;
+    scene.client = MvRect{0, 0, 300, 200};
+    scene.layout = &layout;
+    scene.axes = &axes;
+    scene.grid = &grid;
+    scene.controller = &controller;
+    scene.displayed = &displayed;
+    scene.active = true;
+    MvCurvePainter painter;
+    return MvRenderToImage(300, 200, [&](wxDC& dc) { painter.Paint(dc, scene); });
+}
+
 // The painter alone over the fake controller: an overlay that lies on its
 // curve is not drawn there.
 TEST(CurvePainterOverlay, HiddenWhereItLiesOnItsCurve)
@@ -416,23 +439,7 @@ TEST(CurvePainterOverlay, HiddenWhereItLiesOnItsCurve)
     const auto paint = [&](bool driven, float offset) {
         controller.curves[0].driven = driven;
         controller.overlayOffset = offset;
-        MvCurveLayout layout = MvCurveLayout::Compute(MvRect{0, 0, 300, 200}, false);
-        axes.SetArea(layout.curveArea);
-        axes.SetValueRange(0.0f, 1.0f);
-        grid.Recalculate();
-        MvDisplayedCurves displayed;
-        displayed.Rebuild(&controller);
-        displayed.ResizePointBuffers(layout.curveArea.width);
-        MvCurvePaintScene scene;
-        scene.client = MvRect{0, 0, 300, 200};
-        scene.layout = &layout;
-        scene.axes = &axes;
-        scene.grid = &grid;
-        scene.controller = &controller;
-        scene.displayed = &displayed;
-        scene.active = true;
-        MvCurvePainter painter;
-        return MvRenderToImage(300, 200, [&](wxDC& dc) { painter.Paint(dc, scene); });
+        return PaintCurves(controller, axes, grid);
     };
     const wxImage alone = paint(false, 0.0f);
     const wxImage onTop = paint(true, 0.0f);
@@ -461,23 +468,7 @@ TEST(CurvePainterKeys, ACrowdedColumnShowsItsExtremesAndItsSelectedKey)
         FakeController controller;
         controller.curves.push_back({"jaw", keys});
         controller.curves[0].colour = MvRgbaColour(240, 120, 60);
-        MvCurveLayout layout = MvCurveLayout::Compute(MvRect{0, 0, 300, 200}, false);
-        axes.SetArea(layout.curveArea);
-        axes.SetValueRange(0.0f, 1.0f);
-        grid.Recalculate();
-        MvDisplayedCurves displayed;
-        displayed.Rebuild(&controller);
-        displayed.ResizePointBuffers(layout.curveArea.width);
-        MvCurvePaintScene scene;
-        scene.client = MvRect{0, 0, 300, 200};
-        scene.layout = &layout;
-        scene.axes = &axes;
-        scene.grid = &grid;
-        scene.controller = &controller;
-        scene.displayed = &displayed;
-        scene.active = true;
-        MvCurvePainter painter;
-        return MvRenderToImage(300, 200, [&](wxDC& dc) { painter.Paint(dc, scene); });
+        return PaintCurves(controller, axes, grid);
     };
     // Forty keys within a millisecond (one column), between 0.2 and 0.8.
     std::vector<FakeKey> crowded, extremes;
