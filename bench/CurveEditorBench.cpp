@@ -154,7 +154,10 @@ struct Editor
     MvCurvePainter painter;
 };
 
-void BM_PaintTwentyCurvesOfTenThousandKeysAgainstAHundred(benchmark::State& state)
+// Paints of 20 curves of 10,000 keys against 20 of 100, alternated, in a
+// 900 by 420 editor: a key a second in the editor's fixed window, or the
+// keys spread over the whole animation with all of it in view.
+void PaintManyKeysAgainstFew(benchmark::State& state, bool wholeAnimation)
 {
     if (!MvStartGuiToolkit())
     {
@@ -163,10 +166,16 @@ void BM_PaintTwentyCurvesOfTenThousandKeysAgainstAHundred(benchmark::State& stat
     }
     MvSDKStartup(nullptr, 0);
     {
-        Curves many(20, 10000, true);
-        Curves few(20, 100, true);
+        Curves many(20, 10000, !wholeAnimation);
+        Curves few(20, 100, !wholeAnimation);
         Editor manyEditor(many.adapter);
         Editor fewEditor(few.adapter);
+        if (wholeAnimation)
+            for (Editor* editor : {&manyEditor, &fewEditor})
+            {
+                editor->time.SetTimeRange(0.0f, kSeconds);
+                editor->grid.Recalculate();
+            }
         wxBitmap bitmap(900, 420);
         wxMemoryDC dc(bitmap);
         const MvAlternatingTimes times = ReportAlternatingRatio(
@@ -177,43 +186,24 @@ void BM_PaintTwentyCurvesOfTenThousandKeysAgainstAHundred(benchmark::State& stat
     }
     MvSDKShutdown();
 }
+
+void BM_PaintTwentyCurvesOfTenThousandKeysAgainstAHundred(benchmark::State& state)
+{
+    PaintManyKeysAgainstFew(state, false);
+}
 BENCHMARK(BM_PaintTwentyCurvesOfTenThousandKeysAgainstAHundred)->Iterations(40)->Unit(benchmark::kMillisecond);
 
-// One drag motion (a live move of every selected key) over 10 curves.
 // The whole animation in view: 20 curves of 10,000 keys over 1000 s (about
 // 12 keys a pixel column) against 20 of 100; at most one plain key marker
 // is drawn per column and value extreme, so the paints should cost about
 // the same.
 void BM_PaintWholeAnimationTenThousandKeysAgainstAHundred(benchmark::State& state)
 {
-    if (!MvStartGuiToolkit())
-    {
-        state.SkipWithError("no display");
-        return;
-    }
-    MvSDKStartup(nullptr, 0);
-    {
-        Curves many(20, 10000);
-        Curves few(20, 100);
-        Editor manyEditor(many.adapter);
-        Editor fewEditor(few.adapter);
-        for (Editor* editor : {&manyEditor, &fewEditor})
-        {
-            editor->time.SetTimeRange(0.0f, kSeconds);
-            editor->grid.Recalculate();
-        }
-        wxBitmap bitmap(900, 420);
-        wxMemoryDC dc(bitmap);
-        const MvAlternatingTimes times = ReportAlternatingRatio(
-            state, [&] { manyEditor.painter.Paint(dc, manyEditor.scene); },
-            [&] { fewEditor.painter.Paint(dc, fewEditor.scene); });
-        state.counters["ms_per_paint"] =
-            std::chrono::duration<double, std::milli>(times.measured).count() / static_cast<double>(state.iterations());
-    }
-    MvSDKShutdown();
+    PaintManyKeysAgainstFew(state, true);
 }
 BENCHMARK(BM_PaintWholeAnimationTenThousandKeysAgainstAHundred)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// One drag motion (a live move of every selected key) over 10 curves.
 void BM_MoveMotionTenThousandSelectedKeysAgainstAThousand(benchmark::State& state)
 {
     MvSDKStartup(nullptr, 0);
