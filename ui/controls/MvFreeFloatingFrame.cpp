@@ -53,6 +53,7 @@ MvFreeFloatingFrame::MvFreeFloatingFrame(MvTearoffWindow* tearoff, wxWindow* par
         event.Skip();
     });
     Bind(wxEVT_MENU, &MvFreeFloatingFrame::OnCommand, this, kToggleFullScreen, kToggleStayOnTop);
+    Bind(wxEVT_CHAR_HOOK, &MvFreeFloatingFrame::OnCharHook, this);
 }
 
 MvFreeFloatingFrame::~MvFreeFloatingFrame()
@@ -110,6 +111,32 @@ void MvFreeFloatingFrame::OnClose(wxCloseEvent& event)
         tearoff->ForgetFrame();
     }
     Destroy();
+    event.Skip();
+}
+
+void MvFreeFloatingFrame::OnCharHook(wxKeyEvent& event)
+{
+    // The frame's own keys come first, whatever the pane does with keys
+    // (the toolkit tries the table only for keys the focused window left
+    // alone). The main window's keys go on to the main window.
+    int flags = wxACCEL_NORMAL;
+    if (event.ControlDown())
+        flags |= wxACCEL_CTRL;
+    if (event.AltDown())
+        flags |= wxACCEL_ALT;
+    if (event.ShiftDown())
+        flags |= wxACCEL_SHIFT;
+    for (const wxAcceleratorEntry& key : kShortcuts)
+    {
+        const int command = key.GetCommand();
+        if (key.GetFlags() != flags || key.GetKeyCode() != event.GetKeyCode() ||
+            (command != kCloseFrame && command != kToggleFullScreen && command != kToggleStayOnTop))
+            continue;
+        wxCommandEvent own(wxEVT_MENU, command);
+        own.SetEventObject(this);
+        GetEventHandler()->ProcessEvent(own);
+        return;
+    }
     event.Skip();
 }
 

@@ -43,6 +43,7 @@ public:
 private:
     friend class MvTearoffWindow;
     void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnSizeOrMove();
     void OnCommand(wxCommandEvent& event);
 

@@ -9,6 +9,7 @@
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
 #include "ui/controls/MvAuiManager.h"
+#include "ui/controls/MvSplitterWindow.h"
 #include "ui/widgets/audioview/MvAudioWidget.h"
 #include "ui/widgets/console/MvConsoleWidget.h"
 #include "ui/widgets/curveeditor/MvCurveWidget.h"
@@ -108,6 +109,45 @@ const std::vector<MvMainWindowPane>& MvMainWindowPanes()
          }},
     };
     return panes;
+}
+
+namespace
+{
+
+// The lower pane at the height a sizer would give it, the sash above it,
+// as a position from the bottom.
+int BottomSashPosition(const MvSplitterWindow& splitter, wxWindow* bottom)
+{
+    return -(bottom->GetEffectiveMinSize().y + splitter.GetSashSize());
+}
+
+}  // namespace
+
+MvSplitterWindow* MvCreatePaneSplitter(wxWindow* parent, const char* name)
+{
+    auto* splitter = new MvSplitterWindow(parent, wxID_ANY, true, wxDefaultPosition, wxDefaultSize,
+                                          wxSP_3DSASH | wxSP_LIVE_UPDATE | wxSP_NOBORDER, name);
+    splitter->SetSashGravity(1.0);
+    // Dragging the sash to an edge resizes; only the double click tears off.
+    splitter->SetMinimumPaneSize(16);
+    return splitter;
+}
+
+void MvSplitPanes(MvSplitterWindow* splitter, wxWindow* top, wxWindow* bottom, const wxString& topName,
+                  const wxString& bottomName)
+{
+    splitter->SplitHorizontally(top, bottom, BottomSashPosition(*splitter, bottom));
+    splitter->CreateTearoffs(topName, bottomName);
+}
+
+void MvFitPaneHeight(wxWindow* pane)
+{
+    wxWindow* parent = pane->GetParent();
+    auto* splitter = dynamic_cast<MvSplitterWindow*>(parent);
+    if (splitter && splitter->IsSplit() && splitter->GetWindow2() == pane)
+        splitter->SetSashPosition(BottomSashPosition(*splitter, pane));
+    else if (parent)
+        parent->Layout();
 }
 
 MV_NAMESPACE_END

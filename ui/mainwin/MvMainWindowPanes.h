@@ -12,12 +12,14 @@
 #include "runtime/core/MvNamespace.h"
 
 class wxAuiManager;
+class wxString;
 class wxWindow;
 
 MV_NAMESPACE_BEGIN
 
 class MvAnimController;
 class MvMainWindowDialogs;
+class MvSplitterWindow;
 class MvStudioSession;
 class MvWidgetMediator;
 
@@ -62,5 +64,24 @@ struct MvMainWindowPane
 
 // The rows, in creation order.
 const std::vector<MvMainWindowPane>& MvMainWindowPanes();
+
+// The splitters whose panes tear off: the notebook over the timeline, and
+// the audio view over the phoneme bar on the Phonemes tab. Their names are
+// the settings file's.
+constexpr const char* kMainSplitterName = "MainSplitter";
+constexpr const char* kAnimSplitterName = "AnimSplitter";
+// The notebook's own tear-off (it floats only when the settings say so).
+constexpr const char* kNotebookTearoffName = "Notebook";
+
+// A splitter that keeps its lower pane's height when the window grows and
+// tears that pane off on a double click of the sash.
+MvSplitterWindow* MvCreatePaneSplitter(wxWindow* parent, const char* name);
+// Splits top over bottom, the bottom pane at the height it asks for, and
+// makes the two panes' tear-offs.
+void MvSplitPanes(MvSplitterWindow* splitter, wxWindow* top, wxWindow* bottom, const wxString& topName,
+                  const wxString& bottomName);
+// After a docked pane's minimum height changed: the lower pane of its
+// splitter takes it; a floating pane's frame lays out again.
+void MvFitPaneHeight(wxWindow* pane);
 
 MV_NAMESPACE_END

@@ -56,6 +56,7 @@
 #include "ui/controls/MvMenubar.h"
 #include "ui/controls/MvNotebook.h"
 #include "ui/controls/MvStudioAuiDockArtProvider.h"
+#include "ui/controls/MvSplitterWindow.h"
 #include "ui/controls/MvTearoffSettings.h"
 #include "ui/controls/MvTearoffWindow.h"
 #include "ui/controls/MvUiPalette.h"
@@ -206,7 +207,10 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     // 14: the centre panel and the notebook on it.
     m_centrePanel = new wxPanel(m_clientWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxTAB_TRAVERSAL | wxBORDER_NONE);
-    m_notebook = new MvNotebook(m_centrePanel, Ids::kNotebook, wxDefaultPosition, wxDefaultSize,
+    // The notebook sits over the timeline in a splitter, so the timeline
+    // tears off.
+    MvSplitterWindow* centreSplitter = MvCreatePaneSplitter(m_centrePanel, kMainSplitterName);
+    m_notebook = new MvNotebook(centreSplitter, Ids::kNotebook, wxDefaultPosition, wxDefaultSize,
                                 wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_TAB_EXTERNAL_MOVE |
                                     wxAUI_NB_TAB_FIXED_WIDTH | wxAUI_NB_SCROLL_BUTTONS | wxBORDER_NONE);
 
@@ -236,7 +240,8 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
 
     // 19-25, 28: the views of the table, in its order.
     wxPanel* phonemesPanel = nullptr;
-    wxBoxSizer* phonemesSizer = nullptr;
+    MvSplitterWindow* phonemesSplitter = nullptr;
+    std::vector<wxWindow*> phonemesPanes;
     std::vector<std::pair<size_t, wxAuiManager*>> tabs;
     for (size_t i = 0; i < m_views.size(); ++i)
     {
@@ -252,8 +257,11 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
             {
                 phonemesPanel = new wxPanel(m_notebook->GetNotebook(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                             wxTAB_TRAVERSAL | wxBORDER_NONE, row.name);
-                phonemesSizer = new wxBoxSizer(wxVERTICAL);
+                auto* phonemesSizer = new wxBoxSizer(wxVERTICAL);
                 phonemesPanel->SetSizer(phonemesSizer);
+                // The audio view over the phoneme bar, each able to float.
+                phonemesSplitter = MvCreatePaneSplitter(phonemesPanel, kAnimSplitterName);
+                phonemesSizer->Add(phonemesSplitter, 1, wxEXPAND);
                 view.window = phonemesPanel;
                 view.placeholder = false;
             }
@@ -265,14 +273,14 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
             tabs.emplace_back(i, pageDockManager);
             break;
         case MvMainWindowPlace::PhonemesPage:
-            if (!phonemesPanel)
+            if (!phonemesSplitter)
                 break;
-            view.window = CreateView(row, phonemesPanel, wxDefaultSize, nullptr);
+            view.window = CreateView(row, phonemesSplitter, wxDefaultSize, nullptr);
             view.placeholder = !row.create;
-            phonemesSizer->Add(view.window, row.proportion, wxEXPAND);
+            phonemesPanes.push_back(view.window);
             break;
         case MvMainWindowPlace::UnderTabs:
-            view.window = CreateView(row, m_centrePanel, kTimelinePlaceholderSize, nullptr);
+            view.window = CreateView(row, centreSplitter, kTimelinePlaceholderSize, nullptr);
             view.placeholder = !row.create;
             break;
         case MvMainWindowPlace::LeftPane:
@@ -300,12 +308,21 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     MvConsoleMsg("Movara Studio initialized properly.");
 
     // 30: the dock layout.
+    if (phonemesPanes.size() == 2)
+        MvSplitPanes(phonemesSplitter, phonemesPanes[0], phonemesPanes[1], wxString::FromUTF8(kAudioViewName),
+                     wxString::FromUTF8(kPhonemeBarName));
+    else if (phonemesPanes.size() == 1)
+        phonemesSplitter->Initialize(phonemesPanes[0]);
     auto* centreSizer = new wxBoxSizer(wxVERTICAL);
-    centreSizer->Add(m_notebook, 1, wxEXPAND);
-    centreSizer->AddSpacer(3);
+    centreSizer->Add(centreSplitter, 1, wxEXPAND);
+    wxWindow* underTabs = nullptr;
     for (const View& view : m_views)
         if (view.row->place == MvMainWindowPlace::UnderTabs && view.window)
-            centreSizer->Add(view.window, 0, wxEXPAND);
+            underTabs = view.window;
+    if (underTabs)
+        MvSplitPanes(centreSplitter, m_notebook, underTabs, kNotebookTearoffName, wxString::FromUTF8(kTimelineName));
+    else
+        centreSplitter->Initialize(m_notebook);
     m_centrePanel->SetSizer(centreSizer);
     m_dockManager.AddPane(m_centrePanel, wxAuiPaneInfo().Name("Centre").CenterPane().Caption(""));
     for (const View& view : m_views)
@@ -1037,8 +1054,7 @@ void MvStudioMainWin::OnShown()
     if (wxWindow* phonemeBar = FindPlace(kPhonemeBarName))
     {
         phonemeBar->SetMinSize(wxSize(-1, MvStudioOptions::GetPhonemeBarHeight()));
-        if (wxWindow* page = phonemeBar->GetParent())
-            page->Layout();
+        MvFitPaneHeight(phonemeBar);
     }
     m_shown = true;
 }

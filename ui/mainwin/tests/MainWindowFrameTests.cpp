@@ -33,6 +33,7 @@
 #include "ui/controls/MvMenubar.h"
 #include "ui/controls/MvNotebook.h"
 #include "ui/controls/MvPopupMenu.h"
+#include "ui/controls/MvSplitterWindow.h"
 #include "ui/controls/MvThemedButtonWindow.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvRecordingCommandEngine.h"
@@ -147,7 +148,11 @@ TEST_F(MainWindowFrame, TabsPanesAndPlacesComeFromThePaneTable)
         }
         if (row.place == MvMainWindowPlace::PhonemesPage)
         {
-            EXPECT_EQ(place->GetParent(), window.FindPlace("Phonemes"));
+            // In the page's splitter, so each can be torn off.
+            auto* splitter = dynamic_cast<MvSplitterWindow*>(place->GetParent());
+            ASSERT_NE(splitter, nullptr);
+            EXPECT_EQ(splitter->GetParent(), window.FindPlace("Phonemes"));
+            EXPECT_TRUE(splitter->GetTearoff1() && splitter->GetTearoff2());
         }
     }
     // The phoneme bar under the audio view at the option's height.
@@ -157,7 +162,9 @@ TEST_F(MainWindowFrame, TabsPanesAndPlacesComeFromThePaneTable)
     wxWindow* audio = window.FindPlace("Audio View");
     EXPECT_TRUE(bar->IsShownOnScreen());
     EXPECT_EQ(bar->GetSize().y, MvStudioOptions::GetPhonemeBarHeight());
-    EXPECT_EQ(bar->GetPosition().y, audio->GetRect().GetBottom() + 1);
+    // The sash between them.
+    EXPECT_EQ(bar->GetPosition().y,
+              audio->GetRect().GetBottom() + 1 + dynamic_cast<MvSplitterWindow*>(bar->GetParent())->GetSashSize());
     EXPECT_EQ(bar->GetRect().GetBottom() + 1, bar->GetParent()->GetClientSize().y);
     notebook->SetSelection(0);
 
