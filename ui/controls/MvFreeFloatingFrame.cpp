@@ -4,6 +4,7 @@
 
 #include <wx/accel.h>
 
+#include "ui/controls/MvAcceleratorFlags.h"
 #include "ui/controls/MvTearoffWindow.h"
 
 MV_NAMESPACE_BEGIN
@@ -119,13 +120,7 @@ void MvFreeFloatingFrame::OnCharHook(wxKeyEvent& event)
     // The frame's own keys come first, whatever the pane does with keys
     // (the toolkit tries the table only for keys the focused window left
     // alone). The main window's keys go on to the main window.
-    int flags = wxACCEL_NORMAL;
-    if (event.ControlDown())
-        flags |= wxACCEL_CTRL;
-    if (event.AltDown())
-        flags |= wxACCEL_ALT;
-    if (event.ShiftDown())
-        flags |= wxACCEL_SHIFT;
+    const int flags = MvAcceleratorFlags(event);
     for (const wxAcceleratorEntry& key : kShortcuts)
     {
         const int command = key.GetCommand();

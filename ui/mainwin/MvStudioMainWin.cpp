@@ -47,6 +47,7 @@
 #include "session/MvPulse.h"
 #include "session/MvStudioAnimPlayer.h"
 #include "session/MvStudioAudioCache.h"
+#include "ui/controls/MvAcceleratorFlags.h"
 #include "ui/controls/MvButton.h"
 #include "ui/controls/MvButtonIcons.h"
 #include "ui/controls/MvCommandPanel.h"
@@ -981,13 +982,7 @@ void MvStudioMainWin::OnCharHook(wxKeyEvent& event)
     // The accelerators come first, whatever window inside has the focus:
     // the toolkit tries its table only when the focused window leaves the
     // key alone, and several views take every key they get.
-    int flags = wxACCEL_NORMAL;
-    if (event.ControlDown())
-        flags |= wxACCEL_CTRL;
-    if (event.AltDown())
-        flags |= wxACCEL_ALT;
-    if (event.ShiftDown())
-        flags |= wxACCEL_SHIFT;
+    const int flags = MvAcceleratorFlags(event);
     const int id = m_closing ? -1 : MvFindAcceleratorCommand(flags, event.GetKeyCode());
     if (id == -1)
     {

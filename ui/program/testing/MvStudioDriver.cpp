@@ -265,6 +265,17 @@ def mvColours(a):
     step, data = a[1], a[2]
     return len(set(data[i:i + step] for i in range(0, len(data), step)))
 
+def mvPicture(w, path):
+    # A window's picture as the X server shows it, saved as a PNG.
+    if w is None:
+        return ''
+    width, step, data = mvShot(w)
+    height = len(data) // (width * step)
+    rgb = bytearray(width * height * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = data[2::step], data[1::step], data[0::step]
+    wx.Image(width, height, bytes(rgb)).SaveFile(path, wx.BITMAP_TYPE_PNG)
+    return ''
+
 class MvDriverChannel(wx.Timer):
     def __init__(self, folder):
         wx.Timer.__init__(self)
@@ -274,7 +285,8 @@ class MvDriverChannel(wx.Timer):
         self.names = {'wx': wx, 'MvStudio': MvStudio, 'main': main, 'mvWindows': mvWindows,
                       'mvFind': mvFind, 'mvTab': mvTab, 'mvRect': mvRect, 'mvChoiceRow': mvChoiceRow,
                       'mvMenuTitle': mvMenuTitle, 'mvMenus': mvMenus, 'mvMenuRow': mvMenuRow,
-                      'mvShot': mvShot, 'mvDiff': mvDiff, 'mvColours': mvColours}
+                      'mvShot': mvShot, 'mvDiff': mvDiff, 'mvColours': mvColours,
+                      'mvPicture': mvPicture}
 
     def reply(self, number, text):
         path = os.path.join(self.folder, 'reply.txt')

@@ -35,17 +35,6 @@ def mvShowing(label):
 
 def mvLabels(top):
     return sorted(w.GetLabel() for w in mvWindows(top) if w.IsShown() and w.GetLabel())
-
-def mvPicture(w, path):
-    if w is None:
-        return ''
-    r = w.GetScreenRect()
-    bitmap = wx.Bitmap(r.width, r.height)
-    memory = wx.MemoryDC(bitmap)
-    memory.Blit(0, 0, r.width, r.height, wx.ScreenDC(), r.x, r.y)
-    memory.SelectObject(wx.NullBitmap)
-    bitmap.SaveFile(path, wx.BITMAP_TYPE_PNG)
-    return ''
 )PY";
 
 class ReachableTask : public MvTesting::MvStudioTask

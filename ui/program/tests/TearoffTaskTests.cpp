@@ -35,17 +35,6 @@ def mvSash(name):
 
 def mvHome(w):
     return w.GetTopLevelParent().GetTitle() if w.GetTopLevelParent() is not main else 'main'
-
-def mvPicture(w, path):
-    if w is None:
-        return ''
-    r = w.GetScreenRect()
-    bitmap = wx.Bitmap(r.width, r.height)
-    memory = wx.MemoryDC(bitmap)
-    memory.Blit(0, 0, r.width, r.height, wx.ScreenDC(), r.x, r.y)
-    memory.SelectObject(wx.NullBitmap)
-    bitmap.SaveFile(path, wx.BITMAP_TYPE_PNG)
-    return ''
 )PY";
 
 // Where the timeline lives, found through its own speed choice.
