@@ -174,7 +174,10 @@ void MvNewTimelineWidget::PaintScene(wxDC& dc)
     m_layout.BeginKeyHandle();
     m_layout.FinishKeyHandle();
 
-    // 2. Background.
+    // 2. Background: the whole window, which a floating frame may make
+    // taller than the rows.
+    dc.SetBackground(wxBrush(Palette(MvPaletteEntry::UIFaceColour)));
+    dc.Clear();
     dc.SetPen(wxPen(Palette(MvPaletteEntry::UIShadowColour)));
     dc.SetBrush(wxBrush(Palette(visibleSet ? MvPaletteEntry::UIShadowColour : MvPaletteEntry::UIFaceColour)));
     dc.DrawRectangle(main);
