@@ -353,7 +353,13 @@ TEST_F(Shutdown, ADamagedSettingsFileIsReportedOnceAndTheWindowedRunEnds)
     const std::string written = MvTempFolder::Read(settings.string());
     EXPECT_EQ(written.rfind("[General]", 0), 0u) << "written anew whole:\n" << written.substr(0, 200);
     EXPECT_EQ(written.find(bytes.substr(24, 32)), std::string::npos);
-    EXPECT_EQ(written.find("Width=-"), std::string::npos);
+    // The main window's width is brought into range (the panes' groups keep
+    // -1 for "not placed yet").
+    const size_t mainWindow = written.find("[MainWnd]");
+    ASSERT_NE(mainWindow, std::string::npos) << written;
+    const std::string section = written.substr(mainWindow, written.find("\n[", mainWindow + 1) - mainWindow);
+    EXPECT_NE(section.find("Width="), std::string::npos) << section;
+    EXPECT_EQ(section.find("Width=-"), std::string::npos) << section;
 }
 
 // A thread still issuing commands when the script ends.
