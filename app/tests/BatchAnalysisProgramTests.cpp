@@ -32,13 +32,6 @@ using MvTesting::RunResult;
 class BatchAnalysisProgramRun : public ProgramRun
 {
 protected:
-    void SetUp() override
-    {
-        ProgramRun::SetUp();
-        // The build's program folder ships its analysis actors beside the program.
-        fs::copy(fs::path(MV_STUDIO_PATH).parent_path() / "Analysis Actors", Program() + "Analysis Actors",
-                 fs::copy_options::recursive);
-    }
     // A clip espeak-ng speaks into the work folder, with the given transcript.
     std::string Speak(const std::string& relative, const std::string& text, const std::string& transcript)
     {

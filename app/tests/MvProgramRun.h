@@ -41,6 +41,9 @@ protected:
             fs::copy_file(path, Program() + fs::path(path).filename().string());
         // The Python side ships in the program folder's python folder.
         fs::copy(fs::path(MV_STUDIO_PATH).parent_path() / "python", Program() + "python", fs::copy_options::recursive);
+        // So do the analysis actors, the default one among them.
+        fs::copy(fs::path(MV_STUDIO_PATH).parent_path() / "Analysis Actors", Program() + "Analysis Actors",
+                 fs::copy_options::recursive);
         // The analysis data archive is large: linked, not copied.
         const fs::path data = fs::path(MV_STUDIO_PATH).parent_path() / "MovaraAnalysisData.dat";
         if (fs::exists(data))

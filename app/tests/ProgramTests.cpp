@@ -264,6 +264,8 @@ TEST_F(ProgramRun, SampleScriptAnalysesItsSpeechClipAndSavesTheActor)
     EXPECT_NE(run.output.find("Starting up MvAnalysis..."), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("AnalyzeFile: [END] -> success"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Made Hello.movara"), std::string::npos) << run.output;
+    // Selected after the reload, the analysed animation's take is current.
+    EXPECT_EQ(run.output.find("is out of date"), std::string::npos) << run.output;
     EXPECT_NE(StudioLog().find("Used text: Hello there Welcome to Movara Studio"), std::string::npos);
 
     // The saved actor holds the analysed animation with its words.
@@ -280,6 +282,21 @@ TEST_F(ProgramRun, SampleScriptAnalysesItsSpeechClipAndSavesTheActor)
         EXPECT_GT(anim->GetPhonWordList().GetNumPhonemes(), 15u);
         EXPECT_GT(anim->GetNumAnimCurves(), 3u);
         ASSERT_NE(actor.FindAnimGroupByName(MvName("Greetings")), nullptr);
+        // The shipped analysis actor's gestures play the actor's own blink
+        // and brow animations, at their own size: the pitch event's
+        // magnitude is hertz, and a pause's scale must not squeeze a blink.
+        MvEventList take = anim->GetEventTake();
+        ASSERT_GT(take.GetNumEvents(), 0u);
+        for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        {
+            MvEvent& event = take.GetEvent(i);
+            SCOPED_TRACE(std::string(event.GetGroupName().GetAsString().GetData()) + "/" +
+                         event.GetAnimName().GetAsString().GetData());
+            EXPECT_TRUE(event.Link(&actor));
+            EXPECT_LE(event.GetMagnitude(), 1.0f);
+            if (event.GetGroupName() == MvName("Blinks"))
+                EXPECT_FLOAT_EQ(event.GetDurationScale(), 1.0f);
+        }
     }
     MvSDKShutdown();
 }

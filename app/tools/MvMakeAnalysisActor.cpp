@@ -31,13 +31,15 @@ MvAnim PulseAnim(const char* animName, const char* curveName, float peak, float 
 
 // The analysis's own groups drive the user groups through child events.
 void AddGesture(MvActor& actor, const char* analysisGroup, const char* analysisAnim, const char* userGroup,
-                const char* userAnim, float latestStart)
+                const char* userAnim, float latestStart, bool scaledDuration, bool scaledMagnitude)
 {
     actor.AddAnimGroup(MvName(analysisGroup));
     MvAnim trigger;
     trigger.SetName(analysisAnim);
     MvChildEvent event{MvName(userGroup), MvName(userAnim)};
     event.SetStartRange(0.0f, latestStart);
+    event.SetDurationScaling(scaledDuration);
+    event.SetMagnitudeScaling(scaledMagnitude);
     trigger.GetEventTemplate().AddEvent(event);
     actor.AddAnim(MvName(analysisGroup), trigger);
 }
@@ -58,9 +60,13 @@ bool WriteActor(const char* path)
     actor.AddAnimGroup(MvName("Brows"));
     actor.AddAnim(MvName("Brows"), PulseAnim("Raise", "Brow Raise", 0.6f, 0.5f));
     actor.AddAnim(MvName("Brows"), PulseAnim("Lift", "Brow Raise", 0.3f, 0.4f));
-    AddGesture(actor, "_SilenceEventGroup", "ScaledSilence", "Blinks", "Blink", 0.1f);
-    AddGesture(actor, "_StressEventGroup", "ScaledStress", "Brows", "Raise", 0.15f);
-    AddGesture(actor, "_PitchEventGroup", "Average_Pitch", "Brows", "Lift", 0.15f);
+    // A blink keeps its own length whatever the pause's (a short pause's
+    // scale would squeeze it to a few milliseconds); the average pitch
+    // event's magnitude is the pitch in hertz, so the lift keeps its own
+    // size instead of a hundred times it.
+    AddGesture(actor, "_SilenceEventGroup", "ScaledSilence", "Blinks", "Blink", 0.1f, false, true);
+    AddGesture(actor, "_StressEventGroup", "ScaledStress", "Brows", "Raise", 0.15f, true, true);
+    AddGesture(actor, "_PitchEventGroup", "Average_Pitch", "Brows", "Lift", 0.15f, true, false);
     const MV_ERROR result = MvSaveActorToFile(actor, path);
     if (result != MV_ERROR_SUCCESS)
     {
