@@ -80,7 +80,7 @@ bool MvReanalyzeSelectionDialog::Create(wxWindow* parent, wxWindowID id, const w
     CreateControls();
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    CentreOnScreen(wxBOTH);
     return true;
 }
 

@@ -13,7 +13,9 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/filepicker.h>
+#include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
@@ -375,6 +377,24 @@ TEST_F(EntryDialogWindows, ReanalyseDialogAsksTheSessionToPlayAndFollowsTheViews
     EXPECT_EQ(session.seen, (Lines{"play 0.000000 0.500000", "stop"}));
     views.OnAnimationStopped(nullptr);
     EXPECT_FALSE(dialog.IsPlaying());
+}
+
+// Opened from the phoneme bar, the dialog stands in the middle of the
+// screen, not of the bar it came from.
+TEST_F(EntryDialogWindows, ReanalyseDialogIsCentredOnTheScreen)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bar", wxPoint(0, 0), wxSize(300, 120));
+    MvWidgetMediator views;
+    MvPhonWordList list;
+    MvReanalyzeSelectionDialog dialog;
+    dialog.Initialize(&views, &list);
+    ASSERT_TRUE(dialog.Create(frame));
+    const wxRect screen = wxDisplay(static_cast<unsigned>(0)).GetGeometry();
+    const wxRect rect = dialog.GetRect();
+    EXPECT_NEAR(rect.x + rect.width / 2, screen.x + screen.width / 2, 2);
+    EXPECT_NEAR(rect.y + rect.height / 2, screen.y + screen.height / 2, 2);
+    dialog.Destroy();
+    frame->Destroy();
 }
 
 TEST_F(EntryDialogWindows, AboutBoxShowsTheProductAndTheBuildId)
