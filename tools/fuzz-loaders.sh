@@ -8,15 +8,23 @@
 # committed seed corpus, then fuzzes a fixed number of runs from a fixed
 # seed, so a run is repeatable and fails only for a real finding.
 #   tools/fuzz-loaders.sh [runs per target] [target...]
-# Without a run count each target runs its own, a few seconds to 15 seconds
-# of work.
+#   tools/fuzz-loaders.sh --build-only [target...]
+# Without a run count each target runs its own, a few seconds to 30 seconds
+# of work; the targets run side by side, one a core.
 # A finding is written to build-fuzz/<target>-crash-... (or -leak-, -timeout-)
 # and replays with: build-fuzz/<path of the target> <that file>
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-override=${1:-}
-shift || true
+build_only=
+if [ "${1:-}" = --build-only ]; then
+  build_only=1
+  shift
+  override=
+else
+  override=${1:-}
+  shift || true
+fi
 build=build-fuzz
 
 # name  binary (below the build directory)  corpus  longest input  runs
@@ -66,34 +74,60 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
   -DCMAKE_CXX_FLAGS="-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${binaries[@]}"
+[ -z "$build_only" ] || exit 0
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 # The targets' scratch folders go with the work folder, also after a finding.
 export TMPDIR=$work
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan-fuzz-suppressions.txt
-for entry in "${chosen[@]}"; do
-  read -r name binary corpus maxlen runs <<<"$entry"
-  runs=${override:-$runs}
-  echo "== fuzzing $name: replaying $corpus, then $runs runs"
-  options=(-timeout=10 -rss_limit_mb=2048 -max_len="$maxlen" -artifact_prefix="$build/$name-")
+
+# One target: the committed seeds replayed, then its seeded runs; the log
+# and the status go to the work folder.
+fuzz_target() {
+  local name=$1 binary=$2 corpus=$3 maxlen=$4 runs=$5
+  local log=$work/$name.log
+  local options=(-timeout=10 -rss_limit_mb=2048 -max_len="$maxlen" -artifact_prefix="$build/$name-")
   # ICU and libpython have no frame pointers: suppressing a leak inside them
   # needs the slow unwinder to see their frames.
-  unwind=
+  local unwind=
   if [ "$name" = dictionary ] || [ "$name" = unpickler ]; then
     unwind=:fast_unwind_on_malloc=0
   fi
   # The committed seeds alone first, each named (a folder with -runs=0
   # would run none of them): a failure here is not the fuzzer's luck.
-  ASAN_OPTIONS=$ASAN_OPTIONS$unwind "$build/$binary" "${options[@]}" "$corpus"/* >"$work/$name.log" 2>&1 ||
-    { cat "$work/$name.log"; exit 1; }
-  # New inputs go to a scratch folder; the committed seeds stay as they are.
-  mkdir -p "$work/$name"
-  status=0
-  ASAN_OPTIONS=$ASAN_OPTIONS$unwind "$build/$binary" "${options[@]}" -seed=1 -runs="$runs" -print_final_stats=1 \
-    "$work/$name" "$corpus" >"$work/$name.log" 2>&1 || status=$?
+  local status=0
+  ASAN_OPTIONS=$ASAN_OPTIONS$unwind "$build/$binary" "${options[@]}" "$corpus"/* >"$log" 2>&1 || status=$?
+  if [ "$status" -eq 0 ]; then
+    # New inputs go to a scratch folder; the committed seeds stay as they are.
+    mkdir -p "$work/$name"
+    ASAN_OPTIONS=$ASAN_OPTIONS$unwind "$build/$binary" "${options[@]}" -seed=1 -runs="$runs" -print_final_stats=1 \
+      "$work/$name" "$corpus" >"$log" 2>&1 || status=$?
+  fi
+  echo "$status" >"$work/$name.status"
+}
+
+# Each target is one process of its own with a fixed seed and run count, so
+# they run side by side, one a core, with the same inputs as one by one.
+slots=$(nproc)
+for entry in "${chosen[@]}"; do
+  read -r name binary corpus maxlen runs <<<"$entry"
+  while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do
+    wait -n || true
+  done
+  fuzz_target "$name" "$binary" "$corpus" "$maxlen" "${override:-$runs}" &
+done
+wait
+
+failed=0
+for entry in "${chosen[@]}"; do
+  read -r name binary corpus maxlen runs <<<"$entry"
+  echo "== fuzzing $name: replaying $corpus, then ${override:-$runs} runs"
+  status=$(cat "$work/$name.status" 2>/dev/null || echo 1)
   if [ "$status" -ne 0 ]; then
     cat "$work/$name.log"
-    exit "$status"
+    [ "$failed" -ne 0 ] || failed=$status
+    continue
   fi
   grep -E "^(#[0-9]+[[:space:]]+DONE|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))" "$work/$name.log"
 done
+exit "$failed"
