@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include <wx/accel.h>
+#include <wx/eventfilter.h>
 
 #include "ui/controls/MvAcceleratorFlags.h"
 #include "ui/controls/MvTearoffWindow.h"
@@ -27,6 +28,35 @@ const wxAcceleratorEntry kShortcuts[] = {
 };
 
 }  // namespace
+
+// A window manager gives a clicked frame the keyboard; without one nothing
+// does, and the frame's keys went wherever the X focus was left (the main
+// window, or whatever is under the pointer): a frame restored at start-up,
+// which nothing had focused, missed its F10, F11 and F12. A button press in
+// any of its windows presents the frame, which takes the focus itself when
+// there is no window manager to ask.
+class MvFrameClickFocus : public wxEventFilter
+{
+public:
+    explicit MvFrameClickFocus(MvFreeFloatingFrame* frame) : m_frame(frame) { wxEvtHandler::AddFilter(this); }
+    ~MvFrameClickFocus() override { wxEvtHandler::RemoveFilter(this); }
+    MvFrameClickFocus(const MvFrameClickFocus&) = delete;
+    MvFrameClickFocus& operator=(const MvFrameClickFocus&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_LEFT_DOWN && type != wxEVT_RIGHT_DOWN && type != wxEVT_MIDDLE_DOWN)
+            return Event_Skip;
+        auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (window && m_frame->IsShown() && wxGetTopLevelParent(window) == m_frame)
+            m_frame->Raise();
+        return Event_Skip;
+    }
+
+private:
+    MvFreeFloatingFrame* m_frame;
+};
 
 const wxAcceleratorEntry* MvFreeFloatingFrame::GetShortcuts(int& count)
 {
@@ -55,10 +85,12 @@ MvFreeFloatingFrame::MvFreeFloatingFrame(MvTearoffWindow* tearoff, wxWindow* par
     });
     Bind(wxEVT_MENU, &MvFreeFloatingFrame::OnCommand, this, kToggleFullScreen, kToggleStayOnTop);
     Bind(wxEVT_CHAR_HOOK, &MvFreeFloatingFrame::OnCharHook, this);
+    m_clickFocus = std::make_unique<MvFrameClickFocus>(this);
 }
 
 MvFreeFloatingFrame::~MvFreeFloatingFrame()
 {
+    m_clickFocus.reset();
     if (m_tearoff && m_tearoff->GetFrame() == this)
         m_tearoff->ForgetFrame();
 }

@@ -2,7 +2,10 @@
 // The frame that holds a torn-off pane: it keeps the pane's frame state in
 // its tear-off, forwards the main window's file and undo shortcuts, toggles
 // full screen (F11, Alt+Enter) and stay-on-top (F12), and docks the pane
-// back when it is closed (F10 or the close button).
+// back when it is closed (F10 or the close button). A click into it gives
+// it the keyboard.
+
+#include <memory>
 
 #include <wx/frame.h>
 
@@ -11,6 +14,7 @@
 MV_NAMESPACE_BEGIN
 
 class MvTearoffWindow;
+class MvFrameClickFocus;
 
 class MvFreeFloatingFrame : public wxFrame
 {
@@ -51,6 +55,7 @@ private:
     bool m_fullScreen = false;
     bool m_stayOnTop = true;
     bool m_closing = false;
+    std::unique_ptr<MvFrameClickFocus> m_clickFocus;
 };
 
 MV_NAMESPACE_END

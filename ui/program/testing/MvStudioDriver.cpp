@@ -611,6 +611,11 @@ void MvStudioDriver::KeyInWindow(const std::string& window, const std::string& k
     Xdotool("windowfocus " + window + " key --clearmodifiers " + keys);
 }
 
+void MvStudioDriver::KeyToFocus(const std::string& keys)
+{
+    Xdotool("key --clearmodifiers " + keys);
+}
+
 std::string MvStudioDriver::UserFolder() const
 {
     std::error_code error;

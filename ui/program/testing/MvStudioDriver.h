@@ -136,6 +136,9 @@ public:
     std::string WindowTitle(const std::string& window) const;
     // Gives that window the X input focus, then the keys.
     void KeyInWindow(const std::string& window, const std::string& keys);
+    // The keys alone, to whichever window holds the X input focus, as a
+    // keyboard sends them: a click is what gave it the focus, or nothing.
+    void KeyToFocus(const std::string& keys);
 
     // The studio log of the run (the newest one), as ASCII.
     std::string Log() const;

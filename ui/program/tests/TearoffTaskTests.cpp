@@ -2,7 +2,8 @@
 // a splitter's sash floats its lower pane in a frame of its own, the
 // frame's F12 and F11 switch stay-on-top and full screen, F10 docks the
 // pane back where it was and it starts docked; a pane left floating floats
-// again at the next start, where its frame was.
+// again at the next start, where its frame was, and a click into its frame
+// gives the frame its keys.
 //
 // With MV_TASK_PICTURES set to a folder, the floating frames are left
 // there as pictures, to be looked at.
@@ -177,7 +178,30 @@ TEST_F(TearoffTask, AFloatingTimelineComesBackWhereItWasLeft)
     EXPECT_TRUE(WaitForPython("tuple(mvTop('Timeline').GetRect())", "(210, 140, 640, 120)")) << last;
     EXPECT_EQ(studio.Python("bool(mvTop('Timeline').GetWindowStyleFlag() & wx.STAY_ON_TOP)"), "False");
     EXPECT_EQ(studio.Python("mvFind(name='MainSplitter').IsSplit()"), "False");
-    EXPECT_FALSE(FrameWindow("Timeline").empty()) << "no floating frame after the restart";
+    const std::string restored = FrameWindow("Timeline");
+    ASSERT_FALSE(restored.empty()) << "no floating frame after the restart";
+    Picture("mvTop('Timeline')", "tearoff-timeline-restored");
+
+    // A click into the frame gives it the keyboard, as on a desktop; then
+    // the pointer may go anywhere (here onto the main window, where the
+    // frame's full screen leaves it too): the frame's keys reach the frame,
+    // none the main window's own F10 and F11.
+    const MvScreenRect where = studio.ScreenRect("mvTop('Timeline')");
+    ASSERT_FALSE(where.Empty());
+    studio.Click(where.At(0.5, 0.9));
+    studio.Move(studio.ScreenRect("main").At(0.5, 0.95));
+    const std::string onTop = "bool(mvTop('Timeline').GetWindowStyleFlag() & wx.STAY_ON_TOP)";
+    studio.KeyToFocus("F12");
+    EXPECT_TRUE(WaitForPython(onTop, "True")) << last;
+    studio.KeyToFocus("F11");
+    EXPECT_TRUE(WaitForPython("mvTop('Timeline').IsFullScreen()", "True")) << last;
+    studio.KeyToFocus("F11");
+    EXPECT_TRUE(WaitForPython("mvTop('Timeline').IsFullScreen()", "False")) << last;
+    EXPECT_EQ(studio.Python("main.IsFullScreen()"), "False");
+    studio.KeyToFocus("F10");
+    EXPECT_TRUE(WaitForPython(kTimelineHome, "main")) << last;
+    EXPECT_EQ(studio.Python("mvFind(name='MainSplitter').IsSplit()"), "True");
+    EXPECT_TRUE(FrameWindow("Timeline").empty());
     EXPECT_EQ(studio.Quit(), 0) << studio.Failure();
 }
 
