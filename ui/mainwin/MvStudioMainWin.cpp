@@ -1002,6 +1002,22 @@ void MvStudioMainWin::OnNotebookPageChanged(wxAuiNotebookEvent& event)
     event.Skip();
 }
 
+bool MvStudioMainWin::IsTitleModified() const
+{
+    // Modified as the save prompt sees it: done commands since the save, or
+    // a change outside the undo history.
+    return m_servicesStarted && !m_closing ? m_session.IsModified() : m_session.GetModifiedFlag();
+}
+
+bool MvStudioMainWin::IsTitleCurrent() const
+{
+    const MvActor* actor = m_session.GetActor();
+    return m_titleShown.known && m_titleShown.actorLoaded == (actor != nullptr) &&
+           m_titleShown.unsavedChanges == IsTitleModified() &&
+           m_titleShown.actorPath == m_session.GetActorPath().GetData() &&
+           m_titleShown.actorName == (actor ? actor->GetNameAsCstr() : "");
+}
+
 void MvStudioMainWin::UpdateTitle()
 {
     MvMainWindowTitleInput input;
@@ -1009,14 +1025,14 @@ void MvStudioMainWin::UpdateTitle()
     input.actorLoaded = m_session.GetActor() != nullptr;
     if (MvActor* actor = m_session.GetActor())
         input.actorName = actor->GetNameAsCstr();
-    // Modified as the save prompt sees it: done commands since the save, or
-    // a change outside the undo history.
     input.undoStackEmpty = true;
-    input.unsavedChanges = m_servicesStarted && !m_closing ? m_session.IsModified() : m_session.GetModifiedFlag();
+    input.unsavedChanges = IsTitleModified();
     input.productName = MvGetProductName();
     const wxString title = wxString::FromUTF8(MvMainWindowTitle(input).c_str());
     if (title != GetTitle())
         SetTitle(title);
+    m_titleShown = {true, input.actorLoaded, input.unsavedChanges, std::move(input.actorPath),
+                    std::move(input.actorName)};
 }
 
 void MvStudioMainWin::TransferWindowPlacement(bool restore)
@@ -1068,8 +1084,10 @@ void MvStudioMainWin::OnIdle(wxIdleEvent& event)
     if (m_idleThrottle.ShouldEmit(LocalSeconds(), wxTheApp && wxTheApp->IsActive()))
         EmitIdleSignal();
     // Loads, saves, renames, undo and close all end in an idle: the title
-    // follows them without each telling it.
-    UpdateTitle();
+    // follows them without each telling it, made anew only when what it
+    // shows changed.
+    if (!IsTitleCurrent())
+        UpdateTitle();
     // Only from the application's own loop: the start-up actions may let
     // events through before it runs, the pictures need them done, and a
     // modal box's loop is idle too.

@@ -141,6 +141,9 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
     void OnIdle(wxIdleEvent& event);
+    bool IsTitleModified() const;
+    // True while the title shows the session as it is.
+    bool IsTitleCurrent() const;
     void OnClose(wxCloseEvent& event);
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event) { ApplyUpdateUI(event); }
@@ -193,6 +196,16 @@ private:
     MvIdleSignalThrottle m_idleThrottle;
     bool m_shown = false;
     bool m_picturesDone = false;
+    // What the title was last made from.
+    struct TitleShown
+    {
+        bool known = false;
+        bool actorLoaded = false;
+        bool unsavedChanges = false;
+        std::string actorPath;
+        std::string actorName;
+    };
+    TitleShown m_titleShown;
 };
 
 MV_NAMESPACE_END

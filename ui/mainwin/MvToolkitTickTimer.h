@@ -8,7 +8,6 @@
 // which closes the window from there, never finished).
 
 #include <functional>
-#include <memory>
 
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -37,12 +36,23 @@ public:
 private:
     // The toolkit's timer, its own object so that its start (with a one-shot
     // flag) and ours do not overload each other. Each shot starts the next
-    // from the toolkit's idle time unless the tick stopped or restarted the
-    // timer.
+    // from the application's idle handler unless the tick stopped or
+    // restarted the timer: one handler for the timer's life, so a tick
+    // posts nothing.
     class Timer : public wxTimer
     {
     public:
         Timer(MvToolkitTickTimer& owner, std::function<void()> tick) : m_owner(owner), m_tick(std::move(tick)) {}
+        ~Timer() override
+        {
+            // The application goes last at shut-down; a timer outliving it
+            // has no handler left to take away.
+            if (m_app && m_app == wxTheApp)
+                m_app->Unbind(wxEVT_IDLE, &Timer::OnIdle, this);
+        }
+        Timer(const Timer&) = delete;
+        Timer& operator=(const Timer&) = delete;
+
         void Notify() override
         {
             if (m_tick)
@@ -54,18 +64,31 @@ private:
                 Start(m_owner.GetInterval(), wxTIMER_ONE_SHOT);
                 return;
             }
-            // The timer may be gone by the time the idle work comes.
-            std::weak_ptr<bool> alive = m_alive;
-            wxTheApp->CallAfter([this, alive] {
-                if (!alive.expired() && m_owner.IsRunning() && !IsRunning())
-                    Start(m_owner.GetInterval(), wxTIMER_ONE_SHOT);
-            });
+            if (!m_app)
+            {
+                m_app = wxTheApp;
+                m_app->Bind(wxEVT_IDLE, &Timer::OnIdle, this);
+            }
+            m_restartAtIdle = true;
+            // An idle pass comes even if nothing else happens meanwhile.
+            m_app->WakeUpIdle();
         }
 
     private:
+        void OnIdle(wxIdleEvent& event)
+        {
+            event.Skip();
+            if (!m_restartAtIdle)
+                return;
+            m_restartAtIdle = false;
+            if (m_owner.IsRunning() && !IsRunning())
+                Start(m_owner.GetInterval(), wxTIMER_ONE_SHOT);
+        }
+
         MvToolkitTickTimer& m_owner;
         std::function<void()> m_tick;
-        std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+        wxAppConsole* m_app = nullptr;
+        bool m_restartAtIdle = false;
     };
 
     Timer m_timer;
