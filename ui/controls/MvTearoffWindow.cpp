@@ -134,8 +134,17 @@ void MvTearoffWindow::TearOff()
     const bool minimized = m_minimized;
     const bool maximized = m_maximized;
     const bool stayOnTop = m_stayOnTop;
-    m_frame = new MvFreeFloatingFrame(this, MvMenu::GetMainWindow(), wxID_ANY, m_name, m_position, m_size,
+    // A pane never floated before opens where it was, at its own size: the
+    // toolkit's default frame (400 by 250 here) clipped the timeline's row
+    // of controls and covered the menus in the top left corner.
+    const bool placed = m_position != wxDefaultPosition;
+    const bool sized = m_size != wxDefaultSize;
+    const wxPoint position = placed ? m_position : m_window->GetScreenPosition();
+    const wxSize paneSize = m_window->GetSize();
+    m_frame = new MvFreeFloatingFrame(this, MvMenu::GetMainWindow(), wxID_ANY, m_name, position, m_size,
                                       wxDEFAULT_FRAME_STYLE, "frame");
+    if (!sized && paneSize.x > 0 && paneSize.y > 0)
+        m_frame->SetClientSize(paneSize);
     m_window->Reparent(m_frame);
     m_window->Show();
     m_frame->Show();

@@ -147,6 +147,29 @@ TEST_F(Tearoffs, ASashDoubleClickTearsThePaneOffAndClosingDocksItBackAtTheOldSas
     EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_VERTICAL);
 }
 
+// Floated for the first time, a pane keeps its size and place; a pane
+// with a place and size of its own (from a frame before, or the settings)
+// opens there.
+TEST_F(Tearoffs, AFirstFloatKeepsThePanesSizeAndPlaceAStoredOneWins)
+{
+    const wxSize paneSize = right->GetSize();
+    const wxPoint paneAt = right->GetScreenPosition();
+    ASSERT_GT(paneSize.x, 400);
+    MvFreeFloatingFrame* frame = TearOffRight();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetClientSize(), paneSize);
+    EXPECT_EQ(frame->GetPosition(), paneAt);
+    Command(frame, MvFreeFloatingFrame::kCloseFrame);
+
+    MvTearoffWindow* tearoff = splitter->GetTearoff2();
+    tearoff->SetPosition(wxPoint(120, 80));
+    tearoff->SetSize(wxSize(640, 200));
+    frame = TearOffRight();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetSize(), wxSize(640, 200));
+    EXPECT_EQ(frame->GetPosition(), wxPoint(120, 80));
+}
+
 TEST_F(Tearoffs, ANewPaneFloatsOnTopUntilF12AndSuspensionRestoresEachFrame)
 {
     MvFreeFloatingFrame* frame = TearOffRight();
