@@ -194,9 +194,9 @@ void BM_PaintTwentyCurvesOfTenThousandKeysAgainstAHundred(benchmark::State& stat
 BENCHMARK(BM_PaintTwentyCurvesOfTenThousandKeysAgainstAHundred)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // The whole animation in view: 20 curves of 10,000 keys over 1000 s (about
-// 12 keys a pixel column) against 20 of 100; at most one plain key marker
-// is drawn per column and value extreme, so the paints should cost about
-// the same.
+// 12 keys a pixel column) against 20 of 100. A curve with more keys in view
+// than columns is drawn per column (a span a column, its plain keys as one
+// picture), so the paints should cost about the same.
 void BM_PaintWholeAnimationTenThousandKeysAgainstAHundred(benchmark::State& state)
 {
     PaintManyKeysAgainstFew(state, true);

@@ -1,7 +1,9 @@
 // The phoneme bar's paint and drag costs, each body run in turn with its
 // baseline ("ratio" is body time over baseline time):
 // - a full paint of 5,000 phonemes zoomed out against one of 50, and of
-//   10,000 against 100 (the whole animation in view);
+//   10,000 against 100 (the whole animation in view; at about a column a
+//   phoneme, the many boxes are all frame and go out as a few fills, so
+//   the ratio is at most about 1);
 // - the repaint after a current-time move against a full paint of the same
 //   bar (5,000 phonemes, a ten-second view);
 // - a boundary drag on 5,000 phonemes with pl_realtimeupdate on, each

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/bitmap.h>
 #include <wx/fontenum.h>
+#include <wx/image.h>
 
 #include "app/MvStudioOptions.h"
 #include "ui/controls/MvUiPalette.h"
@@ -41,6 +43,18 @@ uint32_t FirstKeyFrom(const MvCurveEditorController& controller, int32_t curve, 
             hi = mid;
     }
     return lo;
+}
+
+// More keys in view than columns: the curve is drawn per column.
+bool IsCrowded(const MvCurveEditorController& controller, const MvCurveAxes& axes, const MvRect& area, int32_t curve)
+{
+    float tmin = 0.0f;
+    float tmax = 0.0f;
+    axes.GetTimeAxis().GetTimeRange(tmin, tmax);
+    const float slack = (tmax - tmin) / static_cast<float>(std::max(area.width, 1));
+    const uint32_t first = FirstKeyFrom(controller, curve, tmin - slack);
+    const uint32_t end = FirstKeyFrom(controller, curve, tmax + slack);
+    return end > first && static_cast<int64_t>(end - first) > static_cast<int64_t>(area.width);
 }
 
 }  // namespace
@@ -247,12 +261,26 @@ void MvCurvePainter::DrawCurves(wxDC& dc, const MvCurvePaintScene& scene)
             }
             continue;
         }
-        m_points.resize(points.size());
-        for (size_t p = 0; p < points.size(); ++p)
-            m_points[p] = wxPoint(points[p].x, points[p].y);
-        dc.SetPen(wxPen(colour, 1));
-        if (m_points.size() > 1)
-            dc.DrawLines(static_cast<int>(m_points.size()), m_points.data());
+        if (IsCrowded(controller, axes, area, record.curveIndex))
+        {
+            // A line through a sample a column zigzags over every row the
+            // keys reach; one span a column shows the same for far less.
+            MvCurveColumnSpans(points, m_spans);
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(wxBrush(colour));
+            for (const MvColumnSpan& span : m_spans)
+                dc.DrawRectangle(span.x, span.top, 1, span.bottom - span.top + 1);
+            dc.SetBrush(wxNullBrush);
+        }
+        else
+        {
+            m_points.resize(points.size());
+            for (size_t p = 0; p < points.size(); ++p)
+                m_points[p] = wxPoint(points[p].x, points[p].y);
+            dc.SetPen(wxPen(colour, 1));
+            if (m_points.size() > 1)
+                dc.DrawLines(static_cast<int>(m_points.size()), m_points.data());
+        }
         dc.SetPen(wxPen(colour, 1, wxPENSTYLE_DOT));
         const std::vector<MvPoint>& outside = record.outsideSegments;
         for (size_t k = 0; k < outside.size(); k += 2)
@@ -285,8 +313,6 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
     const wxBrush fill(CurveColour(controller, curve));
     // The plain keys of a curve go out as one shape; the selected ones,
     // with their handles, are drawn over them.
-    m_squares.clear();
-    m_squareSizes.clear();
     m_selected.clear();
     m_marks.clear();
     for (uint32_t j = FirstKeyFrom(controller, curve, tmin - slack); j < n; ++j)
@@ -309,20 +335,10 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
     }
     // Zoomed out, a column shows only the extent of its keys' values.
     MvThinKeyMarksPerColumn(m_marks);
-    for (const MvKeyMark& mark : m_marks)
-    {
-        const int32_t x = mark.x, y = mark.y;
-        for (const wxPoint& corner : {wxPoint(x - 4, y - 4), wxPoint(x + 3, y - 4), wxPoint(x + 3, y + 3),
-                                      wxPoint(x - 4, y + 3)})
-            m_squares.push_back(corner);
-        m_squareSizes.push_back(4);
-    }
-    if (!m_squareSizes.empty())
-    {
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(fill);
-        dc.DrawPolyPolygon(static_cast<int>(m_squareSizes.size()), m_squareSizes.data(), m_squares.data());
-    }
+    if (!m_marks.empty() && IsCrowded(controller, axes, a, curve))
+        DrawKeyPicture(dc, scene, curve);
+    else
+        DrawKeySquares(dc, fill);
     for (uint32_t j : m_selected)
     {
         const int32_t key = static_cast<int32_t>(j);
@@ -371,6 +387,52 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
     }
     dc.SetPen(wxNullPen);
     dc.SetBrush(wxNullBrush);
+}
+
+void MvCurvePainter::DrawKeySquares(wxDC& dc, const wxBrush& fill)
+{
+    m_squares.clear();
+    m_squareSizes.clear();
+    for (const MvKeyMark& mark : m_marks)
+    {
+        const int32_t x = mark.x, y = mark.y;
+        for (const wxPoint& corner : {wxPoint(x - 4, y - 4), wxPoint(x + 3, y - 4), wxPoint(x + 3, y + 3),
+                                      wxPoint(x - 4, y + 3)})
+            m_squares.push_back(corner);
+        m_squareSizes.push_back(4);
+    }
+    if (m_squareSizes.empty())
+        return;
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(fill);
+    dc.DrawPolyPolygon(static_cast<int>(m_squareSizes.size()), m_squareSizes.data(), m_squares.data());
+}
+
+void MvCurvePainter::DrawKeyPicture(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve)
+{
+    // The marks are in column order; the picture holds their squares.
+    const MvRect& c = scene.client;
+    int32_t top = m_marks.front().y;
+    int32_t bottom = top;
+    for (const MvKeyMark& mark : m_marks)
+    {
+        top = std::min(top, mark.y);
+        bottom = std::max(bottom, mark.y);
+    }
+    const int32_t x0 = std::max(m_marks.front().x - 4, c.x);
+    const int32_t x1 = std::min(m_marks.back().x + 3, c.x + c.width - 1);
+    const int32_t y0 = std::max(top - 4, c.y);
+    const int32_t y1 = std::min(bottom + 3, c.y + c.height - 1);
+    if (x1 < x0 || y1 < y0)
+        return;
+    wxImage image(x1 - x0 + 1, y1 - y0 + 1, true);
+    image.SetAlpha();
+    const size_t pixels = size_t(image.GetWidth()) * size_t(image.GetHeight());
+    std::fill(image.GetAlpha(), image.GetAlpha() + pixels, uint8_t(0));
+    MvKeyPicture picture{x0, y0, image.GetWidth(), image.GetHeight(), image.GetData(), image.GetAlpha()};
+    const wxColour colour = CurveColour(*scene.controller, curve);
+    MvPaintKeySquares(m_marks, MvRgbaColour(colour.Red(), colour.Green(), colour.Blue()), picture);
+    dc.DrawBitmap(wxBitmap(image), x0, y0);
 }
 
 MV_NAMESPACE_END

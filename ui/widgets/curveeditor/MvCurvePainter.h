@@ -1,8 +1,9 @@
 #pragma once
 // Paints the curve editor into a given DC in one pass: the background with
 // the time outside the animation shaded, the grid and its labels, the
-// displayed curves (sampled once per column, overlays once per three)
-// with their out-of-range stretches dotted, the keys and tangent handles
+// displayed curves (sampled once per column, overlays once per three;
+// a curve with more keys in view than columns as a span a column) with
+// their out-of-range stretches dotted, the keys and tangent handles
 // of the editable curves, the rubber band, the current-time line, the
 // toolbar strip, the smoothing panel and the focus frame. While painting
 // it writes the handle positions back for the hit test and the node
@@ -61,7 +62,13 @@ public:
     void DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve, int64_t& selectedKeys);
 
 private:
+    // The plain keys' marks: as one shape of squares, or, on a crowded
+    // curve, as a picture of them.
+    void DrawKeySquares(wxDC& dc, const wxBrush& fill);
+    void DrawKeyPicture(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve);
+
     std::vector<wxPoint> m_points;
+    std::vector<MvColumnSpan> m_spans;
     std::vector<wxPoint> m_squares;
     std::vector<int> m_squareSizes;
     std::vector<uint32_t> m_selected;

@@ -40,6 +40,19 @@ bool IsCoveredLater(const std::vector<MvPhonemeBarBox>& boxes, size_t k)
     return false;
 }
 
+// Two columns or fewer: the frame covers the whole box (its fill and label
+// cannot show), so it is drawn as one fill of the frame's colour.
+bool IsAllFrame(const MvPhonemeBarBox& box) { return box.x1 - box.x0 <= 1 && box.x1 >= box.x0 && box.y1 >= box.y0; }
+
+wxColour FrameColour() { return MvPaletteColour(MvPaletteEntry::BaseColour2); }
+
+void FillFrameColour(wxDC& dc, const wxRect& rect)
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(FrameColour()));
+    dc.DrawRectangle(rect);
+}
+
 }  // namespace
 
 const wxFont& MvPhonemeBarPainter::LabelFont(int points)
@@ -56,18 +69,20 @@ void MvPhonemeBarPainter::DrawLabelledBox(wxDC& dc, const wxPoint& topLeft, cons
 {
     const wxRect rect(topLeft, bottomRight);
     // Flat colours (the user's table) need no bands: one fill, the same
-    // pixels, far fewer calls on a zoomed-out bar.
+    // pixels, far fewer calls on a zoomed-out bar. The pen and brush are
+    // set for each box and left as they are: a pen or brush set costs
+    // the toolkit a new one each time.
     if (colours.top == colours.middle && colours.bottom == colours.middle)
-        MvFillRectangle(dc, rect, colours.middle);
+    {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(colours.middle));
+        dc.DrawRectangle(rect);
+    }
     else
         MvDrawGradientEdges(dc, rect, colours.top, colours.middle, colours.bottom, 6, -1, wxVERTICAL);
-    const wxPen pen = dc.GetPen();
-    const wxBrush brush = dc.GetBrush();
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetPen(wxPen(MvPaletteColour(MvPaletteEntry::BaseColour2), 1, wxPENSTYLE_SOLID));
+    dc.SetPen(wxPen(FrameColour(), 1, wxPENSTYLE_SOLID));
     dc.DrawRectangle(rect);
-    dc.SetPen(pen);
-    dc.SetBrush(brush);
 
     const int points = MvPhonemeLabelPointSize(windowHeight, rect.width, label.length());
     if (points == 0)
@@ -86,13 +101,20 @@ void MvPhonemeBarPainter::DrawLabelledBox(wxDC& dc, const wxPoint& topLeft, cons
 void MvPhonemeBarPainter::DrawBox(wxDC& dc, const MvPhonemeBarEditor& editor, const MvPhonemeBarBox& box,
                                   int alphabet, int windowHeight)
 {
+    if (plainNarrowBoxes && IsAllFrame(box))
+    {
+        FillFrameColour(dc, Own(box));
+        return;
+    }
     const MvPhonWordList& list = *editor.GetList();
+    // No label of one character or more fits a box this narrow.
+    const bool labelFits = MvPhonemeLabelPointSize(windowHeight, box.x1 - box.x0 + 1, 1) > 0;
     if (box.word)
     {
         const MvPhonemeBoxColours colours = MvWordBoxColoursFor(list.IsWordSelected(box.index), box.current,
                                                                 editor.GetFlags(), editor.GetColourTable());
         DrawLabelledBox(dc, wxPoint(box.x0, box.y0), wxPoint(box.x1, box.y1), colours,
-                        Wide(list.GetWordText(box.index)), windowHeight);
+                        labelFits ? Wide(list.GetWordText(box.index)) : wxString(), windowHeight);
         return;
     }
     MvPhonemeBoxState state;
@@ -103,7 +125,7 @@ void MvPhonemeBarPainter::DrawBox(wxDC& dc, const MvPhonemeBarEditor& editor, co
     state.score = list.GetPhonemeConfidence(box.index);
     const MvPhonemeBoxColours colours = MvPhonemeBoxColoursFor(state, editor.GetFlags(), editor.GetColourTable());
     DrawLabelledBox(dc, wxPoint(box.x0, box.y0), wxPoint(box.x1, box.y1), colours,
-                    Wide(MvPhonemeSymbol(state.phoneme, alphabet)), windowHeight);
+                    labelFits ? Wide(MvPhonemeSymbol(state.phoneme, alphabet)) : wxString(), windowHeight);
 }
 
 void MvPhonemeBarPainter::DrawFocusFrame(wxDC& dc, const MvPhonemeBarEditor& editor)
@@ -129,9 +151,35 @@ void MvPhonemeBarPainter::Paint(wxDC& dc, const MvPhonemeBarEditor& editor, int 
         dc.SetPen(*wxBLACK_PEN);
         const int alphabet = MvStudioOptions::GetPhoneticAlphabet();
         editor.CollectBoxes(m_boxes);
+        // Boxes that are all frame, one after another on the same rows,
+        // go out as one fill.
+        wxRect run;
         for (size_t k = 0; k < m_boxes.size(); ++k)
-            if (!(skipCoveredBoxes && IsCoveredLater(m_boxes, k)))
-                DrawBox(dc, editor, m_boxes[k], alphabet, windowHeight);
+        {
+            const MvPhonemeBarBox& box = m_boxes[k];
+            if (skipCoveredBoxes && IsCoveredLater(m_boxes, k))
+                continue;
+            if (plainNarrowBoxes && IsAllFrame(box))
+            {
+                const wxRect own = Own(box);
+                if (!run.IsEmpty() && own.GetTop() == run.GetTop() && own.GetBottom() == run.GetBottom() &&
+                    own.GetLeft() <= run.GetRight() + 1 && own.GetRight() >= run.GetLeft())
+                    run.Union(own);
+                else
+                {
+                    if (!run.IsEmpty())
+                        FillFrameColour(dc, run);
+                    run = own;
+                }
+                continue;
+            }
+            if (!run.IsEmpty())
+                FillFrameColour(dc, run);
+            run = wxRect();
+            DrawBox(dc, editor, box, alphabet, windowHeight);
+        }
+        if (!run.IsEmpty())
+            FillFrameColour(dc, run);
         int currentX = 0;
         if (editor.GetCurrentX(currentX))
             MvDrawCurrentTimeLine(dc, client, currentX);
@@ -172,6 +220,8 @@ wxRect MvPhonemeBarPainter::PaintTimeChange(wxDC& dc, const MvPhonemeBarEditor& 
     {
         DrawFocusFrame(dc, editor);
     }
+    dc.SetBrush(wxNullBrush);
+    dc.SetPen(wxNullPen);
     dc.SetFont(wxNullFont);
     return touched.Intersect(client);
 }

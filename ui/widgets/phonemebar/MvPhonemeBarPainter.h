@@ -1,9 +1,11 @@
 #pragma once
 // Paints the phoneme bar into a given DC: the background, the phoneme and
 // word boxes with their labels in the layered colours, the current-time
-// line and the focus frame. A time change repaints only the boxes under
-// the old and new line and answers the rectangle it touched, which the
-// window then copies from its back buffer to the screen.
+// line and the focus frame. A box of two columns or fewer is all frame and
+// is drawn as a fill of the frame's colour. A time change repaints only
+// the boxes under the old and new line and answers the rectangle it
+// touched, which the window then copies from its back buffer to the
+// screen.
 
 #include <map>
 #include <vector>
@@ -26,12 +28,16 @@ public:
     // new time). Answers the touched rectangle.
     wxRect PaintTimeChange(wxDC& dc, const MvPhonemeBarEditor& editor, int oldX, int newX, int windowHeight);
 
+    // Leaves the DC's pen and brush changed.
     void DrawLabelledBox(wxDC& dc, const wxPoint& topLeft, const wxPoint& bottomRight,
                          const MvPhonemeBoxColours& colours, const wxString& label, int windowHeight);
 
     // Boxes a later box covers whole are left out; off only to check that
     // picture against every box drawn.
     bool skipCoveredBoxes = true;
+    // Boxes of two columns or fewer drawn as a fill of the frame's colour;
+    // off only to check that picture against each of them framed.
+    bool plainNarrowBoxes = true;
 
 private:
     void DrawBox(wxDC& dc, const MvPhonemeBarEditor& editor, const MvPhonemeBarBox& box, int alphabet,

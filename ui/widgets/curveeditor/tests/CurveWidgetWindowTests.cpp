@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include <string>
@@ -485,6 +486,89 @@ TEST(CurvePainterKeys, ACrowdedColumnShowsItsExtremesAndItsSelectedKey)
     const int y = axes.ValueToY(0.5f);
     EXPECT_EQ(all.GetRed(x - 4, y), 160);
     EXPECT_EQ(all.GetGreen(x - 4, y), 160);
+}
+
+// At a normal zoom, with a key every few columns (the squares of
+// neighbours overlapping), the curves and keys keep their exact picture.
+TEST(CurvePainterKeys, AKeyEveryFewColumnsKeepsItsPicture)
+{
+    if (!MvStartGuiToolkit())
+        GTEST_SKIP() << "no display";
+    PlainTimeAxis time;
+    MvCurveAxes axes(time);
+    MvCurveGrid grid(axes);
+    FakeController controller;
+    const struct
+    {
+        const char* name;
+        int keys;
+        MvRgbaColour colour;
+    } curves[] = {{"jaw", 100, MvRgbaColour(240, 120, 60)}, {"brow", 41, MvRgbaColour(90, 160, 250)}};
+    for (const auto& c : curves)
+    {
+        std::vector<FakeKey> keys;
+        for (int k = 0; k < c.keys; ++k)
+        {
+            const float t = float(k) / float(c.keys - 1);
+            keys.emplace_back(t, 0.5f + 0.4f * std::sin(17.0f * t * float(c.keys) / 100.0f), 0.0f, 0.0f, k == 20);
+        }
+        controller.curves.push_back({c.name, keys});
+        controller.curves.back().colour = c.colour;
+    }
+    const wxImage picture = PaintCurves(controller, axes, grid);
+    const MvScreenshotResult result = MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, "curve-painter-key-every-few-columns",
+                                                          MV_FAILURE_FOLDER, MvScreenshotTolerance{0, 0.0});
+    EXPECT_TRUE(result.matches) << result.message;
+}
+
+// With more keys in view than columns, the plain keys are painted as a
+// picture of their squares: each square shows as the squares drawn at a
+// normal zoom do, in its outline and its inside (the corners, which the
+// toolkit blends, are plain black).
+TEST(CurvePainterKeys, ACrowdedCurvesKeySquaresLookAsAtANormalZoom)
+{
+    if (!MvStartGuiToolkit())
+        GTEST_SKIP() << "no display";
+    PlainTimeAxis time;
+    MvCurveAxes axes(time);
+    MvCurveGrid grid(axes);
+    const auto paint = [&](const std::vector<FakeKey>& keys) {
+        FakeController controller;
+        controller.curves.push_back({"jaw", keys});
+        controller.curves[0].colour = MvRgbaColour(240, 120, 60);
+        return PaintCurves(controller, axes, grid);
+    };
+    // A thousand keys, all but 20 far above the values in view.
+    std::vector<FakeKey> crowded, shown;
+    for (int k = 0; k < 1000; ++k)
+    {
+        const bool inView = k % 50 == 25;
+        crowded.emplace_back(float(k) / 1000.0f, inView ? 0.2f + 0.03f * float(k / 50) : 3.0f);
+        if (inView)
+            shown.push_back(crowded.back());
+    }
+    const wxImage many = paint(crowded);
+    const wxImage few = paint(shown);
+    ASSERT_EQ(many.GetSize(), few.GetSize());
+    for (const FakeKey& key : shown)
+    {
+        const int x = axes.TimeToX(key.time);
+        const int y = axes.ValueToY(key.value);
+        for (int py = y - 4; py <= y + 3; ++py)
+            for (int px = x - 4; px <= x + 3; ++px)
+            {
+                SCOPED_TRACE(testing::Message() << "key at " << x << "," << y << ", pixel " << px << "," << py);
+                const bool corner = (px == x - 4 || px == x + 3) && (py == y - 4 || py == y + 3);
+                if (corner)
+                {
+                    EXPECT_EQ(many.GetRed(px, py) + many.GetGreen(px, py) + many.GetBlue(px, py), 0);
+                    continue;
+                }
+                EXPECT_EQ(many.GetRed(px, py), few.GetRed(px, py));
+                EXPECT_EQ(many.GetGreen(px, py), few.GetGreen(px, py));
+                EXPECT_EQ(many.GetBlue(px, py), few.GetBlue(px, py));
+            }
+    }
 }
 
 // The panel's sliders draw a label turned by 90 degrees on a vertical

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -273,6 +275,101 @@ TEST_F(PhonemeBarWindow, ZoomedOutTheCoveredBoxesAreLeftOutWithTheSamePicture)
                                   << int(every.GetRed(x, y));
             }
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// Zoomed out, a box of two columns or fewer is all frame and is drawn as a
+// fill of the frame's colour: the picture is that of every box framed,
+// but for the corners the toolkit blends, a few levels off on a box's top
+// or bottom row; the same with the time line moved there.
+TEST_F(PhonemeBarWindow, ZoomedOutNarrowBoxesShowAsTheirFramesWould)
+{
+    MvPhonemeBarEditor& editor = bar->GetEditor();
+    SelectAndPlace();
+    for (const bool userColours : {true, false})
+        for (const float seconds : {60.0f, 300.0f, 3000.0f})
+        {
+            SCOPED_TRACE(testing::Message() << seconds << " s, user colours " << userColours);
+            editor.GetFlags().useUserColours = userColours;
+            ASSERT_TRUE(MvTimeManager::SetTimeRange(0.0f, seconds, 0));
+            std::vector<MvPhonemeBarBox> boxes;
+            editor.CollectBoxes(boxes);
+            std::vector<bool> edgeRow(kHeight, false);
+            int narrow = 0;
+            for (const MvPhonemeBarBox& box : boxes)
+                if (box.x1 - box.x0 <= 1)
+                {
+                    ++narrow;
+                    edgeRow[size_t(box.y0)] = edgeRow[size_t(box.y1)] = true;
+                }
+            ASSERT_GE(narrow, 3) << "the view shows boxes of one or two columns";
+            const auto paint = [&](bool plain) {
+                MvPhonemeBarPainter painter;
+                painter.plainNarrowBoxes = plain;
+                return MvRenderToImage(kWidth, kHeight, [&](wxDC& dc) { painter.Paint(dc, editor, kHeight); });
+            };
+            const wxImage plain = paint(true);
+            const wxImage framed = paint(false);
+            int differing = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                {
+                    const int off = std::max({std::abs(plain.GetRed(x, y) - framed.GetRed(x, y)),
+                                              std::abs(plain.GetGreen(x, y) - framed.GetGreen(x, y)),
+                                              std::abs(plain.GetBlue(x, y) - framed.GetBlue(x, y))});
+                    if (off == 0)
+                        continue;
+                    ++differing;
+                    if (off > 20 || !edgeRow[size_t(y)])
+                        ADD_FAILURE() << "differs at " << x << "," << y << " by " << off;
+                }
+            EXPECT_LT(differing, 4 * narrow + 8);
+
+            // A time change over narrow boxes repaints them as a full paint
+            // does (at 3000 s both lines fall in the one column of the whole
+            // line, where the repaint leaves out its boxes of no width).
+            if (seconds > 1000.0f)
+                continue;
+            MvPhonemeBarPainter painter;
+            wxBitmap buffer(kWidth, kHeight);
+            wxMemoryDC memory(buffer);
+            editor.SetCurrentTime(0.30f);
+            painter.Paint(memory, editor, kHeight);
+            const float previous = editor.SetCurrentTime(1.05f);
+            int newX = 0;
+            ASSERT_TRUE(editor.GetCurrentX(newX));
+            painter.PaintTimeChange(memory, editor, editor.XAt(previous), newX, kHeight);
+            memory.SelectObject(wxNullBitmap);
+            const wxImage incremental = buffer.ConvertToImage();
+            const wxImage full = paint(true);
+            EXPECT_EQ(std::memcmp(incremental.GetData(), full.GetData(), size_t(kWidth) * kHeight * 3), 0);
+        }
+}
+
+// A box every few columns keeps its exact picture, labels and bands too.
+TEST_F(PhonemeBarWindow, AtANormalZoomThePictureIsExactlyKept)
+{
+    SelectAndPlace();
+    MvPhonemeBarEditor& editor = bar->GetEditor();
+    const struct
+    {
+        const char* name;
+        float seconds;
+        bool userColours;
+    } cases[] = {
+        {"phonemebar-exact-line-user-colours", 1.7f, true},
+        {"phonemebar-exact-line-palette", 1.7f, false},
+        {"phonemebar-exact-few-columns-user-colours", 12.0f, true},
+        {"phonemebar-exact-few-columns-palette", 12.0f, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(MvTimeManager::SetTimeRange(0.0f, c.seconds, 0));
+        editor.GetFlags().useUserColours = c.userColours;
+        const MvScreenshotResult result =
+            MvCompareScreenshot(Picture(), MV_REFERENCE_FOLDER, c.name, MV_FAILURE_FOLDER, {0, 0.0});
+        EXPECT_TRUE(result.matches) << result.message;
     }
 }
 
