@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -110,7 +111,8 @@ void DragMotionOverThousandBars(benchmark::State& state)
     Runtime runtime;
     Scene scene(1000, 0.01f, 0.05f, false, 20.0f);
     // Select one bar, then press on it: each motion moves it and lays out the row.
-    const MvEventBar& bar = scene.core.GetModel().GetGroupRow(0).animRows[0].bars[500];
+    const MvEventTrackModel& model = scene.core.GetModel();
+    const MvEventBarPlace bar = model.Place(model.GetGroupRow(0).animRows[0].bars[500]);
     const MvEventPointer at{(bar.maxStartX + bar.earliestEndX) / 2, bar.rect.y + 5, false};
     scene.core.Motion(at);
     scene.core.LeftDown(at);
@@ -122,47 +124,46 @@ void DragMotionOverThousandBars(benchmark::State& state)
         state, [&] { scene.core.Motion({at.x + (++dx % 40), at.y, false}); }, [&] { scene.core.LayoutBars(); });
 }
 
-// A pan of the view, as the ruler's drag or the timeline's scroll makes
-// it: 10,000 events against 100, over the same 20 s view (the scale stays,
-// so only the bars' places change, not their lanes).
-void PanTenThousandAgainstHundred(benchmark::State& state)
+// A change of the visible range with 10,000 events against 100 over the
+// same 20 s view, as the ruler's drag, the timeline's scroll or the wheel
+// makes it: change sets the axis for the step-th change, the same for both.
+template <typename Change>
+void RangeChangeTenThousandAgainstHundred(benchmark::State& state, Change change)
 {
     Runtime runtime;
     Scene many(10000, 0.1f, 0.05f, false, 20.0f);
     Scene few(100, 10.0f, 5.0f, false, 20.0f);
-    float offset = 0.0f;
-    const auto pan = [&offset](Scene& scene) {
-        scene.axis.min = offset;
-        scene.axis.max = offset + 20.0f;
+    int step = 0;
+    const auto apply = [&](Scene& scene) {
+        change(scene.axis, step);
         scene.core.OnVisibleRangeChanged();
     };
     ReportAlternatingRatio(
         state,
         [&] {
-            offset = offset > 900.0f ? 0.0f : offset + 0.37f;
-            pan(many);
+            ++step;
+            apply(many);
         },
-        [&] { pan(few); });
+        [&] { apply(few); });
 }
 
-// A zoom: the scale changes, so every bar is laid out again (n log n).
+// A pan keeps the scale, so only the bars' places change, not their lanes.
+void PanTenThousandAgainstHundred(benchmark::State& state)
+{
+    RangeChangeTenThousandAgainstHundred(state, [](LinearAxis& axis, int step) {
+        axis.min = float(step % 2433) * 0.37f;
+        axis.max = axis.min + 20.0f;
+    });
+}
+
+// A zoom (20 s to about 1150 s): the lanes hang on the pixels, so every
+// bar is laid out again (n log n).
 void ZoomTenThousandAgainstHundred(benchmark::State& state)
 {
-    Runtime runtime;
-    Scene many(10000, 0.1f, 0.05f, false, 20.0f);
-    Scene few(100, 10.0f, 5.0f, false, 20.0f);
-    float span = 20.0f;
-    const auto zoom = [&span](Scene& scene) {
-        scene.axis.max = span;
-        scene.core.OnVisibleRangeChanged();
-    };
-    ReportAlternatingRatio(
-        state,
-        [&] {
-            span = span > 1000.0f ? 20.0f : span * 1.5f;
-            zoom(many);
-        },
-        [&] { zoom(few); });
+    RangeChangeTenThousandAgainstHundred(state, [](LinearAxis& axis, int step) {
+        axis.min = 0.0f;
+        axis.max = 20.0f * std::pow(1.5f, float(step % 11));
+    });
 }
 
 // Selecting an animation of 100,000 events: rows, bars, lanes (the

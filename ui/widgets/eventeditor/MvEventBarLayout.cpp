@@ -1,6 +1,7 @@
 #include "ui/widgets/eventeditor/MvEventBarLayout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <queue>
@@ -41,36 +42,37 @@ void MvLayoutEventBar(MvEventBar& bar, int laneZeroTop, const MvEventAnimRow& ro
     const float earliestEnd = animEnd * duration.min + start.max;
     const float latestEnd = animEnd * duration.max + start.max;
 
-    bar.minStartX = timeToX(start.min);
-    bar.maxStartX = timeToX(start.max);
-    bar.earlyAnimStartX = timeToX(earlyAnimStart);
-    bar.lateAnimStartX = timeToX(lateAnimStart);
-    bar.earliestEndX = timeToX(earliestEnd);
-    bar.latestEndX = timeToX(latestEnd);
-    bar.minBlendInEndX = timeToX(start.max + blendIn.min);
-    bar.maxBlendInEndX = timeToX(start.max + blendIn.max);
-    bar.hasBlendOut = !(blendOut.min < 0.0f || blendOut.max < 0.0f);
-    if (!bar.hasBlendOut)
-        bar.firstBlendOutStartX = bar.secondBlendOutStartX = -1;
+    MvEventBarPlace& place = bar.laidOut;
+    place.minStartX = timeToX(start.min);
+    place.maxStartX = timeToX(start.max);
+    place.earlyAnimStartX = timeToX(earlyAnimStart);
+    place.lateAnimStartX = timeToX(lateAnimStart);
+    place.earliestEndX = timeToX(earliestEnd);
+    place.latestEndX = timeToX(latestEnd);
+    place.minBlendInEndX = timeToX(start.max + blendIn.min);
+    place.maxBlendInEndX = timeToX(start.max + blendIn.max);
+    place.hasBlendOut = !(blendOut.min < 0.0f || blendOut.max < 0.0f);
+    if (!place.hasBlendOut)
+        place.firstBlendOutStartX = place.secondBlendOutStartX = -1;
     else
     {
-        bar.firstBlendOutStartX = timeToX(earliestEnd - blendOut.min);
-        bar.secondBlendOutStartX = timeToX(earliestEnd - blendOut.max);
+        place.firstBlendOutStartX = timeToX(earliestEnd - blendOut.min);
+        place.secondBlendOutStartX = timeToX(earliestEnd - blendOut.max);
     }
     bar.reversed = duration.min < 0.0f;
 
-    const int distance = std::abs(bar.earliestEndX - bar.maxStartX);
+    const int distance = std::abs(place.earliestEndX - place.maxStartX);
     if (distance < kMvEventMinimumBarWidth)
     {
         const int shift = bar.reversed ? -(kMvEventMinimumBarWidth - distance) : kMvEventMinimumBarWidth - distance;
-        bar.earliestEndX += shift;
-        bar.latestEndX += shift;
+        place.earliestEndX += shift;
+        place.latestEndX += shift;
     }
 
     const int middle = static_cast<int>((2.0 * laneZeroTop + 13.0) * 0.5);
-    const int left = std::min(bar.minStartX, bar.latestEndX);
-    const int right = std::max(bar.minStartX, bar.latestEndX);
-    bar.rect = {left, middle - 5, right - left + 1, 11};
+    const int left = place.Left();
+    const int right = place.Right();
+    place.rect = {left, middle - 5, right - left + 1, 11};
 }
 
 int MvEventLaneZeroTop(const MvEventTrackModel& model, int groupRow, int animRow, int trackTop, int scrollOffset)
@@ -92,21 +94,28 @@ struct ActiveBar
 
 // Lanes by a sweep over the left edges: each bar takes the lowest lane that
 // no bar still covering its left edge holds. Equal left edges keep the
-// row's order.
-void AssignLanes(std::vector<MvEventBar>& bars, int top, std::vector<size_t>& order)
+// row's order. The order and its reach of right edges stay with the row.
+void AssignLanes(MvEventAnimRow& row, int top)
 {
+    std::vector<MvEventBar>& bars = row.bars;
+    std::vector<uint32_t>& order = row.byLeft;
     order.resize(bars.size());
     for (size_t k = 0; k < bars.size(); ++k)
-        order[k] = k;
+        order[k] = static_cast<uint32_t>(k);
     std::stable_sort(order.begin(), order.end(),
-                     [&bars](size_t a, size_t b) { return bars[a].rect.x < bars[b].rect.x; });
+                     [&bars](uint32_t a, uint32_t b) { return bars[a].laidOut.rect.x < bars[b].laidOut.rect.x; });
+    row.reach.resize(bars.size());
     std::priority_queue<ActiveBar, std::vector<ActiveBar>, std::greater<>> active;
     std::priority_queue<int, std::vector<int>, std::greater<>> freeLanes;
     int lanes = 0;
-    for (size_t k : order)
+    int reach = INT_MIN;
+    for (size_t i = 0; i < order.size(); ++i)
     {
-        MvEventBar& bar = bars[k];
-        while (!active.empty() && active.top().right < bar.rect.x)
+        MvEventBar& bar = bars[order[i]];
+        MvEventRect& rect = bar.laidOut.rect;
+        reach = std::max(reach, rect.Right());
+        row.reach[i] = reach;
+        while (!active.empty() && active.top().right < rect.x)
         {
             freeLanes.push(active.top().lane);
             active.pop();
@@ -119,8 +128,8 @@ void AssignLanes(std::vector<MvEventBar>& bars, int top, std::vector<size_t>& or
             freeLanes.pop();
         }
         if (bar.lane > 0)
-            bar.rect.y = top + kMvEventLaneHeight * bar.lane;
-        active.push({bar.rect.Right(), bar.lane});
+            rect.y = top + kMvEventLaneHeight * bar.lane;
+        active.push({rect.Right(), bar.lane});
     }
 }
 
@@ -129,7 +138,7 @@ void AssignLanes(std::vector<MvEventBar>& bars, int top, std::vector<size_t>& or
 void MvLayoutEventBars(MvEventTrackModel& model, int trackTop, int scrollOffset, MvEventViewMode mode,
                        const MvEventTimeToX& timeToX)
 {
-    std::vector<size_t> order;
+    model.SetViewShift(0, 0);
     for (int i = 0; i < model.GetNumGroupRows(); ++i)
     {
         MvEventGroupRow& group = model.GetGroupRow(i);
@@ -141,30 +150,14 @@ void MvLayoutEventBars(MvEventTrackModel& model, int trackTop, int scrollOffset,
             const int top = MvEventLaneZeroTop(model, i, static_cast<int>(j), trackTop, scrollOffset);
             for (MvEventBar& bar : row.bars)
                 MvLayoutEventBar(bar, top, row, mode, timeToX);
-            AssignLanes(row.bars, top, order);
+            AssignLanes(row, top);
         }
     }
 }
 
 void MvShiftEventBars(MvEventTrackModel& model, int dx, int dy)
 {
-    if (dx == 0 && dy == 0)
-        return;
-    for (int i = 0; i < model.GetNumGroupRows(); ++i)
-        for (MvEventAnimRow& row : model.GetGroupRow(i).animRows)
-            for (MvEventBar& bar : row.bars)
-            {
-                for (int* x : {&bar.minStartX, &bar.maxStartX, &bar.earlyAnimStartX, &bar.lateAnimStartX,
-                               &bar.earliestEndX, &bar.latestEndX, &bar.minBlendInEndX, &bar.maxBlendInEndX})
-                    *x += dx;
-                if (bar.hasBlendOut)
-                {
-                    bar.firstBlendOutStartX += dx;
-                    bar.secondBlendOutStartX += dx;
-                }
-                bar.rect.x += dx;
-                bar.rect.y += dy;
-            }
+    model.SetViewShift(model.GetViewShiftX() + dx, model.GetViewShiftY() + dy);
 }
 
 MV_NAMESPACE_END

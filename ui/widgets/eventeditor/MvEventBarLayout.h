@@ -23,13 +23,16 @@ void MvLayoutEventBar(MvEventBar& bar, int laneZeroTop, const MvEventAnimRow& ro
 // Lays out every bar of every row (collapsed groups included, where they
 // would lie expanded) and assigns the lanes: over each row's bars ordered
 // by left edge, each bar takes the lowest lane free of the bars that still
-// cover its left edge (n log n in the bars of a row). trackTop is the track area's top, scrollOffset how far the
-// rows are scrolled up.
+// cover its left edge (n log n in the bars of a row). trackTop is the
+// track area's top, scrollOffset how far the rows are scrolled up. The
+// lanes hang on the bars' pixels (their overlaps, the minimum width), so a
+// change of scale lays every bar out again; a pan does not.
 void MvLayoutEventBars(MvEventTrackModel& model, int trackTop, int scrollOffset, MvEventViewMode mode,
                        const MvEventTimeToX& timeToX);
 
-// Moves every laid-out bar by dx, dy pixels, keeping the lanes: a pan
-// that keeps the scale.
+// Moves every laid-out bar by dx, dy pixels on screen, keeping the lanes:
+// a pan that keeps the scale. One shift for the whole model, whatever the
+// number of bars.
 void MvShiftEventBars(MvEventTrackModel& model, int dx, int dy);
 
 // The lane-0 top of animation row j of group row i on screen.

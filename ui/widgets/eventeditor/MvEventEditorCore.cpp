@@ -153,8 +153,12 @@ void MvEventEditorCore::PlaceBars()
     const MvEventRect& was = m_laidOut.area;
     const float span = max - min, spanWas = m_laidOut.max - m_laidOut.min;
     // The pixels of a time depend on the range only through its start when
-    // the span is the same (within rounding of the pan's arithmetic).
-    const bool sameScale = m_laidOut.valid && span > 0.0f && std::fabs(span - spanWas) <= spanWas * 1e-6f &&
+    // the span is the same, within the rounding of the pan's arithmetic: a
+    // pan moves both ends of the range, each rounded to its float.
+    const float rounding = (std::fabs(min) + std::fabs(max) + std::fabs(m_laidOut.min) + std::fabs(m_laidOut.max)) *
+                           (1.0f / 4194304.0f);  // 2^-22
+    const bool sameScale = m_laidOut.valid && span > 0.0f &&
+                           std::fabs(span - spanWas) <= std::max(spanWas * 1e-6f, rounding) &&
                            area.x == was.x && area.y == was.y && area.width == was.width &&
                            area.height == was.height;
     if (sameScale)
@@ -313,23 +317,29 @@ MvEventHit MvEventEditorCore::HitTest(int x, int y) const
     }
     if (!found)
         return hit;
-    for (const MvEventBar& bar : found->bars)
+    // Handles reach two pixels past a bar.
+    std::vector<uint32_t> near;
+    m_model.BarsMeeting(*found, x - 2, x + 2, near);
+    for (uint32_t k : near)
     {
+        const MvEventBar& bar = found->bars[k];
         if (!bar.event || bar.lane != lane)
             continue;
-        const MvEventRect widened{bar.rect.x - 2, bar.rect.y, bar.rect.width + 4, bar.rect.height};
+        const MvEventBarPlace place = m_model.Place(bar);
+        const MvEventRect& rect = place.rect;
+        const MvEventRect widened{rect.x - 2, rect.y, rect.width + 4, rect.height};
         if (!widened.Contains(x, y))
             continue;
         MvEventBarPart part = MvEventBarPart::None;
-        if (std::abs(x - bar.maxStartX) <= 2)
+        if (std::abs(x - place.maxStartX) <= 2)
             part = MvEventBarPart::StartMax;
-        else if (std::abs(x - bar.earliestEndX) <= 2)
+        else if (std::abs(x - place.earliestEndX) <= 2)
             part = MvEventBarPart::EndMin;
-        else if (std::abs(x - bar.minStartX) <= 2)
+        else if (std::abs(x - place.minStartX) <= 2)
             part = MvEventBarPart::StartMin;
-        else if (std::abs(x - bar.latestEndX) <= 2)
+        else if (std::abs(x - place.latestEndX) <= 2)
             part = MvEventBarPart::EndMax;
-        else if (x >= std::min(bar.minStartX, bar.latestEndX) && x <= std::max(bar.minStartX, bar.latestEndX))
+        else if (x >= place.Left() && x <= place.Right())
             part = MvEventBarPart::Body;
         if (part != MvEventBarPart::None)
             return {bar.event, part};
@@ -346,19 +356,24 @@ MvEventRect MvEventEditorCore::GetBandRect() const
 MvEventRect MvEventEditorCore::GetTimeLineArea(int x) const
 {
     int left = x, right = x;
+    std::vector<uint32_t> lit;
     for (int i = 0; i < m_model.GetNumGroupRows(); ++i)
         for (const MvEventAnimRow& row : m_model.GetGroupRow(i).animRows)
-            for (const MvEventBar& bar : row.bars)
+        {
+            m_model.BarsMeeting(row, x, x, lit);
+            for (uint32_t k : lit)
             {
-                const int from = std::min(bar.minStartX, bar.latestEndX);
-                const int to = std::max(bar.minStartX, bar.latestEndX);
+                const MvEventBarPlace place = m_model.Place(row.bars[k]);
+                const int from = place.Left();
+                const int to = place.Right();
                 if (from <= x && x < to)
                 {
                     // The outline's pen reaches a pixel past the bar.
-                    left = std::min(left, std::min(from, bar.maxStartX) - 1);
-                    right = std::max(right, std::max({to, bar.earliestEndX, bar.maxStartX + 6}) + 1);
+                    left = std::min(left, std::min(from, place.maxStartX) - 1);
+                    right = std::max(right, std::max({to, place.earliestEndX, place.maxStartX + 6}) + 1);
                 }
             }
+        }
     const MvEventRect& rows = m_regions.refreshArea;
     return {left - 1, rows.y, right - left + 3, rows.height};
 }
@@ -371,7 +386,7 @@ void MvEventEditorCore::SelectInRectangle(bool toggle)
         for (MvEventAnimRow& row : m_model.GetGroupRow(i).animRows)
             for (MvEventBar& bar : row.bars)
             {
-                const bool inside = bar.rect.Intersects(band);
+                const bool inside = m_model.Place(bar).rect.Intersects(band);
                 if (toggle)
                     bar.selected = inside ? !bar.selected : bar.selected;
                 else

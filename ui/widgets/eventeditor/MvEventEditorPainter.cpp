@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
@@ -164,9 +167,9 @@ private:
             selection[0].barPointer && selection[0].barPointer->event)
         {
             // The span the selected event and what it spawns can cover.
-            const MvEventBar& bar = *selection[0].barPointer;
-            const int left = std::min(bar.minStartX, bar.latestEndX);
-            const int right = std::max(bar.minStartX, bar.latestEndX);
+            const MvEventBarPlace place = m_core.GetModel().Place(*selection[0].barPointer);
+            const int left = place.Left();
+            const int right = place.Right();
             m_dc.SetBrush(wxBrush(Palette(MvPaletteEntry::PrimaryColourDark)));
             m_dc.DrawRectangle(left, ruler.y, right - left + 1, ruler.height);
         }
@@ -215,6 +218,7 @@ private:
         std::vector<wxPoint> links;
         int stripe = 0;
         const MvEventTrackModel& model = m_core.GetModel();
+        const bool linked = LinkedTakeEvent() != nullptr;
         const int line = model.GetLineHeight();
         for (int i = 0; i < model.GetNumGroupRows(); ++i)
         {
@@ -238,8 +242,23 @@ private:
                 const wxColour label = Palette(row.anim ? MvPaletteEntry::BaseColour8 : MvPaletteEntry::PrimaryColourLight);
                 m_dc.SetTextForeground(label);
                 m_dc.DrawText(wxString::FromUTF8(row.name.GetAsCstr()), track.x + 2, rowTop);
-                for (const MvEventBar& bar : row.bars)
-                    Bar(bar, row, links);
+                // The links join bars wherever they lie; otherwise only the
+                // bars in view are looked at.
+                if (linked)
+                    for (const MvEventBar& bar : row.bars)
+                        Bar(bar, row, links);
+                else
+                {
+                    model.BarsMeeting(row, track.x, track.GetRight(), m_visible);
+                    if (m_in.thinCrowdedBars)
+                        ThinCrowdedBars(row);
+                    // Lanes below or above the track area draw nothing.
+                    const int shiftY = model.GetViewShiftY();
+                    for (uint32_t k : m_visible)
+                        if (k != kThinned && row.bars[k].laidOut.rect.y + shiftY <= track.GetBottom() &&
+                            row.bars[k].laidOut.rect.Bottom() + shiftY >= track.y)
+                            Bar(row.bars[k], row, links);
+                }
                 rowTop += height;
             }
         }
@@ -259,10 +278,10 @@ private:
         m_dc.DestroyClippingRegion();
     }
 
-    BarColours Colours(const MvEventBar& bar) const
+    BarColours Colours(const MvEventBar& bar, const MvEventBarPlace& place) const
     {
-        const int left = std::min(bar.minStartX, bar.latestEndX);
-        const int right = std::max(bar.minStartX, bar.latestEndX);
+        const int left = place.Left();
+        const int right = place.Right();
         if (m_in.currentTimeX >= 0 && left <= m_in.currentTimeX && m_in.currentTimeX < right)
             return {Palette(bar.selected ? MvPaletteEntry::AccentColourLight : MvPaletteEntry::PrimaryColourMedium),
                     Palette(bar.selected ? MvPaletteEntry::AccentColourMedium : MvPaletteEntry::PrimaryColourDark),
@@ -274,43 +293,54 @@ private:
                 Palette(MvPaletteEntry::SecondaryColourVeryDark)};
     }
 
-    void Bar(const MvEventBar& bar, const MvEventAnimRow& row, std::vector<wxPoint>& links)
+    // The selected bar of the take view when it is the one take event
+    // selected: its parent and children are linked to it.
+    const MvEventBar* LinkedTakeEvent() const
     {
-        const int top = bar.rect.y;
-        const int bottom = bar.rect.Bottom();
-        const int mid = (top + bottom) / 2;
-        wxColour outline = kBarOutline;
         const auto& selection = m_core.GetModel().GetSelection();
         if (m_core.GetViewMode() == MvEventViewMode::Take && selection.size() == 1 && selection[0].barPointer &&
-            selection[0].barPointer->event && selection[0].barPointer->event->GetEventType() == 2 && bar.event &&
-            bar.event->GetEventType() == 2)
+            selection[0].barPointer->event && selection[0].barPointer->event->GetEventType() == 2)
+            return selection[0].barPointer;
+        return nullptr;
+    }
+
+    void Bar(const MvEventBar& bar, const MvEventAnimRow& row, std::vector<wxPoint>& links)
+    {
+        const MvEventBarPlace place = m_core.GetModel().Place(bar);
+        const int top = place.rect.y;
+        const int bottom = place.rect.Bottom();
+        const int mid = (top + bottom) / 2;
+        wxColour outline = kBarOutline;
+        if (const MvEventBar* chosenBar = LinkedTakeEvent(); chosenBar && bar.event && bar.event->GetEventType() == 2)
         {
-            const MvEventBar& chosen = *selection[0].barPointer;
-            const MvEvent& selected = *static_cast<const MvEvent*>(chosen.event);
+            const MvEventBarPlace chosen = m_core.GetModel().Place(*chosenBar);
+            const MvEvent& selected = *static_cast<const MvEvent*>(chosenBar->event);
             const MvEvent& self = *static_cast<const MvEvent*>(bar.event);
             if (selected.GetId() == self.GetParentId())
             {
                 outline = kChildOutline;
                 links.emplace_back(chosen.maxStartX, chosen.rect.Bottom());
-                links.emplace_back(bar.maxStartX, top);
+                links.emplace_back(place.maxStartX, top);
             }
             if (self.GetId() == selected.GetParentId())
             {
                 outline = kParentOutline;
-                links.emplace_back(bar.maxStartX, top);
+                links.emplace_back(place.maxStartX, top);
                 links.emplace_back(chosen.maxStartX, chosen.rect.Bottom());
             }
         }
         const wxRect track = Rect(m_regions.trackArea);
-        if (!track.Intersects(Rect(bar.rect)))
+        if (!track.Intersects(Rect(place.rect)))
             return;
         m_dc.SetPen(wxPen(outline));
-        const BarColours colours = Colours(bar);
-        if (bar.maxStartX != bar.minStartX)
-            DrawBanded(m_dc, wxRect(bar.minStartX, top, bar.maxStartX - bar.minStartX + 6, bottom - top), colours);
-        if (bar.latestEndX != bar.earliestEndX)
-            DrawBanded(m_dc, wxRect(bar.earliestEndX, top, bar.latestEndX - bar.earliestEndX, bottom - top), colours);
-        const wxRect main(bar.maxStartX, mid - 5, bar.earliestEndX - bar.maxStartX + 1, 10);
+        const BarColours colours = Colours(bar, place);
+        if (place.maxStartX != place.minStartX)
+            DrawBanded(m_dc, wxRect(place.minStartX, top, place.maxStartX - place.minStartX + 6, bottom - top),
+                       colours);
+        if (place.latestEndX != place.earliestEndX)
+            DrawBanded(m_dc, wxRect(place.earliestEndX, top, place.latestEndX - place.earliestEndX, bottom - top),
+                       colours);
+        const wxRect main(place.maxStartX, mid - 5, place.earliestEndX - place.maxStartX + 1, 10);
 
         bool envelope = false;
         if (bar.event && row.anim && m_in.timeAtX &&
@@ -330,8 +360,8 @@ private:
                 const double end = std::fabs(row.anim->GetEndTime());
                 if (m_core.GetViewMode() == MvEventViewMode::Template && e.GetBlendUnscaled())
                     bi /= d, bo /= d;
-                const int from = std::min(bar.maxStartX, bar.earliestEndX);
-                const int to = std::max(bar.maxStartX, bar.earliestEndX);
+                const int from = std::min(place.maxStartX, place.earliestEndX);
+                const int to = std::max(place.maxStartX, place.earliestEndX);
                 const int visibleFrom = std::max(from, track.x);
                 const int visibleTo = std::min(to, track.GetRight() + 1);
                 // One picture a bar, column by column: a line per column
@@ -368,7 +398,8 @@ private:
             m_dc.SetPen(wxPen(marker));
             m_dc.SetBrush(wxBrush(marker));
             const wxPoint corners[] = {{0, 0}, {0, 6}, {4, 3}};
-            const wxPoint at = bar.reversed ? wxPoint(bar.minStartX - 6, top + 1) : wxPoint(bar.earliestEndX - 5, top + 1);
+            const wxPoint at =
+                bar.reversed ? wxPoint(place.minStartX - 6, top + 1) : wxPoint(place.earliestEndX - 5, top + 1);
             m_dc.DrawPolygon(3, corners, at.x, at.y);
         }
         if (m_core.GetShowIds() && bar.event)
@@ -376,8 +407,123 @@ private:
             const int id = m_core.GetViewMode() == MvEventViewMode::Take && bar.event->GetEventType() == 2
                                ? static_cast<const MvEvent*>(bar.event)->GetTemplateId()
                                : bar.event->GetId();
-            m_dc.DrawText(wxString::Format("%d", id), bar.maxStartX, top - 4);
+            m_dc.DrawText(wxString::Format("%d", id), place.maxStartX, top - 4);
         }
+    }
+
+    // Zoomed out, events shorter than a pixel are all drawn at the minimum
+    // width and a lane holds them edge to edge: such a run of plain bars is
+    // drawn as one picture of its outlines and fills, not a rectangle a
+    // bar. The picture differs only where the pen rounds the corners that
+    // no neighbour covers (square here).
+    void ThinCrowdedBars(const MvEventAnimRow& row)
+    {
+        if (!m_in.timeAtX || m_core.GetShowIds())
+            return;
+        const wxRect track = Rect(m_regions.trackArea);
+        const double pixel = std::fabs(double(m_in.timeAtX(track.x + 1)) - double(m_in.timeAtX(track.x)));
+        m_plainFill = Palette(MvPaletteEntry::SecondaryColourMedium);
+        m_litFill = Palette(MvPaletteEntry::PrimaryColourMedium);
+        m_runBars.clear();
+        for (size_t i = 0; i < m_visible.size(); ++i)
+        {
+            const MvEventBar& bar = row.bars[m_visible[i]];
+            const int y = bar.laidOut.rect.y + m_core.GetModel().GetViewShiftY();
+            if (y > track.GetBottom() || y + bar.laidOut.rect.height <= track.y ||
+                !IsPlainAndShorterThan(bar, row, pixel))
+                continue;
+            m_runBars.push_back({bar.lane, bar.laidOut.maxStartX + m_core.GetModel().GetViewShiftX(), y, i});
+        }
+        SortByLaneAndX();
+        size_t begin = 0;
+        for (size_t end = 1; end <= m_runBars.size(); ++end)
+        {
+            // Outlines reach a pixel left of a bar: 12 apart they still meet.
+            const bool meets = end < m_runBars.size() && m_runBars[end].lane == m_runBars[end - 1].lane &&
+                               m_runBars[end].x - m_runBars[end - 1].x <= kMvEventMinimumBarWidth + 2;
+            if (meets)
+                continue;
+            if (end - begin >= 2)
+                DrawRun(begin, end);
+            begin = end;
+        }
+    }
+
+    // Counted into their lanes, each lane's bars keep the row's order, which
+    // is mostly their order in x already. Bars of one lane never share an x.
+    void SortByLaneAndX()
+    {
+        int lanes = 0;
+        for (const RunBar& bar : m_runBars)
+            lanes = std::max(lanes, bar.lane + 1);
+        m_laneStarts.assign(static_cast<size_t>(lanes) + 1, 0);
+        for (const RunBar& bar : m_runBars)
+            ++m_laneStarts[static_cast<size_t>(bar.lane) + 1];
+        for (size_t lane = 1; lane < m_laneStarts.size(); ++lane)
+            m_laneStarts[lane] += m_laneStarts[lane - 1];
+        m_sorted.resize(m_runBars.size());
+        std::vector<size_t> next(m_laneStarts.begin(), m_laneStarts.end() - 1);
+        for (const RunBar& bar : m_runBars)
+            m_sorted[next[static_cast<size_t>(bar.lane)]++] = bar;
+        const auto byX = [](const RunBar& a, const RunBar& b) { return a.x < b.x; };
+        for (size_t lane = 0; lane + 1 < m_laneStarts.size(); ++lane)
+        {
+            const auto from = m_sorted.begin() + static_cast<std::ptrdiff_t>(m_laneStarts[lane]);
+            const auto to = m_sorted.begin() + static_cast<std::ptrdiff_t>(m_laneStarts[lane + 1]);
+            if (!std::is_sorted(from, to, byX))
+                std::sort(from, to, byX);
+        }
+        m_runBars.swap(m_sorted);
+    }
+
+    static bool IsPlainAndShorterThan(const MvEventBar& bar, const MvEventAnimRow& row, double pixel)
+    {
+        if (!bar.event || bar.selected || bar.reversed || bar.event->GetPersist())
+            return false;
+        const MvEventBarPlace& p = bar.laidOut;
+        if (p.maxStartX != p.minStartX || p.latestEndX != p.earliestEndX ||
+            p.earliestEndX - p.maxStartX != kMvEventMinimumBarWidth)
+            return false;
+        if (row.anim && (bar.event->GetBlendInRange().min > 0.0f || bar.event->GetBlendOutRange().min > 0.0f))
+            return false;
+        const double end = row.anim ? row.anim->GetEndTime() : 1.0;
+        const MvRange duration = bar.event->GetDurationRange();
+        return std::fabs(end * duration.min) < pixel && std::fabs(end * duration.max) < pixel;
+    }
+
+    // A run of bars of one lane, [begin, end) of m_runBars, as the 2-pixel
+    // pen of Bar() draws each: a 12 by 11 outline around an 8 by 7 fill.
+    void DrawRun(size_t begin, size_t end)
+    {
+        constexpr int kHeight = 11;
+        const int left = m_runBars[begin].x - 1;
+        const int width = m_runBars[end - 1].x + kMvEventMinimumBarWidth + 1 - left;
+        wxImage strip(width, kHeight, false);
+        unsigned char* rgb = strip.GetData();
+        const auto fillSpan = [](unsigned char* at, int pixels, const wxColour& colour) {
+            const unsigned char r = colour.Red(), g = colour.Green(), b = colour.Blue();
+            for (int k = 0; k < pixels; ++k, at += 3)
+                at[0] = r, at[1] = g, at[2] = b;
+        };
+        // Two rows of outline, seven of fills between outlines, two of outline.
+        const size_t rowBytes = 3 * static_cast<size_t>(width);
+        unsigned char* middle = rgb + 2 * rowBytes;
+        fillSpan(middle, width, kBarOutline);
+        for (size_t r = begin; r < end; ++r)
+        {
+            // Bars of runs are never selected: lit by the current time or plain (Colours()).
+            const int x = m_runBars[r].x;
+            const bool lit = m_in.currentTimeX >= 0 && x <= m_in.currentTimeX &&
+                             m_in.currentTimeX < x + kMvEventMinimumBarWidth;
+            fillSpan(middle + 3 * (x + 1 - left), kMvEventMinimumBarWidth - 2, lit ? m_litFill : m_plainFill);
+            m_visible[m_runBars[r].visible] = kThinned;
+        }
+        for (int y = 3; y < kHeight - 2; ++y)
+            std::memcpy(rgb + y * rowBytes, middle, rowBytes);
+        fillSpan(rgb, width, kBarOutline);
+        for (int y : {1, kHeight - 2, kHeight - 1})
+            std::memcpy(rgb + y * rowBytes, rgb, rowBytes);
+        m_dc.DrawBitmap(wxBitmap(strip), left, m_runBars[begin].y - 1);
     }
 
     void GroupNames()
@@ -417,10 +563,24 @@ private:
         }
     }
 
+    // A bar that may join a run: its lane, main x and top, and where it is
+    // in m_visible.
+    struct RunBar
+    {
+        int lane, x, y;
+        size_t visible;
+    };
+    static constexpr uint32_t kThinned = UINT32_MAX;
+
     wxDC& m_dc;
     const MvEventPaintInput& m_in;
     const MvEventEditorCore& m_core;
     const MvEventRegions& m_regions;
+    // The bars of the row being drawn that lie in view, in row order.
+    std::vector<uint32_t> m_visible;
+    std::vector<RunBar> m_runBars, m_sorted;
+    std::vector<size_t> m_laneStarts;
+    wxColour m_plainFill, m_litFill;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/widgets/eventeditor/MvEventTrackModel.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "runtime/actor/MvActor.h"
@@ -104,7 +105,11 @@ void MvEventTrackModel::ClearBars()
 {
     for (MvEventGroupRow& group : m_groups)
         for (MvEventAnimRow& row : group.animRows)
+        {
             row.bars.clear();
+            row.byLeft.clear();
+            row.reach.clear();
+        }
     // The entries pointed into the old bars; their ids stay for a reselect.
     for (MvEventSelectionEntry& entry : m_selection)
         entry.barPointer = nullptr;
@@ -127,6 +132,64 @@ bool MvEventTrackModel::AddBar(const MvGenericEvent* event)
             }
     }
     return false;
+}
+
+MvEventBarPlace MvEventTrackModel::Place(const MvEventBar& bar) const
+{
+    MvEventBarPlace place = bar.laidOut;
+    if (m_shiftX == 0 && m_shiftY == 0)
+        return place;
+    for (int* x : {&place.minStartX, &place.maxStartX, &place.earlyAnimStartX, &place.lateAnimStartX,
+                   &place.earliestEndX, &place.latestEndX, &place.minBlendInEndX, &place.maxBlendInEndX})
+        *x += m_shiftX;
+    if (place.hasBlendOut)
+    {
+        place.firstBlendOutStartX += m_shiftX;
+        place.secondBlendOutStartX += m_shiftX;
+    }
+    place.rect.x += m_shiftX;
+    place.rect.y += m_shiftY;
+    return place;
+}
+
+void MvEventTrackModel::BarsMeeting(const MvEventAnimRow& row, int left, int right,
+                                    std::vector<uint32_t>& found) const
+{
+    found.clear();
+    const auto meets = [&](const MvEventBar& bar) {
+        return bar.laidOut.rect.x + m_shiftX <= right && bar.laidOut.rect.Right() + m_shiftX >= left;
+    };
+    const size_t count = row.bars.size();
+    // Bars not laid out since they were added: no order to search.
+    if (row.byLeft.size() != count || row.reach.size() != count)
+    {
+        for (size_t k = 0; k < count; ++k)
+            if (meets(row.bars[k]))
+                found.push_back(static_cast<uint32_t>(k));
+        return;
+    }
+    // The first bar of the order that reaches left, to the first that
+    // starts right of right.
+    const size_t from = static_cast<size_t>(
+        std::lower_bound(row.reach.begin(), row.reach.end(), left - m_shiftX) - row.reach.begin());
+    const size_t to = static_cast<size_t>(
+        std::upper_bound(row.byLeft.begin(), row.byLeft.end(), right - m_shiftX,
+                         [&row](int x, uint32_t k) { return x < row.bars[k].laidOut.rect.x; }) -
+        row.byLeft.begin());
+    if (to <= from)
+        return;
+    // Most of the row in the span: a pass in row order is cheaper than a sort.
+    if (to - from > count / 4)
+    {
+        for (size_t k = 0; k < count; ++k)
+            if (meets(row.bars[k]))
+                found.push_back(static_cast<uint32_t>(k));
+        return;
+    }
+    for (size_t i = from; i < to; ++i)
+        if (meets(row.bars[row.byLeft[i]]))
+            found.push_back(row.byLeft[i]);
+    std::sort(found.begin(), found.end());
 }
 
 template <typename Visit>

@@ -42,13 +42,9 @@ struct MvEventRect
     bool Contains(int px, int py) const { return px >= x && px <= Right() && py >= y && py <= Bottom(); }
 };
 
-struct MvEventBar
+// A bar's pixels: its rectangle in its lane and the x of its times.
+struct MvEventBarPlace
 {
-    const MvGenericEvent* event = nullptr;
-    // The values shown and edited while the bar is selected (template view).
-    MvChildEvent workingCopy;
-    bool selected = false;
-    bool reversed = false;  // the minimum duration scale is negative
     MvEventRect rect;
     int minStartX = 0, maxStartX = 0;
     int earlyAnimStartX = 0, lateAnimStartX = 0;
@@ -56,6 +52,21 @@ struct MvEventBar
     int minBlendInEndX = 0, maxBlendInEndX = 0;
     int firstBlendOutStartX = 0, secondBlendOutStartX = 0;  // -1 without a blend-out
     bool hasBlendOut = false;
+    // The horizontal span, min and max of the minimum start and latest end.
+    int Left() const { return minStartX < latestEndX ? minStartX : latestEndX; }
+    int Right() const { return minStartX < latestEndX ? latestEndX : minStartX; }
+};
+
+struct MvEventBar
+{
+    const MvGenericEvent* event = nullptr;
+    // The values shown and edited while the bar is selected (template view).
+    MvChildEvent workingCopy;
+    bool selected = false;
+    bool reversed = false;  // the minimum duration scale is negative
+    // Where the last layout put the bar; on screen it lies moved by the
+    // model's view shift (MvEventTrackModel::Place).
+    MvEventBarPlace laidOut;
     int lane = 0;
 };
 
@@ -64,6 +75,11 @@ struct MvEventAnimRow
     MvName name;
     MvAnim* anim = nullptr;  // null when the actor has no such animation
     std::vector<MvEventBar> bars;
+    // Made by the layout: the bars by laid-out left edge, and the rightmost
+    // laid-out right edge of each prefix of that order, so that a span of
+    // pixels finds its bars by binary search.
+    std::vector<uint32_t> byLeft;
+    std::vector<int> reach;
 
     int GetHeight(int lineHeight) const;
     // The row's animation's end time, 1 without one.
@@ -119,6 +135,16 @@ public:
     void BuildRows(const MvAnim* anim, MvEventViewMode mode);
     void FillBars(const MvAnim* anim, MvEventViewMode mode);
 
+    // Pans since the last layout move every bar alike: one shift for all.
+    void SetViewShift(int dx, int dy) { m_shiftX = dx, m_shiftY = dy; }
+    int GetViewShiftX() const { return m_shiftX; }
+    int GetViewShiftY() const { return m_shiftY; }
+    // Where the bar lies on screen.
+    MvEventBarPlace Place(const MvEventBar& bar) const;
+    // The indices, in row order, of the row's bars whose horizontal span
+    // on screen meets [left, right].
+    void BarsMeeting(const MvEventAnimRow& row, int left, int right, std::vector<uint32_t>& found) const;
+
     const std::vector<MvEventSelectionEntry>& GetSelection() const { return m_selection; }
     void RebuildSelection();
     void ClearSelection();
@@ -134,6 +160,7 @@ private:
     static void ForEachEvent(const MvAnim* anim, MvEventViewMode mode, Visit visit);
 
     int m_lineHeight;
+    int m_shiftX = 0, m_shiftY = 0;
     std::vector<MvEventGroupRow> m_groups;
     std::vector<MvEventSelectionEntry> m_selection;
 };

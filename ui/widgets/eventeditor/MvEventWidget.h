@@ -128,6 +128,8 @@ struct MvEventPaintInput
     int currentTimeX = -1;
     // The time at an x of the track area, for the blend envelopes.
     std::function<float(int)> timeAtX;
+    // Zoomed out, runs of bars shorter than a pixel drawn as one picture.
+    bool thinCrowdedBars = true;
 };
 void MvPaintEventEditor(wxDC& dc, const MvEventPaintInput& input);
 

@@ -63,17 +63,17 @@ void PairwiseLayout(MvEventTrackModel& model)
     for (MvEventBar& bar : row.bars)
     {
         MvLayoutEventBar(bar, top, row, MvEventViewMode::Template, TimeToX);
-        const auto at = std::upper_bound(ordered.begin(), ordered.end(), bar.rect.x,
-                                         [](int x, const MvEventBar* other) { return x < other->rect.x; });
+        const auto at = std::upper_bound(ordered.begin(), ordered.end(), bar.laidOut.rect.x,
+                                         [](int x, const MvEventBar* other) { return x < other->laidOut.rect.x; });
         ordered.insert(at, &bar);
     }
     for (int pass = 0; pass < 2; ++pass)
         for (size_t q = 0; q < ordered.size(); ++q)
             for (size_t p = q + 1; p < ordered.size(); ++p)
-                if (ordered[q]->rect.Intersects(ordered[p]->rect))
+                if (ordered[q]->laidOut.rect.Intersects(ordered[p]->laidOut.rect))
                 {
                     ordered[p]->lane = ordered[q]->lane + 1;
-                    ordered[p]->rect.y = top + kMvEventLaneHeight * ordered[p]->lane;
+                    ordered[p]->laidOut.rect.y = top + kMvEventLaneHeight * ordered[p]->lane;
                 }
 }
 
@@ -111,9 +111,9 @@ TEST(EventBarLayout, SweepGivesThePairwiseLanes)
         {
             SCOPED_TRACE(k);
             EXPECT_EQ(got[k].lane, want[k].lane);
-            EXPECT_EQ(got[k].rect.x, want[k].rect.x);
-            EXPECT_EQ(got[k].rect.y, want[k].rect.y);
-            EXPECT_EQ(got[k].rect.width, want[k].rect.width);
+            EXPECT_EQ(got[k].laidOut.rect.x, want[k].laidOut.rect.x);
+            EXPECT_EQ(got[k].laidOut.rect.y, want[k].laidOut.rect.y);
+            EXPECT_EQ(got[k].laidOut.rect.width, want[k].laidOut.rect.width);
         }
     }
 }
@@ -137,16 +137,61 @@ TEST(EventBarLayout, BarsOfOneLaneNeverMeetAndTakeTheLowestFreeLane)
             for (size_t q = 0; q < bars.size(); ++q)
             {
                 // Across lanes the rectangles lie apart: compare the spans.
-                if (q == p || bars[q].rect.x > bars[p].rect.Right() || bars[p].rect.x > bars[q].rect.Right())
+                if (q == p || bars[q].laidOut.rect.x > bars[p].laidOut.rect.Right() || bars[p].laidOut.rect.x > bars[q].laidOut.rect.Right())
                     continue;
                 ASSERT_NE(bars[q].lane, bars[p].lane) << "round " << round << ", bars " << p << " and " << q;
                 // The lanes below p's are held by bars that start before it.
-                const bool earlier = bars[q].rect.x < bars[p].rect.x || (bars[q].rect.x == bars[p].rect.x && q < p);
+                const bool earlier = bars[q].laidOut.rect.x < bars[p].laidOut.rect.x || (bars[q].laidOut.rect.x == bars[p].laidOut.rect.x && q < p);
                 if (earlier)
                     taken[static_cast<size_t>(bars[q].lane)] = true;
             }
             for (int lane = 0; lane < bars[p].lane; ++lane)
                 ASSERT_TRUE(taken[static_cast<size_t>(lane)]) << "round " << round << ", bar " << p;
+        }
+    }
+}
+
+// The bars a span of pixels finds by binary search are those a look at
+// every bar finds, in row order, before and after pans.
+TEST(EventBarLayout, BarsMeetingASpanAreThoseEveryBarWouldGive)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> start(0.0f, 30.0f), length(0.0f, 3.0f);
+    std::uniform_int_distribution<int> edge(-200, 3200), shift(-500, 500);
+    for (int round = 0; round < 10; ++round)
+    {
+        std::vector<Span> spans(200);
+        for (Span& s : spans)
+            s = {start(random), length(random)};
+        // Long ones, reversed ones and instants among them.
+        spans[3] = {1.0f, 20.0f};
+        spans[5] = {12.0f, -2.0f};
+        spans[7] = {8.0f, 0.0f};
+        const std::vector<MvChildEvent> events = Events(spans);
+        MvEventTrackModel model = OneRow(events);
+        MvLayoutEventBars(model, kTrackTop, 0, MvEventViewMode::Template, TimeToX);
+        const MvEventAnimRow& row = model.GetGroupRow(0).animRows[0];
+        for (int pan = 0; pan < 3; ++pan)
+        {
+            for (int query = 0; query < 20; ++query)
+            {
+                int left = edge(random), right = edge(random);
+                if (query % 5 == 0)
+                    right = left;
+                if (right < left)
+                    std::swap(left, right);
+                std::vector<uint32_t> expected;
+                for (size_t k = 0; k < row.bars.size(); ++k)
+                {
+                    const MvEventRect rect = model.Place(row.bars[k]).rect;
+                    if (rect.x <= right && rect.Right() >= left)
+                        expected.push_back(static_cast<uint32_t>(k));
+                }
+                std::vector<uint32_t> found;
+                model.BarsMeeting(row, left, right, found);
+                ASSERT_EQ(found, expected) << "round " << round << ", pan " << pan << ", " << left << " to " << right;
+            }
+            MvShiftEventBars(model, shift(random), 0);
         }
     }
 }
@@ -159,18 +204,25 @@ TEST(EventBarLayout, AShiftMovesEveryPositionButAMissingBlendOut)
     MvLayoutEventBars(model, kTrackTop, 0, MvEventViewMode::Template, TimeToX);
     const std::vector<MvEventBar> before = model.GetGroupRow(0).animRows[0].bars;
     MvShiftEventBars(model, -30, 7);
+    MvShiftEventBars(model, 5, 0);
     const auto& after = model.GetGroupRow(0).animRows[0].bars;
     for (size_t k = 0; k < after.size(); ++k)
     {
         SCOPED_TRACE(k);
+        const MvEventBarPlace was = before[k].laidOut;
+        const MvEventBarPlace now = model.Place(after[k]);
         EXPECT_EQ(after[k].lane, before[k].lane);
-        EXPECT_EQ(after[k].rect.x, before[k].rect.x - 30);
-        EXPECT_EQ(after[k].rect.y, before[k].rect.y + 7);
-        EXPECT_EQ(after[k].minStartX, before[k].minStartX - 30);
-        EXPECT_EQ(after[k].latestEndX, before[k].latestEndX - 30);
+        EXPECT_EQ(now.rect.x, was.rect.x - 25);
+        EXPECT_EQ(now.rect.y, was.rect.y + 7);
+        EXPECT_EQ(now.rect.width, was.rect.width);
+        EXPECT_EQ(now.minStartX, was.minStartX - 25);
+        EXPECT_EQ(now.latestEndX, was.latestEndX - 25);
     }
-    EXPECT_EQ(after[0].firstBlendOutStartX, -1);
-    EXPECT_EQ(after[1].firstBlendOutStartX, before[1].firstBlendOutStartX - 30);
+    EXPECT_EQ(model.Place(after[0]).firstBlendOutStartX, -1);
+    EXPECT_EQ(model.Place(after[1]).firstBlendOutStartX, before[1].laidOut.firstBlendOutStartX - 25);
+    // A layout starts again from the screen's pixels.
+    MvLayoutEventBars(model, kTrackTop, 0, MvEventViewMode::Template, TimeToX);
+    EXPECT_EQ(model.Place(after[0]).rect.x, before[0].laidOut.rect.x);
 }
 
 }  // namespace

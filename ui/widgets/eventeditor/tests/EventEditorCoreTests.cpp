@@ -115,10 +115,16 @@ protected:
     {
         return core.GetModel().GetGroupRow(group).animRows[size_t(row)].bars[size_t(bar)];
     }
+    // Where the bar lies on screen.
+    MvEventBarPlace Place(int group, int row, int bar = 0)
+    {
+        return core.GetModel().Place(Bar(group, row, bar));
+    }
     // The middle of a bar, where the body is.
     MvEventPointer Middle(const MvEventBar& bar, bool ctrl = false)
     {
-        return {(bar.maxStartX + bar.earliestEndX) / 2, bar.rect.y + 5, ctrl};
+        const MvEventBarPlace place = core.GetModel().Place(bar);
+        return {(place.maxStartX + place.earliestEndX) / 2, place.rect.y + 5, ctrl};
     }
     void Click(const MvEventPointer& p)
     {
@@ -159,7 +165,7 @@ TEST_F(EventEditor, RowsInFirstSeenOrderWithMissingGroupsAndAnimations)
 
 TEST_F(EventEditor, BarGeometryLanesAndMinimumWidth)
 {
-    const MvEventBar& nodBar = Bar(0, 0);
+    const MvEventBarPlace nodBar = Place(0, 0);
     // Lane-0 top: track top + header + label line.
     const int top = core.GetRegions().trackArea.y + 18 + kLine;
     EXPECT_EQ(nodBar.rect.y, top + 1);
@@ -175,12 +181,12 @@ TEST_F(EventEditor, BarGeometryLanesAndMinimumWidth)
     talk->GetEventTemplate().AddEvent(Event("Face", "Smile", 1.5f, -0.001f));
     core.OnDataChanged(0x80, true);
     EXPECT_EQ(Bar(0, 0, 1).lane, 1);
-    EXPECT_EQ(Bar(0, 0, 1).rect.y, top + 14);
+    EXPECT_EQ(Place(0, 0, 1).rect.y, top + 14);
     EXPECT_EQ(core.GetModel().GetGroupRow(0).animRows[0].GetHeight(kLine), 14 + kLine + 14);
-    const MvEventBar& tiny = Bar(1, 0, 1);
+    const MvEventBarPlace tiny = Place(1, 0, 1);
     EXPECT_EQ(tiny.earliestEndX - tiny.maxStartX, 10);
-    const MvEventBar& reversed = Bar(1, 0, 2);
-    EXPECT_TRUE(reversed.reversed);
+    const MvEventBarPlace reversed = Place(1, 0, 2);
+    EXPECT_TRUE(Bar(1, 0, 2).reversed);
     EXPECT_EQ(reversed.maxStartX - reversed.earliestEndX, 10);
 }
 
@@ -295,7 +301,7 @@ TEST_F(EventEditor, TakeViewAllowsOnlyViewingTools)
 
 TEST_F(EventEditor, HitTestFindsHandlesWithinTwoPixelsStartMaxFirst)
 {
-    const MvEventBar& bar = Bar(0, 0);  // Nod: start 80, end 480
+    const MvEventBarPlace bar = Place(0, 0);  // Nod: start 80, end 480
     const int y = bar.rect.y + 5;
     const struct
     {
@@ -327,7 +333,7 @@ TEST_F(EventEditor, ClickSelectsThenDragMovesAndCommitsRelativeToTheEvent)
     EXPECT_EQ(core.GetDragMode(), MvEventDragMode::MoveBars);
     core.Motion({from.x + 20, from.y});
     core.Motion({from.x + 40, from.y});
-    EXPECT_EQ(Bar(0, 0).minStartX, 80 + 40);
+    EXPECT_EQ(Place(0, 0).minStartX, 80 + 40);
     core.LeftUp({from.x + 40, from.y});
     EXPECT_EQ(services.lines, (std::vector<std::string>{
         "batch",
@@ -372,7 +378,7 @@ TEST_F(EventEditor, HandleDragsRescaleTheDurationOrClampTheStart)
     services.max = 5.0f;
     core.OnVisibleRangeChanged();
     Click(Middle(Bar(1, 0)));
-    const int y = Bar(1, 0).rect.y + 5;
+    const int y = Place(1, 0).rect.y + 5;
     const struct
     {
         int fromX;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/frame.h>
 
@@ -13,6 +16,8 @@
 #include "app/MvStudioApp.h"
 #include "app/tests/MvTempFolder.h"
 #include "console/MvVM.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/sdk/MvSDK.h"
 #include "session/MvSessionProxy.h"
@@ -159,7 +164,7 @@ TEST_F(EventWidgetPaint, TemplateViewWithLanesEnvelopesAndAMissingGroup)
 
     // One bar selected and Show IDs on.
     MvEventEditorCore& core = widget->GetCore();
-    const MvEventBar& smile = model.GetGroupRow(1).animRows[0].bars[0];
+    const MvEventBarPlace smile = model.Place(model.GetGroupRow(1).animRows[0].bars[0]);
     // Through the window, as the user clicks it.
     const wxPoint at((smile.maxStartX + smile.earliestEndX) / 2, smile.rect.y + 5);
     for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
@@ -194,7 +199,8 @@ TEST_F(EventWidgetPaint, TakeViewAfterANewTake)
             if (std::string(row.name.GetAsCstr()) == "Nod" && !row.bars.empty())
                 nod = &row.bars[0];
     ASSERT_NE(nod, nullptr);
-    const wxPoint at((nod->maxStartX + nod->earliestEndX) / 2, nod->rect.y + 5);
+    const MvEventBarPlace place = model.Place(*nod);
+    const wxPoint at((place.maxStartX + place.earliestEndX) / 2, place.rect.y + 5);
     for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
     {
         wxMouseEvent mouse(type);
@@ -209,6 +215,146 @@ TEST_F(EventWidgetPaint, TakeViewAfterANewTake)
 }  // namespace
 
 namespace {
+
+// [0, seconds] over the track area, for a core painted without its window.
+class Axis : public MvEventEditorServices
+{
+public:
+    explicit Axis(float seconds) : m_seconds(seconds) {}
+    void Execute(const std::string&) override {}
+    float CoordToTime(int x, const MvEventRect& area) override
+    {
+        return area.width <= 0 ? 0.0f : float(x - area.x) / float(area.width) * m_seconds;
+    }
+    int TimeToCoord(float time, const MvEventRect& area) override
+    {
+        return area.x + int(area.width * (time / m_seconds));
+    }
+    void GetTimeRange(float& min, float& max) override { min = 0.0f, max = m_seconds; }
+    bool SetTimeRange(float, float) override { return false; }
+    float SnapTime(float time) override { return time; }
+    void BroadcastTime(float) override {}
+    bool HasAnimGroup(const MvName&) override { return false; }
+    bool HasAnim(const MvName&, const MvName&) override { return false; }
+    bool AskCreateMissingAnimation() override { return false; }
+    bool ClipboardHasEvents() override { return false; }
+
+private:
+    float m_seconds;
+};
+
+// A template of events (start, length in seconds: they play an animation
+// the actor lacks, which counts as one second long) in a view of seconds.
+struct Crowd
+{
+    Crowd(const std::vector<std::pair<float, float>>& spans, float seconds) : axis(seconds), core(axis, 15)
+    {
+        actor.AddAnimGroup("Speech");
+        MvAnim talk;
+        talk.SetName("Talk");
+        actor.AddAnim("Speech", talk);
+        MvAnim* anim = actor.GetAnim("Speech", "Talk");
+        for (const auto& [start, length] : spans)
+        {
+            MvChildEvent event("Gestures", "Nod");
+            event.SetStartRange(start, start);
+            event.SetDurationRange(length, length);
+            event.SetBlendOutRange(-1.0f, -1.0f);
+            anim->GetEventTemplate().AddEvent(event);
+        }
+        core.SetActor(&actor);
+        core.SetClientSize(kWidth, kHeight);
+        core.SetAnimation("Speech", anim, true);
+    }
+    wxImage Paint(bool thin)
+    {
+        return MvRenderToImage(kWidth, kHeight, [&](wxDC& dc) {
+            MvEventPaintInput input;
+            input.core = &core;
+            input.client = wxRect(0, 0, kWidth, kHeight);
+            const MvEventRect area = core.GetRegions().trackArea;
+            input.currentTimeX = area.x + area.width / 3;
+            input.timeAtX = [this, area](int x) { return axis.CoordToTime(x, area); };
+            input.thinCrowdedBars = thin;
+            MvPaintEventEditor(dc, input);
+        });
+    }
+    static constexpr int kWidth = 1200, kHeight = 520;
+    MvActor actor;
+    Axis axis;
+    MvEventEditorCore core;
+};
+
+std::vector<std::pair<float, float>> Spaced(int count, float from, float step, float length)
+{
+    std::vector<std::pair<float, float>> spans;
+    for (int i = 0; i < count; ++i)
+        spans.emplace_back(from + float(i) * step, length);
+    return spans;
+}
+
+// Runs of bars shorter than a pixel are drawn as one picture: at a normal
+// zoom nothing changes, not even for short bars back to back or a long
+// one under the current time; zoomed out only the corners the pen rounds
+// at the ends of a run differ.
+TEST_F(EventWidgetPaint, CrowdedBarsDrawnAsRunsLookTheSame)
+{
+    const auto joined = [](std::vector<std::pair<float, float>> a, const std::vector<std::pair<float, float>>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<float, float>> spans;
+        float seconds;
+        bool crowded;
+    } cases[] = {
+        {"20 s: short bars back to back, long ones across the time line",
+         joined(Spaced(40, 1.0f, 0.11f, 0.05f), Spaced(6, 2.0f, 1.7f, 1.0f)), 20.0f, false},
+        {"300 s: 3,000 instants a third of a pixel apart", Spaced(3000, 0.0f, 0.1f, 0.0f), 300.0f, true},
+        {"300 s: instants among bars of seconds, two pixels apart",
+         joined(Spaced(300, 0.05f, 0.5f, 0.0f), Spaced(10, 3.0f, 29.0f, 4.0f)), 300.0f, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Crowd crowd(c.spans, c.seconds);
+        const wxImage thinned = crowd.Paint(true);
+        const wxImage every = crowd.Paint(false);
+        // The outer corners of every bar's 2-pixel outline.
+        std::set<std::pair<int, int>> corners;
+        const MvEventTrackModel& model = crowd.core.GetModel();
+        for (const MvEventBar& bar : model.GetGroupRow(0).animRows[0].bars)
+        {
+            const MvEventBarPlace place = model.Place(bar);
+            for (int x : {place.maxStartX - 1, place.maxStartX + kMvEventMinimumBarWidth})
+                for (int y : {place.rect.y - 1, place.rect.y + 9})
+                    corners.insert({x, y});
+        }
+        int differing = 0, outsideCorners = 0;
+        for (int y = 0; y < Crowd::kHeight; ++y)
+            for (int x = 0; x < Crowd::kWidth; ++x)
+            {
+                if (thinned.GetRed(x, y) == every.GetRed(x, y) && thinned.GetGreen(x, y) == every.GetGreen(x, y) &&
+                    thinned.GetBlue(x, y) == every.GetBlue(x, y))
+                    continue;
+                ++differing;
+                if (corners.count({x, y}))
+                    continue;
+                if (++outsideCorners <= 5)
+                    ADD_FAILURE() << "differs at " << x << "," << y << ": " << int(thinned.GetRed(x, y)) << ","
+                                  << int(thinned.GetGreen(x, y)) << "," << int(thinned.GetBlue(x, y)) << " against "
+                                  << int(every.GetRed(x, y)) << "," << int(every.GetGreen(x, y)) << ","
+                                  << int(every.GetBlue(x, y));
+            }
+        EXPECT_EQ(outsideCorners, 0);
+        if (c.crowded)
+            EXPECT_GT(differing, 0) << "runs were drawn";
+        else
+            EXPECT_EQ(differing, 0);
+    }
+}
 
 TEST_F(EventWidgetPaint, ADestroyedEditorHearsNoMoreRangeChanges)
 {
