@@ -11,6 +11,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/settings.h>
 
@@ -250,13 +251,16 @@ private:
                 else
                 {
                     model.BarsMeeting(row, track.x, track.GetRight(), m_visible);
+                    // Nor do the lanes below or above the track area draw.
+                    const int shiftY = model.GetViewShiftY();
+                    std::erase_if(m_visible, [&](uint32_t k) {
+                        const MvEventRect& rect = row.bars[k].laidOut.rect;
+                        return rect.y + shiftY > track.GetBottom() || rect.Bottom() + shiftY < track.y;
+                    });
                     if (m_in.thinCrowdedBars)
                         ThinCrowdedBars(row);
-                    // Lanes below or above the track area draw nothing.
-                    const int shiftY = model.GetViewShiftY();
                     for (uint32_t k : m_visible)
-                        if (k != kThinned && row.bars[k].laidOut.rect.y + shiftY <= track.GetBottom() &&
-                            row.bars[k].laidOut.rect.Bottom() + shiftY >= track.y)
+                        if (k != kThinned)
                             Bar(row.bars[k], row, links);
                 }
                 rowTop += height;
@@ -428,11 +432,10 @@ private:
         for (size_t i = 0; i < m_visible.size(); ++i)
         {
             const MvEventBar& bar = row.bars[m_visible[i]];
-            const int y = bar.laidOut.rect.y + m_core.GetModel().GetViewShiftY();
-            if (y > track.GetBottom() || y + bar.laidOut.rect.height <= track.y ||
-                !IsPlainAndShorterThan(bar, row, pixel))
+            if (!IsPlainAndShorterThan(bar, row, pixel))
                 continue;
-            m_runBars.push_back({bar.lane, bar.laidOut.maxStartX + m_core.GetModel().GetViewShiftX(), y, i});
+            m_runBars.push_back({bar.lane, bar.laidOut.maxStartX + m_core.GetModel().GetViewShiftX(),
+                                 bar.laidOut.rect.y + m_core.GetModel().GetViewShiftY(), i});
         }
         SortByLaneAndX();
         size_t begin = 0;
@@ -478,11 +481,11 @@ private:
 
     static bool IsPlainAndShorterThan(const MvEventBar& bar, const MvEventAnimRow& row, double pixel)
     {
-        if (!bar.event || bar.selected || bar.reversed || bar.event->GetPersist())
-            return false;
+        // The bar's own fields first: they are at hand, the event is not.
         const MvEventBarPlace& p = bar.laidOut;
-        if (p.maxStartX != p.minStartX || p.latestEndX != p.earliestEndX ||
-            p.earliestEndX - p.maxStartX != kMvEventMinimumBarWidth)
+        if (!bar.event || bar.selected || bar.reversed || p.maxStartX != p.minStartX ||
+            p.latestEndX != p.earliestEndX || p.earliestEndX - p.maxStartX != kMvEventMinimumBarWidth ||
+            bar.event->GetPersist())
             return false;
         if (row.anim && (bar.event->GetBlendInRange().min > 0.0f || bar.event->GetBlendOutRange().min > 0.0f))
             return false;
@@ -523,7 +526,13 @@ private:
         fillSpan(rgb, width, kBarOutline);
         for (int y : {1, kHeight - 2, kHeight - 1})
             std::memcpy(rgb + y * rowBytes, rgb, rowBytes);
-        m_dc.DrawBitmap(wxBitmap(strip), left, m_runBars[begin].y - 1);
+        // Through the drawing context the picture is made into its surface
+        // once; a bitmap would go through a second copy at each draw.
+        const int top = m_runBars[begin].y - 1;
+        if (wxGraphicsContext* context = m_dc.GetGraphicsContext())
+            context->DrawBitmap(context->CreateBitmapFromImage(strip), left, top, width, kHeight);
+        else
+            m_dc.DrawBitmap(wxBitmap(strip), left, top);
     }
 
     void GroupNames()
