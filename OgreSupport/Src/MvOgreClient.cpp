@@ -5,6 +5,7 @@
 
 #include <Ogre.h>
 #include <OgreOverlaySystem.h>
+#include <wx/wupdlock.h>
 
 #include "OgreSupport/Inc/MvOgreCameraManager.h"
 #include "OgreSupport/Inc/MvOgreDebugDrawer.h"
@@ -143,6 +144,12 @@ void MvOgreClient::StartRenderEngine(MvOgreLogView* logView)
     settings.pluginFolder = MV_OGRE_PLUGIN_DIR;
     settings.coreArchivePath = MvStudioApp::GetOgreCoreArchivePath();
     settings.searchPaths = MvStudioApp::GetOgreSearchPaths();
+    // The engine logs a few hundred lines as it starts; a frozen view takes
+    // them without laying its text out again for each. Without a window
+    // there is no view.
+    wxWindowUpdateLocker frozenLog;
+    if (logView)
+        frozenLog.Lock(logView);
     MvOgreRenderEngine::Start(settings, logView);
 }
 

@@ -18,6 +18,7 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/versioninfo.h>
 
 #include "analysis/audio/MvAudioLib.h"
 #include "app/MvChoiceLists.h"
@@ -106,9 +107,14 @@ double LocalSeconds()
     return static_cast<double>(std::time(nullptr));
 }
 
+// The library's own version info first gathers the platform's, which runs
+// lsb_release and uname several times (a quarter of a second at start-up,
+// more on a busy machine); the headers we are built with name the same
+// release, in the same form.
 std::string ToolkitText()
 {
-    return "wxWidgets " + wxGetLibraryVersionInfo().GetVersionString().AfterLast(' ').ToStdString();
+    const wxVersionInfo version("wxWidgets", wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER);
+    return version.GetVersionString().ToStdString();
 }
 
 // The ids the frame's update-UI rules own: every row of the menus (the
