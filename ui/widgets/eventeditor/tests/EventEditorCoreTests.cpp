@@ -428,6 +428,32 @@ TEST_F(EventEditor, TimeBandOnTheRulerSelectsOverAllRows)
     EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
 }
 
+// Far from the start the range's floats round each end on their own (here
+// the ends lie either side of 1024 s, where the float steps double): the
+// span of a pan differs from the laid-out one by that rounding, and the
+// bars still only move.
+TEST_F(EventEditor, APanFarFromTheStartOnlyMovesTheBars)
+{
+    services.min = 1010.0f, services.max = 1030.0f;
+    core.OnVisibleRangeChanged();
+    ASSERT_EQ(core.GetModel().GetViewShiftX(), 0);
+    const MvEventRect area = core.GetRegions().trackArea;
+    const MvEventBarPlace before = Place(0, 0);
+    bool rounded = false;
+    for (const float min : {1010.00006f, 1009.37006f, 1011.00006f, 1010.5f, 1010.0f})
+    {
+        SCOPED_TRACE(min);
+        services.min = min, services.max = min + 20.0f;
+        rounded = rounded || services.max - services.min != 20.0f;
+        core.OnVisibleRangeChanged();
+        const int moved = services.TimeToCoord(1010.0f, area) - area.x;
+        EXPECT_EQ(core.GetModel().GetViewShiftX(), moved);
+        EXPECT_EQ(Place(0, 0).minStartX, before.minStartX + moved);
+        EXPECT_EQ(Place(0, 0).rect.width, before.rect.width);
+    }
+    EXPECT_TRUE(rounded) << "some span differs from 20 s by rounding";
+}
+
 TEST_F(EventEditor, WheelZoomsAroundThePointerAndPanScrubsWithCtrl)
 {
     const int y = core.GetRegions().trackArea.y + 40;
