@@ -64,8 +64,19 @@ def prepare(index, build):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=HANG_SECONDS)
 
 
-def timed(command, env, result):
+def timed(command, env, result, attempts=3):
     """Seconds from the program's start to the time it writes at its first idle."""
+    # On a loaded machine a program now and then fails to open the display:
+    # it is started again, and said so.
+    for attempt in range(attempts):
+        seconds = timed_once(command, env, result)
+        if seconds is not None:
+            return seconds
+        print('no first idle from %s (attempt %d)' % (' '.join(command), attempt + 1), file=sys.stderr)
+    sys.exit('no first idle from: %s' % ' '.join(command))
+
+
+def timed_once(command, env, result):
     if os.path.exists(result):
         os.remove(result)
     start = time.time()
@@ -81,7 +92,7 @@ def timed(command, env, result):
         os.killpg(process.pid, signal.SIGKILL)
         process.wait()
     if not os.path.exists(result):
-        sys.exit('no first idle from: %s' % ' '.join(command))
+        return None
     with open(result) as text:
         return float(text.read().split()[0]) - start
 
