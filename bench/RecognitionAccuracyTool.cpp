@@ -682,6 +682,20 @@ CaseResult RunCase(const std::string& voice, int rate, int seconds)
     return r;
 }
 
+const char kUsage[] =
+    "mv_recognition_accuracy [--voices en-us,en-us+f3,en-gb-x-rp] [--rates 150,210] [--lengths 10,60,180,600]\n"
+    "                        [--text-only] [--repeat N] [--faint-pauses DB]\n"
+    "mv_recognition_accuracy --files LIST [--join 2,5,9]\n"
+    "\n"
+    "Synthesises speech with espeak-ng and scores the alignment with its transcript against espeak-ng's\n"
+    "timings (word starts, phone onsets), the CPU and wall time over the audio's length and the peak\n"
+    "memory, with and without the transcript (--text-only: with it only); --repeat times each pass N times\n"
+    "and keeps the least; --faint-pauses writes the synthesiser's longer silences as faint noise of that\n"
+    "level inside digitally silent padding.\n"
+    "--files scores transcript confidences on recorded clips (a WAV or raw 16 kHz file, a tab, its\n"
+    "transcript, one a line): the right transcript, another clip's, its words rotated by a quarter and\n"
+    "by a half; --join also scores clips made of that many listed clips end to end.\n";
+
 std::vector<std::string> Split(const std::string& text)
 {
     std::vector<std::string> parts;
@@ -860,15 +874,29 @@ int ScoreFiles(const std::string& list, const std::vector<std::string>& joins)
         while (o != i && clips[o].words == clip.words)
             o = (o + 1) % clips.size();
         const ListedClip& other = clips[o];
-        const int right = Confidence(clip.samples, Joined(clip.words, 0));
-        const int wrong[] = {Confidence(clip.samples, Joined(other.words, 0)),
-                             Confidence(clip.samples, Joined(clip.words, std::max<size_t>(1, clip.words.size() / 4))),
-                             Confidence(clip.samples, Joined(clip.words, clip.words.size() / 2))};
+        const std::u16string rightText = Joined(clip.words, 0);
+        const int right = Confidence(clip.samples, rightText);
+        // A rotation that gives the same text ("five five") is no wrong
+        // transcript: not scored.
+        const std::u16string wrongTexts[] = {Joined(other.words, 0),
+                                             Joined(clip.words, std::max<size_t>(1, clip.words.size() / 4)),
+                                             Joined(clip.words, clip.words.size() / 2)};
+        std::string columns;
+        for (const std::u16string& text : wrongTexts)
+        {
+            char column[16];
+            if (text == rightText)
+                std::snprintf(column, sizeof(column), " %5s", "same");
+            else
+            {
+                const int wrong = Confidence(clip.samples, text);
+                highestWrong = std::max(highestWrong, wrong);
+                std::snprintf(column, sizeof(column), " %5d", wrong);
+            }
+            columns += column;
+        }
         lowestRight = std::min(lowestRight, right);
-        for (int w : wrong)
-            highestWrong = std::max(highestWrong, w);
-        std::printf("%7.1f %5d %5d %5d %5d  %s\n", clip.samples.size() / 16000.0, right, wrong[0], wrong[1], wrong[2],
-                    clip.name.c_str());
+        std::printf("%7.1f %5d%s  %s\n", clip.samples.size() / 16000.0, right, columns.c_str(), clip.name.c_str());
         std::fflush(stdout);
     }
     std::printf("lowest right %d, highest wrong %d\n", lowestRight, highestWrong);
@@ -887,6 +915,11 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; i += 2)
     {
         const std::string option = argv[i];
+        if (option == "--help" || option == "-h")
+        {
+            std::printf("%s", kUsage);
+            return 0;
+        }
         if (option != "--text-only" && i + 1 >= argc)
             break;
         if (option == "--voices")

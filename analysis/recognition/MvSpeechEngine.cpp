@@ -18,6 +18,7 @@
 
 #include "analysis/recognition/MvAlignmentConfidence.h"
 #include "analysis/recognition/MvClosurePauses.h"
+#include "analysis/recognition/MvDither.h"
 #include "analysis/recognition/MvEngineDictionary.h"
 #include "analysis/recognition/MvEnginePhoneSet.h"
 #include "analysis/recognition/MvSpeechEnergyGate.h"
@@ -162,29 +163,14 @@ int32_t PhoneConfidence(ps_decoder_t* decoder, int32_t acousticScore, int32_t fr
     return static_cast<int32_t>(std::lround(value < 0.0 ? 0.0 : value > 100.0 ? 100.0 : value));
 }
 
-// Dither against digital silence (whose log energy has no floor): one step
-// up on about a quarter of the samples, as the engine's own dither does, but
-// from a generator of the pass's own (the engine's is one for the whole
-// process). Each pass starts it afresh, so a pass repeats whatever ran
-// before it and whichever thread it runs on.
-//
-// Audio with no noise floor at all (a synthesiser's closures and padding
-// digitally silent) gets one in its runs of digital silence, as quiet
-// against the speech as a good recording's. The model knows silence only
-// from recordings: beside speech some 70 dB louder than the one-step dither,
-// the search laid pauses over the speech of long clips and lost the
-// transcript. Each sample takes one draw either way, so audio with a floor
-// of its own is dithered as before.
-class MvDither
+// The phone loop's dither: the same noise and steps as MvDither's, drawn in
+// turn from a generator of the pass's own. The loop decodes each stretch
+// once, in order, so a stretch's draws depend only on the stretches before
+// it, which are the same at every pass.
+class MvStretchDither
 {
 public:
-    explicit MvDither(const MvSpeechEnergyGate& gate)
-    {
-        if (gate.HasNoiseFloor())
-            return;
-        const double rms = std::pow(10.0, (gate.SpeechDecibels() - kFloorBelowSpeechDecibels) / 20.0);
-        m_floorAmplitude = static_cast<int32_t>(std::lround(std::clamp(rms * std::sqrt(3.0), 1.0, 100.0)));
-    }
+    explicit MvStretchDither(const MvDither& dither) : m_floorAmplitude(dither.FloorAmplitude()) {}
 
     void Apply(std::vector<int16_t>& samples)
     {
@@ -204,7 +190,6 @@ public:
 private:
     // Shorter runs of zeros are speech crossing zero.
     static constexpr size_t kDigitalSilenceSamples = 32;
-    static constexpr double kFloorBelowSpeechDecibels = 55.0;
 
     void Dither(int16_t& sample, bool silent)
     {
@@ -220,13 +205,11 @@ private:
     int32_t m_floorAmplitude = 0;  // of the uniform noise added; 0 for none
 };
 
-// Decodes samples [begin, end) of the audio as one utterance.
-bool Decode(ps_decoder_t* decoder, const int16_t* samples, uint32_t begin, uint32_t end, MvDither& dither)
+// Decodes the (dithered) samples as one utterance.
+bool Decode(ps_decoder_t* decoder, const std::vector<int16_t>& dithered)
 {
-    if (begin >= end || ps_start_utt(decoder) < 0)
+    if (dithered.empty() || ps_start_utt(decoder) < 0)
         return false;
-    std::vector<int16_t> dithered(samples + begin, samples + end);
-    dither.Apply(dithered);
     ps_process_raw(decoder, dithered.data(), dithered.size(), FALSE, TRUE);
     if (ps_end_utt(decoder) < 0)
         return false;
@@ -376,6 +359,9 @@ public:
 
     bool grammarFailed = false;
 
+    // The gate over the whole audio, made once for the pass.
+    const MvSpeechEnergyGate& Gate() const { return m_gate; }
+
     bool AlignPiece(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result) override
     {
         SetBeams(m_decoder, piece.beams);
@@ -396,7 +382,7 @@ public:
         uint32_t end = static_cast<uint32_t>(piece.endFrame) * kSamplesPerFrame;
         if (end > m_count)
             end = m_count;
-        if (!Decode(m_decoder, m_samples, begin, end, m_dither))
+        if (begin >= end || !Decode(m_decoder, m_dither.Dithered(m_samples, m_count, begin, end)))
             return false;
         ReadPiece(piece, result);
         MarkPausesOverSpeech(piece, result);
@@ -713,11 +699,10 @@ int32_t MvSpeechEngineAlign(MvSpeechEngineContext* context, const int16_t* sampl
     for (MvSpeechEngineWord& word : aligned)
         for (MvSpeechEnginePhone& phone : word.phones)
             ToBoundaryTime(phone);
-    const MvSpeechEnergyGate gate(samples, count);
-    MvJoinClosurePauses(aligned, gate);
+    MvJoinClosurePauses(aligned, decoder.Gate());
     context->words.Swap(aligned);
     FinishWords(context->words);
-    context->utteranceConfidence = MvAlignmentConfidence(context->words, gate);
+    context->utteranceConfidence = MvAlignmentConfidence(context->words, decoder.Gate());
     return MSER_Ok;
 }
 
@@ -753,12 +738,16 @@ int32_t MvSpeechEngineRecognizePhones(MvSpeechEngineContext* context, const int1
     }
     int64_t sum = 0;
     bool decoded = false;
-    MvDither dither(gate);
+    MvStretchDither dither{MvDither(gate)};
     for (const MvSpeechStretch& stretch : stretches)
     {
         const uint32_t begin = static_cast<uint32_t>(stretch.startFrame) * kSamplesPerFrame;
         const uint32_t end = std::min(count, static_cast<uint32_t>(stretch.endFrame) * kSamplesPerFrame);
-        if (!Decode(decoder, samples, begin, end, dither))
+        if (begin >= end)
+            continue;
+        std::vector<int16_t> dithered(samples + begin, samples + end);
+        dither.Apply(dithered);
+        if (!Decode(decoder, dithered))
             continue;
         decoded = true;
         for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment))

@@ -10,6 +10,9 @@ struct MvPieceCut
 {
     uint32_t words = 0;
     int32_t nextStart = 0;
+    // The cut is at a pause the search laid over speech (where it gave up
+    // on the word it could not finish): the next piece starts in speech.
+    bool inSpeech = false;
 };
 
 // Commit up to the last pause that lies clear of the piece's end; with no
@@ -34,6 +37,7 @@ MvPieceCut CutPiece(const MvAlignmentPiece& request, const MvAlignmentPieceResul
         bestPause = pause.startFrame;
         cut.words = before;
         cut.nextStart = pause.startFrame;
+        cut.inSpeech = pause.overSpeech;
     }
     if (cut.words == 0 || bestPause < settled - settings.pauseReachFrames)
     {
@@ -44,6 +48,7 @@ MvPieceCut CutPiece(const MvAlignmentPiece& request, const MvAlignmentPieceResul
         {
             cut.words = ended;
             cut.nextStart = piece.words[ended - 1].endFrame + 1;
+            cut.inSpeech = false;
         }
     }
     if (cut.words == 0 && !piece.words.IsEmpty())
@@ -52,6 +57,7 @@ MvPieceCut CutPiece(const MvAlignmentPiece& request, const MvAlignmentPieceResul
         // alignment moves on.
         cut.words = 1;
         cut.nextStart = piece.words[0].endFrame + 1;
+        cut.inSpeech = false;
     }
     if (cut.words == 0)
         cut.nextStart = settled > request.startFrame ? settled : request.endFrame;  // silence only
@@ -174,6 +180,10 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
     int32_t previousStart = -1;
     uint32_t previousNext = 0;
     bool longPiece = false;
+    // The last cut was at a pause laid over speech, so the next piece starts
+    // in speech, where the narrow beams lose their way: it starts one step
+    // wider, as if they had failed.
+    bool startsInSpeech = false;
     // Each place is taken back to once: a long piece that commits the same
     // words again would otherwise lead to the same failure for ever.
     int32_t backtrackedTo = -1;
@@ -181,6 +191,7 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
         if (previousStart < 0 || longPiece || previousStart <= backtrackedTo)
             return false;
         backtrackedTo = previousStart;
+        startsInSpeech = false;
         start = previousStart;
         next = previousNext;
         longPiece = true;
@@ -210,6 +221,8 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             request.endFrame = totalFrames;
             request.wordCount = wordTotal - next;
             request.isLast = true;
+            if (startsInSpeech && startBeams == MvPieceBeams::Narrow)
+                startBeams = MvPieceBeams::Normal;
             // Words that cannot fit are not searched for.
             if (WordsThatFit(phoneCounts, next, remainingFrames, settings) < request.wordCount ||
                 !AlignWithRetry(decoder, request, settings, startBeams, piece) ||
@@ -231,6 +244,8 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
         bool extended = false;
         bool failed = false;
         MvPieceBeams beams = startBeams;
+        if (startsInSpeech && beams == MvPieceBeams::Narrow)
+            beams = MvPieceBeams::Normal;
         for (;;)
         {
             // Hard speech for this cut: first the same stretch with wider
@@ -284,6 +299,7 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             narrowedBack = true;
         }
         const MvPieceCut cut = CutPiece(request, piece, settings);
+        startsInSpeech = cut.inSpeech;
         const uint32_t commit = cut.words;
         const int32_t nextStart = cut.nextStart;
         for (uint32_t i = 0; i < commit; ++i)

@@ -21,7 +21,9 @@ MV_NAMESPACE_BEGIN
 // How far behind the best a path may fall before the search drops it. The
 // narrowest is the cheapest; a piece it cannot align goes again one step
 // wider, and the next piece starts at the width that worked, coming back
-// down after pieces that needed no more.
+// down after pieces that needed no more. A piece cut at a pause the search
+// laid over speech is followed by one that starts in speech, which the
+// narrowest beams lose: it starts one step wider.
 enum class MvPieceBeams
 {
     Narrow,

@@ -30,6 +30,11 @@ public:
     bool narrowFails = false;   // every narrow-beam attempt fails
     // The pause holding this frame is laid over speech, however it is tried.
     int32_t overSpeechAt = -1;
+    // The piece starting at giveUpPiece gives up at giveUpAt: it ends in a
+    // pause laid over the speech from there on, as the search does when a
+    // piece may end early.
+    int32_t giveUpPiece = -1;
+    int32_t giveUpAt = -1;
 
     bool AlignPiece(const MvAlignmentPiece& piece, MvAlignmentPieceResult& result) override
     {
@@ -51,7 +56,8 @@ public:
         for (uint32_t i = 0; i < piece.wordCount; ++i)
         {
             const TrueWord& word = truth[piece.firstWord + i];
-            if (word.end >= piece.endFrame || word.start < piece.startFrame)
+            if (word.end >= piece.endFrame || word.start < piece.startFrame ||
+                (piece.startFrame == giveUpPiece && word.end >= giveUpAt))
                 break;
             if (word.start > cursor)
                 result.pauses.PushBack({cursor, word.start - 1});
@@ -70,7 +76,8 @@ public:
         if (cursor < piece.endFrame)
             result.pauses.PushBack({cursor, piece.endFrame - 1});
         for (MvAlignmentPieceResult::Pause& pause : result.pauses)
-            pause.overSpeech = pause.startFrame <= overSpeechAt && overSpeechAt <= pause.endFrame;
+            pause.overSpeech = (pause.startFrame <= overSpeechAt && overSpeechAt <= pause.endFrame) ||
+                               (piece.startFrame == giveUpPiece && pause.endFrame + 1 == piece.endFrame);
         return true;
     }
 };
@@ -221,6 +228,25 @@ TEST(WindowedAlignment, OnlyTheFailingPieceIsRetriedWide)
         ExpectTruth(laid, result);
         ASSERT_GE(laid.requests.size(), 2u);
         EXPECT_EQ(laid.requests[1].startFrame == 0 && laid.requests[1].beams == MvPieceBeams::Normal, beforeCut);
+    }
+
+    // A piece that gives up in the middle is cut at its pause over speech:
+    // no failure, but the next piece starts in speech, so it goes one step
+    // wider at once, and the pieces after it narrow again as after a
+    // failure.
+    {
+        FakePieceDecoder gaveUp;
+        gaveUp.truth = decoder.truth;
+        gaveUp.giveUpPiece = 0;
+        gaveUp.giveUpAt = decoder.truth[15].start;
+        ASSERT_TRUE(MvAlignWindowed(gaveUp, total, PhoneCounts(400), MvWindowedAlignmentSettings(), result));
+        ExpectTruth(gaveUp, result);
+        ASSERT_GE(gaveUp.requests.size(), 5u);
+        EXPECT_EQ(gaveUp.requests[1].startFrame, decoder.truth[14].end + 1);
+        const std::vector<MvPieceBeams> expected = {MvPieceBeams::Narrow, MvPieceBeams::Normal, MvPieceBeams::Normal,
+                                                    MvPieceBeams::Normal, MvPieceBeams::Narrow};
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(gaveUp.requests[i].beams, expected[i]) << "piece " << i;
     }
 
     // A piece that fails however it is tried is taken back into one long
