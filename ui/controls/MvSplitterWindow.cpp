@@ -88,6 +88,14 @@ void MvSplitterWindow::OnUnsplit(wxWindow* removed)
 {
     m_savedSashPosition = GetSashPosition();
     m_lastSplitMode = GetSplitMode();
+    // The far pane of a splitter that keeps it at its size (gravity 1) comes
+    // back at that size even when the splitter's size changed meanwhile
+    // (the window resized, or another pane around it floated off too).
+    const wxSize client = GetClientSize();
+    const int length = m_lastSplitMode == wxSPLIT_VERTICAL ? client.x : client.y;
+    m_savedSashFromEnd = GetSashGravity() >= 1.0 && m_savedSashPosition > 0 && length > m_savedSashPosition
+                             ? length - m_savedSashPosition
+                             : 0;
     if (!m_tearoff1 || !m_tearoff2)
         return;
     if (removed == m_tearoff1->GetWindow() && !m_tearoff1->IsTornOff())
@@ -117,10 +125,12 @@ void MvSplitterWindow::DockBack(wxWindow* window)
     wxWindow* two = asFirst ? other : window;
     one->Show();
     two->Show();
+    // A negative position counts from the far end.
+    const int position = m_savedSashFromEnd > 0 ? -m_savedSashFromEnd : m_savedSashPosition;
     if (m_lastSplitMode == wxSPLIT_HORIZONTAL)
-        SplitHorizontally(one, two, m_savedSashPosition);
+        SplitHorizontally(one, two, position);
     else
-        SplitVertically(one, two, m_savedSashPosition);
+        SplitVertically(one, two, position);
 }
 
 MV_NAMESPACE_END

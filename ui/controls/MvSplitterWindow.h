@@ -51,6 +51,9 @@ private:
     MvTearoffWindow* m_tearoff2 = nullptr;
     bool m_tearOffSecondPane;
     int m_savedSashPosition = 0;
+    // For a splitter whose far pane keeps its size (gravity 1): the saved
+    // sash's distance from the far end; 0 when not known.
+    int m_savedSashFromEnd = 0;
     wxSplitMode m_lastSplitMode = wxSPLIT_VERTICAL;
 };
 

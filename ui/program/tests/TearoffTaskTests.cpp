@@ -2,8 +2,8 @@
 // a splitter's sash floats its lower pane in a frame of its own, the
 // frame's F12 and F11 switch stay-on-top and full screen, F10 docks the
 // pane back where it was and it starts docked; a pane left floating floats
-// again at the next start, where its frame was, and a click into its frame
-// gives the frame its keys.
+// again at the next start, where its frame was, a click into its frame
+// gives the frame its keys, and docked back it has its old size.
 //
 // With MV_TASK_PICTURES set to a folder, the floating frames are left
 // there as pictures, to be looked at.
@@ -149,6 +149,24 @@ TEST_F(TearoffTask, ThePhonemeBarFloatsFromTheSashAndItsFrameKeysWorkUntilF10Doc
     EXPECT_TRUE(WaitForPython("mvHome(" + bar + ")", "main")) << last;
     EXPECT_EQ(studio.Python(splitter + ".GetWindow2() is " + bar), "True");
     EXPECT_TRUE(FrameWindow("Phoneme Bar").empty());
+
+    // Left floating with the timeline, both float at the next start, and
+    // the page grows by the timeline's height after the bar left it: docked
+    // back, the bar has its old size all the same.
+    DoubleClickSash("AnimSplitter");
+    ASSERT_TRUE(WaitForPython("mvHome(" + bar + ")", "Phoneme Bar")) << last;
+    DoubleClickSash("MainSplitter");
+    ASSERT_TRUE(WaitForPython(kTimelineHome, "Timeline")) << last;
+    Restart();
+    ASSERT_TRUE(WaitForPython("mvHome(" + bar + ")", "Phoneme Bar")) << last;
+    ASSERT_TRUE(WaitForPython(kTimelineHome, "Timeline")) << last;
+    const MvScreenRect floating = studio.ScreenRect("mvTop('Phoneme Bar')");
+    ASSERT_FALSE(floating.Empty());
+    studio.Click(floating.At(0.02, 0.5));
+    studio.KeyToFocus("F10");
+    ASSERT_TRUE(WaitForPython("mvHome(" + bar + ")", "main")) << last;
+    ASSERT_EQ(studio.Python("mvTab('Phonemes') is not None"), "True");
+    EXPECT_TRUE(WaitForPython("tuple(" + bar + ".GetSize())", barSize)) << last;
     EXPECT_EQ(studio.Quit(), 0) << studio.Failure();
 }
 
