@@ -81,6 +81,13 @@ MvRange FloatPair(const MvCommandArgList& args, const char* minName, const char*
     return range;
 }
 
+// Whether the animation whose take an add or edit redraws is there.
+bool TakeIsThere(const MvName& group, const MvName& anim)
+{
+    MvAnim* found = nullptr;
+    return MvSessionProxy::GetAnim(group, anim, found);
+}
+
 }  // namespace
 
 MvEventCommand::MvEventCommand() : m_workingEvent(MvName(""), MvName("")) { m_undoable = true; }
@@ -284,18 +291,18 @@ MvCommandResult MvEventCommand::Execute(const MvCommandArgList& args)
             return Fail(MvString("Could not find event of that ID"));
     }
 
-    if (m_operation != Operation::Remove)
+    if (m_operation == Operation::Remove)
     {
-        const MvCommandResult read = ReadValues(args);
-        if (read != MvCommandResult::Success)
-            return read;
+        if (!SaveTemplate() || !SaveTake())
+            return Fail(MvString("Could not cache take."));
+        return Redo();
     }
-    else if (!SaveTemplate() || !SaveTake())
-        return Fail(MvString("Could not cache take."));
+    const MvCommandResult read = ReadValues(args);
+    if (read != MvCommandResult::Success)
+        return read;
     // An add or edit redraws only its event's group, and its undo puts back
-    // just that: no copy of the whole take.
-    MvAnim* target = nullptr;
-    if (!MvSessionProxy::GetAnim(m_group, m_anim, target))
+    // just that: no copy of the whole take, only the check that it is there.
+    if (!TakeIsThere(m_group, m_anim))
         return Fail(MvString("Could not cache take."));
     return Redo();
 }

@@ -25,21 +25,49 @@ MvAnim* FindAnim(const MvName& group, const MvName& anim)
     return GetAnim(group, anim, found) ? found : nullptr;
 }
 
-// Announces a take changed in place (its group names kept up by the take),
-// as SetEventTake does. Events only added to others widen the bounds; else
-// they are found again.
-void TakeChangedInPlace(MvAnim& found, float start, float end, const MvEventTakeRedraw* added = nullptr)
+// The current actor and an animation of it whose take is about to change,
+// with the animation's bounds before, to tell afterwards whether they moved.
+struct TakeTarget
 {
+    MvActor* actor = nullptr;
+    MvAnim* anim = nullptr;
+    float start = 0.0f;
+    float end = 0.0f;
+};
+
+bool FindTakeTarget(const MvName& group, const MvName& anim, TakeTarget& target)
+{
+    target.actor = GetCurrentActor();
+    target.anim = FindAnim(group, anim);
+    if (!target.actor || !target.anim)
+        return false;
+    target.start = target.anim->GetStartTime();
+    target.end = target.anim->GetStoredEndTime();
+    return true;
+}
+
+// Announces the take changed (with the flags given beside Take), and the
+// bounds when they moved; then refreshes.
+void AnnounceTakeChange(const TakeTarget& target, MvActorDataChangedFlag flags = 0)
+{
+    ActorInternalDataChanged(ADCF_Take | flags);
+    if (std::fabs(target.anim->GetStartTime() - target.start) >= kBoundsEpsilon ||
+        std::fabs(target.anim->GetStoredEndTime() - target.end) >= kBoundsEpsilon)
+        ActorInternalDataChanged(ADCF_AnimationBounds);
+    Refresh();
+}
+
+// A take changed in place (its group names kept up by the take): events
+// only added to others widen the bounds; else they are found again.
+void TakeChangedInPlace(const TakeTarget& target, const MvEventTakeRedraw* added = nullptr)
+{
+    MvAnim& found = *target.anim;
     if (added && added->removed.IsEmpty() && found.GetEventTake().GetNumEvents() > added->drawn.Length())
         for (const MvEvent& event : added->drawn)
             found.WidenBounds(event);
     else
         found.FindBounds();
-    ActorInternalDataChanged(ADCF_Take);
-    if (std::fabs(found.GetStartTime() - start) >= kBoundsEpsilon ||
-        std::fabs(found.GetStoredEndTime() - end) >= kBoundsEpsilon)
-        ActorInternalDataChanged(ADCF_AnimationBounds);
-    Refresh();
+    AnnounceTakeChange(target);
 }
 
 bool TemplateChanged()
@@ -188,20 +216,14 @@ bool GetEventTake(const MvName& group, const MvName& anim, MvEventList& take)
 
 bool SetEventTake(const MvName& group, const MvName& anim, const MvEventList& take, bool newTake)
 {
-    MvActor* actor = GetCurrentActor();
-    MvAnim* found = FindAnim(group, anim);
-    if (!actor || !found)
+    TakeTarget target;
+    if (!FindTakeTarget(group, anim, target))
         return false;
-    const float start = found->GetStartTime();
-    const float end = found->GetStoredEndTime();
     MvEventList linked = take;
-    linked.Link(actor);
-    found->SetEventTake(linked);
-    ActorInternalDataChanged(newTake ? (ADCF_Take | ADCF_NewTake) : ADCF_Take);
-    if (std::fabs(found->GetStartTime() - start) >= kBoundsEpsilon ||
-        std::fabs(found->GetStoredEndTime() - end) >= kBoundsEpsilon)
-        ActorInternalDataChanged(ADCF_AnimationBounds);
-    Refresh();
+    linked.Link(target.actor);
+    // Finds the bounds and the group names again.
+    target.anim->SetEventTake(linked);
+    AnnounceTakeChange(target, newTake ? ADCF_NewTake : 0);
     return true;
 }
 
@@ -227,56 +249,51 @@ bool IsEventTakeCurrent(const MvName& group, const MvName& anim, MvArray<int32_t
 
 bool CreateTake(const MvName& group, const MvName& anim, MvEventList& take)
 {
-    MvActor* actor = GetCurrentActor();
-    MvAnim* found = FindAnim(group, anim);
-    if (!actor || !found)
+    TakeTarget target;
+    if (!FindTakeTarget(group, anim, target))
         return false;
+    MvAnim& found = *target.anim;
     take.Clear();
     int32_t nextId = 0;
-    return found->GetEventTemplate().CreateTake(actor, take, nextId, -1, 0.0f, 1.0f, 1.0f,
-                                                found->GetCurveStartTime(), found->GetCurveEndTime(),
-                                                -1) == MV_ERROR_SUCCESS;
+    return found.GetEventTemplate().CreateTake(target.actor, take, nextId, -1, 0.0f, 1.0f, 1.0f,
+                                               found.GetCurveStartTime(), found.GetCurveEndTime(),
+                                               -1) == MV_ERROR_SUCCESS;
 }
 
 bool CreatePartialTake(const MvName& group, const MvName& anim, const MvArray<int32_t>& ids, MvEventList& take)
 {
-    MvActor* actor = GetCurrentActor();
-    MvAnim* found = FindAnim(group, anim);
-    if (!actor || !found)
+    TakeTarget target;
+    if (!FindTakeTarget(group, anim, target))
         return false;
+    MvAnim& found = *target.anim;
     // The current take is copied first: the caller may pass it in.
-    const MvEventList current = found->GetEventTake();
+    const MvEventList current = found.GetEventTake();
     take.Clear();
-    return found->GetEventTemplate().CreatePartialTake(actor, take, current, ids, found->GetCurveStartTime(),
-                                                       found->GetCurveEndTime()) == MV_ERROR_SUCCESS;
+    return found.GetEventTemplate().CreatePartialTake(target.actor, take, current, ids, found.GetCurveStartTime(),
+                                                      found.GetCurveEndTime()) == MV_ERROR_SUCCESS;
 }
 
 bool RedrawEventTakeGroups(const MvName& group, const MvName& anim, const MvArray<int32_t>& ids,
                            MvEventTakeRedraw& redraw)
 {
-    MvActor* actor = GetCurrentActor();
-    MvAnim* found = FindAnim(group, anim);
-    if (!actor || !found)
+    TakeTarget target;
+    if (!FindTakeTarget(group, anim, target))
         return false;
-    const float start = found->GetStartTime();
-    const float end = found->GetStoredEndTime();
-    if (found->GetEventTemplate().RedrawGroups(actor, found->GetEventTake(), ids, found->GetCurveStartTime(),
-                                               found->GetCurveEndTime(), redraw) != MV_ERROR_SUCCESS)
+    MvAnim& found = *target.anim;
+    if (found.GetEventTemplate().RedrawGroups(target.actor, found.GetEventTake(), ids, found.GetCurveStartTime(),
+                                              found.GetCurveEndTime(), redraw) != MV_ERROR_SUCCESS)
         return false;
-    TakeChangedInPlace(*found, start, end, &redraw);
+    TakeChangedInPlace(target, &redraw);
     return true;
 }
 
 bool UndoEventTakeRedraw(const MvName& group, const MvName& anim, const MvEventTakeRedraw& redraw)
 {
-    MvActor* actor = GetCurrentActor();
-    MvAnim* found = FindAnim(group, anim);
-    if (!actor || !found)
+    TakeTarget target;
+    if (!FindTakeTarget(group, anim, target))
         return false;
-    const float start = found->GetStartTime();
-    const float end = found->GetStoredEndTime();
-    MvEventTemplate::UndoRedraw(actor, found->GetEventTake(), redraw);
-    TakeChangedInPlace(*found, start, end);
+    MvEventTemplate::UndoRedraw(target.actor, target.anim->GetEventTake(), redraw);
+    TakeChangedInPlace(target);
     return true;
 }
 

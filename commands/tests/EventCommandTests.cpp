@@ -1,6 +1,13 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "commands/tests/CommandsTesting.h"
+#include "runtime/actor/MvContentChecks.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/core/MvArchive.h"
+#include "runtime/core/MvLoadSave.h"
 #include "session/MvKeyUserData.h"
 #include "session/MvSessionProxyEvents.h"
 #include "session/tests/SessionTesting.h"
@@ -329,6 +336,131 @@ TEST_F(EventCommand, NewAndPartialTakesAreUndoable)
     EXPECT_EQ(Anim("talk").GetEventTake().GetNumEvents(), 2u);
     ASSERT_EQ(Run("undo"), MvCommandResult::Success);
     EXPECT_TRUE(Anim("talk").GetEventTake() == before);
+}
+
+// The take alone as a saved file holds it.
+class TakeFile : public MvObject
+{
+public:
+    explicit TakeFile(const MvEventList& take) : m_take(take) {}
+    void Serialize(MvArchive& archive) override
+    {
+        MvObject::Serialize(archive);
+        m_take.Serialize(archive);
+    }
+    std::vector<uint8_t> Bytes()
+    {
+        void* data = nullptr;
+        uint32_t size = 0;
+        EXPECT_EQ(MvSaveToMemory(*this, data, size), MV_ERROR_SUCCESS);
+        const std::vector<uint8_t> bytes(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+        MvFree(data, size);
+        return bytes;
+    }
+
+private:
+    MvEventList m_take;
+};
+
+// Every blink of the take plays a nod inside it, at its start: each nested
+// event is such a nod, whose parent is a blink of the same template event.
+::testing::AssertionResult NodsSitInTheirBlinks(const MvEventList& take)
+{
+    uint32_t blinks = 0;
+    uint32_t nods = 0;
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+    {
+        const MvEvent& event = take.GetEvent(i);
+        if (event.GetAnimName() == MvName("blink"))
+            ++blinks;
+        if (event.GetParentId() == -1)
+            continue;
+        ++nods;
+        const MvEvent* parent = nullptr;
+        for (uint32_t j = 0; j < take.GetNumEvents(); ++j)
+            if (take.GetEvent(j).GetId() == event.GetParentId())
+                parent = &take.GetEvent(j);
+        if (event.GetAnimName() != MvName("nod") || !parent || parent->GetAnimName() != MvName("blink") ||
+            parent->GetTemplateId() != event.GetTemplateId() || parent->GetStartTime() != event.GetStartTime())
+            return ::testing::AssertionFailure() << "event " << event.GetId() << " at " << event.GetStartTime()
+                                                 << " has the parent id " << event.GetParentId();
+    }
+    if (nods != blinks)
+        return ::testing::AssertionFailure() << nods << " nods in " << blinks << " blinks";
+    return ::testing::AssertionSuccess();
+}
+
+// What the take plays, whatever its ids: (template id, animation, start) in
+// take order.
+std::vector<std::tuple<int32_t, std::string, float>> Plays(const MvEventList& take)
+{
+    std::vector<std::tuple<int32_t, std::string, float>> plays;
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        plays.emplace_back(take.GetEvent(i).GetTemplateId(), take.GetEvent(i).GetAnimName().GetAsCstr(),
+                           take.GetEvent(i).GetStartTime());
+    return plays;
+}
+
+// The undo of an add or an edit gives the take back as its file holds it,
+// byte for byte: events that end together in their order, the event group
+// names in theirs. A select whose take check draws part of the take again
+// renumbers it, and its undo keeps that take; the add's undo after it still
+// leaves a take the next load accepts, each nod in its blink, playing what
+// it played before the add.
+TEST_F(EventCommand, UndoOfAnAddOrEditGivesTheTakeBackExactlyOrValidAfterARenumbering)
+{
+    const std::string other = "event -group \"Default\" -anim \"talk\" -add -eventgroup \"Other\" -eventanim \"wave\" ";
+    const std::string missing =
+        "event -group \"Default\" -anim \"talk\" -add -eventgroup \"Default\" -eventanim \"missing\" ";
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> before;
+        std::string change;
+        bool renumbered;  // a select of talk, whose take check renumbers the take, follows the change
+    };
+    const Case cases[] = {
+        {"an edit of the first of two events ending together", {Add("-start 0.5"), Add("-start 0.5")},
+         On("-edit -id 0 -start 0.5"), false},
+        {"an add after an event of another group came in ahead", {Add("-start 0.5"), other + "-start 0.1"},
+         Add("-start 0.3"), false},
+        {"an add, then a select that renumbers the take", {Add("-start 0.1"), missing + "-start 0.2"},
+         Add("-start 0.05"), true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        MakeActor();
+        // Every blink nests a nod.
+        ASSERT_TRUE(RunScript({"animgroup -create -group \"Other\"", "anim -add -group \"Other\" -name \"wave\"",
+                               "anim -add -group \"Default\" -name \"nod\"",
+                               "event -group \"Default\" -anim \"blink\" -add -eventgroup \"Default\" -eventanim "
+                               "\"nod\""}));
+        ASSERT_TRUE(RunScript(c.before));
+        const MvEventList before = Anim("talk").GetEventTake();
+        const std::vector<uint8_t> bytes = TakeFile(before).Bytes();
+        ASSERT_TRUE(NodsSitInTheirBlinks(before));
+
+        ASSERT_EQ(Run(c.change), MvCommandResult::Success);
+        if (c.renumbered)
+        {
+            ASSERT_EQ(Run("select -type \"anim\" -group \"Default\" -names \"talk\""), MvCommandResult::Success);
+            ASSERT_TRUE(Printed("The take for Default.talk is out of date. Updating..."));
+            ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+        }
+        ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+
+        const MvEventList& take = Anim("talk").GetEventTake();
+        EXPECT_TRUE(MvContentChecks::Internal::IsTakeValid(Template(), take));
+        EXPECT_TRUE(NodsSitInTheirBlinks(take));
+        if (c.renumbered)
+            EXPECT_EQ(Plays(take), Plays(before));
+        else
+        {
+            EXPECT_TRUE(take == before);
+            EXPECT_TRUE(TakeFile(take).Bytes() == bytes) << "the saved take differs";
+        }
+    }
 }
 
 }  // namespace

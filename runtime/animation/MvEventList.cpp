@@ -47,6 +47,7 @@ void MvEventList::AddEvents(const MvArray<MvEvent>& events)
 void MvEventList::NoteAll()
 {
     m_largestId = m_largestTemplateId = -1;
+    m_smallestTemplateId = INT32_MAX;
     for (const MvEvent& event : m_events)
         Note(event);
 }
@@ -59,6 +60,7 @@ void MvEventList::Clear()
     m_groupNames.Clear();
     m_takeNumber = -1;
     m_largestId = m_largestTemplateId = -1;
+    m_smallestTemplateId = INT32_MAX;
 }
 
 void MvEventList::Sort()
@@ -114,6 +116,11 @@ void MvEventList::InsertSorted(const MvEvent& event)
         std::upper_bound(m_events.begin(), m_events.end(), end,
                          [](float value, const MvEvent& e) { return value < e.GetSpanEnd(); }) -
         m_events.begin());
+    InsertAt(event, at);
+}
+
+void MvEventList::InsertAt(const MvEvent& event, uint32_t at)
+{
     // Doubling, where the array's own insert grows by one and copies all.
     if (m_events.Length() == m_events.GetCapacity())
         m_events.Reserve(m_events.Length() < 4 ? 8 : m_events.Length() * 2);
@@ -123,19 +130,34 @@ void MvEventList::InsertSorted(const MvEvent& event)
         m_groupNames.PushBack(event.GetGroupName());
 }
 
-int32_t MvEventList::TakeOutTemplateIds(const MvArray<int32_t>& sortedIds, MvArray<MvEvent>& removed)
+int32_t MvEventList::TakeOutTemplateIds(const MvArray<int32_t>& sortedIds, MvArray<MvEvent>& removed,
+                                        const MvArray<uint8_t>* held, MvArray<uint32_t>* removedAt)
 {
     const int32_t next = m_largestId + 1;
-    if (sortedIds.IsEmpty() || sortedIds.Back() < 0 || sortedIds[0] > m_largestTemplateId)
+    if (!held && (sortedIds.IsEmpty() || sortedIds.Back() < 0 || sortedIds[0] > m_largestTemplateId))
         return next;
+    const auto goes = [&](int32_t templateId) {
+        if (held && (templateId < 0 || static_cast<uint32_t>(templateId) >= held->Length() ||
+                     !(*held)[static_cast<uint32_t>(templateId)]))
+            return true;
+        return !sortedIds.IsEmpty() && templateId >= sortedIds[0] && templateId <= sortedIds.Back() &&
+               std::binary_search(sortedIds.begin(), sortedIds.end(), templateId);
+    };
     const uint32_t first = removed.Length();
+    const uint32_t firstAt = removedAt ? removedAt->Length() : 0;
+    // From the back, so that the index of an event still ahead is the one
+    // it had.
     for (uint32_t i = m_events.Length(); i-- > 0;)
-        if (std::binary_search(sortedIds.begin(), sortedIds.end(), m_events[i].GetTemplateId()))
+        if (goes(m_events[i].GetTemplateId()))
         {
             removed.PushBack(m_events[i]);
+            if (removedAt)
+                removedAt->PushBack(i);
             m_events.Remove(i);
         }
     std::reverse(removed.begin() + first, removed.end());
+    if (removedAt)
+        std::reverse(removedAt->begin() + firstAt, removedAt->end());
     if (removed.Length() != first)
         RebuildGroupNames();
     return next;

@@ -41,12 +41,25 @@ public:
     // so that a sorted take stays sorted as Sort would leave it; its group
     // name joins the take's names.
     void InsertSorted(const MvEvent& event);
-    // Takes out every event whose template id is among the sorted ids,
-    // appending them to removed in take order; the group names are rebuilt
-    // when any went.
+    // Puts the event at the index (at most the event count); its group name
+    // joins the take's names.
+    void InsertAt(const MvEvent& event, uint32_t index);
+    // Takes out every event whose template id is among the sorted ids, and,
+    // given which template ids a template holds (held[id] is 1), every event
+    // whose template id it does not hold; appends them to removed in take
+    // order and, when asked, the index each had to removedAt (ascending).
+    // The group names are rebuilt when any went.
     // Answers an id above every event id there was (0 for an empty take).
-    // Ids above every template id the take was given need no search.
-    int32_t TakeOutTemplateIds(const MvArray<int32_t>& sortedIds, MvArray<MvEvent>& removed);
+    // Without held ids, ids above every template id the take was given need
+    // no search.
+    int32_t TakeOutTemplateIds(const MvArray<int32_t>& sortedIds, MvArray<MvEvent>& removed,
+                               const MvArray<uint8_t>* held = nullptr, MvArray<uint32_t>* removedAt = nullptr);
+    // False when every template id of the events lies in [low, high]; true
+    // may also mean only that some event with another id was there once.
+    bool MayHoldTemplateIdsOutside(int32_t low, int32_t high) const
+    {
+        return !m_events.IsEmpty() && (m_smallestTemplateId < low || m_largestTemplateId > high);
+    }
     // Appends the template id of every out-of-date event once; true when
     // none is out of date.
     bool FindOutOfDateEvents(MvActorLookup* actor, MvArray<int32_t>& templateIds) const;
@@ -61,6 +74,8 @@ public:
     void RebuildGroupNames();
     bool HasEventGroup(const MvName& name) const { return m_groupNames.Find(name) >= 0; }
     const MvArray<MvName>& GetGroupNames() const { return m_groupNames; }
+    // For an undo that knows the names were these, in this order.
+    void SetGroupNames(const MvArray<MvName>& names) { m_groupNames = names; }
 
     void SetTakeNumber(int32_t number) { m_takeNumber = number; }
     int32_t GetTakeNumber() const { return m_takeNumber; }
@@ -76,14 +91,18 @@ private:
     {
         m_largestId = event.GetId() > m_largestId ? event.GetId() : m_largestId;
         m_largestTemplateId = event.GetTemplateId() > m_largestTemplateId ? event.GetTemplateId() : m_largestTemplateId;
+        m_smallestTemplateId =
+            event.GetTemplateId() < m_smallestTemplateId ? event.GetTemplateId() : m_smallestTemplateId;
     }
     void NoteAll();
 
     MvArray<MvEvent> m_events;
     // At least the largest event id and template id among the events (ids
-    // are set before an event comes in); -1 when none came in.
+    // are set before an event comes in); -1 when none came in. At most the
+    // smallest template id; the largest int when none came in.
     int32_t m_largestId = -1;
     int32_t m_largestTemplateId = -1;
+    int32_t m_smallestTemplateId = INT32_MAX;
     MvArray<float> m_payloadTimes;
     MvArray<MvEvent> m_payloadEvents;
     int32_t m_takeNumber;

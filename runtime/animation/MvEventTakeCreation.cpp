@@ -115,6 +115,93 @@ void MoveIdsBack(MvEventList& take, const MvArray<MvEventIdMove>& moved)
     }
 }
 
+// Puts the events a redraw took out back at the indices they had, lowest
+// first, and the group names as they were: with the rest of the take as the
+// redraw left it, the take is as before, event for event.
+void PutBackInPlace(MvActorLookup* actor, MvEventList& take, const MvEventTakeRedraw& redraw)
+{
+    for (uint32_t i = 0; i < redraw.removed.Length(); ++i)
+    {
+        MvEvent restored = redraw.removed[i];
+        if (actor)
+            restored.Link(actor);
+        const uint32_t at = i < redraw.removedAt.Length() ? redraw.removedAt[i] : take.GetNumEvents();
+        take.InsertAt(restored, std::min(at, take.GetNumEvents()));
+    }
+    take.SetGroupNames(redraw.groupNames);
+}
+
+// Each id of the events, in ascending order, with the new id first + its
+// rank; newIds gets each event's new id by its index.
+MvArray<IdAt> NumberInIdOrder(const MvArray<int32_t>& ids, uint32_t first, MvArray<uint32_t>& newIds)
+{
+    MvArray<IdAt> table(ids.Length());
+    for (uint32_t i = 0; i < ids.Length(); ++i)
+        table.PushBack(IdAt{ids[i], i});
+    SortById(table);
+    newIds.Clear();
+    for (uint32_t i = 0; i < ids.Length(); ++i)
+        newIds.PushBack(0);
+    for (uint32_t rank = 0; rank < table.Length(); ++rank)
+    {
+        newIds[table[rank].at] = first + rank;
+        table[rank].at = first + rank;
+    }
+    return table;
+}
+
+int32_t NewParentId(const MvArray<IdAt>& table, int32_t parentId)
+{
+    if (parentId == -1)
+        return -1;
+    const IdAt* found = FindId(table, parentId);
+    return found ? static_cast<int32_t>(found->at) : -1;
+}
+
+// The undo of a redraw on a take replaced or renumbered since: the drawn
+// groups' events go and the redrawn groups' earlier events come back. The
+// kept events' parents name the take's current ids, the returning ones' the
+// ids of the take the redraw changed: each is mapped through its own
+// numbering into one new numbering, 0 to n - 1, kept events first. Events
+// the redraw dropped for want of a group stay out. The take keeps its
+// number, which is not the one an earlier redraw gave it, so that redraw's
+// undo comes this way too.
+void UndoOnAChangedTake(MvActorLookup* actor, MvEventList& take, const MvEventTakeRedraw& redraw)
+{
+    MvArray<MvEvent> drawn;
+    take.TakeOutTemplateIds(redraw.templateIds, drawn);
+    MvArray<MvEvent> returning;
+    MvArray<int32_t> returningIds;
+    for (const MvEvent& event : redraw.removed)
+        if (std::binary_search(redraw.templateIds.begin(), redraw.templateIds.end(), event.GetTemplateId()))
+        {
+            returning.PushBack(event);
+            returningIds.PushBack(event.GetId());
+        }
+    const uint32_t kept = take.GetNumEvents();
+    MvArray<int32_t> keptIds(kept);
+    for (uint32_t i = 0; i < kept; ++i)
+        keptIds.PushBack(take.GetEvent(i).GetId());
+    MvArray<uint32_t> keptNew;
+    MvArray<uint32_t> returningNew;
+    const MvArray<IdAt> keptTable = NumberInIdOrder(keptIds, 0, keptNew);
+    const MvArray<IdAt> returningTable = NumberInIdOrder(returningIds, kept, returningNew);
+    for (uint32_t i = 0; i < kept; ++i)
+    {
+        MvEvent& event = take.GetEvent(i);
+        event.SetParentId(NewParentId(keptTable, event.GetParentId()));
+        event.SetId(static_cast<int32_t>(keptNew[i]));
+    }
+    for (uint32_t i = 0; i < returning.Length(); ++i)
+    {
+        MvEvent event = returning[i];
+        event.SetParentId(NewParentId(returningTable, event.GetParentId()));
+        event.SetId(static_cast<int32_t>(returningNew[i]));
+        event.Link(actor);
+        take.InsertSorted(event);
+    }
+}
+
 void LogTooManyEvents()
 {
     MV_LOG(Logging::Panic) << "Maximum number of spawned events reached. Please limit use of recursive events and "
@@ -255,6 +342,23 @@ MV_ERROR MvEventTemplate::CreatePartialTake(MvActorLookup* actor, MvEventList& n
     return MV_ERROR_SUCCESS;
 }
 
+void MvEventTemplate::FlagHeldIds(MvArray<uint8_t>& held) const
+{
+    uint32_t end = 0;
+    for (const MvChildEventGroup& group : m_groups)
+        for (const MvChildEvent& child : group.events)
+            if (child.GetId() >= 0)
+                end = std::max(end, static_cast<uint32_t>(child.GetId()) + 1u);
+    held.Clear();
+    held.Reserve(end);
+    for (uint32_t id = 0; id < end; ++id)
+        held.PushBack(0);
+    for (const MvChildEventGroup& group : m_groups)
+        for (const MvChildEvent& child : group.events)
+            if (child.GetId() >= 0)
+                held[static_cast<uint32_t>(child.GetId())] = 1;
+}
+
 bool MvEventTemplate::SpawnRedrawnGroups(MvActorLookup* actor, MvEventList& take, int32_t& nextId,
                                          const MvArray<uint32_t>& redrawn, float windowStart, float windowEnd)
 {
@@ -288,6 +392,8 @@ MV_ERROR MvEventTemplate::RedrawGroups(MvActorLookup* actor, MvEventList& take, 
 {
     redraw.templateIds.Clear();
     redraw.removed.Clear();
+    redraw.removedAt.Clear();
+    redraw.groupNames = take.GetGroupNames();
     redraw.takeNumber = take.GetTakeNumber();
     // Ids are unique, so each names one group; looked for from the back,
     // where an added event's group is.
@@ -309,15 +415,28 @@ MV_ERROR MvEventTemplate::RedrawGroups(MvActorLookup* actor, MvEventList& take, 
     for (int32_t id : templateIds)
         redraw.templateIds.PushBack(id);
     std::sort(redraw.templateIds.begin(), redraw.templateIds.end());
+    // Take events whose template id no group holds go in the same pass.
+    // Ids are unique and given below the next id: a template holding as many
+    // events as the next id holds each id below it, and a take whose
+    // template ids all lie there has none to lose, which spares an add the
+    // walk over every template event.
+    uint32_t count = 0;
+    for (const MvChildEventGroup& group : m_groups)
+        count += group.GetNumEvents();
+    MvArray<uint8_t> held;
+    const bool mayLose =
+        count != m_nextId || take.MayHoldTemplateIdsOutside(0, static_cast<int32_t>(m_nextId) - 1);
+    if (mayLose)
+        FlagHeldIds(held);
 
-    const int32_t firstDrawnId = take.TakeOutTemplateIds(redraw.templateIds, redraw.removed);
+    const int32_t firstDrawnId =
+        take.TakeOutTemplateIds(redraw.templateIds, redraw.removed, mayLose ? &held : nullptr, &redraw.removedAt);
     int32_t nextId = firstDrawnId;
     MvEventList drawn;
     if (!SpawnRedrawnGroups(actor, drawn, nextId, redrawn, windowStart, windowEnd) ||
         take.GetNumEvents() + drawn.GetNumEvents() > kMaxTakeEvents)
     {
-        for (const MvEvent& event : redraw.removed)
-            take.InsertSorted(event);
+        PutBackInPlace(nullptr, take, redraw);
         LogTooManyEvents();
         return MV_ERROR_TOO_MANY_EVENTS;
     }
@@ -330,20 +449,21 @@ MV_ERROR MvEventTemplate::RedrawGroups(MvActorLookup* actor, MvEventList& take, 
     }
     ++m_takeCounter;
     take.SetTakeNumber(m_takeCounter);
+    redraw.drawnTakeNumber = m_takeCounter;
     return MV_ERROR_SUCCESS;
 }
 
 void MvEventTemplate::UndoRedraw(MvActorLookup* actor, MvEventList& take, const MvEventTakeRedraw& redraw)
 {
+    if (take.GetTakeNumber() != redraw.drawnTakeNumber)
+    {
+        UndoOnAChangedTake(actor, take, redraw);
+        return;
+    }
     MvArray<MvEvent> drawn;
     take.TakeOutTemplateIds(redraw.templateIds, drawn);
     MoveIdsBack(take, redraw.moved);
-    for (const MvEvent& event : redraw.removed)
-    {
-        MvEvent restored = event;
-        restored.Link(actor);
-        take.InsertSorted(restored);
-    }
+    PutBackInPlace(actor, take, redraw);
     take.SetTakeNumber(redraw.takeNumber);
 }
 

@@ -25,15 +25,21 @@ struct MvEventIdMove
 };
 
 // What redrawing groups inside a take changed: the template ids of the
-// groups redrawn (sorted), the events taken out, the kept events whose ids
-// moved and the take's number before, for the undo, and the events drawn.
+// groups redrawn (sorted), the events taken out with the index each had,
+// the take's group names, the kept events whose ids moved and the take's
+// number before, for the undo; the events drawn and the number the redraw
+// gave the take, by which the undo tells whether the take is still the one
+// the redraw left.
 struct MvEventTakeRedraw
 {
     MvArray<int32_t> templateIds;
     MvArray<MvEvent> removed;
+    MvArray<uint32_t> removedAt;
+    MvArray<MvName> groupNames;
     MvArray<MvEventIdMove> moved;
     int32_t takeNumber = 0;
     MvArray<MvEvent> drawn;
+    int32_t drawnTakeNumber = 0;
 };
 
 class MvEventTemplate
@@ -77,15 +83,24 @@ public:
                                const MvArray<int32_t>& templateIds, float windowStart, float windowEnd);
 
     // As CreatePartialTake, but inside the take itself: the other events stay
-    // as they are and the cost follows the groups redrawn, not the take's
-    // size. The ids stay 0 to n - 1, each once, as a stored take must have
-    // them: the drawn events take the ids of the events taken out, then the
-    // ids past the end; only when fewer are drawn than taken out do the kept
-    // events of the highest ids move into the ids left free. On
-    // MV_ERROR_TOO_MANY_EVENTS the take is as it was.
+    // as they are and are neither drawn nor linked again, so the actor
+    // look-ups follow the groups redrawn. Finding the events to take out is
+    // still one pass over the take, and each event taken out or put in
+    // shifts the events behind it. Events whose template id no group holds
+    // go too, as CreatePartialTake drops them. The ids stay 0 to n - 1, each
+    // once, as a stored take must have them: the drawn events take the ids
+    // of the events taken out, then the ids past the end; only when fewer
+    // are drawn than taken out do the kept events of the highest ids move
+    // into the ids left free. On MV_ERROR_TOO_MANY_EVENTS the take is as it
+    // was.
     MV_ERROR RedrawGroups(MvActorLookup* actor, MvEventList& take, const MvArray<int32_t>& templateIds,
                           float windowStart, float windowEnd, MvEventTakeRedraw& redraw);
-    // Takes out what RedrawGroups drew and puts back what it took out.
+    // Takes out what RedrawGroups drew and puts back what it took out, where
+    // it was: the take is as before, event for event. When the take was
+    // replaced or renumbered since (its number is not the one the redraw
+    // gave it), the record's ids and places no longer fit it: the drawn
+    // groups' events go, the events taken out come back in span order, and
+    // the whole take is numbered 0 to n - 1 again with every parent kept.
     static void UndoRedraw(MvActorLookup* actor, MvEventList& take, const MvEventTakeRedraw& redraw);
 
     uint64_t GetModificationTime() const { return m_modificationTime; }
@@ -105,6 +120,9 @@ private:
     bool SpawnGroups(MvActorLookup* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId, float parentStart,
                      float parentMagnitude, float parentDuration, float parentBlendIn, float parentBlendOut,
                      float windowStart, float windowEnd, int32_t templateId, bool ok);
+    // held[id] is 1 for each id a group holds, 0 for the others below the
+    // largest.
+    void FlagHeldIds(MvArray<uint8_t>& held) const;
     // Draws each listed group (by index, ascending) at the top level, with
     // what its events nest; false when the take grew too large.
     bool SpawnRedrawnGroups(MvActorLookup* actor, MvEventList& take, int32_t& nextId,

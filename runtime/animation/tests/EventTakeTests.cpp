@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "runtime/animation/MvEventTemplate.h"
 #include "runtime/animation/MvRandomGenerator.h"
 #include "runtime/animation/tests/AnimationTesting.h"
@@ -612,5 +617,194 @@ TEST(EventTake, RedrawingKeepsTheIdsZeroToNMinusOneAndTheParents)
         EXPECT_TRUE(take == before);
         if (c.redrawn < 0)
             events.RemoveEvent(redraw[0]);
+    }
+}
+
+namespace {
+
+// The take's stored bytes.
+std::vector<uint8_t> TakeBytes(const MvEventList& take)
+{
+    TakeBox box;
+    box.value = take;
+    MvTesting::MvSavedBytes saved;
+    MvTesting::Save(box, saved);
+    EXPECT_EQ(saved.error, 0);
+    return std::vector<uint8_t>(saved.Bytes(), saved.Bytes() + saved.size);
+}
+
+// The wave nests one nod, which starts with it: exactly one event has a
+// parent, and that parent is the wave of the same group.
+::testing::AssertionResult TheWavesNodSitsInTheWave(const MvEventList& take)
+{
+    const MvEvent* nested = nullptr;
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        if (take.GetEvent(i).GetParentId() != -1)
+        {
+            if (nested)
+                return ::testing::AssertionFailure() << "two events have a parent";
+            nested = &take.GetEvent(i);
+        }
+    if (!nested)
+        return ::testing::AssertionFailure() << "no event has a parent";
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+    {
+        const MvEvent& parent = take.GetEvent(i);
+        if (parent.GetId() != nested->GetParentId())
+            continue;
+        if (parent.GetAnimName() != MvName("Wave") || parent.GetTemplateId() != nested->GetTemplateId() ||
+            parent.GetStartTime() != nested->GetStartTime())
+            return ::testing::AssertionFailure() << "the nod's parent " << parent.GetId() << " plays "
+                                                 << parent.GetAnimName().GetAsCstr() << " at "
+                                                 << parent.GetStartTime();
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no event has the nod's parent id " << nested->GetParentId();
+}
+
+::testing::AssertionResult EveryTemplateIdIsHeld(const MvEventTemplate& eventTemplate, const MvEventList& take)
+{
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        if (!eventTemplate.FindEvent(take.GetEvent(i).GetTemplateId()))
+            return ::testing::AssertionFailure() << "template id " << take.GetEvent(i).GetTemplateId();
+    return ::testing::AssertionSuccess();
+}
+
+// What the take plays, whatever its ids: (template id, animation, start) in
+// take order.
+std::vector<std::tuple<int32_t, std::string, float>> Plays(const MvEventList& take)
+{
+    std::vector<std::tuple<int32_t, std::string, float>> plays;
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        plays.emplace_back(take.GetEvent(i).GetTemplateId(), take.GetEvent(i).GetAnimName().GetAsCstr(),
+                           take.GetEvent(i).GetStartTime());
+    return plays;
+}
+
+// Root plays, in this order: a smile and a nod ending together, a wave with
+// a nod inside it and a later nod; every time fixed, so each draw is alike.
+struct RedrawScene
+{
+    RedrawScene()
+    {
+        MvAnimGroup& gestures = actor.AddGroup("Gestures");
+        MvAnimGroup& faces = actor.AddGroup("Faces");
+        root = &MvFakeActor::AddAnim(gestures, "Root", 0.0f, 10.0f);
+        MvAnim& wave = MvFakeActor::AddAnim(gestures, "Wave", 0.0f, 1.0f);
+        MvFakeActor::AddAnim(gestures, "Nod", 0.0f, 0.5f);
+        MvFakeActor::AddAnim(faces, "Smile", 0.0f, 0.5f);
+        wave.GetEventTemplate().AddEvent(MakeEvent("Nod"));
+        const std::pair<const char*, float> events[] = {{"Smile", 0.5f}, {"Nod", 0.5f}, {"Wave", 2.0f}, {"Nod", 4.0f}};
+        for (const auto& [anim, start] : events)
+        {
+            MvChildEvent event(MvName(std::string(anim) == "Smile" ? "Faces" : "Gestures"), MvName(anim));
+            event.SetStartRange(start, start);
+            ids.push_back(Template().AddEvent(event));
+        }
+    }
+    MvEventTemplate& Template() { return root->GetEventTemplate(); }
+
+    MvFakeActor actor;
+    MvAnim* root = nullptr;
+    std::vector<int32_t> ids;
+};
+
+}  // namespace
+
+// The undo of an add or an edit, after the template is put back as the
+// command's undo does, gives the take back byte for byte: events that end
+// together in their order, the group names in theirs. When the take was
+// renumbered in between (a partial take replaced it), the record's ids no
+// longer fit; the undo still leaves ids 0 to n - 1 and the parents right,
+// and the take plays what it played before.
+TEST(EventTake, UndoingARedrawGivesTheTakeBackExactlyOrDenseWhenRenumbered)
+{
+    MvScopedAnimationRuntime runtime;
+    struct Case
+    {
+        const char* what;
+        int changed;     // the scene's event edited; -1: a nod added
+        float start;     // the added or edited event's start
+        int orphan;      // the scene's event whose template entry goes, left in the take; -1: none
+        bool stray;      // the take also holds an event of a template id past every one given
+        int renumbered;  // the scene's event a partial take redraws before the undo; -1: none
+    };
+    const Case cases[] = {
+        {"an edit of the first of two events ending together", 0, 0.5f, -1, false, -1},
+        {"an add beside an event no group holds", -1, 6.0f, 3, false, -1},
+        {"an edit beside an event of an id never given", 1, 0.5f, -1, true, -1},
+        {"an add, then the take renumbered", -1, 0.05f, -1, false, 3},
+        {"a nested edit, then the take renumbered", 2, 0.0f, -1, false, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RedrawScene scene;
+        MvEventTemplate& events = scene.Template();
+        MvActorLookup* actor = scene.actor.Get();
+        MvEventList take;
+        ASSERT_EQ(DrawTake(events, actor, take, 0.0f, 1.0f, 10.0f), 0);
+        take.RebuildGroupNames();
+        ASSERT_EQ(take.GetNumEvents(), 5u);
+        ASSERT_EQ(take.GetEvent(0).GetAnimName(), MvName("Smile")) << "the first drawn of equal ends first";
+        ASSERT_EQ(take.GetGroupNames()[0], MvName("Faces"));
+        if (c.orphan >= 0)
+            events.RemoveEvent(scene.ids[static_cast<size_t>(c.orphan)]);
+        if (c.stray)
+        {
+            MvEvent stray = take.GetEvent(take.GetNumEvents() - 1);
+            stray.SetId(static_cast<int32_t>(take.GetNumEvents()));
+            stray.SetTemplateId(static_cast<int32_t>(events.GetNextId()) + 5);
+            take.InsertSorted(stray);
+        }
+        const MvEventList before = take;
+        const std::vector<uint8_t> bytes = TakeBytes(take);
+
+        MvArray<int32_t> redrawn;
+        MvChildEvent original;
+        if (c.changed < 0)
+        {
+            MvChildEvent nod = MakeEvent("Nod");
+            nod.SetStartRange(c.start, c.start);
+            redrawn.PushBack(events.AddEvent(nod));
+        }
+        else
+        {
+            redrawn.PushBack(scene.ids[static_cast<size_t>(c.changed)]);
+            original = *events.FindEvent(redrawn[0]);
+            MvChildEvent edited = original;
+            edited.SetStartRange(c.start, c.start);
+            events.ReplaceEvent(redrawn[0], edited);
+        }
+        MvEventTakeRedraw redraw;
+        ASSERT_EQ(events.RedrawGroups(actor, take, redrawn, 0.0f, 10.0f, redraw), 0);
+        EXPECT_TRUE(IdsAreDense(take));
+        EXPECT_TRUE(TheWavesNodSitsInTheWave(take));
+        EXPECT_TRUE(EveryTemplateIdIsHeld(events, take));
+
+        if (c.renumbered >= 0)
+        {
+            MvArray<int32_t> other;
+            other.PushBack(scene.ids[static_cast<size_t>(c.renumbered)]);
+            MvEventList partial;
+            ASSERT_EQ(events.CreatePartialTake(actor, partial, take, other, 0.0f, 10.0f), 0);
+            take = partial;
+        }
+        if (c.changed < 0)
+            events.RemoveEvent(redrawn[0]);
+        else
+            events.ReplaceEvent(redrawn[0], original);
+        MvEventTemplate::UndoRedraw(actor, take, redraw);
+
+        EXPECT_TRUE(IdsAreDense(take));
+        EXPECT_TRUE(TheWavesNodSitsInTheWave(take));
+        if (c.renumbered < 0)
+        {
+            EXPECT_TRUE(take == before);
+            EXPECT_TRUE(TakeBytes(take) == bytes) << "the saved take differs";
+            EXPECT_EQ(take.GetTakeNumber(), before.GetTakeNumber());
+        }
+        else
+            EXPECT_EQ(Plays(take), Plays(before));
     }
 }
