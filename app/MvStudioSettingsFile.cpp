@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include <wx/convauto.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
@@ -141,49 +142,99 @@ std::string WithoutEmptyFileName(std::string text)
     return text;
 }
 
-std::unique_ptr<wxFileConfig> EmptySettings()
+// The file's bytes; empty when it is missing, no regular file or larger
+// than any settings file.
+std::string ReadSettingsBytes(const std::string& path)
 {
-    wxMemoryInputStream stream("", 0);
-    return std::make_unique<wxFileConfig>(stream, wxConvUTF8);
+    std::string bytes;
+    const int descriptor = MvFile::OpenRegularForReading(path.c_str());
+    if (descriptor < 0)
+        return bytes;
+    char buffer[65536];
+    ssize_t count;
+    while ((count = read(descriptor, buffer, sizeof buffer)) > 0 && bytes.size() < kMaxSettingsFileBytes)
+        bytes.append(buffer, static_cast<size_t>(count));
+    close(descriptor);
+    if (bytes.size() >= kMaxSettingsFileBytes)
+        bytes.clear();
+    return bytes;
+}
+
+// The toolkit reads a file that starts with a UTF-16 or UTF-32 mark when it
+// opens the file itself; its parser reads UTF-8 only, so such text is
+// handed over as UTF-8. False when the text does not convert.
+bool ToUtf8(std::string& bytes)
+{
+    const wxBOM mark = wxConvAuto::DetectBOM(bytes.data(), bytes.size());
+    if (mark != wxBOM_UTF16LE && mark != wxBOM_UTF16BE && mark != wxBOM_UTF32LE && mark != wxBOM_UTF32BE)
+        return true;
+    size_t length = 0;
+    const wxWCharBuffer wide = wxConvAuto().cMB2WC(bytes.data(), bytes.size(), &length);
+    if (!wide.data() || length == wxCONV_FAILED)
+        return false;
+    bytes = wxString(wide.data(), length).utf8_string();
+    return true;
+}
+
+// The parser would stop quietly at a zero byte and drop every line after
+// it: each line holding one is dropped instead, as the parser drops a line
+// it cannot read. The first such place, or empty.
+std::string DropLinesWithZeroBytes(std::string& bytes)
+{
+    const size_t zero = bytes.find('\0');
+    if (zero == std::string::npos)
+        return "";
+    const std::string where = "line " + std::to_string(1 + std::count(bytes.begin(), bytes.begin() + zero, '\n')) +
+                              ": a zero byte at offset " + std::to_string(zero);
+    std::string kept;
+    for (size_t at = 0; at < bytes.size();)
+    {
+        const size_t end = std::min(bytes.find('\n', at), bytes.size());
+        if (std::find(bytes.begin() + at, bytes.begin() + end, '\0') == bytes.begin() + end)
+            kept.append(bytes, at, end - at).push_back('\n');
+        at = end + 1;
+    }
+    bytes = std::move(kept);
+    return where;
 }
 
 }  // namespace
 
 std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path, std::string* damage)
 {
-    std::string bytes;
-    const int descriptor = MvFile::OpenRegularForReading(path.c_str());
-    if (descriptor >= 0)
+    std::string bytes = ReadSettingsBytes(path);
+    std::string error;
+    if (!ToUtf8(bytes))
     {
-        char buffer[65536];
-        ssize_t count;
-        while ((count = read(descriptor, buffer, sizeof buffer)) > 0 && bytes.size() < kMaxSettingsFileBytes)
-            bytes.append(buffer, static_cast<size_t>(count));
-        close(descriptor);
-        if (bytes.size() >= kMaxSettingsFileBytes)
-            bytes.clear();
+        error = "text that does not convert from its byte order mark";
+        bytes.clear();
     }
-    // The parser would stop quietly at a zero byte and take the lines before.
-    const size_t zero = bytes.find('\0');
-    if (zero != std::string::npos)
-    {
-        if (damage)
-            *damage = "a zero byte at offset " + std::to_string(zero);
-        return EmptySettings();
-    }
+    const std::string zero = DropLinesWithZeroBytes(bytes);
+    if (error.empty())
+        error = zero;
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     std::unique_ptr<wxFileConfig> config;
-    std::string error;
     {
         ParserComplaints complaints;
         config = std::make_unique<wxFileConfig>(stream, wxConvAuto());
-        error = complaints.FirstError();
+        if (error.empty())
+            error = WithoutEmptyFileName(complaints.FirstError());
     }
-    if (error.empty())
-        return config;
     if (damage)
-        *damage = WithoutEmptyFileName(error);
-    return EmptySettings();
+        *damage = error;
+    return config;
+}
+
+bool MvKeepDamagedSettingsFile(const std::string& path, std::string& error)
+{
+    const std::string bytes = ReadSettingsBytes(path);
+    MvAtomicFileWriter writer;
+    const std::string copy = path + kMvDamagedSettingsFileEnding;
+    if (writer.Open(copy.c_str()) && writer.Write(bytes.data(), bytes.size()) && writer.Commit())
+        return true;
+    const int systemError = writer.GetSystemError();
+    error = systemError ? std::strerror(systemError) : "it could not be written";
+    return false;
 }
 
 bool MvWriteSettingsFile(wxFileConfig& config, const std::string& path, std::string& error)
@@ -297,17 +348,24 @@ bool MvStudioOptions::Save(MvSettingsFileSections* sections)
     if (MvStudioApp::IsNonInteractive())
         return true;
     const std::string path = GetSettingsFilePath();
-    // A damaged file is replaced whole: what it holds is not read back.
-    std::unique_ptr<wxFileConfig> config = MvReadSettingsFile(path);
-    MvWriteStudioOptions(*config);
-    if (sections)
-    {
-        sections->WriteTearoffs(*config);
-        sections->SerializeWidgets(*config, false);
-    }
+    std::string damage;
+    std::unique_ptr<wxFileConfig> config = MvReadSettingsFile(path, &damage);
     std::string error;
-    if (MvWriteSettingsFile(*config, path, error))
-        return true;
+    // The lines that could not be read are lost by the rewrite: the file
+    // as it was stays beside it, and without that copy it is not rewritten.
+    if (!damage.empty() && !MvKeepDamagedSettingsFile(path, error))
+        error = "the damaged file could not be kept as " + path + kMvDamagedSettingsFileEnding + ": " + error;
+    else
+    {
+        MvWriteStudioOptions(*config);
+        if (sections)
+        {
+            sections->WriteTearoffs(*config);
+            sections->SerializeWidgets(*config, false);
+        }
+        if (MvWriteSettingsFile(*config, path, error))
+            return true;
+    }
     static bool reported = false;
     if (!reported)
     {
@@ -324,9 +382,9 @@ void MvStudioOptions::Load(MvSettingsFileSections* sections)
     std::string damage;
     std::unique_ptr<wxFileConfig> config = MvReadSettingsFile(path, &damage);
     if (!damage.empty())
-        MvConsoleError("The settings file %s cannot be read (%s): the defaults are used, and it is written anew when "
-                       "the studio closes.",
-                       path.c_str(), damage.c_str());
+        MvConsoleError("The settings file %s cannot be read whole (%s): what it holds elsewhere is used, and "
+                       "before the studio writes it anew it is kept as %s%s.",
+                       path.c_str(), damage.c_str(), path.c_str(), kMvDamagedSettingsFileEnding);
     const bool safeMode = MvStudioApp::IsSafeMode();
     MvReadStudioOptions(*config, safeMode);
     if (sections)

@@ -14,11 +14,18 @@
 MV_NAMESPACE_BEGIN
 
 constexpr const char* kMvSettingsFileName = "MvStudioConfig.ini";
+// Ending of the copy a damaged file leaves beside itself when rewritten.
+constexpr const char* kMvDamagedSettingsFileEnding = ".damaged";
 
 // The file's configuration; empty when the file is missing, unreadable or
-// no regular file, and when it does not parse (then damage, if given, says
-// where; the toolkit shows nothing of it).
+// no regular file. Lines that do not parse are left out and the rest is
+// read; damage, if given, then names the first of them (the toolkit shows
+// nothing of it), else is empty. Text with a UTF-16 or UTF-32 byte order
+// mark is read as the toolkit reads it.
 std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path, std::string* damage = nullptr);
+// Copies the file as it is to its name with kMvDamagedSettingsFileEnding;
+// false with the system's reason in error.
+bool MvKeepDamagedSettingsFile(const std::string& path, std::string& error);
 // Writes the configuration over the file all at once; false with the
 // system's reason in error.
 bool MvWriteSettingsFile(wxFileConfig& config, const std::string& path, std::string& error);

@@ -2,7 +2,8 @@
 // load's older language key, the cache clamp, colours that do not parse,
 // safe mode's untouched layout, the console variables kept in the file, a
 // non-interactive run that writes nothing, a Settings folder that cannot
-// be written, a damaged file and numbers out of range.
+// be written, a damaged file (kept beside its rewrite) and numbers out of
+// range.
 
 #include <gtest/gtest.h>
 
@@ -178,47 +179,103 @@ private:
     wxLog* previous;
 };
 
-TEST_F(StudioOptions, ADamagedFileIsReportedOnceReadAsDefaultsAndWrittenAnewWhole)
+// UTF-16 text with its byte order mark, as another editor may save it.
+std::string Utf16(const std::string& text, bool bigEndian)
 {
-    // Random bytes with no zero byte (the parser's own complaint), then
-    // with them.
-    for (const unsigned seed : {1u, 2u, 3u, 4u})
+    std::string bytes = bigEndian ? "\xfe\xff" : "\xff\xfe";
+    for (const char c : text)
     {
-        SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
-        std::string bytes(4096, '\0');
-        for (char& byte : bytes)
-            byte = static_cast<char>(seed < 3 ? 1 + random() % 255 : random());
-        // Valid keys among the damage are not taken either.
-        WriteSettings("[General]\nPhonemeBarHeight=77\n" + bytes);
+        bytes.push_back(bigEndian ? '\0' : c);
+        bytes.push_back(bigEndian ? c : '\0');
+    }
+    return bytes;
+}
+
+std::string RandomBytes(unsigned seed, bool withZeroBytes)
+{
+    std::mt19937 random(seed);
+    std::string bytes(4096, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(withZeroBytes ? random() : 1 + random() % 255);
+    return bytes;
+}
+
+struct DamageCase
+{
+    const char* name;
+    std::string bytes;
+    const char* damage;  // what the one error names; null when the file is not damaged
+};
+
+// A damaged file keeps every line that parsed, is reported once naming the
+// first bad line, and stays beside the file as it was when first rewritten.
+TEST_F(StudioOptions, ADamagedFileKeepsWhatParsedIsReportedOnceAndKeptBesideTheRewrite)
+{
+    const std::string good = "[General]\nPhonemeBarHeight=77\n";
+    const std::string after = "[Directories]\nAudio=/audio/lines\n";
+    const DamageCase cases[] = {
+        {"a line without '='", good + "stray line\n" + after, "(line 3: '=' expected)"},
+        {"a zero byte", good + std::string("Snap\0ToFrame=1\n", 15) + after, "(line 3: a zero byte at offset 34)"},
+        {"random bytes", good + RandomBytes(1, false) + "\n" + after, "cannot be read whole (line "},
+        {"random bytes with zero bytes", good + RandomBytes(3, true) + "\n" + after, "cannot be read whole (line "},
+        {"UTF-16, little-endian", Utf16(good + after, false), nullptr},
+        {"UTF-16, big-endian", Utf16(good + after, true), nullptr},
+    };
+    const std::string path = MvStudioOptions::GetSettingsFilePath();
+    const std::string kept = path + ".damaged";
+    for (const DamageCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(kept);
+        std::ofstream(path, std::ios::binary) << c.bytes;
         engine.view.messages.clear();
-        MvStudioOptions::SetPhonemeBarHeight(12);
+        MvStudioOptions::Values() = MvStudioOptionValues();
         ToolkitLogCount toolkit;
         MvStudioOptions::Load();
         EXPECT_EQ(toolkit.count, 0) << "the toolkit's log would show a box of its own";
-        EXPECT_EQ(MvStudioOptions::GetPhonemeBarHeight(), 50);
-        int errors = 0;
+        EXPECT_EQ(MvStudioOptions::GetPhonemeBarHeight(), 77);
+        EXPECT_EQ(MvStudioOptions::GetAudioDirectory(), "/audio/lines");
+        std::vector<std::string> errors;
         for (const auto& message : engine.view.messages)
             if (message.level >= 3)
-            {
-                ++errors;
-                EXPECT_NE(message.text.find(MvStudioOptions::GetSettingsFilePath() + " cannot be read ("),
-                          std::string::npos)
-                    << message.text;
-                EXPECT_NE(message.text.find("the defaults are used"), std::string::npos) << message.text;
-            }
-        EXPECT_EQ(errors, 1);
+                errors.push_back(message.text);
+        if (!c.damage)
+        {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            ASSERT_TRUE(MvStudioOptions::Save());
+            EXPECT_FALSE(std::filesystem::exists(kept));
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(path + " cannot be read whole ("), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.damage), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("kept as " + kept), std::string::npos) << errors[0];
 
         MvStudioOptions::SetPhonemeBarHeight(33);
         ASSERT_TRUE(MvStudioOptions::Save());
         EXPECT_EQ(toolkit.count, 0);
+        EXPECT_EQ(ReadAll(kept), c.bytes) << "the damaged file is kept as it was";
         std::string damage;
-        const auto written = MvReadSettingsFile(MvStudioOptions::GetSettingsFilePath(), &damage);
+        const auto written = MvReadSettingsFile(path, &damage);
         EXPECT_EQ(damage, "");
         EXPECT_EQ(written->ReadLong("/General/PhonemeBarHeight", 0), 33);
-        const std::string text = ReadAll(MvStudioOptions::GetSettingsFilePath());
-        EXPECT_EQ(text.find(bytes.substr(0, 64)), std::string::npos) << "nothing of the damage is kept";
+        EXPECT_EQ(written->Read("/Directories/Audio", ""), "/audio/lines");
+        // Only the damaged file is kept: the next save leaves the copy.
+        ASSERT_TRUE(MvStudioOptions::Save());
+        EXPECT_EQ(ReadAll(kept), c.bytes);
     }
+}
+
+// Without its copy a damaged file is not rewritten.
+TEST_F(StudioOptions, ADamagedFileThatCannotBeKeptIsNotRewritten)
+{
+    const std::string path = MvStudioOptions::GetSettingsFilePath();
+    const std::string bytes = "[General]\nPhonemeBarHeight=77\nstray line\n";
+    std::ofstream(path, std::ios::binary) << bytes;
+    std::filesystem::create_directory(path + ".damaged");
+    MvStudioOptions::Load();
+    EXPECT_FALSE(MvStudioOptions::Save());
+    EXPECT_EQ(ReadAll(path), bytes);
 }
 
 struct RangeCase

@@ -335,6 +335,7 @@ TEST_F(Shutdown, ExitFromAScriptWithUnsavedChangesSavesAndEnds)
 
 // A settings file of random bytes: the toolkit's parser would show its own
 // box after the main window closed, and an unattended run would never end.
+// What it held is kept beside the file written anew.
 TEST_F(Shutdown, ADamagedSettingsFileIsReportedOnceAndTheWindowedRunEnds)
 {
     if (!std::getenv("DISPLAY"))
@@ -353,6 +354,7 @@ TEST_F(Shutdown, ADamagedSettingsFileIsReportedOnceAndTheWindowedRunEnds)
     const std::string written = MvTempFolder::Read(settings.string());
     EXPECT_EQ(written.rfind("[General]", 0), 0u) << "written anew whole:\n" << written.substr(0, 200);
     EXPECT_EQ(written.find(bytes.substr(24, 32)), std::string::npos);
+    EXPECT_EQ(MvTempFolder::Read(settings.string() + ".damaged"), bytes) << "the damaged file is kept beside it";
     // The main window's width is brought into range (the panes' groups keep
     // -1 for "not placed yet").
     const size_t mainWindow = written.find("[MainWnd]");
