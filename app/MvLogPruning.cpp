@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <vector>
@@ -50,13 +51,21 @@ bool IsPlainFile(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The hold file locked for us (nobody else holds it), else -1.
-int LockUnheld(const std::string& path)
+// Only another holder's lock makes a lock fail with EWOULDBLOCK; on a file
+// system without locks every lock fails otherwise, and nothing is held.
+bool LockedByAnother(int fd, int operation)
+{
+    return ::flock(fd, operation | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+// The hold file open for removal when nobody holds it (locked for us where
+// the file system has locks), else -1.
+int OpenUnheld(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (LockedByAnother(fd, LOCK_EX))
     {
         ::close(fd);
         return -1;
@@ -79,7 +88,7 @@ bool MvAreRunLogsHeld(const std::string& folder, const std::string& stamp)
     const int fd = ::open(HoldPath(folder, stamp).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return false;
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    const bool held = LockedByAnother(fd, LOCK_SH);
     ::close(fd);
     return held;
 }
@@ -120,7 +129,7 @@ uint32_t MvPruneOldLogs(const std::string& folder, const std::string& today)
         const std::string path = folder + name;
         if (!IsPlainFile(path))
             continue;
-        const int fd = LockUnheld(path);
+        const int fd = OpenUnheld(path);
         if (fd < 0)
             continue;
         ::unlink(path.c_str());
@@ -138,6 +147,9 @@ bool MvRunLogHold::Take(const std::string& folder, const std::string& stamp)
         return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
     {
+        // A hold file that holds nothing is not left behind.
+        if (errno != EWOULDBLOCK)
+            ::unlink(path.c_str());
         ::close(fd);
         return false;
     }

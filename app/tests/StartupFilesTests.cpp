@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "app/MvFileUtilities.h"
@@ -19,6 +23,24 @@
 
 using namespace KelbruEnt::Mien;
 using MvTesting::MvTempFolder;
+
+namespace {
+// While set, every lock fails with this error, as on a file system without
+// locks (or with a lock another process holds).
+int g_lockFailure = 0;
+}  // namespace
+
+// Stands in for the C library's: this program's own definition is the one
+// the pruning calls.
+extern "C" int flock(int fd, int operation) noexcept
+{
+    if (g_lockFailure)
+    {
+        errno = g_lockFailure;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
 
 namespace {
 
@@ -174,6 +196,39 @@ TEST(LogPruning, ARunningStudiosLogsAreKeptUntilItEnds)
     EXPECT_FALSE(MvAreRunLogsHeld(logs, running));
     EXPECT_EQ(MvPruneOldLogs(logs, "20261226"), 4u);
     EXPECT_FALSE(std::filesystem::exists(logs + running + "-studio-log.txt"));
+}
+
+// Only a lock another process holds keeps the logs: where the file system
+// has no locks, earlier days' logs and hold files still go.
+TEST(LogPruning, OnlyAnotherHoldersLockKeepsTheLogs)
+{
+    const struct
+    {
+        int error;
+        bool held;
+    } cases[] = {{EWOULDBLOCK, true}, {ENOLCK, false}, {EOPNOTSUPP, false}, {EINVAL, false}, {ENOSYS, false}};
+    const std::string stamp = "20261225120000456";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::strerror(c.error));
+        MvTempFolder folder;
+        const std::string& logs = folder.Path();
+        folder.Write(stamp + "-studio-log.txt", "x");
+        folder.Write("." + stamp + ".lock", "");
+        g_lockFailure = c.error;
+        const bool held = MvAreRunLogsHeld(logs, stamp);
+        const uint32_t deleted = MvPruneOldLogs(logs, "20261226");
+        MvRunLogHold hold;
+        const bool taken = hold.Take(logs, "20261226090000123");
+        g_lockFailure = 0;
+        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(deleted, c.held ? 0u : 1u);
+        EXPECT_EQ(std::filesystem::exists(logs + stamp + "-studio-log.txt"), c.held);
+        EXPECT_EQ(std::filesystem::exists(logs + "." + stamp + ".lock"), c.held);
+        EXPECT_FALSE(taken);
+        EXPECT_EQ(std::filesystem::exists(logs + ".20261226090000123.lock"), c.held)
+            << "a hold file that holds nothing is left";
+    }
 }
 
 TEST(ThemeFile, CreatedReadLowerCasedAndWithoutCarriageReturn)
