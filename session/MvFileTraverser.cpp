@@ -97,7 +97,7 @@ void MvFileTraverser::Traverse(const std::string& folder, bool recursive)
 
 void MvFileTraverser::Walk(const std::string& folder, bool ascii, bool recursive)
 {
-    const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir)
         return;
     const std::string prefix = !folder.empty() && folder.back() == '/' ? folder : folder + "/";
@@ -126,6 +126,9 @@ void MvFileTraverser::Walk(const std::string& folder, bool ascii, bool recursive
                 folders.push_back(std::move(path));
         }
     }
+    // Closed before descending: a deep tree would otherwise hold one
+    // descriptor per level and run out of them.
+    dir.reset();
     for (const std::string& sub : folders)
         Walk(sub, true, true);
 }

@@ -1,8 +1,9 @@
 // The folder walk of the batch analysis and the windows: the extension test
 // with its dot, non-recursive and recursive collection in path order, the
-// two non-ASCII warnings, names that are not UTF-8, link loops and folders
-// that cannot be opened.
+// two non-ASCII warnings, names that are not UTF-8, link loops, folders
+// that cannot be opened and a tree deeper than the open-file limit.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -211,6 +212,49 @@ TEST_F(DirectoryTraversal, AFolderThatCannotBeOpenedFindsNothing)
     std::filesystem::permissions(folder.File("locked"), std::filesystem::perms::none);
     EXPECT_THAT(Collect(folder.Path(), true), ElementsAre(folder.File("plain.wav")));
     std::filesystem::permissions(folder.File("locked"), std::filesystem::perms::owner_all);
+}
+
+// Lowers the process's limit on open descriptors to a few above those open
+// now, for the life of the object.
+class FewDescriptors
+{
+public:
+    explicit FewDescriptors(int spare)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        int open = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+            ++open;
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = static_cast<rlim_t>(open + spare);
+        m_lowered = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~FewDescriptors() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    FewDescriptors(const FewDescriptors&) = delete;
+    FewDescriptors& operator=(const FewDescriptors&) = delete;
+    bool Lowered() const { return m_lowered; }
+
+private:
+    rlimit m_saved{};
+    bool m_lowered = false;
+};
+
+TEST_F(DirectoryTraversal, ATreeDeeperThanTheOpenFileLimitIsWalkedToTheBottom)
+{
+    std::string deep;
+    for (int level = 0; level < 64; ++level)
+        deep += "d/";
+    MakeFolder(deep);
+    Touch(deep + "bottom.wav");
+    Touch("d/top.wav");
+    const std::string root = folder.Path();
+    std::vector<std::string> found;
+    {
+        FewDescriptors few(16);
+        ASSERT_TRUE(few.Lowered());
+        found = Collect(root, true);
+    }
+    EXPECT_THAT(found, ElementsAre(root + deep + "bottom.wav", root + "d/top.wav"));
 }
 
 }  // namespace
