@@ -26,12 +26,22 @@ int Compare(const char* a, const char* b, wxIntPtr direction)
     return direction == 1 ? first.compare(second) : second.compare(first);
 }
 
+// A row without data goes after every row with data, in either direction,
+// so the order stays consistent; 1 when only the first has none, -1 when
+// only the second, 0 when both, else 2 (both have data).
+int CompareMissing(wxIntPtr item1, wxIntPtr item2)
+{
+    if (item1 && item2)
+        return 2;
+    return (item1 ? 0 : 1) - (item2 ? 0 : 1);
+}
+
 }  // namespace
 
 int wxCALLBACK MvCompareNamesForSort(wxIntPtr item1, wxIntPtr item2, wxIntPtr direction)
 {
-    if (!item1 || !item2)
-        return 0;
+    if (const int missing = CompareMissing(item1, item2); missing != 2)
+        return missing;
     return Compare(reinterpret_cast<const MvName*>(item1)->GetAsCstr(),
                    reinterpret_cast<const MvName*>(item2)->GetAsCstr(),
                    direction);
@@ -39,8 +49,8 @@ int wxCALLBACK MvCompareNamesForSort(wxIntPtr item1, wxIntPtr item2, wxIntPtr di
 
 int wxCALLBACK MvCompareStringsForSort(wxIntPtr item1, wxIntPtr item2, wxIntPtr direction)
 {
-    if (!item1 || !item2)
-        return 0;
+    if (const int missing = CompareMissing(item1, item2); missing != 2)
+        return missing;
     return Compare(reinterpret_cast<const MvString*>(item1)->GetData(),
                    reinterpret_cast<const MvString*>(item2)->GetData(), direction);
 }

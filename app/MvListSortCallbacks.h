@@ -2,7 +2,7 @@
 // Sort callbacks of the studio's list controls (the animation, curve and
 // node group managers): items are names or narrow strings, compared
 // lower-cased byte by byte; sort data 1 is ascending, anything else
-// descending. A null item compares equal.
+// descending. A null item sorts after every other in either direction.
 
 #include <wx/defs.h>
 

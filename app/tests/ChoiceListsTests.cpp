@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/MvChoiceLists.h"
 #include "app/MvColourText.h"
@@ -142,11 +145,48 @@ TEST(ListSorting, LowerCasedAscendingForOneAndDescendingOtherwise)
     const auto b = reinterpret_cast<wxIntPtr>(&banana);
     EXPECT_LT(MvCompareNamesForSort(a, b, 1), 0);
     EXPECT_GT(MvCompareNamesForSort(a, b, 0), 0);
-    EXPECT_EQ(MvCompareNamesForSort(a, 0, 1), 0);
 
     const MvString upper("ZED");
     const MvString lower("zed");
     EXPECT_EQ(MvCompareStringsForSort(reinterpret_cast<wxIntPtr>(&upper), reinterpret_cast<wxIntPtr>(&lower), 1), 0);
+}
+
+// Rows without data go last in both directions, and every pair compares
+// the opposite way round, so the list's sort has one answer.
+TEST(ListSorting, RowsWithoutDataSortLastInEitherDirection)
+{
+    MvTesting::MvScopedConsoleEngine engine;  // the name table
+    const MvName names[] = {MvName("cherry"), MvName("Apple"), MvName("banana")};
+    const MvString strings[] = {MvString("cherry"), MvString("Apple"), MvString("banana")};
+    const struct
+    {
+        const char* kind;
+        int(wxCALLBACK* compare)(wxIntPtr, wxIntPtr, wxIntPtr);
+        std::vector<wxIntPtr> items;  // cherry, Apple, banana
+    } cases[] = {
+        {"names", MvCompareNamesForSort,
+         {reinterpret_cast<wxIntPtr>(&names[0]), reinterpret_cast<wxIntPtr>(&names[1]),
+          reinterpret_cast<wxIntPtr>(&names[2])}},
+        {"strings", MvCompareStringsForSort,
+         {reinterpret_cast<wxIntPtr>(&strings[0]), reinterpret_cast<wxIntPtr>(&strings[1]),
+          reinterpret_cast<wxIntPtr>(&strings[2])}},
+    };
+    for (const auto& c : cases)
+        for (const wxIntPtr direction : {wxIntPtr{1}, wxIntPtr{0}})
+        {
+            SCOPED_TRACE(std::string(c.kind) + (direction == 1 ? " ascending" : " descending"));
+            const wxIntPtr cherry = c.items[0], apple = c.items[1], banana = c.items[2];
+            std::vector<wxIntPtr> rows = {0, cherry, 0, apple, banana, 0};
+            for (const wxIntPtr x : rows)
+                for (const wxIntPtr y : rows)
+                    EXPECT_EQ(c.compare(x, y, direction) < 0, c.compare(y, x, direction) > 0);
+            std::stable_sort(rows.begin(), rows.end(),
+                             [&](wxIntPtr x, wxIntPtr y) { return c.compare(x, y, direction) < 0; });
+            const std::vector<wxIntPtr> expected =
+                direction == 1 ? std::vector<wxIntPtr>{apple, banana, cherry, 0, 0, 0}
+                               : std::vector<wxIntPtr>{cherry, banana, apple, 0, 0, 0};
+            EXPECT_EQ(rows, expected);
+        }
 }
 
 }  // namespace
