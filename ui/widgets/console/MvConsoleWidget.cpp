@@ -11,7 +11,6 @@
 #include "ui/controls/MvPluginLogView.h"
 #include "ui/controls/MvStudioAuiDockArtProvider.h"
 #include "ui/widgets/console/MvConsoleText.h"
-#include "ui/widgets/console/MvPluginLogName.h"
 #include "ui/widgets/console/MvSDKLogPage.h"
 #include "runtime/core/MvUtf8.h"
 
@@ -79,10 +78,9 @@ MvPluginLogView* MvConsoleWidget::CreatePluginLogView(const std::string& name, b
     for (MvPluginLogView* view : m_pluginViews)
         if (static_cast<const MvPluginLog*>(view)->GetName() == name)
             return view;
-    if (!MvIsSafePluginLogName(name))
-        return nullptr;
-    const std::string path = MvStudioApp::GetLogsDirectory() + MvStudioApp::GetSessionFileName(name + "-log.txt");
-    MvPluginLogView* view = new MvPluginLogView(m_notebook->GetNotebook(), name, path, timestamps);
+    // The file is where a log without a tab would write it, whatever the name.
+    MvPluginLogView* view =
+        new MvPluginLogView(m_notebook->GetNotebook(), name, MvStudioApp::GetPluginLogPath(name), timestamps);
     m_notebook->AddPage(view, wxString::FromUTF8(name));
     m_pluginViews.push_back(view);
     return view;

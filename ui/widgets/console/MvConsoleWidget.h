@@ -43,9 +43,9 @@ public:
     MvSDKLogPage* AddSDKPage(const wxString& runtimeLogFile);
     MvSDKLogPage* GetSDKPage() const { return m_sdkPage; }
 
-    // One tab per plug-in name, in the Logs folder as the run's
-    // "<name>-log.txt"; asking again returns the same view. Null for a
-    // name that is empty or not one plain file name.
+    // One tab per plug-in name, writing the file the application names for
+    // it (MvStudioApp::GetPluginLogPath, in the Logs folder whatever the
+    // name); asking again returns the same view.
     MvPluginLogView* CreatePluginLogView(const std::string& name, bool timestamps);
     // False, changing nothing, for a view this widget does not hold.
     bool DestroyPluginLogView(MvPluginLogView* view);

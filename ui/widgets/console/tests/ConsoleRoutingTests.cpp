@@ -1,5 +1,5 @@
-// Which tab a level reaches, the fixed tabs, plug-in log names and the
-// decoding of console text.
+// Which tab a level reaches, the fixed tabs and the decoding of console
+// text.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 
 #include "ui/widgets/console/MvConsoleRouting.h"
 #include "ui/widgets/console/MvConsoleText.h"
-#include "ui/widgets/console/MvPluginLogName.h"
 
 namespace {
 
@@ -34,14 +33,6 @@ TEST(ConsoleRouting, FixedTabsInOrderWithStampsOnAllButGeneral)
         EXPECT_EQ(static_cast<size_t>(tabs[i].tab), i);
         EXPECT_EQ(tabs[i].timestamps, i != 0);
     }
-}
-
-TEST(PluginLogName, PlainFileNamesOnly)
-{
-    for (const char* good : {"MyPlugin", "export tool", "a.b", "Ärger"})
-        EXPECT_TRUE(MvIsSafePluginLogName(good)) << good;
-    for (const char* bad : {"", "..", "a/b", "..\\up", "x..y", "c:name", "tab\there", "/abs"})
-        EXPECT_FALSE(MvIsSafePluginLogName(bad)) << bad;
 }
 
 TEST(ConsoleText, NarrowMessagesAreUtf8)

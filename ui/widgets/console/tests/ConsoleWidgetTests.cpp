@@ -1,7 +1,7 @@
 // The Logs tab in a real window: the tab set, each message in General and
-// in its level's tab, UTF-8 text, plug-in tabs made once per name and
-// removed again, the SDK page, and a picture of the tabs with messages of
-// every level.
+// in its level's tab, UTF-8 text, plug-in tabs made once per name over the
+// application's file and removed again, the SDK page, and a picture of the
+// tabs with messages of every level.
 
 #include <gtest/gtest.h>
 
@@ -140,12 +140,26 @@ TEST_F(ConsoleWidget, PluginTabsAreMadeOncePerNameAndRemovedAlone)
     EXPECT_FALSE(console->DestroyPluginLogView(nullptr));
 }
 
-TEST_F(ConsoleWidget, PluginNamesThatAreNoPlainFileNameGetNoTab)
+// Every name the application gives a log gets its tab, over the file the
+// application names for it, inside the Logs folder.
+TEST_F(ConsoleWidget, EveryPluginNameGetsATabOverTheApplicationsFile)
 {
-    for (const char* name : {"", "../outside", "sub/dir", "..", "a\\b", "tab\tname"})
-        EXPECT_EQ(console->CreatePluginLogView(name, false), nullptr) << name;
-    EXPECT_EQ(Captions().size(), 5u);
-    EXPECT_TRUE(std::filesystem::is_empty(MvStudioApp::GetLogsDirectory()));
+    MvStudioApp::SetPluginLogViews(console);
+    const char* names[] = {"Exporter", "../outside", "sub/dir", "..", "a\\b", "tab\tname", "c:name", "x..y"};
+    for (const char* name : names)
+    {
+        SCOPED_TRACE(name);
+        MvPluginLog* log = MvStudioApp::CreatePluginLog(name, false);
+        ASSERT_NE(dynamic_cast<MvPluginLogView*>(log), nullptr) << "a file-only log, with no tab";
+        EXPECT_EQ(log->GetPath(), MvStudioApp::GetPluginLogPath(name));
+        log->Log("line");
+        const std::filesystem::path path = std::filesystem::path(log->GetPath()).lexically_normal();
+        EXPECT_EQ(path.parent_path(),
+                  std::filesystem::path(MvStudioApp::GetLogsDirectory() + "x").lexically_normal().parent_path());
+        EXPECT_TRUE(std::filesystem::exists(path));
+        EXPECT_EQ(Captions().back(), name);
+    }
+    EXPECT_EQ(Captions().size(), 5u + std::size(names));
 }
 
 TEST_F(ConsoleWidget, PictureOfTheTabsWithEveryLevel)
