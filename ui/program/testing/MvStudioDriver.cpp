@@ -229,12 +229,25 @@ class _XImage(ctypes.Structure):
                [(n, ctypes.c_int) for n in ('byte_order', 'bitmap_unit', 'bitmap_bit_order', 'bitmap_pad',
                                             'depth', 'bytes_per_line', 'bits_per_pixel')]
 
+_x11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+
 _display = _x11.XOpenDisplay(None)
 
 def mvShot(w, children=True):
-    r = w.GetScreenRect()
+    # Only the part on the screen can be read (the server refuses a
+    # rectangle outside its root window); none at all is an error here,
+    # not a crash of the studio.
+    screen = _x11.XDefaultScreen(_display)
+    r = w.GetScreenRect().Intersect(wx.Rect(0, 0, _x11.XDisplayWidth(_display, screen),
+                                            _x11.XDisplayHeight(_display, screen)))
+    if r.width <= 0 or r.height <= 0:
+        raise ValueError('mvShot: %s is not on the screen (%s)' % (w.GetName(), w.GetScreenRect()))
     image = _x11.XGetImage(_display, _x11.XDefaultRootWindow(_display), r.x, r.y, r.width, r.height,
                            0xffffffff, 2)
+    if not image:
+        raise ValueError('mvShot: the X server gave no picture of %s at %s' % (w.GetName(), r))
     fields = _XImage.from_address(image)
     step, line = fields.bits_per_pixel // 8, fields.bytes_per_line
     data = ctypes.string_at(fields.data, line * r.height)
