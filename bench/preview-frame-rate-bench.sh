@@ -30,12 +30,7 @@ last="${builds[${#builds[@]}-1]}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-mkdir -p "$work/home" "$work/actor/hello-speech"
-transcript="Hello there. Welcome to Movara Studio."
-espeak-ng -w "$work/actor/hello-speech/Hello.wav" "$transcript"
-printf '%s\n' "$transcript" > "$work/actor/hello-speech/Hello.txt"
-(cd "$work/actor" && HOME="$work/home" "$last/app/movara-studio-console" "$root/samples/hello.mvl" >/dev/null)
-cp "$last"/OgreSupport/TestHead/MvTestHead.{scene,mesh,skeleton,material} "$work/actor/"
+"$root/bench/make-job-actor.sh" "$last" "$work"
 
 echo "load before: $(uptime)"
 for ((i = 1; i <= rounds; ++i)); do

@@ -18,12 +18,7 @@ rounds=${3:-3}
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-mkdir -p "$work/home" "$work/actor/hello-speech"
-transcript="Hello there. Welcome to Movara Studio."
-espeak-ng -w "$work/actor/hello-speech/Hello.wav" "$transcript"
-printf '%s\n' "$transcript" > "$work/actor/hello-speech/Hello.txt"
-(cd "$work/actor" && HOME="$work/home" "$after/app/movara-studio-console" "$root/samples/hello.mvl" >/dev/null)
-cp "$after"/OgreSupport/TestHead/MvTestHead.{scene,mesh,skeleton,material} "$work/actor/"
+"$root/bench/make-job-actor.sh" "$after" "$work"
 
 one_run() {  # <build> <result file>
   local home="$work/home-$(basename "$2")"

@@ -6,6 +6,7 @@
 #include "runtime/actor/MvContentChecks.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/animation/testing/MvEventTakePlays.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvLoadSave.h"
 #include "session/MvKeyUserData.h"
@@ -388,17 +389,6 @@ private:
     if (nods != blinks)
         return ::testing::AssertionFailure() << nods << " nods in " << blinks << " blinks";
     return ::testing::AssertionSuccess();
-}
-
-// What the take plays, whatever its ids: (template id, animation, start) in
-// take order.
-std::vector<std::tuple<int32_t, std::string, float>> Plays(const MvEventList& take)
-{
-    std::vector<std::tuple<int32_t, std::string, float>> plays;
-    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
-        plays.emplace_back(take.GetEvent(i).GetTemplateId(), take.GetEvent(i).GetAnimName().GetAsCstr(),
-                           take.GetEvent(i).GetStartTime());
-    return plays;
 }
 
 // The undo of an add or an edit gives the take back as its file holds it,

@@ -9,6 +9,7 @@
 
 #include "runtime/animation/MvEventTemplate.h"
 #include "runtime/animation/MvRandomGenerator.h"
+#include "runtime/animation/testing/MvEventTakePlays.h"
 #include "runtime/animation/tests/AnimationTesting.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvArchiveContainers.h"
@@ -16,6 +17,7 @@
 using namespace KelbruEnt::Mien;
 using MvTesting::MvFakeActor;
 using MvTesting::MvScopedAnimationRuntime;
+using MvTesting::Plays;
 
 namespace {
 
@@ -668,17 +670,6 @@ std::vector<uint8_t> TakeBytes(const MvEventList& take)
         if (!eventTemplate.FindEvent(take.GetEvent(i).GetTemplateId()))
             return ::testing::AssertionFailure() << "template id " << take.GetEvent(i).GetTemplateId();
     return ::testing::AssertionSuccess();
-}
-
-// What the take plays, whatever its ids: (template id, animation, start) in
-// take order.
-std::vector<std::tuple<int32_t, std::string, float>> Plays(const MvEventList& take)
-{
-    std::vector<std::tuple<int32_t, std::string, float>> plays;
-    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
-        plays.emplace_back(take.GetEvent(i).GetTemplateId(), take.GetEvent(i).GetAnimName().GetAsCstr(),
-                           take.GetEvent(i).GetStartTime());
-    return plays;
 }
 
 // Root plays, in this order: a smile and a nod ending together, a wave with

@@ -425,6 +425,15 @@ wxImage PaintCurves(FakeController& controller, MvCurveAxes& axes, MvCurveGrid& 
     return MvRenderToImage(300, 200, [&](wxDC& dc) { painter.Paint(dc, scene); });
 }
 
+// The painter's picture of one orange curve with the given keys.
+wxImage PaintJaw(const std::vector<FakeKey>& keys, MvCurveAxes& axes, MvCurveGrid& grid)
+{
+    FakeController controller;
+    controller.curves.push_back({"jaw", keys});
+    controller.curves[0].colour = MvRgbaColour(240, 120, 60);
+    return PaintCurves(controller, axes, grid);
+}
+
 // The painter alone over the fake controller: an overlay that lies on its
 // curve is not drawn there.
 TEST(CurvePainterOverlay, HiddenWhereItLiesOnItsCurve)
@@ -465,12 +474,7 @@ TEST(CurvePainterKeys, ACrowdedColumnShowsItsExtremesAndItsSelectedKey)
     PlainTimeAxis time;
     MvCurveAxes axes(time);
     MvCurveGrid grid(axes);
-    const auto paint = [&](const std::vector<FakeKey>& keys) {
-        FakeController controller;
-        controller.curves.push_back({"jaw", keys});
-        controller.curves[0].colour = MvRgbaColour(240, 120, 60);
-        return PaintCurves(controller, axes, grid);
-    };
+    const auto paint = [&](const std::vector<FakeKey>& keys) { return PaintJaw(keys, axes, grid); };
     // Forty keys within a millisecond (one column), between 0.2 and 0.8.
     std::vector<FakeKey> crowded, extremes;
     for (int i = 0; i < 40; ++i)
@@ -532,12 +536,7 @@ TEST(CurvePainterKeys, ACrowdedCurvesKeySquaresLookAsAtANormalZoom)
     PlainTimeAxis time;
     MvCurveAxes axes(time);
     MvCurveGrid grid(axes);
-    const auto paint = [&](const std::vector<FakeKey>& keys) {
-        FakeController controller;
-        controller.curves.push_back({"jaw", keys});
-        controller.curves[0].colour = MvRgbaColour(240, 120, 60);
-        return PaintCurves(controller, axes, grid);
-    };
+    const auto paint = [&](const std::vector<FakeKey>& keys) { return PaintJaw(keys, axes, grid); };
     // A thousand keys, all but 20 far above the values in view.
     std::vector<FakeKey> crowded, shown;
     for (int k = 0; k < 1000; ++k)
