@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "runtime/animation/MvAnim.h"
@@ -355,7 +356,8 @@ MvEventRect MvEventEditorCore::GetBandRect() const
 
 MvEventRect MvEventEditorCore::GetTimeLineArea(int x) const
 {
-    int left = x, right = x;
+    // Far-off times and bars lie at the ends of the int range: widen in 64 bits.
+    int64_t left = x, right = x;
     std::vector<uint32_t> lit;
     for (int i = 0; i < m_model.GetNumGroupRows(); ++i)
         for (const MvEventAnimRow& row : m_model.GetGroupRow(i).animRows)
@@ -369,13 +371,22 @@ MvEventRect MvEventEditorCore::GetTimeLineArea(int x) const
                 if (from <= x && x < to)
                 {
                     // The outline's pen reaches a pixel past the bar.
-                    left = std::min(left, std::min(from, place.maxStartX) - 1);
-                    right = std::max(right, std::max({to, place.earliestEndX, place.maxStartX + 6}) + 1);
+                    left = std::min(left, int64_t{std::min(from, place.maxStartX)} - 1);
+                    const int64_t end =
+                        std::max({int64_t{to}, int64_t{place.earliestEndX}, place.maxStartX + int64_t{6}});
+                    right = std::max(right, end + 1);
                 }
             }
         }
+    // Only the part over the rows is drawn; a line off the view with no bar
+    // under it changes nothing (the toolkit refuses a rectangle whose end
+    // overflows).
     const MvEventRect& rows = m_regions.refreshArea;
-    return {left - 1, rows.y, right - left + 3, rows.height};
+    const int64_t from = std::max(left - 1, int64_t{rows.x});
+    const int64_t to = std::min(right + 2, int64_t{rows.x} + std::max(0, rows.width));
+    if (to <= from)
+        return {rows.x, rows.y, 0, rows.height};
+    return {static_cast<int>(from), rows.y, static_cast<int>(to - from), rows.height};
 }
 
 void MvEventEditorCore::SelectInRectangle(bool toggle)

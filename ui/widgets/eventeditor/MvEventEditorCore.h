@@ -166,7 +166,8 @@ public:
     MvEventDragMode GetDragMode() const { return m_dragMode; }
     MvEventRect GetBandRect() const;
     // What a current-time line at x changes: its column over the ruler and
-    // the rows, widened to the bars it lies on (they are drawn lit).
+    // the rows, widened to the bars it lies on (they are drawn lit), within
+    // the rows' area: empty for a line off the view over no bar.
     MvEventRect GetTimeLineArea(int x) const;
     MvEventToolStates GetToolStates() const;
     bool GetShowIds() const { return m_showIds; }

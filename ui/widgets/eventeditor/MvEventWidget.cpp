@@ -450,7 +450,8 @@ void MvEventWidget::OnTimeChanged(MvNotificationSender, float time, bool)
         if (t != kMvEventUnsetTime)
         {
             const MvEventRect r = m_core->GetTimeLineArea(MvTimeManager::TimeToCoord(t, area, kTimeGroup));
-            RefreshRect(wxRect(r.x, r.y, std::max(0, r.width), std::max(0, r.height)), false);
+            if (r.width > 0 && r.height > 0)
+                RefreshRect(wxRect(r.x, r.y, r.width, r.height), false);
         }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,46 @@ TEST_F(EventEditor, BarGeometryLanesAndMinimumWidth)
     const MvEventBarPlace reversed = Place(1, 0, 2);
     EXPECT_TRUE(Bar(1, 0, 2).reversed);
     EXPECT_EQ(reversed.maxStartX - reversed.earliestEndX, 10);
+}
+
+// The column a current-time line repaints, widened to the bars it lights
+// and kept over the rows: a time far off the view sits at an end of the int
+// range, where the old column's end overflowed.
+TEST_F(EventEditor, TimeLineAreaStaysOverTheRows)
+{
+    const MvEventRect rows = core.GetRegions().refreshArea;
+    ASSERT_EQ(rows.x, 0);
+    ASSERT_EQ(rows.width, 800);
+    const struct
+    {
+        const char* name;
+        int lineX;
+        int x, width;  // width 0: nothing to repaint
+    } cases[] = {
+        {"over no bar", 20, 19, 3},
+        {"at the left edge", 0, 0, 2},
+        // Blink spans 400 to 800: its outline and the rows' right end.
+        {"on a bar reaching the right edge", 790, 398, 402},
+        {"just past the right edge", 800, 799, 1},
+        {"off the right", 805, 0, 0},
+        {"off the left", -5, 0, 0},
+        {"at the int range's end", std::numeric_limits<int>::max(), 0, 0},
+        {"at the int range's start", std::numeric_limits<int>::min(), 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const MvEventRect area = core.GetTimeLineArea(c.lineX);
+        EXPECT_EQ(area.y, rows.y);
+        EXPECT_EQ(area.height, rows.height);
+        EXPECT_EQ(area.width, c.width);
+        if (c.width > 0)
+        {
+            EXPECT_EQ(area.x, c.x);
+        }
+        EXPECT_GE(area.x, rows.x);
+        EXPECT_LE(int64_t{area.x} + area.width, int64_t{rows.x} + rows.width);
+    }
 }
 
 TEST_F(EventEditor, CollapsedGroupsAndEmptyRowsKeepTheirPlace)

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -71,6 +75,49 @@ const char* const kScript[] = {
     "select -type \"anim\" -names \"Greeting\"",
 };
 
+// What the process writes to its standard error from construction to
+// Finish, where the drawing libraries under the toolkit report the
+// rectangles they refuse. Finish writes it on to the real stream as well.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        m_file = std::tmpfile();
+        m_saved = dup(STDERR_FILENO);
+        if (m_file && m_saved >= 0)
+            dup2(fileno(m_file), STDERR_FILENO);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    ~StderrCapture() { Finish(); }
+    std::string Finish()
+    {
+        if (!m_file)
+            return m_text;
+        std::fflush(stderr);
+        if (m_saved >= 0)
+        {
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+        }
+        std::rewind(m_file);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;)
+            m_text.append(buffer, n);
+        std::fclose(m_file);
+        m_file = nullptr;
+        std::fputs(m_text.c_str(), stderr);
+        return m_text;
+    }
+
+private:
+    std::FILE* m_file = nullptr;
+    int m_saved = -1;
+    std::string m_text;
+};
+
 // One studio for the suite: the embedded interpreter starts once a process.
 class EventWidgetPaint : public ::testing::Test
 {
@@ -112,6 +159,7 @@ protected:
         if (!mode)
             GTEST_SKIP() << "no display";
         MvSessionProxy::GetSession()->SetForwarder(&mediator);
+        stderrText.emplace();
         frame = new wxFrame(nullptr, wxID_ANY, "Events", wxPoint(20, 20), wxSize(860, 460));
         widget = new MvEventWidget(frame, &mediator);
         frame->Show();
@@ -129,6 +177,12 @@ protected:
         MvSettleEvents(2);
         if (mode)
             MvSessionProxy::GetSession()->SetForwarder(nullptr);
+        // Every refresh and draw the editor asked for was a valid rectangle.
+        if (stderrText)
+        {
+            const std::string text = stderrText->Finish();
+            EXPECT_EQ(text.find("Invalid rectangle"), std::string::npos) << text;
+        }
     }
 
     // The shown window with its tools, as the user sees it.
@@ -150,6 +204,7 @@ protected:
     static inline MvTesting::MvTempFolder* documents = nullptr;
     static inline MvCommandLineMode* mode = nullptr;
     MvWidgetMediator mediator;
+    std::optional<StderrCapture> stderrText;
     wxFrame* frame = nullptr;
     MvEventWidget* widget = nullptr;
 };
