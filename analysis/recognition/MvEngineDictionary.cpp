@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <utility>
 
 MV_NAMESPACE_BEGIN
 
@@ -14,14 +14,18 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 bool MvEngineDictionary::Load(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    // One read into a string of the file's size: the text is megabytes.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file && !file.eof())
+    const std::streamoff size = file.tellg();
+    if (size < 0)
         return false;
-    Parse(text.str());
+    std::string text(static_cast<size_t>(size), '\0');
+    file.seekg(0);
+    if (!file.read(text.data(), size))
+        return false;
+    Parse(std::move(text));
     return true;
 }
 
@@ -30,6 +34,8 @@ void MvEngineDictionary::Parse(std::string text)
     m_text = std::move(text);
     m_entries.clear();
     const std::string_view all(m_text);
+    // At most one entry a line: the list grows once.
+    m_entries.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
     size_t at = 0;
     while (at < all.size())
     {

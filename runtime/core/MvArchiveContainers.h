@@ -119,8 +119,8 @@ MvArchive& operator<<(MvArchive& archive, MvArray<T>& array)
     MvArray<T> loaded(count);
     if constexpr (MvArchiveDetail::kIsBlockElement<T>)
     {
-        for (uint32_t i = 0; i < count; ++i)
-            loaded.PushBack(T());
+        // Sized at once, then one read of the whole block.
+        loaded.AppendDefault(count);
         MvArchiveDetail::SerializeBlockOf(archive, loaded.GetData(), count);
     }
     else

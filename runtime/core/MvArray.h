@@ -99,6 +99,14 @@ public:
         Swap(grown);
     }
 
+    // Appends n value-initialised elements in one step (zeroes for numbers).
+    void AppendDefault(uint32_t n)
+    {
+        Reserve(m_length + n);
+        std::uninitialized_value_construct_n(m_data + m_length, n);
+        m_length += n;
+    }
+
     // The value is copied before the old block goes, so pushing an element
     // of this array is safe.
     void PushBack(const T& value)

@@ -38,9 +38,21 @@ MvScrolledTextCtrl::MvScrolledTextCtrl(wxWindow* parent, const wxString& logFile
     Layout();
 }
 
+int MvScrolledTextCtrl::LineHeight() const
+{
+    // Measuring lays text out; every append asks for the height.
+    const wxFont font = m_text->GetFont();
+    if (m_lineHeight <= 0 || !font.IsSameAs(m_measuredFont))
+    {
+        m_lineHeight = m_text->GetCharHeight();
+        m_measuredFont = font;
+    }
+    return m_lineHeight;
+}
+
 int MvScrolledTextCtrl::VisibleLines() const
 {
-    const int lineHeight = m_text->GetCharHeight();
+    const int lineHeight = LineHeight();
     return lineHeight > 0 ? m_text->GetClientSize().y / lineHeight : 0;
 }
 

@@ -5,6 +5,7 @@
 // itself with a notice naming the log file that holds everything, which a
 // double click opens with the desktop's default application.
 
+#include <wx/font.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
@@ -33,6 +34,8 @@ public:
 private:
     // Lines the text control shows at once.
     int VisibleLines() const;
+    // The text's line height, measured again only when its font changes.
+    int LineHeight() const;
     void SetBar(int position);
     void OnSize(wxSizeEvent& event);
     void OnScroll(wxScrollEvent& event);
@@ -43,6 +46,8 @@ private:
     MvScrollBar* m_scrollBar = nullptr;
     MvScrolledTextState m_state;
     wxString m_logFileName;
+    mutable wxFont m_measuredFont;
+    mutable int m_lineHeight = 0;
 
     wxDECLARE_DYNAMIC_CLASS(MvScrolledTextCtrl);
     wxDECLARE_EVENT_TABLE();

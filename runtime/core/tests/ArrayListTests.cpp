@@ -137,6 +137,25 @@ TEST_F(Containers, ArrayGrowsByDoublingFromOne)
     EXPECT_EQ(array.Back(), 80);
 }
 
+TEST_F(Containers, ArrayAppendDefaultAddsZeroesGrowingOnceToTheExactLength)
+{
+    struct Case
+    {
+        uint32_t capacity;
+        uint32_t appended;
+        uint32_t capacityAfter;
+    };
+    for (const Case& c : {Case{2, 3, 5}, Case{8, 3, 8}, Case{2, 0, 2}})
+    {
+        MvArray<int> array = MakeArray(c.capacity, {5, 6});
+        array.AppendDefault(c.appended);
+        std::vector<int> expected{5, 6};
+        expected.resize(2 + c.appended, 0);
+        EXPECT_EQ(Values(array), expected) << c.capacity << " + " << c.appended;
+        EXPECT_EQ(array.GetCapacity(), c.capacityAfter) << c.capacity << " + " << c.appended;
+    }
+}
+
 TEST_F(Containers, ArrayPushingItsOwnElementWhileFullIsSafe)
 {
     MvArray<MvString> strings;

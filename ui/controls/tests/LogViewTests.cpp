@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include <wx/app.h>
+#include <wx/font.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
 
@@ -93,6 +94,22 @@ TEST_F(LogViewWindow, TheBarFollowsTheAppendedText)
     // The bar moved by hand: the view knows where the text now is.
     bar->SetThumbPosition(0);
     EXPECT_EQ(view.GetState().GetLastThumbPosition(), 0);
+}
+
+TEST_F(LogViewWindow, TheBarsPageIsTheLinesTheTextShowsInItsCurrentFont)
+{
+    MvLogView view(frame, "/logs/run-log.txt", false);
+    view.SetSize(400, 200);
+    wxTextCtrl* text = view.GetTextCtrl();
+    // Measured once, then again after each font change: a larger font shows fewer lines.
+    for (int points : {8, 24, 8})
+    {
+        text->SetFont(wxFont(wxFontInfo(points).Family(wxFONTFAMILY_TELETYPE)));
+        view.AppendText("line");
+        const int expected = text->GetClientSize().y / text->GetCharHeight();
+        EXPECT_EQ(view.GetScrollBar()->GetPageSize(), expected) << points << " points";
+        EXPECT_GT(expected, 0);
+    }
 }
 
 TEST_F(LogViewWindow, TheBarPutsItsLineAtTheTopOfTheText)
