@@ -76,8 +76,10 @@ void MvEngineDictionary::Parse(std::string text)
         }
         m_entries.push_back({word, alternative, phones});
     }
+    // One comparison of the words per step: the sort is most of the load.
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-        return a.word != b.word ? a.word < b.word : a.alternative < b.alternative;
+        const int order = a.word.compare(b.word);
+        return order != 0 ? order < 0 : a.alternative < b.alternative;
     });
 }
 

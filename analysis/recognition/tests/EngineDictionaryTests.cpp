@@ -49,6 +49,8 @@ TEST(EngineDictionary, LinesBecomeEntriesLookedUpExactly)
         // Alternatives come back by their number, not the file's order.
         {"x(3) Z\nx X\nx(2) Y\n", "x", {{"X"}, {"Y"}, {"Z"}}},
         {"x(10) T\nx(2) Y\nx X", "x", {{"X"}, {"Y"}, {"T"}}},
+        // Lines of the same word and number keep the file's order.
+        {"y Y1\nb B\ny Y2\ny(2) Y3\ny(2) Y4\n", "y", {{"Y1"}, {"Y2"}, {"Y3"}, {"Y4"}}},
         // Blanks around and between phones, a carriage return, no last feed.
         {"  c\tC1  C2 \r\nd D", "c", {{"C1", "C2"}}},
         {"  c\tC1  C2 \r\nd D", "d", {{"D"}}},
