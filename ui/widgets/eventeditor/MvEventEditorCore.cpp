@@ -133,8 +133,13 @@ void MvEventEditorCore::SetClientSize(int width, int height)
 void MvEventEditorCore::LayoutBars()
 {
     const MvEventRect area = m_regions.trackArea;
-    MvLayoutEventBars(m_model, area.y, m_scrollOffset, m_mode,
-                      [this, area](float time) { return m_services.TimeToCoord(time, area); });
+    // A time far off the view comes at an end of the int range; bars keep
+    // it far off but short of the ends, so that widths, shifts and pen
+    // widths added to it cannot wrap.
+    static constexpr int kFarOff = 1 << 28;
+    MvLayoutEventBars(m_model, area.y, m_scrollOffset, m_mode, [this, area](float time) {
+        return std::clamp(m_services.TimeToCoord(time, area), -kFarOff, kFarOff);
+    });
     m_placePending = false;
     m_laidOut.valid = true;
     m_services.GetTimeRange(m_laidOut.min, m_laidOut.max);
@@ -164,9 +169,13 @@ void MvEventEditorCore::PlaceBars()
                            area.height == was.height;
     if (sameScale)
     {
-        const int shift = m_services.TimeToCoord(m_laidOut.min, area) - m_laidOut.originX;
-        if (std::abs(shift) <= kMostShift)
+        // A time far off the view lies at an end of the int range, so the
+        // difference is taken in 64 bits (in int it could wrap to a small
+        // shift, or to the smallest int, whose abs stays negative).
+        const int64_t wide = int64_t{m_services.TimeToCoord(m_laidOut.min, area)} - m_laidOut.originX;
+        if (wide >= -kMostShift && wide <= kMostShift)
         {
+            const int shift = static_cast<int>(wide);
             MvShiftEventBars(m_model, shift - m_laidOut.shiftX, m_laidOut.scrollOffset - m_scrollOffset);
             m_laidOut.shiftX = shift;
             m_laidOut.scrollOffset = m_scrollOffset;
