@@ -9,10 +9,14 @@ namespace MvTesting {
 // between the search and the key (BadWindow) is searched for again. A busy
 // machine may take seconds to close a window that got its key, so the key
 // is pressed again only when the window is still there 10 seconds later.
+// Giving the focus waits until the window has it, which a window closing
+// meanwhile never does: that wait is cut after 10 seconds and the loop
+// looks again.
 constexpr const char* kMvAnswerWindowScript =
     "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 1; "
     "while xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do "
-    "xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 \"$1\" >/dev/null 2>&1; "
+    "timeout 10 xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 \"$1\" "
+    ">/dev/null 2>&1; "
     "n=0; while [ $n -lt 100 ] && xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; "
     "do sleep 0.1; n=$((n + 1)); done; done";
 
