@@ -11,12 +11,15 @@ namespace MvTesting {
 // is pressed again only when the window is still there 10 seconds later.
 // Giving the focus waits until the window has it, which a window closing
 // meanwhile never does: that wait is cut after 10 seconds and the loop
-// looks again.
+// looks again. A window that closes on the key's press makes xdotool fail
+// before its release, and the server then repeats the key held down into
+// the next window that takes the focus (the next test's dialog closed at
+// once): the key is released after every press.
 constexpr const char* kMvAnswerWindowScript =
     "until xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do sleep 0.1; done; sleep 1; "
     "while xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; do "
     "timeout 10 xdotool search --onlyvisible --name \"$0\" windowfocus --sync key --window %1 \"$1\" "
-    ">/dev/null 2>&1; "
+    ">/dev/null 2>&1; xdotool keyup \"$1\" >/dev/null 2>&1; "
     "n=0; while [ $n -lt 100 ] && xdotool search --onlyvisible --name \"$0\" >/dev/null 2>&1; "
     "do sleep 0.1; n=$((n + 1)); done; done";
 

@@ -155,10 +155,13 @@ protected:
                                              " --name '^Movara Studio$'"))).empty();
         }, 120)) << "no save prompt";
         // The box may take the key only once it has the focus: press again
-        // while it is still there.
+        // while it is still there. A box that closes on the press makes
+        // xdotool fail before the release, and a key left held down would
+        // repeat into the next window: it is released each time.
         ASSERT_TRUE(WaitFor([&] {
             MvXdotool("windowfocus --sync " + box);
             MvXdotool("key --window " + box + " " + key);
+            MvXdotool("keyup " + key);
             return MvFirstLine(MvXdotool("search --onlyvisible --pid " + std::to_string(studio) +
                                      " --name '^Movara Studio$'")).empty();
         }, 60)) << "the save prompt stayed open";
