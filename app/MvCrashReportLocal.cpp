@@ -335,10 +335,14 @@ bool MvCrashReportLocal::Process(const char* zipPath)
 
 namespace {
 
-// The waiting zips that running reporter processes were given.
-std::set<std::string> ZipsOfRunningReporters(const std::string& reporterSwitch)
+// A file as the kernel knows it, whatever the spelling of its path.
+using FileId = std::pair<dev_t, ino_t>;
+
+// The waiting zips that running reporter processes were given; a relative
+// path is taken from the reporter's own working folder.
+std::set<FileId> ZipsOfRunningReporters(const std::string& reporterSwitch)
 {
-    std::set<std::string> zips;
+    std::set<FileId> zips;
     std::error_code error;
     for (const auto& process : std::filesystem::directory_iterator("/proc", error))
     {
@@ -355,8 +359,15 @@ std::set<std::string> ZipsOfRunningReporters(const std::string& reporterSwitch)
             at = end + 1;
         }
         for (size_t i = 0; i + 1 < arguments.size(); ++i)
-            if (arguments[i] == reporterSwitch)
-                zips.insert(arguments[i + 1]);
+        {
+            if (arguments[i] != reporterSwitch || arguments[i + 1].empty())
+                continue;
+            const std::string& zip = arguments[i + 1];
+            const std::string path = zip[0] == '/' ? zip : (process.path() / "cwd" / zip).string();
+            struct stat info;
+            if (::stat(path.c_str(), &info) == 0)
+                zips.insert({info.st_dev, info.st_ino});
+        }
     }
     return zips;
 }
@@ -370,20 +381,26 @@ std::vector<std::string> MvKeepAbandonedCrashReports(const std::string& folder, 
     constexpr size_t kPendingLength = sizeof kPending - 1;
     std::vector<std::string> kept;
     std::error_code error;
-    std::set<std::string> running;
+    std::set<FileId> running;
     bool looked = false;
+    const time_t now = ::time(nullptr);
     for (const auto& entry : fs::directory_iterator(folder, error))
     {
         const std::string path = entry.path().string();
+        struct stat info;
         if (path.size() <= kPendingLength || path.compare(path.size() - kPendingLength, kPendingLength, kPending) != 0 ||
-            !entry.is_regular_file(error) || entry.is_symlink(error))
+            ::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        // A crash handler starts its reporter just after writing the file:
+        // until the reporter shows among the processes, the file is young.
+        if (info.st_mtime > now - kMvPendingCrashReportGraceSeconds)
             continue;
         if (!looked)
         {
             running = ZipsOfRunningReporters(reporterSwitch);
             looked = true;
         }
-        if (running.count(path))
+        if (running.count({info.st_dev, info.st_ino}))
             continue;
         const std::string final = path.substr(0, path.size() - std::strlen(".pending"));
         if (fs::exists(fs::symlink_status(final, error)))

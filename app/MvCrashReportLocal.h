@@ -17,12 +17,17 @@ MV_NAMESPACE_BEGIN
 std::string MvMakeCrashReportName(const std::string& productName);
 const std::string& MvGetCrashReportName();
 
+// A waiting report modified less than this long ago may be one whose
+// reporter is still starting.
+constexpr long kMvPendingCrashReportGraceSeconds = 60;
+
 // The waiting reports ("<name>.zip.pending") in folder that no running
-// reporter process (started with reporterSwitch and that file) still asks
-// about: its run was killed before it kept or discarded the report. Each is
-// kept under its final name, as the reporter does when it cannot ask (one
-// already there wins and the waiting one goes). The final paths, sorted.
-// Not for a signal handler.
+// reporter process (started with reporterSwitch and that file, under any
+// spelling of its path) still asks about, and that are older than the
+// grace time: the reporter's run was killed before it kept or discarded
+// the report. Each is kept under its final name, as the reporter does when
+// it cannot ask (one already there wins and the waiting one goes). The
+// final paths, sorted. Not for a signal handler.
 std::vector<std::string> MvKeepAbandonedCrashReports(const std::string& folder, const std::string& reporterSwitch);
 
 class MvCrashReportLocal

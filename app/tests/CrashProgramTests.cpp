@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -181,6 +182,9 @@ TEST_F(CrashRun, AWaitingReportLeftByAKilledReporterIsKeptAtTheNextStart)
     ASSERT_EQ(Crash(Hello()).status, 0);
     fs::create_directories(Reports());
     std::ofstream(Reports() + "Old-CrashReport.zip.pending") << "zip";
+    // Older than the time a crashed run's reporter may take to start.
+    fs::last_write_time(Reports() + "Old-CrashReport.zip.pending",
+                        fs::file_time_type::clock::now() - std::chrono::seconds(kMvPendingCrashReportGraceSeconds + 60));
     const RunResult run = Crash(Hello());
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("it is kept as " + Reports() + "Old-CrashReport.zip for you to send"), std::string::npos)

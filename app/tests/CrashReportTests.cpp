@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -137,56 +140,120 @@ TEST_F(CrashReport, OnlyFilesOfTheRunDirectlyInTheFolderAreAdded)
     EXPECT_EQ(added, (std::vector<std::string>{"100-sdk-log.txt", "100-studio-log.txt", "100.txt"}));
 }
 
+// A stand-in reporter: a process whose arguments name the switch and a
+// waiting zip, run from a working folder, blocked until its pipe closes.
+class StandInReporter
+{
+public:
+    StandInReporter(const std::string& zip, const std::string& workingFolder)
+    {
+        // Not inherited by the stand-ins started after it, which would keep
+        // its pipe open.
+        int pipeEnds[2];
+        if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0)
+        {
+            ::dup2(pipeEnds[0], 0);
+            ::close(pipeEnds[1]);
+            if (::chdir(workingFolder.c_str()) == 0)
+                ::execl("/bin/sh", "sh", "-c", "read line", "--crash-reporter", zip.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeEnds[0]);
+        m_pipe = pipeEnds[1];
+        // Waits for the exec to show in its arguments (the limit only stops a hang).
+        const std::string cmdline = "/proc/" + std::to_string(m_pid) + "/cmdline";
+        for (int i = 0; i < 6000 && m_pid > 0 && !m_started; ++i)
+        {
+            std::ifstream file(cmdline, std::ios::binary);
+            m_started = std::string(std::istreambuf_iterator<char>(file), {}).find(zip) != std::string::npos;
+            if (!m_started)
+                ::usleep(10000);
+        }
+    }
+    ~StandInReporter() { Stop(); }
+    StandInReporter(const StandInReporter&) = delete;
+    StandInReporter& operator=(const StandInReporter&) = delete;
+    bool Started() const { return m_started; }
+    void Stop()
+    {
+        if (m_pipe >= 0)
+            ::close(m_pipe);
+        m_pipe = -1;
+        int status = 0;
+        if (m_pid > 0)
+            ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_pipe = -1;
+    bool m_started = false;
+};
+
+// Written as a report left by an earlier run: older than the grace time.
+std::string WriteOld(const MvTempFolder& folder, const std::string& relative, const std::string& text)
+{
+    const std::string path = folder.Write(relative, text);
+    fs::last_write_time(path, fs::file_time_type::clock::now() -
+                                  std::chrono::seconds(kMvPendingCrashReportGraceSeconds + 60));
+    return path;
+}
+
 // Waiting reports: one abandoned is kept under its final name, one whose
-// final name exists goes, one a reporter still asks about stays waiting.
+// final name exists goes, one a reporter still asks about stays waiting
+// whatever the spelling of its path, and one just written stays waiting for
+// the reporter that is starting.
 TEST_F(CrashReport, AbandonedWaitingReportsAreKeptAndAskedOnesLeft)
 {
     const std::string reports = folder.Path() + "reports/";
-    folder.Write("reports/a.zip.pending", "abandoned");
-    folder.Write("reports/b.zip.pending", "older copy");
+    WriteOld(folder, "reports/a.zip.pending", "abandoned");
+    WriteOld(folder, "reports/b.zip.pending", "older copy");
     folder.Write("reports/b.zip", "kept before");
-    folder.Write("reports/c.zip.pending", "being asked");
     folder.Write("reports/d.zip", "unrelated");
-    const std::string asked = reports + "c.zip.pending";
-    // A stand-in reporter: a process whose arguments name the switch and
-    // the waiting zip, blocked until its pipe closes.
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t reporter = ::fork();
-    ASSERT_GE(reporter, 0);
-    if (reporter == 0)
+    folder.Write("reports/young.zip.pending", "its reporter is starting");
+    fs::create_directory_symlink(reports, folder.Path() + "alias");
+    const struct
     {
-        ::dup2(pipeEnds[0], 0);
-        ::close(pipeEnds[1]);
-        ::execl("/bin/sh", "sh", "-c", "read line", "--crash-reporter", asked.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(pipeEnds[0]);
-    // Waits for the exec to show in its arguments (the limit only stops a hang).
-    const std::string cmdline = "/proc/" + std::to_string(reporter) + "/cmdline";
-    bool started = false;
-    for (int i = 0; i < 6000 && !started; ++i)
+        const char* name;        // the waiting zip in reports/
+        std::string spelling;    // as its reporter was given it
+        std::string workingFolder;
+    } asked[] = {
+        {"c1", reports + "c1.zip.pending", "/"},
+        {"c2", reports + "./c2.zip.pending", "/"},
+        {"c3", folder.Path() + "/reports//c3.zip.pending", "/"},
+        {"c4", folder.Path() + "alias/c4.zip.pending", "/"},
+        {"c5", "reports/c5.zip.pending", folder.Path()},
+    };
+    std::vector<std::unique_ptr<StandInReporter>> reporters;
+    for (const auto& each : asked)
     {
-        std::ifstream file(cmdline, std::ios::binary);
-        started = std::string(std::istreambuf_iterator<char>(file), {}).find(asked) != std::string::npos;
-        if (!started)
-            ::usleep(10000);
+        WriteOld(folder, std::string("reports/") + each.name + ".zip.pending", "being asked");
+        reporters.push_back(std::make_unique<StandInReporter>(each.spelling, each.workingFolder));
+        ASSERT_TRUE(reporters.back()->Started()) << each.spelling;
     }
-    ASSERT_TRUE(started);
 
     EXPECT_EQ(MvKeepAbandonedCrashReports(reports, "--crash-reporter"), (std::vector<std::string>{reports + "a.zip"}));
-    ::close(pipeEnds[1]);
-    int status = 0;
-    ::waitpid(reporter, &status, 0);
     EXPECT_EQ(MvTempFolder::Read(reports + "a.zip"), "abandoned");
     EXPECT_FALSE(fs::exists(reports + "a.zip.pending"));
     EXPECT_EQ(MvTempFolder::Read(reports + "b.zip"), "kept before");
     EXPECT_FALSE(fs::exists(reports + "b.zip.pending"));
-    EXPECT_EQ(MvTempFolder::Read(asked), "being asked");
+    for (const auto& each : asked)
+        EXPECT_EQ(MvTempFolder::Read(reports + each.name + ".zip.pending"), "being asked") << each.spelling;
+    EXPECT_EQ(MvTempFolder::Read(reports + "young.zip.pending"), "its reporter is starting");
     EXPECT_EQ(MvTempFolder::Read(reports + "d.zip"), "unrelated");
 
-    // Its reporter gone, the next start keeps it.
-    EXPECT_EQ(MvKeepAbandonedCrashReports(reports, "--crash-reporter"), (std::vector<std::string>{reports + "c.zip"}));
+    // Their reporters gone, the next start keeps them; the young one waits
+    // until it is old.
+    reporters.clear();
+    std::vector<std::string> expected;
+    for (const auto& each : asked)
+        expected.push_back(reports + each.name + ".zip");
+    EXPECT_EQ(MvKeepAbandonedCrashReports(reports, "--crash-reporter"), expected);
+    EXPECT_TRUE(fs::exists(reports + "young.zip.pending"));
     EXPECT_TRUE(MvKeepAbandonedCrashReports(folder.Path() + "missing/", "--crash-reporter").empty());
 }
 
