@@ -1,6 +1,7 @@
 #include "ui/widgets/curveeditor/MvCurveKeyColumns.h"
 
 #include <algorithm>
+#include <cstdint>
 
 MV_NAMESPACE_BEGIN
 
@@ -39,7 +40,9 @@ void MvCurveColumnSpans(const std::vector<MvPoint>& points, std::vector<MvColumn
         {
             if (q >= points.size())  // p - 1 wraps at the first column
                 continue;
-            const int32_t half = y + (points[q].y - y) / 2;
+            // A sample's place may be at an end of the int range (a value
+            // far off the axis): the half way is taken in 64 bits.
+            const int32_t half = static_cast<int32_t>(y + (int64_t{points[q].y} - y) / 2);
             span.top = std::min(span.top, half);
             span.bottom = std::max(span.bottom, half);
         }

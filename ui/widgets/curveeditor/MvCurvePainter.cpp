@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <wx/bitmap.h>
 #include <wx/fontenum.h>
@@ -254,7 +255,7 @@ void MvCurvePainter::DrawCurves(wxDC& dc, const MvCurvePaintScene& scene)
                 if (curve && 3 * p < curve->size() && points[p].y == (*curve)[3 * p].y &&
                     points[p - 1].y == (*curve)[3 * p - 3].y)
                     continue;
-                if (std::abs(points[p].y - points[p - 1].y) >= 8)
+                if (std::abs(int64_t{points[p].y} - points[p - 1].y) >= 8)
                     dc.DrawLine(points[p - 1].x, points[p - 1].y, points[p].x, points[p].y);
                 else
                     dc.DrawPoint(points[p].x, points[p].y);
@@ -268,8 +269,14 @@ void MvCurvePainter::DrawCurves(wxDC& dc, const MvCurvePaintScene& scene)
             MvCurveColumnSpans(points, m_spans);
             dc.SetPen(*wxTRANSPARENT_PEN);
             dc.SetBrush(wxBrush(colour));
+            // Clipped to the area first: a span may reach the int range's ends.
             for (const MvColumnSpan& span : m_spans)
-                dc.DrawRectangle(span.x, span.top, 1, span.bottom - span.top + 1);
+            {
+                const int32_t top = std::max(span.top, area.y - 1);
+                const int32_t bottom = std::min(span.bottom, area.y + area.height);
+                if (top <= bottom)
+                    dc.DrawRectangle(span.x, top, 1, bottom - top + 1);
+            }
             dc.SetBrush(wxNullBrush);
         }
         else

@@ -1,6 +1,8 @@
 #include "ui/widgets/eventeditor/MvEventTrackModel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unordered_set>
 
 #include "runtime/actor/MvActor.h"
@@ -169,11 +171,16 @@ void MvEventTrackModel::BarsMeeting(const MvEventAnimRow& row, int left, int rig
         return;
     }
     // The first bar of the order that reaches left, to the first that
-    // starts right of right.
+    // starts right of right. The span may be a time's place at an end of
+    // the int range: it is taken back by the shift in 64 bits.
+    const auto unshifted = [this](int x) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{x} - m_shiftX, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+    };
     const size_t from = static_cast<size_t>(
-        std::lower_bound(row.reach.begin(), row.reach.end(), left - m_shiftX) - row.reach.begin());
+        std::lower_bound(row.reach.begin(), row.reach.end(), unshifted(left)) - row.reach.begin());
     const size_t to = static_cast<size_t>(
-        std::upper_bound(row.byLeft.begin(), row.byLeft.end(), right - m_shiftX,
+        std::upper_bound(row.byLeft.begin(), row.byLeft.end(), unshifted(right),
                          [&row](int x, uint32_t k) { return x < row.bars[k].laidOut.rect.x; }) -
         row.byLeft.begin());
     if (to <= from)

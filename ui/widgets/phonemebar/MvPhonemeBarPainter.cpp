@@ -1,5 +1,9 @@
 #include "ui/widgets/phonemebar/MvPhonemeBarPainter.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "app/MvStudioOptions.h"
 #include "runtime/animation/MvPhonWordList.h"
 #include "runtime/core/MvUtf8.h"
@@ -40,9 +44,13 @@ bool IsCoveredLater(const std::vector<MvPhonemeBarBox>& boxes, size_t k)
     return false;
 }
 
+// A box's ends are times placed in pixels and may lie at the ends of the
+// int range: its width is taken in 64 bits.
+int64_t Span(const MvPhonemeBarBox& box) { return int64_t{box.x1} - box.x0; }
+
 // Two columns or fewer: the frame covers the whole box (its fill and label
 // cannot show), so it is drawn as one fill of the frame's colour.
-bool IsAllFrame(const MvPhonemeBarBox& box) { return box.x1 - box.x0 <= 1 && box.x1 >= box.x0 && box.y1 >= box.y0; }
+bool IsAllFrame(const MvPhonemeBarBox& box) { return Span(box) <= 1 && box.x1 >= box.x0 && box.y1 >= box.y0; }
 
 wxColour FrameColour() { return MvPaletteColour(MvPaletteEntry::BaseColour2); }
 
@@ -108,7 +116,8 @@ void MvPhonemeBarPainter::DrawBox(wxDC& dc, const MvPhonemeBarEditor& editor, co
     }
     const MvPhonWordList& list = *editor.GetList();
     // No label of one character or more fits a box this narrow.
-    const bool labelFits = MvPhonemeLabelPointSize(windowHeight, box.x1 - box.x0 + 1, 1) > 0;
+    const int width = static_cast<int>(std::clamp<int64_t>(Span(box) + 1, 0, std::numeric_limits<int>::max()));
+    const bool labelFits = MvPhonemeLabelPointSize(windowHeight, width, 1) > 0;
     if (box.word)
     {
         const MvPhonemeBoxColours colours = MvWordBoxColoursFor(list.IsWordSelected(box.index), box.current,

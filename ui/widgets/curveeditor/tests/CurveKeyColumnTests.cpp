@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ TEST(KeyColumns, ACurveSpansHalfWayToItsNeighboursInEachColumn)
         {"a zigzag reaches half way both sides", {20, 60, 20, 60}, {{20, 40}, {40, 60}, {20, 40}, {40, 60}}},
         {"falling", {60, 40, 20}, {{50, 60}, {30, 50}, {20, 30}}},
         {"one column", {33}, {{33, 33}}},
+        {"samples at the int range's ends (values far off the axis)",
+         {INT32_MIN, 100, INT32_MAX},
+         {{INT32_MIN, -1073741774}, {-1073741774, 1073741873}, {1073741874, INT32_MAX}}},
         {"none", {}, {}},
     };
     for (const auto& c : cases)

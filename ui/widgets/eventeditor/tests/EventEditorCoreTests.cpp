@@ -230,6 +230,17 @@ TEST_F(EventEditor, TimeLineAreaStaysOverTheRows)
         EXPECT_GE(area.x, rows.x);
         EXPECT_LE(int64_t{area.x} + area.width, int64_t{rows.x} + rows.width);
     }
+    // Panned either way, a line at an end of the int range is taken back
+    // by the shift without wrapping.
+    for (const float by : {0.5f, -1.0f})
+    {
+        SCOPED_TRACE(by);
+        services.min += by, services.max += by;
+        core.OnVisibleRangeChanged();
+        ASSERT_NE(core.GetModel().GetViewShiftX(), 0);
+        for (const int lineX : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+            EXPECT_EQ(core.GetTimeLineArea(lineX).width, 0);
+    }
 }
 
 TEST_F(EventEditor, CollapsedGroupsAndEmptyRowsKeepTheirPlace)
