@@ -81,7 +81,9 @@ void KeepIdsDense(MvEventList& take, MvEventList& drawn, int32_t firstDrawnId, c
     for (uint32_t i = 0; i < kept && next < holes.Length(); ++i)
     {
         MvEvent& event = take.GetEvent(i);
-        if (event.GetId() < newEnd)
+        // A take from a file or a script may skip ids: one past the old end
+        // has no slot here and keeps its id.
+        if (event.GetId() < newEnd || event.GetId() >= oldEnd)
             continue;
         moved.PushBack(MvEventIdMove{event.GetId(), holes[next]});
         target[static_cast<uint32_t>(event.GetId() - newEnd)] = holes[next++];

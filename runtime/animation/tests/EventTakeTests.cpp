@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -681,10 +682,10 @@ struct RedrawScene
         MvAnimGroup& gestures = actor.AddGroup("Gestures");
         MvAnimGroup& faces = actor.AddGroup("Faces");
         root = &MvFakeActor::AddAnim(gestures, "Root", 0.0f, 10.0f);
-        MvAnim& wave = MvFakeActor::AddAnim(gestures, "Wave", 0.0f, 1.0f);
+        wave = &MvFakeActor::AddAnim(gestures, "Wave", 0.0f, 1.0f);
         MvFakeActor::AddAnim(gestures, "Nod", 0.0f, 0.5f);
         MvFakeActor::AddAnim(faces, "Smile", 0.0f, 0.5f);
-        wave.GetEventTemplate().AddEvent(MakeEvent("Nod"));
+        nested = wave->GetEventTemplate().AddEvent(MakeEvent("Nod"));
         const std::pair<const char*, float> events[] = {{"Smile", 0.5f}, {"Nod", 0.5f}, {"Wave", 2.0f}, {"Nod", 4.0f}};
         for (const auto& [anim, start] : events)
         {
@@ -697,6 +698,8 @@ struct RedrawScene
 
     MvFakeActor actor;
     MvAnim* root = nullptr;
+    MvAnim* wave = nullptr;
+    int32_t nested = -1;  // the wave's nod
     std::vector<int32_t> ids;
 };
 
@@ -798,4 +801,36 @@ TEST(EventTake, UndoingARedrawGivesTheTakeBackExactlyOrDenseWhenRenumbered)
         else
             EXPECT_EQ(Plays(take), Plays(before));
     }
+}
+
+// A take that skips ids (from a file or a script): a redraw drawing fewer
+// events than it takes out moves only the ids it has room for, and the
+// undo gives the take back as it was.
+TEST(EventTake, RedrawingFewerInATakeThatSkipsIdsKeepsTheFarIds)
+{
+    MvScopedAnimationRuntime runtime;
+    RedrawScene scene;
+    MvEventList take;
+    ASSERT_EQ(DrawTake(scene.Template(), scene.actor.Get(), take, 0.0f, 1.0f, 10.0f), 0);
+    take.RebuildGroupNames();
+    ASSERT_EQ(take.GetNumEvents(), 5u);
+    // The last nod's id far past the others.
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        if (take.GetEvent(i).GetStartTime() == 4.0f)
+            take.GetEvent(i).SetId(40);
+    const MvEventList before = take;
+    scene.wave->GetEventTemplate().RemoveEvent(scene.nested);
+    MvArray<int32_t> redraw;
+    redraw.PushBack(scene.ids[2]);
+    MvEventTakeRedraw change;
+    ASSERT_EQ(scene.Template().RedrawGroups(scene.actor.Get(), take, redraw, 0.0f, 10.0f, change), 0);
+    ASSERT_EQ(take.GetNumEvents(), 4u) << "the wave without its nod";
+    std::vector<int32_t> ids;
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        ids.push_back(take.GetEvent(i).GetId());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "ids stay unique";
+    EXPECT_EQ(ids.back(), 40);
+    MvEventTemplate::UndoRedraw(scene.actor.Get(), take, change);
+    EXPECT_TRUE(take == before);
 }
