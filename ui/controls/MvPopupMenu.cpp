@@ -162,8 +162,10 @@ void MvPopupMenu::ShowAt(const wxPoint& screenPoint)
     // the window's handler chain, and the next event never returns.
     RemoveHandlers();
     m_captureWindow = GetChildren().empty() ? static_cast<wxWindow*>(this) : GetChildren().front();
-    Show();
+    // Fitted while still hidden: the toolkit then maps the window once, at
+    // its final place and size, and its first paint is for that geometry.
     PlaceAt(screenPoint);
+    Show();
     if (!m_windowHandler)
         m_windowHandler = std::make_unique<MvPopupMenuWindowHandler>(this);
     m_captureWindow->PushEventHandler(m_windowHandler.get());
