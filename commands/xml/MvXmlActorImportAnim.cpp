@@ -374,7 +374,9 @@ void ImportTake(MvAnim& anim, const XMLElement* eventTake)
     MvEventList take;
     for (const XMLElement* e = eventTake->FirstChildElement(); e; e = e->NextSiblingElement())
         ImportTakeEvent(e, take);
-    take.Sort();
+    // Not sorted here: a take is ordered by where its events end, known only
+    // once they are linked, which sorts it if it needs to. Sorting by the
+    // start times first would reorder events that end together.
     anim.SetEventTake(take);
 }
 

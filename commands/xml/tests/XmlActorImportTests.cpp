@@ -531,6 +531,35 @@ TEST_F(XmlActorImport, HashesAreStoredAndTakesValidated)
     EXPECT_EQ(take.GetEvent(0).GetAnim(), actor.GetAnim(MvName("Default"), MvName("nod")));
 }
 
+// A take is kept in the order of where its events end, which is known only
+// once they are linked: two events ending together, one of an animation the
+// actor lacks and starting late, keep the order they were written in, so a
+// take written and read again is written the same.
+TEST_F(XmlActorImport, EventsEndingTogetherKeepTheirWrittenOrder)
+{
+    const std::string xml = Doc(
+        "<animation_groups><animation_group name=\"Default\">"
+        "<animation name=\"nod\"><event_take/><curves><curve name=\"A\" num_keys=\"2\">0 0 0 0 0.5 1 0 0</curve>"
+        "</curves></animation>"
+        "<animation name=\"talk\"><events><event_group><event group=\"Default\" anim=\"nod\" id=\"0\"/>"
+        "<event group=\"Gone\" anim=\"away\" id=\"1\"/></event_group></events><event_take>"
+        "<event group=\"Gone\" anim=\"away\" id=\"0\" template_parent_id=\"1\" start_time=\"0.5\"/>"
+        "<event group=\"Default\" anim=\"nod\" id=\"1\" template_parent_id=\"0\" start_time=\"0\"/>"
+        "</event_take></animation></animation_group></animation_groups>");
+    MvActor actor;
+    ASSERT_TRUE(ImportText(actor, xml)) << LogDump();
+    const MvEventList& take = Talk(actor)->GetEventTake();
+    ASSERT_EQ(take.GetNumEvents(), 2u) << LogDump();
+    EXPECT_EQ(take.GetEvent(0).GetId(), 0);
+    EXPECT_EQ(take.GetEvent(1).GetId(), 1);
+    EXPECT_EQ(take.GetEvent(0).GetSpanEnd(), take.GetEvent(1).GetSpanEnd());
+
+    MvActor copy;
+    const std::string first = ExportText(actor);
+    ASSERT_TRUE(ImportText(copy, first)) << LogDump();
+    EXPECT_EQ(ExportText(copy), first);
+}
+
 TEST_F(XmlActorImport, ImportingTwiceReplacesAnimationsAndKeepsTheGraph)
 {
     const std::string xml = Doc(Graph("<node name=\"A\"/>") +
