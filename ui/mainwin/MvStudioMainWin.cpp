@@ -146,6 +146,12 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     Create(parent, id, wxString::FromUTF8(MvGetProductName().c_str()), position, size, wxDEFAULT_FRAME_STYLE);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
+    // Every paint of a pane passes through the frame, and its paint DC takes
+    // the frame's font and text colour: left at the defaults, each is asked
+    // of the GTK theme again at every paint, most of a small paint's cost.
+    // Held as the frame's own, they are looked up once; children keep theirs.
+    SetOwnFont(GetFont());
+    SetOwnForegroundColour(GetForegroundColour());
 
     // 4: the menu row (menu bar and quick-launch bar) over the tool row.
     m_toolRowSizer = new wxBoxSizer(wxHORIZONTAL);
