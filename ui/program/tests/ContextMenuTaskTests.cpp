@@ -1,6 +1,7 @@
 // A view's context menu as real input finds it on the real windowed
 // studio: a right click opens the curve editor's menu without a window
-// manager having given the main window the focus, and its row runs.
+// manager having given the main window the focus, and its row runs; the
+// face graph canvas's menu closes when a row of its submenu is chosen.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,48 @@ TEST_F(ContextMenuTask, TheCurveEditorsMenuOpensAndRunsARowWithoutTheFocus)
     ASSERT_TRUE(studio.WaitForLog("key -removeSelection")) << studio.LogSinceMark();
     EXPECT_TRUE(WaitForPython("len(mvMenus())", "0")) << last;
     EXPECT_TRUE(WaitForPython("len(MvStudio.getKeys('Greetings', 'Wave', 'open'))", "3")) << last;
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+// The canvas's menu is one of the open menus: choosing Add node > a type
+// closes it before the name prompt, which then takes the typed name, and
+// nothing is left open over the canvas afterwards.
+TEST_F(ContextMenuTask, TheFaceGraphsMenuClosesWhenASubmenuRowIsChosen)
+{
+    const std::string canvas = "[w for w in mvTab('Face Graph').GetChildren() if w.GetClassName() == 'wxWindow'][0]";
+    const MvScreenRect area = studio.ScreenRect(canvas);
+    ASSERT_FALSE(area.Empty());
+    // The README actor's stored view puts a node's graph position at its
+    // pixel offset in the canvas: its first two rows of nodes end at 168
+    // and start again at 201, and no link runs between them.
+    const MvScreenPoint gap{area.x + 520, area.y + 185};
+    // Given the X focus, as a window manager gives it.
+    studio.FocusMainWindow();
+    studio.Click(gap, 3);
+    ASSERT_TRUE(WaitForPython("len(mvMenus())", "1")) << "the menu did not open: " << last;
+    const MvScreenRect add = studio.ScreenRect("mvMenuRow(0)");
+    studio.Move(add.At(0.3, 0.5));
+    ASSERT_TRUE(WaitForPython("len(mvMenus())", "2")) << "the submenu did not open: " << last;
+    const MvScreenRect combiner = studio.ScreenRect("mvMenuRow(0)");
+    ASSERT_FALSE(combiner.Empty());
+    studio.Move(combiner.At(0.3, 0.5));
+    studio.Click(combiner.At(0.3, 0.5));
+    const std::string prompt =
+        "[w for w in wx.GetTopLevelWindows() if w.IsShown() and w.GetTitle() == 'Name New Node']";
+    ASSERT_TRUE(WaitForPython("len(" + prompt + ")", "1")) << last;
+    EXPECT_EQ(studio.Python("len(mvMenus())"), "0") << "a menu stayed open over the prompt";
+
+    studio.MarkLog();
+    std::string window;
+    for (const std::string& each : studio.VisibleWindows())
+        if (studio.WindowTitle(each) == "Name New Node")
+            window = each;
+    ASSERT_FALSE(window.empty());
+    studio.KeyInWindow(window, "n e w N o d e Return");
+    ASSERT_TRUE(studio.WaitForLog("graph -addnode -nodetype \"MvCombinerNode\" -name \"newNode\""))
+        << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForPython("'newNode' in MvStudio.getFaceGraphNodeNames()", "True")) << last;
+    EXPECT_EQ(studio.Python("len(mvMenus())"), "0") << "the menu came back after the prompt";
     EXPECT_EQ(studio.Quit(), 0);
 }
 

@@ -299,7 +299,10 @@ void MvFaceGraphWidget::ShowMenu(const MvFaceGraphMenu& menu, MvPoint at)
             m_menu = std::make_unique<MvMenu>();
         m_menu->Clear();
         Fill(*m_menu, menu);
-        m_menu->ShowPopup(this, ClientToScreen(wxPoint(at.x, at.y)));
+        // Opened as one of the open menus, so that a chosen row, Escape or
+        // a click outside closes it (and a dialog the row opens gets the
+        // mouse).
+        MvMenu::Popup(m_menu.get(), this, ClientToScreen(wxPoint(at.x, at.y)));
         return;
     }
     wxMenu popup;
