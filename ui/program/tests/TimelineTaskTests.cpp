@@ -385,4 +385,49 @@ TEST_F(TimelineTask, AddsAnEventAndMovesItByDragging)
     QuitCleanly();
 }
 
+TEST_F(TimelineTask, AnEventBarDraggedOffTheEditorEndsItsMoveAndFreesThePointer)
+{
+    // A bar dragged past the editor's left edge and let go over the panel
+    // beside it: the move is committed, and the editor gives the pointer
+    // back, so the next click reaches the control under it.
+    SelectAnim("Greetings", "Wave");
+    Command("event -group \"Greetings\" -anim \"Wave\" -add -eventgroup \"hello-speech\" -eventanim \"Hello\" "
+            "-minstart 0.500000 -maxstart 0.500000");
+    const std::string editor = "mvTab('Events')";
+    const MvScreenRect widget = studio.ScreenRect(editor);
+    ASSERT_FALSE(widget.Empty());
+    ASSERT_GT(widget.x, 60) << "no room left of the editor";
+    const int line = std::stoi(studio.Python(
+        "(lambda dc: (dc.SetFont(wx.SystemSettings.GetFont(wx.SYS_DEFAULT_GUI_FONT)), "
+        "dc.GetTextExtent('abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ')[1] + 2)[1])(wx.ScreenDC())"));
+    const int trackTop = kMvEventTitleBarHeight + 1 + kMvEventRulerHeight + 1;
+    const int barY = widget.y + trackTop + kMvEventGroupHeaderHeight + line + kMvEventLaneHeight / 2;
+    const TimeAxis axis = Axis(widget.x, widget.width);
+    const int barX = axis.X(0.5 + std::min(0.3, (axis.max - 0.5) / 2));
+
+    studio.Click({barX - kPastDoubleClick, barY});
+    studio.MarkLog();
+    studio.Drag({barX + kPastDoubleClick, barY}, {widget.x - 40, barY});
+    ASSERT_TRUE(studio.WaitForLog("event -group \"Greetings\" -anim \"Wave\" -edit -id 0 -minstart "))
+        << studio.LogSinceMark();
+    const std::string start = "MvStudio.getEventTemplate('Greetings', 'Wave')[0][0][2]";
+    const std::vector<double> moved = MvNumbersIn(studio.Python(start));
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_LT(moved[0], 0.5);
+    EXPECT_EQ(studio.Python("wx.Window.GetCapture() is None"), "True");
+
+    studio.MarkLog();
+    studio.Key("ctrl+z");
+    EXPECT_TRUE(studio.WaitForLog("undo event -group \"Greetings\" -anim \"Wave\" -edit -id 0")) << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForPython(start, "(0.5, 0.5)")) << last;
+
+    // The timeline's next-frame button answers the next click.
+    const std::string now = studio.Python("'%.4f' % MvStudio.getCurrentTime()");
+    const MvScreenRect next = studio.ScreenRect("mvFind(tip='Next Frame')");
+    ASSERT_FALSE(next.Empty());
+    studio.Click(next.Centre());
+    EXPECT_TRUE(WaitForPython("'%.4f' % MvStudio.getCurrentTime() != '" + now + "'", "True")) << now;
+    QuitCleanly();
+}
+
 }  // namespace

@@ -467,15 +467,19 @@ void MvEventEditorCore::CommitDrag()
 
 void MvEventEditorCore::LeftUp(const MvEventPointer& p)
 {
-    if (m_regions.scrollBarStrip.Contains(p.x, p.y))
+    // The scroll bar's own clicks; a drag let go over it still ends below.
+    const bool inScrollBar = m_regions.scrollBarStrip.Contains(p.x, p.y);
+    if (inScrollBar && m_dragMode == MvEventDragMode::None)
         return;
-    const bool inTrack = m_regions.trackArea.Contains(p.x, p.y);
+    const bool inTrack = !inScrollBar && m_regions.trackArea.Contains(p.x, p.y);
+    const bool barDrag = m_dragMode == MvEventDragMode::MoveBars || m_dragMode == MvEventDragMode::HandleEdit;
     // A move or handle drag ends where the button was let go: the toolkit
     // may fold the last moves into the release.
-    if ((m_dragMode == MvEventDragMode::MoveBars || m_dragMode == MvEventDragMode::HandleEdit) &&
-        (p.x != m_lastPointer.x || p.y != m_lastPointer.y))
+    if (barDrag && (p.x != m_lastPointer.x || p.y != m_lastPointer.y))
         Motion(p);
-    if (m_dragMode == MvEventDragMode::RubberBand || (inTrack && m_dragMode != MvEventDragMode::TimeBand))
+    // Let go anywhere, a bar drag ends: left on, it would keep the pointer
+    // capture and every later click in the window.
+    if (m_dragMode == MvEventDragMode::RubberBand || barDrag || (inTrack && m_dragMode != MvEventDragMode::TimeBand))
     {
         if (m_dragMode == MvEventDragMode::RubberBand)
         {
@@ -490,6 +494,8 @@ void MvEventEditorCore::LeftUp(const MvEventPointer& p)
             m_dragMode = MvEventDragMode::None;
             CommitDrag();
         }
+        else if (barDrag)
+            m_dragMode = MvEventDragMode::None;
         return;
     }
     if (m_regions.timeRuler.Contains(p.x, p.y) || m_dragMode == MvEventDragMode::TimeBand)

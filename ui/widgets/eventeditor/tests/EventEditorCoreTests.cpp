@@ -425,6 +425,78 @@ TEST_F(EventEditor, AMoveEndsWhereTheButtonIsReleasedThoughTheLastMovesNeverCame
     EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
 }
 
+TEST_F(EventEditor, ADragLetGoOutsideTheTrackAreaStillEnds)
+{
+    // Dragged past the editor's edges the pointer leaves the track area; the
+    // release must end the drag there too, or the editor keeps the pointer
+    // capture and swallows every later click in the window.
+    const MvEventRegions& regions = core.GetRegions();
+    ASSERT_FALSE(regions.scrollBarStrip.width <= 0 || regions.timeRuler.height <= 0);
+    const struct
+    {
+        const char* where;
+        MvEventPointer release;
+    } places[] = {
+        {"left of the editor", {-300, 0}},
+        {"below, over the properties", {0, regions.propertiesStrip.y + 5}},
+        {"on the ruler", {0, regions.timeRuler.y + 5}},
+        {"over the scroll bar", {regions.scrollBarStrip.x + 2, 0}},
+    };
+    for (const auto& place : places)
+    {
+        SCOPED_TRACE(place.where);
+        talk->GetEventTemplate().FindEvent(nod)->SetStartRange(0.2f, 0.2f);
+        core.OnDataChanged(0x80, true);
+        Click(Middle(Bar(0, 0)));
+        ASSERT_EQ(core.GetModel().GetSelection().size(), 1u);
+        services.lines.clear();
+        const MvEventPointer from = Middle(Bar(0, 0));
+        core.Motion(from);
+        core.LeftDown(from);
+        ASSERT_EQ(core.GetDragMode(), MvEventDragMode::MoveBars);
+        // The move follows the pointer off the area; 40 pixels left, 0.1 s.
+        core.Motion({from.x - 40, from.y});
+        const MvEventPointer release{place.release.x ? place.release.x : from.x - 40,
+                                     place.release.y ? place.release.y : from.y};
+        if (release.x != from.x - 40)
+            core.Motion(release);
+        core.LeftUp(release);
+        EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
+        EXPECT_FALSE(core.WantsCapture());
+        ASSERT_EQ(services.lines.size(), 1u);
+        EXPECT_EQ(services.lines[0].rfind("event -group \"Speech\" -anim \"Talk\" -edit -id " + std::to_string(nod) +
+                                              " -minstart ",
+                                          0),
+                  0u)
+            << services.lines[0];
+    }
+
+    // A handle let go off the area commits what it showed last.
+    services.max = 5.0f;
+    core.OnVisibleRangeChanged();
+    Click(Middle(Bar(1, 0)));
+    const int y = Place(1, 0).rect.y + 5;
+    services.lines.clear();
+    core.Motion({240, y});
+    core.LeftDown({240, y});
+    ASSERT_EQ(core.GetDragMode(), MvEventDragMode::HandleEdit);
+    core.Motion({400, y});
+    core.LeftUp({400, regions.propertiesStrip.y + 5});
+    EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
+    EXPECT_EQ(services.lines, (std::vector<std::string>{"event -group \"Speech\" -anim \"Talk\" -edit -id " +
+                                                        std::to_string(smile) +
+                                                        " -minduration 2.000000 -maxduration 2.000000"}));
+
+    // A rubber band let go over the scroll bar selects and ends.
+    core.Motion({5, regions.trackArea.y + 2});
+    core.LeftDown({5, regions.trackArea.y + 2});
+    ASSERT_EQ(core.GetDragMode(), MvEventDragMode::RubberBand);
+    core.Motion({regions.scrollBarStrip.x + 2, regions.trackArea.y + 200});
+    core.LeftUp({regions.scrollBarStrip.x + 2, regions.trackArea.y + 200});
+    EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
+    EXPECT_FALSE(core.GetModel().GetSelection().empty());
+}
+
 TEST_F(EventEditor, HandleDragsRescaleTheDurationOrClampTheStart)
 {
     // 160 pixels a second: Smile starts at 0.5 s (x 80) and ends at 1.5 s (x 240).
