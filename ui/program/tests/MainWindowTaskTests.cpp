@@ -1,7 +1,8 @@
 // The main window's own controls as real input finds them on the real
 // windowed studio: the tool bars answer the mouse, a dialog opened from a
-// menu takes clicks, an added viewport draws, and the title says what the
-// actor is after a load, an edit and a save.
+// menu takes clicks, an added viewport draws, the title says what the
+// actor is after a load, an edit and a save, and the Logs tab first shown
+// shows its newest lines.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,27 @@ TEST_F(MainWindowTask, TheTitleFollowsTheActorAndASaveLeavesNothingToAsk)
     studio.MarkLog();
     EXPECT_EQ(studio.Quit(), 0);
     EXPECT_EQ(studio.LogSinceMark().find("discarded"), std::string::npos) << studio.LogSinceMark();
+}
+
+// The start writes the log before the Logs tab was ever shown: shown, its
+// General page is at the end of its text (the actor's load is in view), and
+// so is a page first shown after many lines came to it unseen.
+TEST_F(MainWindowTask, TheLogsTabFirstShownShowsItsNewestLines)
+{
+    const std::string shownText =
+        "[w for w in mvWindows(mvTab('Logs')) if w.IsShownOnScreen() and w.GetClassName() == 'wxTextCtrl']";
+    const std::string atEnd =
+        "(lambda t: t.GetScrollPos(wx.VERTICAL) + t.GetScrollThumb(wx.VERTICAL) >= t.GetScrollRange(wx.VERTICAL))(" +
+        shownText + "[0])";
+    ASSERT_TRUE(WaitForPython("len(" + shownText + ")", "1")) << last;
+    EXPECT_TRUE(WaitForPython(atEnd, "True")) << "the General page stopped short of its end";
+    // Each new variable is announced on the Info page, not shown yet.
+    for (int i = 0; i < 60; ++i)
+        Command("set -name g_logLine" + std::to_string(i) + " -value 1");
+    studio.Python("[w for w in mvWindows(mvTab('Logs')) if w.GetClassName() == 'wxAuiNotebook'][0].SetSelection(2)");
+    ASSERT_TRUE(WaitForPython(shownText + "[0].GetValue().count('g_logLine') >= 60", "True")) << last;
+    EXPECT_TRUE(WaitForPython(atEnd, "True")) << "the Info page stopped short of its end";
+    EXPECT_EQ(studio.Quit(), 0);
 }
 
 }  // namespace
