@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "ui/program/testing/MvProgramProcess.h"
 #include "ui/program/testing/MvStudioTask.h"
 #include "ui/widgets/curveeditor/MvCurveLayout.h"
 #include "ui/widgets/eventeditor/MvEventEditorCore.h"
@@ -427,6 +428,56 @@ TEST_F(TimelineTask, AnEventBarDraggedOffTheEditorEndsItsMoveAndFreesThePointer)
     ASSERT_FALSE(next.Empty());
     studio.Click(next.Centre());
     EXPECT_TRUE(WaitForPython("'%.4f' % MvStudio.getCurrentTime() != '" + now + "'", "True")) << now;
+    QuitCleanly();
+}
+
+TEST_F(TimelineTask, AnEventBarDragCutOffByAPageSwitchShowsTheEventWhereItIs)
+{
+    // The button held on a bar being moved while the page changes (the
+    // editor loses the pointer): nothing is recorded, so back on the page
+    // the bar and the panel show the event where it still is.
+    SelectAnim("Greetings", "Wave");
+    Command("event -group \"Greetings\" -anim \"Wave\" -add -eventgroup \"hello-speech\" -eventanim \"Hello\" "
+            "-minstart 0.500000 -maxstart 0.500000");
+    const std::string editor = "mvTab('Events')";
+    const MvScreenRect widget = studio.ScreenRect(editor);
+    ASSERT_FALSE(widget.Empty());
+    const int line = std::stoi(studio.Python(
+        "(lambda dc: (dc.SetFont(wx.SystemSettings.GetFont(wx.SYS_DEFAULT_GUI_FONT)), "
+        "dc.GetTextExtent('abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ')[1] + 2)[1])(wx.ScreenDC())"));
+    const int trackTop = kMvEventTitleBarHeight + 1 + kMvEventRulerHeight + 1;
+    const int barY = widget.y + trackTop + kMvEventGroupHeaderHeight + line + kMvEventLaneHeight / 2;
+    const TimeAxis axis = Axis(widget.x, widget.width);
+    const int barX = axis.X(0.5 + std::min(0.3, (axis.max - 0.5) / 2));
+
+    studio.Click({barX - kPastDoubleClick, barY});
+    // The picture of the selected bar, once two in a row agree.
+    ASSERT_TRUE(WaitForPython("(lambda shot: (globals().__setitem__('mvPrevious', globals().get('mvBefore')), "
+                              "globals().__setitem__('mvBefore', shot), mvPrevious is not None and "
+                              "mvDiff(mvPrevious, shot) == ([], []))[-1])(mvShot(" + editor + "))",
+                              "True"));
+    studio.MarkLog();
+    const auto xdotool = [&](const std::string& arguments) {
+        MvTesting::MvXdotool(arguments);
+        // The reply comes once the input has been handled.
+        ASSERT_EQ(studio.Python("1"), "1");
+    };
+    xdotool("mousemove " + std::to_string(barX + kPastDoubleClick) + " " + std::to_string(barY));
+    xdotool("mousedown 1");
+    for (int step = 1; step <= 6; ++step)
+        xdotool("mousemove " + std::to_string(barX + kPastDoubleClick + step * 15) + " " + std::to_string(barY));
+    // The drag is under way: the bar has moved on screen.
+    EXPECT_NE(studio.Python("mvDiff(mvBefore, mvShot(" + editor + "))"), "([], [])");
+    ASSERT_NE(studio.Python("mvTab('Curves')"), "None");
+    xdotool("mouseup 1");
+    EXPECT_EQ(studio.Python("wx.Window.GetCapture() is None"), "True");
+    EXPECT_EQ(studio.Python("MvStudio.getEventTemplate('Greetings', 'Wave')[0][0][2]"), "(0.5, 0.5)");
+    EXPECT_EQ(LineWith(studio.LogSinceMark(), "event "), "") << studio.LogSinceMark();
+
+    // Back on the page, with the keyboard focus it had (the editor frames
+    // its rows in the focus colour).
+    ASSERT_EQ(studio.Python(editor + ".SetFocus()"), "None");
+    EXPECT_TRUE(WaitForPython("mvDiff(mvBefore, mvShot(" + editor + "))", "([], [])")) << last;
     QuitCleanly();
 }
 

@@ -508,6 +508,18 @@ void MvEventEditorCore::LeftUp(const MvEventPointer& p)
     }
 }
 
+void MvEventEditorCore::CaptureLost()
+{
+    const bool barDrag = m_dragMode == MvEventDragMode::MoveBars || m_dragMode == MvEventDragMode::HandleEdit;
+    m_dragMode = MvEventDragMode::None;
+    if (!barDrag)
+        return;
+    for (const MvEventSelectionEntry& entry : m_model.GetSelection())
+        if (entry.barPointer && entry.barPointer->event)
+            MvRefreshWorkingCopy(*entry.barPointer);
+    LayoutBars();
+}
+
 void MvEventEditorCore::HoverAndCursor(const MvEventPointer& p)
 {
     if (m_mode != MvEventViewMode::Template)

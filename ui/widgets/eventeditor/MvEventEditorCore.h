@@ -142,7 +142,9 @@ public:
     void MiddleUp(const MvEventPointer& p);
     void Wheel(const MvEventPointer& p, int rotation);
     void LeftDoubleClick(const MvEventPointer& p);
-    void CaptureLost() { m_dragMode = MvEventDragMode::None; }
+    // The pointer taken away mid-drag (a page switch, a dialog): the drag is
+    // dropped, and the bars it moved show their events again.
+    void CaptureLost();
     // Whether the window should hold the pointer capture now.
     bool WantsCapture() const { return m_dragMode != MvEventDragMode::None; }
     MvEventCursor GetCursor() const { return m_cursor; }

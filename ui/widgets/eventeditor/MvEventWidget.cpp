@@ -579,6 +579,7 @@ void MvEventWidget::OnMouse(wxMouseEvent& event)
 void MvEventWidget::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     m_core->CaptureLost();
+    LoadSelectionIntoPanel();
     RefreshRows();
 }
 

@@ -622,12 +622,35 @@ TEST_F(EventEditor, CaptureLostEndsTheDragWithoutACommand)
 {
     Click(Middle(Bar(0, 0)));
     const MvEventPointer from = Middle(Bar(0, 0));
+    const MvEventBarPlace before = Place(0, 0);
     core.Motion(from);
     core.LeftDown(from);
     core.Motion({from.x + 40, from.y});
+    ASSERT_EQ(Place(0, 0).minStartX, before.minStartX + 40);
     core.CaptureLost();
     EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
     EXPECT_TRUE(services.lines.empty());
+    // Nothing was recorded, so the bar shows its event where it is (the
+    // panel reads the working copy).
+    EXPECT_EQ(Place(0, 0).minStartX, before.minStartX);
+    EXPECT_FLOAT_EQ(Bar(0, 0).workingCopy.GetStartRange().min, 0.2f);
+
+    // The same for a handle drag.
+    services.max = 5.0f;
+    core.OnVisibleRangeChanged();
+    Click(Middle(Bar(1, 0)));
+    const int y = Place(1, 0).rect.y + 5;
+    const int end = Place(1, 0).latestEndX;
+    core.Motion({end, y});
+    core.LeftDown({end, y});
+    ASSERT_EQ(core.GetDragMode(), MvEventDragMode::HandleEdit);
+    core.Motion({end + 160, y});
+    ASSERT_NE(Place(1, 0).latestEndX, end);
+    core.CaptureLost();
+    EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
+    EXPECT_TRUE(services.lines.empty());
+    EXPECT_EQ(Place(1, 0).latestEndX, end);
+    EXPECT_FLOAT_EQ(Bar(1, 0).workingCopy.GetDurationRange().max, 1.0f);
 }
 
 TEST(EventEditorRegions, SmallWindowsGiveNoNegativeHeights)
