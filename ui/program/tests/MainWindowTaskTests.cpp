@@ -1,8 +1,8 @@
 // The main window's own controls as real input finds them on the real
 // windowed studio: the tool bars answer the mouse, a dialog opened from a
 // menu takes clicks, an added viewport draws, the title says what the
-// actor is after a load, an edit and a save, and the Logs tab first shown
-// shows its newest lines.
+// actor is after a load, an edit and a save, and the Tools menu opens the
+// face graph's options.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +58,24 @@ TEST_F(MainWindowTask, ADialogChosenFromAMenuTakesClicks)
     EXPECT_TRUE(WaitForPython("len(" + dialog + ")", "0")) << "the dialog did not take the click";
 }
 
+// Tools > Face Graph Options opens the face graph's options whichever tab
+// is shown, and Escape closes them.
+TEST_F(MainWindowTask, ToolsOpensTheFaceGraphOptions)
+{
+    ChooseFromMenu("Tools", 4);  // Face Graph Options
+    const std::string dialog =
+        "[w for w in wx.GetTopLevelWindows() if w.IsShown() and w.GetTitle() == 'Face Graph Options']";
+    ASSERT_TRUE(WaitForPython("len(" + dialog + ")", "1")) << "the row opened nothing: " << last;
+    std::string window;
+    for (const std::string& each : studio.VisibleWindows())
+        if (studio.WindowTitle(each) == "Face Graph Options")
+            window = each;
+    ASSERT_FALSE(window.empty());
+    studio.KeyInWindow(window, "Escape");
+    EXPECT_TRUE(WaitForPython("len(" + dialog + ")", "0")) << last;
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
 // View > Add Viewport: the floating pane's picture is drawn (the engine's
 // background gradient at the least), not left black.
 TEST_F(MainWindowTask, AnAddedViewportDraws)
@@ -104,27 +122,6 @@ TEST_F(MainWindowTask, TheTitleFollowsTheActorAndASaveLeavesNothingToAsk)
     studio.MarkLog();
     EXPECT_EQ(studio.Quit(), 0);
     EXPECT_EQ(studio.LogSinceMark().find("discarded"), std::string::npos) << studio.LogSinceMark();
-}
-
-// The start writes the log before the Logs tab was ever shown: shown, its
-// General page is at the end of its text (the actor's load is in view), and
-// so is a page first shown after many lines came to it unseen.
-TEST_F(MainWindowTask, TheLogsTabFirstShownShowsItsNewestLines)
-{
-    const std::string shownText =
-        "[w for w in mvWindows(mvTab('Logs')) if w.IsShownOnScreen() and w.GetClassName() == 'wxTextCtrl']";
-    const std::string atEnd =
-        "(lambda t: t.GetScrollPos(wx.VERTICAL) + t.GetScrollThumb(wx.VERTICAL) >= t.GetScrollRange(wx.VERTICAL))(" +
-        shownText + "[0])";
-    ASSERT_TRUE(WaitForPython("len(" + shownText + ")", "1")) << last;
-    EXPECT_TRUE(WaitForPython(atEnd, "True")) << "the General page stopped short of its end";
-    // Each new variable is announced on the Info page, not shown yet.
-    for (int i = 0; i < 60; ++i)
-        Command("set -name g_logLine" + std::to_string(i) + " -value 1");
-    studio.Python("[w for w in mvWindows(mvTab('Logs')) if w.GetClassName() == 'wxAuiNotebook'][0].SetSelection(2)");
-    ASSERT_TRUE(WaitForPython(shownText + "[0].GetValue().count('g_logLine') >= 60", "True")) << last;
-    EXPECT_TRUE(WaitForPython(atEnd, "True")) << "the Info page stopped short of its end";
-    EXPECT_EQ(studio.Quit(), 0);
 }
 
 }  // namespace

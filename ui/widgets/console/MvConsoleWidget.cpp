@@ -38,9 +38,7 @@ MvConsoleWidget::MvConsoleWidget(wxWindow* parent)
         MvLogView* view = new MvLogView(m_notebook->GetNotebook(), m_logPath, tab.timestamps);
         m_notebook->AddPage(view, tab.caption);
         m_views.push_back(view);
-        view->Bind(wxEVT_SHOW, &MvConsoleWidget::OnShow, this);
     }
-    Bind(wxEVT_SHOW, &MvConsoleWidget::OnShow, this);
     m_dockManager->AddPane(m_notebook, wxAuiPaneInfo().CenterPane().Caption(""));
     m_dockManager->Update();
 }
@@ -65,29 +63,6 @@ void MvConsoleWidget::Print(int level, const MvWString& text)
     GetView(MvConsoleTabForLevel(level))->AppendText(line);
 }
 
-void MvConsoleWidget::OnShow(wxShowEvent& event)
-{
-    event.Skip();
-    // After the toolkit has laid the shown page out.
-    if (event.IsShown())
-        CallAfter(&MvConsoleWidget::FollowEndOfShownViews);
-}
-
-void MvConsoleWidget::FollowEndOfShownViews()
-{
-    // Text appended before its view was ever shown is not followed by the
-    // toolkit: the view stayed above the last lines while the bar, at its
-    // end already, could not scroll there.
-    std::vector<MvScrolledTextCtrl*> views(m_views.begin(), m_views.end());
-    views.insert(views.end(), m_pluginViews.begin(), m_pluginViews.end());
-    for (MvScrolledTextCtrl* view : views)
-    {
-        const MvScrollBar* bar = view->GetScrollBar();
-        if (view->IsShownOnScreen() && bar->GetThumbPosition() >= bar->GetRange() - bar->GetThumbSize())
-            view->GetTextCtrl()->ShowPosition(view->GetTextCtrl()->GetLastPosition());
-    }
-}
-
 MvSDKLogPage* MvConsoleWidget::AddSDKPage(const wxString& runtimeLogFile)
 {
     if (!m_sdkPage)
@@ -108,7 +83,6 @@ MvPluginLogView* MvConsoleWidget::CreatePluginLogView(const std::string& name, b
         new MvPluginLogView(m_notebook->GetNotebook(), name, MvStudioApp::GetPluginLogPath(name), timestamps);
     m_notebook->AddPage(view, wxString::FromUTF8(name));
     m_pluginViews.push_back(view);
-    view->Bind(wxEVT_SHOW, &MvConsoleWidget::OnShow, this);
     return view;
 }
 

@@ -56,11 +56,6 @@ public:
     void DestroyPluginLog(MvPluginLog* log) override;
 
 private:
-    // A view shown for the first time (the tab, or its page) shows the
-    // end of its text when its bar is at the end.
-    void OnShow(wxShowEvent& event);
-    void FollowEndOfShownViews();
-
     std::vector<MvLogView*> m_views;
     std::vector<MvPluginLogView*> m_pluginViews;  // pages of the notebook
     MvSDKLogPage* m_sdkPage = nullptr;

@@ -58,8 +58,10 @@ MvFaceGraphWidgetContainer::MvFaceGraphWidgetContainer(wxWindow* parent, MvWidge
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxTAB_TRAVERSAL);
     SetBackgroundColour(MvPaletteColour(MvPaletteEntry::UIFaceColour));
     m_canvas = new MvFaceGraphWidget(this, mediator, session);
-    // The canvas's options command opens the panel's dialog.
+    // The canvas's options command opens the panel's dialog, and so does the
+    // same command sent to the panel (the main window's Tools menu).
     m_canvas->Bind(wxEVT_MENU, [this](wxCommandEvent&) { OpenOptions(); }, kMvFgOptions);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OpenOptions(); }, kMvFgOptions);
 
     wxBoxSizer* toolbar = new wxBoxSizer(wxHORIZONTAL);
     toolbar->AddSpacer(5);
