@@ -101,6 +101,29 @@ protected:
         return axis;
     }
 
+    // The first group's first bar, which starts at 0.5: the track area
+    // starts below the title bar and the ruler, the group's header and the
+    // animation's name line above its first lane. The point is inside the
+    // bar, at most 0.3 s past its start, half way to the view's end.
+    struct BarPoint
+    {
+        TimeAxis axis;
+        int x = 0;
+        int y = 0;
+    };
+    BarPoint InsideFirstBar(const MvScreenRect& widget)
+    {
+        const int line = std::stoi(studio.Python(
+            "(lambda dc: (dc.SetFont(wx.SystemSettings.GetFont(wx.SYS_DEFAULT_GUI_FONT)), "
+            "dc.GetTextExtent('abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ')[1] + 2)[1])(wx.ScreenDC())"));
+        const int trackTop = kMvEventTitleBarHeight + 1 + kMvEventRulerHeight + 1;
+        BarPoint bar;
+        bar.axis = Axis(widget.x, widget.width);
+        bar.x = bar.axis.X(0.5 + std::min(0.3, (bar.axis.max - 0.5) / 2));
+        bar.y = widget.y + trackTop + kMvEventGroupHeaderHeight + line + kMvEventLaneHeight / 2;
+        return bar;
+    }
+
     // Saved, closed and loaded again.
     void SaveAndReload()
     {
@@ -346,17 +369,11 @@ TEST_F(TimelineTask, AddsAnEventAndMovesItByDragging)
     const std::string start = "MvStudio.getEventTemplate('Greetings', 'Wave')[0][0][2]";
     ASSERT_TRUE(WaitForPython(start, "(0.5, 0.5)")) << studio.Python(start);
 
-    // The one bar: the track area starts below the title bar and the ruler,
-    // the first group's header and the animation's name line above its
-    // first lane; the bar runs from its start for the length of Hello.
-    const int line = std::stoi(studio.Python(
-        "(lambda dc: (dc.SetFont(wx.SystemSettings.GetFont(wx.SYS_DEFAULT_GUI_FONT)), "
-        "dc.GetTextExtent('abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ')[1] + 2)[1])(wx.ScreenDC())"));
-    const int trackTop = kMvEventTitleBarHeight + 1 + kMvEventRulerHeight + 1;
-    const int barY = widget.y + trackTop + kMvEventGroupHeaderHeight + line + kMvEventLaneHeight / 2;
-    const TimeAxis axis = Axis(widget.x, widget.width);
-    const double inside = 0.5 + std::min(0.3, (axis.max - 0.5) / 2);
-    const int barX = axis.X(inside);
+    // The one bar runs from its start for the length of Hello.
+    const BarPoint bar = InsideFirstBar(widget);
+    const TimeAxis& axis = bar.axis;
+    const int barX = bar.x;
+    const int barY = bar.y;
 
     // A click selects the bar (no command); a drag on it moves it and the
     // release commits the new start.
@@ -398,13 +415,9 @@ TEST_F(TimelineTask, AnEventBarDraggedOffTheEditorEndsItsMoveAndFreesThePointer)
     const MvScreenRect widget = studio.ScreenRect(editor);
     ASSERT_FALSE(widget.Empty());
     ASSERT_GT(widget.x, 60) << "no room left of the editor";
-    const int line = std::stoi(studio.Python(
-        "(lambda dc: (dc.SetFont(wx.SystemSettings.GetFont(wx.SYS_DEFAULT_GUI_FONT)), "
-        "dc.GetTextExtent('abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ')[1] + 2)[1])(wx.ScreenDC())"));
-    const int trackTop = kMvEventTitleBarHeight + 1 + kMvEventRulerHeight + 1;
-    const int barY = widget.y + trackTop + kMvEventGroupHeaderHeight + line + kMvEventLaneHeight / 2;
-    const TimeAxis axis = Axis(widget.x, widget.width);
-    const int barX = axis.X(0.5 + std::min(0.3, (axis.max - 0.5) / 2));
+    const BarPoint bar = InsideFirstBar(widget);
+    const int barX = bar.x;
+    const int barY = bar.y;
 
     studio.Click({barX - kPastDoubleClick, barY});
     studio.MarkLog();
@@ -442,13 +455,9 @@ TEST_F(TimelineTask, AnEventBarDragCutOffByAPageSwitchShowsTheEventWhereItIs)
     const std::string editor = "mvTab('Events')";
     const MvScreenRect widget = studio.ScreenRect(editor);
     ASSERT_FALSE(widget.Empty());
-    const int line = std::stoi(studio.Python(
-        "(lambda dc: (dc.SetFont(wx.SystemSettings.GetFont(wx.SYS_DEFAULT_GUI_FONT)), "
-        "dc.GetTextExtent('abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ')[1] + 2)[1])(wx.ScreenDC())"));
-    const int trackTop = kMvEventTitleBarHeight + 1 + kMvEventRulerHeight + 1;
-    const int barY = widget.y + trackTop + kMvEventGroupHeaderHeight + line + kMvEventLaneHeight / 2;
-    const TimeAxis axis = Axis(widget.x, widget.width);
-    const int barX = axis.X(0.5 + std::min(0.3, (axis.max - 0.5) / 2));
+    const BarPoint bar = InsideFirstBar(widget);
+    const int barX = bar.x;
+    const int barY = bar.y;
 
     studio.Click({barX - kPastDoubleClick, barY});
     // The picture of the selected bar, once two in a row agree.
