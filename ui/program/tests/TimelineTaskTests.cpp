@@ -124,6 +124,16 @@ protected:
         return bar;
     }
 
+    // Greetings/Wave selected with one event of hello-speech/Hello added
+    // at 0.5, on the Events tab: the editor's place on screen.
+    MvScreenRect OneEventAtHalfASecond(const std::string& editor)
+    {
+        SelectAnim("Greetings", "Wave");
+        Command("event -group \"Greetings\" -anim \"Wave\" -add -eventgroup \"hello-speech\" -eventanim \"Hello\" "
+                "-minstart 0.500000 -maxstart 0.500000");
+        return studio.ScreenRect(editor);
+    }
+
     // Saved, closed and loaded again.
     void SaveAndReload()
     {
@@ -408,11 +418,8 @@ TEST_F(TimelineTask, AnEventBarDraggedOffTheEditorEndsItsMoveAndFreesThePointer)
     // A bar dragged past the editor's left edge and let go over the panel
     // beside it: the move is committed, and the editor gives the pointer
     // back, so the next click reaches the control under it.
-    SelectAnim("Greetings", "Wave");
-    Command("event -group \"Greetings\" -anim \"Wave\" -add -eventgroup \"hello-speech\" -eventanim \"Hello\" "
-            "-minstart 0.500000 -maxstart 0.500000");
     const std::string editor = "mvTab('Events')";
-    const MvScreenRect widget = studio.ScreenRect(editor);
+    const MvScreenRect widget = OneEventAtHalfASecond(editor);
     ASSERT_FALSE(widget.Empty());
     ASSERT_GT(widget.x, 60) << "no room left of the editor";
     const BarPoint bar = InsideFirstBar(widget);
@@ -449,11 +456,8 @@ TEST_F(TimelineTask, AnEventBarDragCutOffByAPageSwitchShowsTheEventWhereItIs)
     // The button held on a bar being moved while the page changes (the
     // editor loses the pointer): nothing is recorded, so back on the page
     // the bar and the panel show the event where it still is.
-    SelectAnim("Greetings", "Wave");
-    Command("event -group \"Greetings\" -anim \"Wave\" -add -eventgroup \"hello-speech\" -eventanim \"Hello\" "
-            "-minstart 0.500000 -maxstart 0.500000");
     const std::string editor = "mvTab('Events')";
-    const MvScreenRect widget = studio.ScreenRect(editor);
+    const MvScreenRect widget = OneEventAtHalfASecond(editor);
     ASSERT_FALSE(widget.Empty());
     const BarPoint bar = InsideFirstBar(widget);
     const int barX = bar.x;
