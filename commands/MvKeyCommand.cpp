@@ -43,7 +43,69 @@ MvCommandResult Result(bool ok)
     return ok ? MvCommandResult::Success : MvCommandResult::Failure;
 }
 
+// The keys a view handed over before its live move, until a command takes
+// them.
+struct HeldKeys
+{
+    MvKeyList keys;
+    bool held = false;
+};
+
+HeldKeys& KeysBeforeMove()
+{
+    static HeldKeys held;
+    return held;
+}
+
+bool TakeKeysBeforeMove(MvKeyList& keys)
+{
+    HeldKeys& held = KeysBeforeMove();
+    if (!held.held)
+        return false;
+    keys = held.keys;
+    held = HeldKeys();
+    return true;
+}
+
+bool ListSelectedKeys(MvKeyList& keys)
+{
+    return MvSessionProxy::CacheSelectedKeys(keys.curves, keys.times, keys.values, keys.slopesIn, keys.slopesOut,
+                                             keys.flags);
+}
+
+bool SameCurves(const MvKeyList& a, const MvKeyList& b)
+{
+    if (a.curves.Length() != b.curves.Length())
+        return false;
+    for (uint32_t i = 0; i < a.curves.Length(); ++i)
+        if (a.curves[i] != b.curves[i])
+            return false;
+    return true;
+}
+
+// The selected keys replaced by exactly these, with one refresh.
+bool PutKeys(const MvKeyList& keys)
+{
+    const bool held = MvSessionProxy::GetNoRefreshMessages();
+    MvSessionProxy::SetNoRefreshMessages(true);
+    const bool removed = MvSessionProxy::RemoveSelectedKeys();
+    const bool inserted =
+        MvSessionProxy::InsertKeys(keys.curves, keys.times, keys.values, keys.slopesIn, keys.slopesOut, keys.flags);
+    MvSessionProxy::SetNoRefreshMessages(held);
+    MvSessionProxy::Refresh();
+    return removed && inserted;
+}
+
 }  // namespace
+
+void MvKeyCommand::HandOverKeysBeforeMove(const MvKeyList& keys)
+{
+    HeldKeys& held = KeysBeforeMove();
+    held.keys = keys;
+    held.held = true;
+}
+
+void MvKeyCommand::ForgetKeysBeforeMove() { KeysBeforeMove() = HeldKeys(); }
 
 MvKeyCommand::MvKeyCommand()
     : m_minTime(kMvUnsetValue), m_maxTime(kMvUnsetValue), m_minValue(kMvUnsetValue), m_maxValue(kMvUnsetValue),
@@ -184,6 +246,15 @@ MvCommandResult MvKeyCommand::Execute(const MvCommandArgList& args)
             if (!CaptureSelection() || !CacheSelectedKeys())
                 return MvCommandResult::Failure;
         }
+        else if (m_appliedByCaller)
+        {
+            // Handed-over keys count only while they are the moved ones.
+            m_exactMove = TakeKeysBeforeMove(m_beforeMove) && ListSelectedKeys(m_afterMove) &&
+                          SameCurves(m_beforeMove, m_afterMove);
+            m_movedKnown = m_exactMove;
+        }
+        else
+            m_exactMove = ListSelectedKeys(m_beforeMove);
         return Redo();
     }
     if (args.HasArg(MvString("-pivot")) && !args.HasArg(MvString("-edit")))
@@ -337,15 +408,7 @@ MvCommandResult MvKeyCommand::Redo()
     case Mode::RemoveIndex:
         return Result(MvSessionProxy::RemoveKey(m_curve, m_key));
     case Mode::Transform:
-        if (m_appliedByCaller)
-        {
-            // The caller has moved the keys already; later redos move them.
-            m_appliedByCaller = false;
-            return MvCommandResult::Success;
-        }
-        if (m_slopeTransform)
-            return Result(MvSessionProxy::SetSelectedKeysSlope(m_newKey.slopeIn));
-        return Result(MvSessionProxy::MoveSelectedKeys(m_timeOffset, m_valueOffset));
+        return RedoMove();
     case Mode::SetPivot:
         return Result(MvSessionProxy::SetPivotKey(m_curve, m_key));
     case Mode::Edit:
@@ -357,6 +420,23 @@ MvCommandResult MvKeyCommand::Redo()
         break;
     }
     return MvCommandResult::Failure;
+}
+
+MvCommandResult MvKeyCommand::RedoMove()
+{
+    if (m_appliedByCaller)
+    {
+        // The caller has moved the keys already; later redos move them.
+        m_appliedByCaller = false;
+        return MvCommandResult::Success;
+    }
+    if (m_slopeTransform)
+        return Result(MvSessionProxy::SetSelectedKeysSlope(m_newKey.slopeIn));
+    if (m_movedKnown)
+        return Result(PutKeys(m_afterMove));
+    const bool moved = MvSessionProxy::MoveSelectedKeys(m_timeOffset, m_valueOffset);
+    m_movedKnown = m_exactMove && moved && ListSelectedKeys(m_afterMove);
+    return Result(moved);
 }
 
 bool MvKeyCommand::RedoOverwrite()
@@ -422,6 +502,9 @@ MvCommandResult MvKeyCommand::Undo()
             const bool removed = MvSessionProxy::RemoveSelectedKeys();
             return Result(InsertCachedKeys() && removed);
         }
+        // Moving back by the offset would round the keys a hair off.
+        if (m_exactMove)
+            return Result(PutKeys(m_beforeMove));
         return Result(MvSessionProxy::MoveSelectedKeys(Negated(m_timeOffset), Negated(m_valueOffset)));
     case Mode::SetPivot:
         if (m_pivotCurve >= 0)

@@ -9,6 +9,18 @@
 
 MV_NAMESPACE_BEGIN
 
+// Keys as MvSessionProxy::CacheSelectedKeys lists the selection: curve
+// index, time, value, slopes and flag word of each.
+struct MvKeyList
+{
+    MvArray<int32_t> curves;
+    MvArray<float> times;
+    MvArray<float> values;
+    MvArray<float> slopesIn;
+    MvArray<float> slopesOut;
+    MvArray<int32_t> flags;
+};
+
 class MvKeyCommand : public MvCommand
 {
     MV_DECLARE_CLASS(MvKeyCommand)
@@ -19,6 +31,15 @@ public:
     MvCommandResult Execute(const MvCommandArgList& args) override;
     MvCommandResult Undo() override;
     MvCommandResult Redo() override;
+
+    // A view that moved the selected keys live hands over the keys as they
+    // were before, just before it records the move with "-transform
+    // -fromgui"; that command takes them, so its undo puts back exactly
+    // those and its redo exactly the keys the move left. Without them the
+    // keys are moved back by the line's offset, which is rounded. Forget
+    // drops keys no command took.
+    static void HandOverKeysBeforeMove(const MvKeyList& keys);
+    static void ForgetKeysBeforeMove();
 
 private:
     enum class Mode
@@ -53,6 +74,7 @@ private:
     MvCommandResult ExecuteOverwrite(const MvCommandArgList& args);
     bool RedoOverwrite();
     bool UndoOverwrite();
+    MvCommandResult RedoMove();
 
     Mode m_mode = Mode::None;
     float m_minTime;
@@ -86,6 +108,11 @@ private:
     int32_t m_savedPivotCurve = -1;
     int32_t m_savedPivotKey = -1;
     bool m_slopeTransform = false;
+    // A move undone and redone by putting back whole keys, not by offsets.
+    bool m_exactMove = false;
+    bool m_movedKnown = false;
+    MvKeyList m_beforeMove;
+    MvKeyList m_afterMove;
 };
 
 MV_NAMESPACE_END

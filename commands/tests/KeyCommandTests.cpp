@@ -212,6 +212,51 @@ TEST_F(KeyCommand, EditTransformPivotAndRemoveIndexAreUndone)
     EXPECT_EQ(Curve("open").GetKey(0).GetTime(), 0.0f);
 }
 
+TEST_F(KeyCommand, AnUndoneTransformPutsTheKeysBackExactly)
+{
+    MakeFace();
+    ASSERT_TRUE(RunScript({"curve -add -group \"Default\" -anim \"face\" -name \"jaw\"",
+                           "select -type \"curve\" -names \"open|jaw\""}));
+    struct Case
+    {
+        const char* line;
+        const char* select;
+    };
+    // Offsets whose sum with the keys rounds: moving back by them would not
+    // land on the keys again.
+    const Case cases[] = {
+        {"key -transform -value 0.1", "key -select -curveName \"open\" -keyIndex 1"},
+        {"key -transform -time 0.027333", "key -select -curveName \"open\" -keyIndex 0"},
+        {"key -transform -time 0.027333 -value -0.023333", "key -select"},
+    };
+    const auto keys = [&] {
+        std::vector<float> found;
+        for (const char* name : {"open", "jaw"})
+            for (uint32_t k = 0; k < Curve(name).GetNumKeys(); ++k)
+            {
+                found.push_back(Curve(name).GetKey(k).GetTime());
+                found.push_back(Curve(name).GetKey(k).GetValue());
+            }
+        return found;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(RunScript({"key -select", "key -removeSelection",
+                               "key -insert -curveName \"open\" -time 0.25 -value 0.5",
+                               "key -insert -curveName \"open\" -time 0.75 -value 0.2",
+                               "key -insert -curveName \"jaw\" -time 0.6 -value 0.3", c.select}));
+        const std::vector<float> before = keys();
+        ASSERT_EQ(Run(c.line), MvCommandResult::Success);
+        const std::vector<float> after = keys();
+        ASSERT_NE(after, before);
+        ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+        EXPECT_EQ(keys(), before);
+        ASSERT_EQ(Run("redo"), MvCommandResult::Success);
+        EXPECT_EQ(keys(), after);
+    }
+}
+
 TEST_F(KeyCommand, OverwriteReplacesKeysWithinEpsilonFramesAndUndoBringsThemBack)
 {
     MakeFace();

@@ -139,6 +139,22 @@ void MvCurveAnimControllerAdapter::MoveSelectedKeys(float deltaTime, float delta
         m_controller->MoveSelectedKeys(deltaTime, deltaValue, slope);
 }
 
+void MvCurveAnimControllerAdapter::BeginKeyMove()
+{
+    if (IsValid())
+        m_keyMove.Begin(*m_controller);
+}
+
+void MvCurveAnimControllerAdapter::MoveKeysFromStart(float deltaTime, float deltaValue)
+{
+    if (IsValid())
+        m_keyMove.MoveBy(*m_controller, deltaTime, deltaValue);
+}
+
+void MvCurveAnimControllerAdapter::HandOverKeyMove() { m_keyMove.HandOver(); }
+
+void MvCurveAnimControllerAdapter::EndKeyMove() { m_keyMove.End(); }
+
 void MvCurveAnimControllerAdapter::SetPivotKeyValues(float time, float value, float slopeIn, float slopeOut)
 {
     if (IsValid())

@@ -3,6 +3,7 @@
 // controller (not owned; may be null, then nothing is valid).
 
 #include "ui/widgets/curveeditor/MvCurveEditorController.h"
+#include "ui/widgets/timeline/MvLiveKeyMove.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -41,6 +42,10 @@ public:
                      int32_t& key) const override;
     bool FindTangentHandleNear(int32_t x, int32_t y, int32_t distance, int32_t& handle) override;
     void MoveSelectedKeys(float deltaTime, float deltaValue, float slope) override;
+    void BeginKeyMove() override;
+    void MoveKeysFromStart(float deltaTime, float deltaValue) override;
+    void HandOverKeyMove() override;
+    void EndKeyMove() override;
     void SetPivotKeyValues(float time, float value, float slopeIn, float slopeOut) override;
     void SetSelectedKeysTangentsLocked(bool locked) override;
     float EvaluateCurve(int32_t curve, float time) const override;
@@ -50,6 +55,7 @@ public:
 
 private:
     MvAnimController* m_controller;
+    MvLiveKeyMove m_keyMove;
 };
 
 MV_NAMESPACE_END

@@ -70,6 +70,14 @@ public:
     // Direct edits, no command (live feedback, lock and zero slopes).
     // An unset slope (-2147483648) leaves the slopes alone.
     virtual void MoveSelectedKeys(float deltaTime, float deltaValue, float slope) = 0;
+    // A drag's live move: the selected keys as they stood at BeginKeyMove,
+    // moved by the drag's whole offset (step upon step they would drift).
+    // The line recording the move goes between HandOverKeyMove and
+    // EndKeyMove, so that its undo puts back exactly the keys from before.
+    virtual void BeginKeyMove() = 0;
+    virtual void MoveKeysFromStart(float deltaTime, float deltaValue) = 0;
+    virtual void HandOverKeyMove() = 0;
+    virtual void EndKeyMove() = 0;
     virtual void SetPivotKeyValues(float time, float value, float slopeIn, float slopeOut) = 0;
     virtual void SetSelectedKeysTangentsLocked(bool locked) = 0;
 

@@ -11,12 +11,6 @@
 
 MV_NAMESPACE_BEGIN
 
-namespace {
-
-constexpr float kUnsetSlope = -2147483648.0f;
-
-}  // namespace
-
 bool MvCurveGesture::IsUsable() const { return m_controller && m_controller->IsValid() && m_active; }
 
 bool MvCurveGesture::Issue(const std::string& line)
@@ -82,6 +76,8 @@ void MvCurveGesture::OnLeftDown(const MvCurveMouse& mouse)
         m_mode = mode;
         m_dragStartTime = time;
         m_dragStartValue = value;
+        m_movedTime = m_movedValue = 0.0f;
+        m_controller->BeginKeyMove();
     };
     if (m_mode == MvCurveMouseMode::InsertKey)
     {
@@ -156,11 +152,11 @@ void MvCurveGesture::MoveKeysTo(float time, float value)
     float targetValue = static_cast<float>(m_pivotStartValue + dv);
     if (m_snapValue)
         targetValue = m_grid.SnapValue(targetValue);
-    int32_t curve, key;
-    float pivotTime, pivotValue, in, out;
-    PivotNow(curve, key, pivotTime, pivotValue, in, out);
-    m_controller->MoveSelectedKeys(m_axes.GetTimeAxis().SnapToFrame(targetTime) - pivotTime,
-                                   targetValue - pivotValue, kUnsetSlope);
+    // The offset of the pivot from where it began; the keys are put there
+    // from where they began.
+    m_movedTime = m_axes.GetTimeAxis().SnapToFrame(targetTime) - static_cast<float>(m_pivotStartTime);
+    m_movedValue = targetValue - static_cast<float>(m_pivotStartValue);
+    m_controller->MoveKeysFromStart(m_movedTime, m_movedValue);
     m_listener.Redraw(true);
     m_listener.BroadcastRefresh();
 }
@@ -243,19 +239,18 @@ void MvCurveGesture::OnMotion(const MvCurveMouse& mouse)
 
 void MvCurveGesture::CommitMove()
 {
-    int32_t curve, key;
-    float time, value, in, out;
-    PivotNow(curve, key, time, value, in, out);
-    const double dt = time - m_pivotStartTime;
-    const double dv = value - m_pivotStartValue;
     std::string line = "key -transform -fromgui";
     const size_t bare = line.size();
-    if (dt != 0.0)
-        line += " -time " + MvCommandFloat(dt);
-    if (dv != 0.0)
-        line += " -value " + MvCommandFloat(dv);
+    if (m_movedTime != 0.0f)
+        line += " -time " + MvCommandFloat(m_movedTime);
+    if (m_movedValue != 0.0f)
+        line += " -value " + MvCommandFloat(m_movedValue);
     if (line.size() != bare)
+    {
+        m_controller->HandOverKeyMove();
         Issue(line);
+    }
+    m_controller->EndKeyMove();
 }
 
 void MvCurveGesture::CommitTangent()

@@ -5,7 +5,9 @@
 // time scrub. Moves and tangent drags change the keys directly while the
 // mouse moves and record the finished gesture with one command at the
 // release, or when the capture is lost, so no live change goes without
-// an undo record.
+// an undo record. A move puts the keys at where they began plus its
+// offset, and hands the keys from before to its command, whose undo puts
+// those back exactly.
 
 #include <cstdint>
 #include <string>
@@ -117,6 +119,9 @@ private:
     double m_dragStartValue = 0.0;
     double m_pivotStartTime = 0.0;
     double m_pivotStartValue = 0.0;
+    // The offset the live move has put the selected keys at.
+    float m_movedTime = 0.0f;
+    float m_movedValue = 0.0f;
     float m_pivotStartSlopeIn = 0.0f;
     float m_pivotStartSlopeOut = 0.0f;
     float m_scrubStartTime = kUnsetTime;

@@ -192,7 +192,10 @@ void MvNewTimelineMouse::Press(const MvTimelineMouseEvent& event)
         break;
     case TMM_MoveKeys:
         m_keyDragStart = kMvUnsetValue;
+        m_keyDragOffset = 0.0f;
         m_hasPivot = m_host.GetPivotKeyTime(m_keyDragStart);
+        if (m_hasPivot)
+            m_host.BeginKeyMove();
         break;
     case TMM_MovePreview:
         m_previewStartAtPress = m_model.GetPreviewSettings().GetStart();
@@ -219,11 +222,9 @@ void MvNewTimelineMouse::Drag(const MvTimelineMouseEvent& event)
         // Without a pivot there is nothing to move the keys relative to.
         if (!m_hasPivot)
             break;
-        float pivotNow = 0.0f;
-        if (!m_host.GetPivotKeyTime(pivotNow))
-            pivotNow = 0.0f;
         const float newTime = MvTimeManager::SnapTime(m_keyDragStart + TimeAtX(event.x) - TimeAtX(m_pressX));
-        m_host.MoveSelectedKeys(newTime - pivotNow);
+        m_keyDragOffset = newTime - m_keyDragStart;
+        m_host.MoveKeysFromStart(m_keyDragOffset);
         m_host.RefreshSession();
         break;
     }
@@ -259,12 +260,14 @@ void MvNewTimelineMouse::Release()
         break;
     case TMM_MoveKeys:
     {
-        float pivotNow = 0.0f;
-        if (m_hasPivot && m_host.GetPivotKeyTime(pivotNow))
+        if (m_hasPivot)
         {
-            const float difference = pivotNow - m_keyDragStart;
-            if (difference != 0.0f)
-                m_model.Execute(MvNewTimelineCommands::TransformKeys(difference));
+            if (m_keyDragOffset != 0.0f)
+            {
+                m_host.HandOverKeyMove();
+                m_model.Execute(MvNewTimelineCommands::TransformKeys(m_keyDragOffset));
+            }
+            m_host.EndKeyMove();
         }
         m_hasPivot = false;
         break;

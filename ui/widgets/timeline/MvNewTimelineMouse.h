@@ -107,6 +107,7 @@ private:
     int32_t m_lastY = 0;
     bool m_hasPivot = false;
     float m_keyDragStart = kMvUnsetValue;
+    float m_keyDragOffset = 0.0f;
     float m_previewStartAtPress = 0.0f;
     int32_t m_handleOffset = 0;
     bool m_selectedKeyShown = false;

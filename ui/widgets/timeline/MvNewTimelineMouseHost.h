@@ -29,9 +29,15 @@ public:
     virtual void ApplyVisibleRangeToGroup() = 0;
     virtual void UpdateFields() = 0;
 
-    // Live key moves through the session's animation controller.
+    // Live key moves through the session's animation controller: the
+    // selected keys as they stood at BeginKeyMove, moved by the drag's whole
+    // offset. The line recording the move goes between HandOverKeyMove and
+    // EndKeyMove, so that its undo puts back exactly those keys.
     virtual bool GetPivotKeyTime(float& time) const = 0;
-    virtual void MoveSelectedKeys(float deltaTime) = 0;
+    virtual void BeginKeyMove() = 0;
+    virtual void MoveKeysFromStart(float deltaTime) = 0;
+    virtual void HandOverKeyMove() = 0;
+    virtual void EndKeyMove() = 0;
     virtual void RefreshSession() = 0;
 
     virtual void ShowMessage(const MvString& caption, const MvString& text) = 0;

@@ -758,11 +758,21 @@ bool MvNewTimelineWidget::GetPivotKeyTime(float& time) const
     return true;
 }
 
-void MvNewTimelineWidget::MoveSelectedKeys(float deltaTime)
+void MvNewTimelineWidget::BeginKeyMove()
 {
     if (m_controller && m_controller->GetAnim() == m_anim)
-        m_controller->MoveSelectedKeys(deltaTime, 0.0f, MvNewTimelineModel::kNoTime);
+        m_keyMove.Begin(*m_controller);
 }
+
+void MvNewTimelineWidget::MoveKeysFromStart(float deltaTime)
+{
+    if (m_controller && m_controller->GetAnim() == m_anim)
+        m_keyMove.MoveBy(*m_controller, deltaTime, 0.0f);
+}
+
+void MvNewTimelineWidget::HandOverKeyMove() { m_keyMove.HandOver(); }
+
+void MvNewTimelineWidget::EndKeyMove() { m_keyMove.End(); }
 
 void MvNewTimelineWidget::RefreshSession()
 {

@@ -28,6 +28,7 @@
 #include "session/MvTimeGridLine.h"
 #include "session/MvTimeSubscriber.h"
 #include "ui/widgets/timeline/MvCachedClipboardFormats.h"
+#include "ui/widgets/timeline/MvLiveKeyMove.h"
 #include "ui/widgets/timeline/MvNewTimelineKeyMarks.h"
 #include "ui/widgets/timeline/MvNewTimelineLayout.h"
 #include "ui/widgets/timeline/MvNewTimelineModel.h"
@@ -170,7 +171,10 @@ private:
     void ApplyVisibleRangeToGroup() override;
     void UpdateFields() override;
     bool GetPivotKeyTime(float& time) const override;
-    void MoveSelectedKeys(float deltaTime) override;
+    void BeginKeyMove() override;
+    void MoveKeysFromStart(float deltaTime) override;
+    void HandOverKeyMove() override;
+    void EndKeyMove() override;
     void RefreshSession() override;
     void ShowMessage(const MvString& caption, const MvString& text) override;
     void RepaintAll() override;
@@ -247,6 +251,7 @@ private:
     MvNewTimelineKeyMarks m_marks;
     MvArray<MvTimeGridLine> m_grid;
     MvCachedClipboardFormats m_clipboard;
+    MvLiveKeyMove m_keyMove;
     bool m_registered = false;
     std::vector<boost::signals2::scoped_connection> m_connections;
 

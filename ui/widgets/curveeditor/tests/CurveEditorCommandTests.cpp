@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <utility>
+#include <vector>
+
 #include "CurveEditorTesting.h"
 #include "commands/tests/CommandsTesting.h"
 #include "session/MvAnimController.h"
@@ -84,6 +88,85 @@ TEST_F(CurveEditorCommandTest, AMoveIsOneUndoStepAlsoWhenTheCaptureIsLost)
         ASSERT_EQ(Run("redo"), MvCommandResult::Success);
         EXPECT_NEAR(Key(0).GetTime(), 0.35f, 1e-5f);
         ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+    }
+}
+
+TEST_F(CurveEditorCommandTest, AnUndoneMovePutsTheKeysBackExactlyAndItsRedoWhereTheDragLeftThem)
+{
+    MakeFace("user");
+    // 300 pixels a second: a pixel is a third of a hundredth on both axes,
+    // which the line's six decimals cannot carry exactly. The key at 0.25
+    // sits at (75, 177), the one at 0.75 at (225, 267).
+    axes.SetArea(MvRect{0, 27, 300, 300});
+    struct Case
+    {
+        const char* name;
+        const char* select;
+        std::vector<std::pair<int32_t, int32_t>> path;  // motions; the release at the last
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"up", "key -select -curveIndex 0 -keyIndex 0", {{75, 174}, {75, 171}, {75, 170}}, true},
+        {"sideways", "key -select -curveIndex 0 -keyIndex 0", {{78, 177}, {81, 177}, {82, 177}}, true},
+        {"both", "key -select -curveIndex 0 -keyIndex 0", {{78, 174}, {80, 172}, {82, 170}}, true},
+        {"several keys", "key -select", {{78, 174}, {80, 172}, {82, 170}}, true},
+        {"back onto the start", "key -select", {{85, 165}, {95, 150}, {88, 171}, {75, 177}}, false},
+    };
+    MvAnimCurve& curve = session->GetSelectedAnim()->GetAnimCurve(0);
+    const auto keys = [&] {
+        std::vector<std::pair<float, float>> found;
+        for (uint32_t k = 0; k < curve.GetNumKeys(); ++k)
+            found.emplace_back(curve.GetKey(k).GetTime(), curve.GetKey(k).GetValue());
+        return found;
+    };
+    const auto expectKeys = [&](const std::vector<std::pair<float, float>>& expected, const char* when) {
+        SCOPED_TRACE(when);
+        const std::vector<std::pair<float, float>> now = keys();
+        ASSERT_EQ(now.size(), expected.size());
+        for (size_t k = 0; k < now.size(); ++k)
+        {
+            EXPECT_EQ(now[k].first, expected[k].first) << std::setprecision(9) << "key " << k << " time "
+                                                        << now[k].first << ", expected " << expected[k].first;
+            EXPECT_EQ(now[k].second, expected[k].second) << std::setprecision(9) << "key " << k << " value "
+                                                          << now[k].second << ", expected " << expected[k].second;
+        }
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MvAnimController& controller = session->GetAnimController();
+        controller.ReleaseKeyMarkers(0);
+        curve.RemoveAllKeys();
+        curve.InsertKey(MvAnimKey(0.25f, 0.5f, 0.0f, 0.0f));
+        curve.InsertKey(MvAnimKey(0.75f, 0.2f, 0.0f, 0.0f));
+        controller.AttachEditorMarkers();
+        ASSERT_EQ(Run(c.select), MvCommandResult::Success);
+        const std::vector<std::pair<float, float>> start = keys();
+        uint64_t markBefore = 0;
+        ASSERT_TRUE(session->GetCommandExecutor()->GetUndoHistoryMark(markBefore));
+
+        gesture.OnLeftDown(At(75, 177));
+        ASSERT_EQ(gesture.GetMode(), MvCurveMouseMode::MoveKeys);
+        for (const auto& [x, y] : c.path)
+            gesture.OnMotion(At(x, y));
+        gesture.OnLeftUp(At(c.path.back().first, c.path.back().second, false));
+        const std::vector<std::pair<float, float>> end = keys();
+        uint64_t markAfter = 0;
+        ASSERT_TRUE(session->GetCommandExecutor()->GetUndoHistoryMark(markAfter));
+        if (!c.recorded)
+        {
+            expectKeys(start, "back where they began");
+            EXPECT_EQ(markAfter, markBefore) << "nothing to undo";
+            continue;
+        }
+        ASSERT_NE(markAfter, markBefore);
+        ASSERT_NE(end, start);
+        ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+        expectKeys(start, "undone");
+        ASSERT_EQ(Run("redo"), MvCommandResult::Success);
+        expectKeys(end, "redone");
+        ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+        expectKeys(start, "undone again");
     }
 }
 

@@ -230,6 +230,20 @@ public:
                         key.slopeIn = key.slopeOut = slope;
                 }
     }
+    void BeginKeyMove() override { moveStart = curves; }
+    void MoveKeysFromStart(float dt, float dv) override
+    {
+        ++moves;
+        for (size_t c = 0; c < curves.size() && c < moveStart.size(); ++c)
+            for (size_t k = 0; k < curves[c].keys.size() && k < moveStart[c].keys.size(); ++k)
+                if (Editable(c) && curves[c].keys[k].selected)
+                {
+                    curves[c].keys[k].time = moveStart[c].keys[k].time + dt;
+                    curves[c].keys[k].value = moveStart[c].keys[k].value + dv;
+                }
+    }
+    void HandOverKeyMove() override { ++handOvers; }
+    void EndKeyMove() override { moveStart.clear(); }
     void SetPivotKeyValues(float t, float v, float in, float out) override
     {
         int32_t c, k;
@@ -292,6 +306,8 @@ public:
     float currentTime = 0.0f;
     float overlayOffset = 0.0f;
     int moves = 0;
+    int handOvers = 0;
+    std::vector<FakeCurve> moveStart;
     int evaluations = 0;
     int restores = 0;
     int pivotUpdates = 0;

@@ -58,11 +58,18 @@ public:
         time = pivotTime;
         return true;
     }
-    void MoveSelectedKeys(float deltaTime) override
+    void BeginKeyMove() override
     {
-        pivotTime += deltaTime;
+        startPivotTime = pivotTime;
+        keyMoveSteps.push_back("begin");
+    }
+    void MoveKeysFromStart(float deltaTime) override
+    {
+        pivotTime = startPivotTime + deltaTime;
         moves.push_back(deltaTime);
     }
+    void HandOverKeyMove() override { keyMoveSteps.push_back("hand over"); }
+    void EndKeyMove() override { keyMoveSteps.push_back("end"); }
     void RefreshSession() override { ++refreshes; }
     void ShowMessage(const MvString& caption, const MvString& text) override
     {
@@ -85,7 +92,9 @@ public:
     int fieldUpdates = 0;
     bool hasPivot = false;
     float pivotTime = 0.0f;
+    float startPivotTime = 0.0f;
     std::vector<float> moves;
+    std::vector<std::string> keyMoveSteps;
     int refreshes = 0;
     std::vector<std::string> messages;
     int repaints = 0;
@@ -319,12 +328,15 @@ TEST_F(NewTimelineMouseTest, KeysMoveLiveByThePointersSnappedOffset)
     Send({Down(300, 10)});
     EXPECT_EQ(mouse.GetMode(), TMM_MoveKeys);
     Send({Drag(350, 10), Drag(250, 10)});
+    // Each move is from where the keys began, not from the last move.
     ASSERT_EQ(host.moves.size(), 2u);
     EXPECT_FLOAT_EQ(host.moves[0], 0.25f);
-    EXPECT_FLOAT_EQ(host.moves[1], -0.5f);
+    EXPECT_FLOAT_EQ(host.moves[1], -0.25f);
     EXPECT_EQ(host.refreshes, 2);
     Send({Up(250, 10)});
     EXPECT_EQ(engine.lines, Lines({"key -transform -fromgui -time -0.250000"}));
+    // The line goes out with the keys from before the move handed over.
+    EXPECT_EQ(host.keyMoveSteps, std::vector<std::string>({"begin", "hand over", "end"}));
 }
 
 TEST_F(NewTimelineMouseTest, PressOutsideTheHandleOrWithoutAPivotMovesNoKeys)

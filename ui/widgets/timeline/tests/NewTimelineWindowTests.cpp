@@ -295,6 +295,13 @@ TEST_F(NewTimelineWindow, DraggingSelectedKeysMovesThemLiveAndLeavesOneUndo)
     const MvRect handle = timeline->GetLayout().KeyHandle();
     ASSERT_GT(handle.width, 0) << "the selected brow keys show their handle";
     const float first = KeyTime(*session, "BrowUp", 1);
+    const auto times = [&] {
+        std::vector<float> found;
+        for (uint32_t k = 0; k < 5; ++k)
+            found.push_back(KeyTime(*session, "BrowUp", k));
+        return found;
+    };
+    const std::vector<float> before = times();
     const int x = handle.x + handle.width / 2;
     const int y = handle.y + handle.height / 2;
     const int step = timeline->GetLayout().Main().width / 24;  // 0.1 s
@@ -307,8 +314,13 @@ TEST_F(NewTimelineWindow, DraggingSelectedKeysMovesThemLiveAndLeavesOneUndo)
     timeline->HandleMouse(Mouse(MvTimelineMouseKind::LeftUp, x + 2 * step, y, false));
     ASSERT_EQ(engine.lines.size(), 1u);
     EXPECT_EQ(engine.lines[0].rfind("key -transform -fromgui -time 0.2", 0), 0u) << engine.lines[0];
+    const std::vector<float> moved = times();
     ASSERT_EQ(Run("undo"), MvCommandResult::Success);
     EXPECT_NEAR(KeyTime(*session, "BrowUp", 1), first, 1e-4f);
+    // Exactly where they were, and the redo exactly where the drag left them.
+    EXPECT_EQ(times(), before);
+    ASSERT_EQ(Run("redo"), MvCommandResult::Success);
+    EXPECT_EQ(times(), moved);
 }
 
 TEST_F(NewTimelineWindow, ACaptureLostDuringAKeyDragStillLeavesItsUndo)
