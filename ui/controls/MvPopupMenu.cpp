@@ -86,7 +86,23 @@ private:
         for (wxWindow* window = event.GetWindow(); window; window = window->GetParent())
             if (window == m_popup)
                 return;
+        // Without a window manager the keyboard follows the pointer, and a
+        // menu shown under it takes the keyboard from the main window at
+        // once; only the pointer tells that case apart.
+        if (!event.GetWindow() && PointerIsOverAnOpenMenu())
+            return;
         MvMenu::CloseAllMenus();
+    }
+    static bool PointerIsOverAnOpenMenu()
+    {
+        const wxPoint pointer = wxGetMousePosition();
+        for (int i = 0; i < MvMenu::GetOpenMenuCount(); ++i)
+        {
+            const MvPopupMenu* popup = MvMenu::GetOpenMenu(i)->GetPopup();
+            if (popup && popup->IsShown() && popup->GetScreenRect().Contains(pointer))
+                return true;
+        }
+        return false;
     }
     void OnKey(wxKeyEvent& event)
     {

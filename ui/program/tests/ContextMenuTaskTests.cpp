@@ -98,4 +98,37 @@ TEST_F(ContextMenuTask, TheFaceGraphsMenuClosesWhenASubmenuRowIsChosen)
     EXPECT_EQ(studio.Quit(), 0);
 }
 
+// No window manager: the keyboard follows the pointer, and a menu opened
+// under it took the keyboard from the main window and closed at once. A
+// right click in the middle of each view, the pointer left where the menu
+// opens; a row of the audio view's menu runs, Escape closes the phoneme
+// bar's.
+TEST_F(ContextMenuTask, TheAudioViewsAndPhonemeBarsMenusStayOpenUnderThePointer)
+{
+    const std::string audio = "mvFind(cls='MvAudioWidget')";
+    ASSERT_NE(studio.Python("mvTab('Phonemes')"), "None");
+    const MvScreenRect view = studio.ScreenRect(audio);
+    ASSERT_FALSE(view.Empty());
+    ASSERT_EQ(studio.Python("globals().__setitem__('mvBefore', mvShot(" + audio + "))"), "None");
+    studio.Click(view.Centre(), 3);
+    ASSERT_TRUE(WaitForPython("len(mvMenus())", "1")) << "the audio view's menu did not open: " << last;
+    EXPECT_TRUE(WaitForPython("mvMenus()[0].IsShownOnScreen()", "True")) << last;
+    // Load Audio..., a separator, Spectral Plot, Waveform Plot.
+    const MvScreenRect waveform = studio.ScreenRect("mvMenuRow(3)");
+    ASSERT_FALSE(waveform.Empty());
+    studio.Move(waveform.At(0.3, 0.5));
+    studio.Click(waveform.At(0.3, 0.5));
+    EXPECT_TRUE(WaitForPython("len(mvMenus())", "0")) << last;
+    EXPECT_TRUE(WaitForPython("mvDiff(mvBefore, mvShot(" + audio + ")) != ([], [])", "True"))
+        << "the waveform was not drawn";
+
+    const MvScreenRect bar = studio.ScreenRect("mvFind(cls='MvPhonemeWidget')");
+    ASSERT_FALSE(bar.Empty());
+    studio.Click(bar.Centre(), 3);
+    ASSERT_TRUE(WaitForPython("len(mvMenus())", "1")) << "the phoneme bar's menu did not open: " << last;
+    studio.Key("Escape");
+    EXPECT_TRUE(WaitForPython("len(mvMenus())", "0")) << last;
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
 }  // namespace
