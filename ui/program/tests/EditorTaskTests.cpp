@@ -1,13 +1,15 @@
 // An animator's tasks in the editors of the real windowed studio, each end
 // to end with real X input (the studio driver): select and move a node of
 // the face graph, change a weight of the phoneme mapping, drag a slider of
-// a workspace in the Preview, and create an animation from a recording and
-// its transcript with the wizard. Each checks the lines the studio log
-// shows and what is saved (or the value the studio holds), asked of the
-// studio's own Python.
+// a workspace in the Preview, undo a curve key's drag, and create an
+// animation from a recording and its transcript with the wizard. Each
+// checks the lines the studio log shows and what is saved (or the value
+// the studio holds), asked of the studio's own Python.
 //
 // Where the views are, as the studio's Python sees them (wxPython knows
 // only the toolkit's classes; the class names are the toolkit's class info):
+//   curve editor          the window of class "MvCurveWidget", the Curves tab;
+//                         its snap toggles ids 6126 (values) and 6127 (times)
 //   face graph canvas     the Face Graph tab's child of class "wxWindow"
 //   mapping grid          the wx.grid.Grid named "MvMappingWidget"
 //   3D view               the Preview tab's window of class "wxControl"
@@ -28,8 +30,11 @@
 
 #include "ui/program/testing/MvProgramProcess.h"
 #include "ui/program/testing/MvStudioTask.h"
+#include "ui/widgets/curveeditor/MvCurveLayout.h"
 
 namespace fs = std::filesystem;
+using namespace KelbruEnt::Mien;
+using MvTesting::MvNumbersIn;
 using MvTesting::MvScreenPoint;
 using MvTesting::MvScreenRect;
 using MvTesting::MvStudioDriver;
@@ -269,6 +274,68 @@ TEST_F(EditorTask, DragsAWorkspaceSliderInThePreview)
     const std::string keys = studio.Python("[(round(t, 3), round(v, 1)) for (t, v, i, o) in "
                                            "MvStudio.getKeys('Greetings', 'Wave', 'open') if abs(t - 1.5) < 1e-4]");
     EXPECT_EQ(keys, "[(1.5, 0.7)]");
+    QuitCleanly();
+}
+
+TEST_F(EditorTask, UndoesACurveKeyDragToExactlyWhereTheKeyWas)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // The README actor's user curve: "open" of Greetings/Wave, keyed at
+    // 0, 0.5, 1 and 2 s (values 0, 1, 0, 0.25).
+    Command("select -type \"animgroup\" -names \"Greetings\"");
+    Command("select -type \"anim\" -names \"Wave\"");
+    Command("select -type \"curve\" -names \"open\"");
+    const std::string editor = "mvTab('Curves')";
+    const MvScreenRect widget = studio.ScreenRect(editor);
+    ASSERT_FALSE(widget.Empty());
+    ASSERT_EQ(studio.Python("mvFind(cls='MvCurveWidget') is " + editor), "True");
+    const MvScreenRect area{widget.x, widget.y + MvCurveLayout::kToolbarHeight, widget.width,
+                            widget.height - MvCurveLayout::kToolbarHeight};
+    const std::string keys = "MvStudio.getKeys('Greetings', 'Wave', 'open')";
+    const std::string before = studio.Python(keys);
+    const std::vector<double> key = MvNumbersIn(before);
+    ASSERT_EQ(key.size(), 16u) << before;
+
+    // Snapping to the grid lines off (the tool bar's SV and ST toggles), so
+    // the key ends where the pointer lets it go, off every line.
+    for (const char* id : {"6126", "6127"})
+    {
+        const MvScreenRect toggle = studio.ScreenRect(std::string("wx.FindWindowById(") + id + ")");
+        ASSERT_FALSE(toggle.Empty()) << id;
+        studio.Click(toggle.Centre());
+    }
+    // Ctrl+R shows the whole time range and the keys' values with a tenth
+    // of their span above and below; the range is put off the keys first,
+    // so the reset shows when it came.
+    studio.Click({area.x + area.width - 10, area.y + area.height - 10});
+    ASSERT_EQ(studio.Python("MvStudio.setVisibleTimeRange(5.0, 6.0)"), "True");
+    studio.Key("ctrl+r");
+    ASSERT_TRUE(WaitForPython("MvStudio.getVisibleTimeRange()[0] < 5.0", "True"));
+    const std::vector<double> range = MvNumbersIn(studio.Python("MvStudio.getVisibleTimeRange()"));
+    ASSERT_EQ(range.size(), 2u);
+    // Values 0 to 1 shown from -0.1 to 1.1.
+    const MvScreenPoint second{area.x + static_cast<int>(area.width * ((key[4] - range[0]) / (range[1] - range[0]))),
+                               area.y + static_cast<int>(area.height - area.height * ((key[5] + 0.1) / 1.2))};
+
+    // Selected by a click, then dragged down and to the right from a few
+    // pixels away (a press on the click's spot would be its double).
+    studio.MarkLog();
+    studio.Click({second.x - 3, second.y});
+    ASSERT_TRUE(studio.WaitForLog("key -select -curveIndex 0 -keyIndex 1;")) << studio.LogSinceMark();
+    studio.MarkLog();
+    studio.Drag({second.x + 3, second.y}, {second.x + 40, second.y + 47});
+    ASSERT_TRUE(studio.WaitForLog("key -transform -fromgui")) << studio.LogSinceMark();
+    const std::string dragged = studio.Python(keys);
+    ASSERT_NE(dragged, before);
+
+    studio.MarkLog();
+    studio.Key("ctrl+z");
+    EXPECT_TRUE(studio.WaitForLog("undo key -transform -fromgui")) << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForPython(keys, before)) << last;
+    studio.MarkLog();
+    studio.Key("ctrl+y");
+    EXPECT_TRUE(studio.WaitForLog("redo key -transform -fromgui")) << studio.LogSinceMark();
+    EXPECT_TRUE(WaitForPython(keys, dragged)) << last;
     QuitCleanly();
 }
 
