@@ -79,18 +79,31 @@ void MvScrolledTextCtrl::AppendText(const wxString& text)
 void MvScrolledTextCtrl::OnScroll(wxScrollEvent&)
 {
     const int position = m_scrollBar->GetThumbPosition();
-    const int lines = m_state.ScrollTo(position);
-    if (lines == 0)
+    if (m_state.ScrollTo(position) == 0)
         return;
-    // The toolkit scrolls text in steps of its own, not lines: the text's
-    // own vertical range is in pixels, so the bar's line goes to the top
-    // by its share of that range.
-    const int lineCount = std::max(1, m_text->GetNumberOfLines());
-    const int range = m_text->GetScrollRange(wxVERTICAL);
-    if (range > 0)
-        m_text->SetScrollPos(wxVERTICAL, static_cast<int>(static_cast<long long>(position) * range / lineCount));
-    else
-        m_text->ScrollLines(lines);
+    ScrollTextToBar();
+}
+
+void MvScrolledTextCtrl::ScrollTextToBar()
+{
+    const int position = m_scrollBar->GetThumbPosition();
+    if (MvScrolledTextState::ShowsEnd(position, m_scrollBar->GetThumbSize(), m_scrollBar->GetRange()))
+    {
+        // The toolkit lays text out in idle time and measures lines not
+        // laid out yet at a guess: a pixel offset taken now stops short of
+        // the end once the text is measured (a page first shown after lines
+        // came to it unseen). The end is asked for as a place in the text,
+        // which the toolkit scrolls to after it has laid the text out.
+        m_text->ShowPosition(m_text->GetLastPosition());
+        return;
+    }
+    // The line's offset from the first line's, both in the text's present
+    // layout: lines wrapped or measured since keep it at the top.
+    const wxPoint line = m_text->PositionToCoords(m_text->XYToPosition(0, position));
+    const wxPoint first = m_text->PositionToCoords(0);
+    if (line == wxDefaultPosition || first == wxDefaultPosition)
+        return;
+    m_text->SetScrollPos(wxVERTICAL, std::max(0, line.y - first.y));
 }
 
 void MvScrolledTextCtrl::OnSize(wxSizeEvent&)

@@ -37,6 +37,9 @@ private:
     // The text's line height, measured again only when its font changes.
     int LineHeight() const;
     void SetBar(int position);
+    // Scrolls the text so that the bar's line is its top line, or its end
+    // is in view when the bar is at its end.
+    void ScrollTextToBar();
     void OnSize(wxSizeEvent& event);
     void OnScroll(wxScrollEvent& event);
     void OnMouseWheel(wxMouseEvent& event);

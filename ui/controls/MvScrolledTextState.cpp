@@ -1,5 +1,7 @@
 #include "ui/controls/MvScrolledTextState.h"
 
+#include <algorithm>
+
 #include <wx/datetime.h>
 
 MV_NAMESPACE_BEGIN
@@ -25,6 +27,11 @@ int32_t MvScrolledTextState::ScrollTo(int32_t thumbPosition)
     const int32_t lines = m_syncing ? 0 : thumbPosition - m_lastThumb;
     m_lastThumb = thumbPosition;
     return lines;
+}
+
+bool MvScrolledTextState::ShowsEnd(int32_t thumbPosition, int32_t thumbSize, int32_t range)
+{
+    return int64_t(thumbPosition) + std::max<int32_t>(thumbSize, 1) >= range;
 }
 
 wxString MvLogLine(const wxString& text, bool timestamps, const wxDateTime& now)

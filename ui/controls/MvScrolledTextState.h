@@ -34,6 +34,10 @@ public:
     int32_t GetLastThumbPosition() const { return m_lastThumb; }
     void SetSyncing(bool syncing) { m_syncing = syncing; }
 
+    // True when a bar at the position shows the text's last line: at its
+    // end, or on the last line when the text shows none whole.
+    static bool ShowsEnd(int32_t thumbPosition, int32_t thumbSize, int32_t range);
+
 private:
     int32_t m_lastThumb = 0;
     int32_t m_appendCount = 0;

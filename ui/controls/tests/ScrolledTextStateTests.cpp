@@ -1,6 +1,6 @@
 // A log view's bookkeeping without a window: the clearing after 2500
-// appends with its notice, the lines a bar change scrolls, and the line
-// forms with and without the time of day.
+// appends with its notice, the lines a bar change scrolls, where the bar
+// shows the end, and the line forms with and without the time of day.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +48,22 @@ TEST(ScrolledTextState, ABarChangeScrollsByTheDifferenceUnlessSyncing)
         EXPECT_EQ(state.ScrollTo(step.position), step.lines) << step.position;
         EXPECT_EQ(state.GetLastThumbPosition(), step.position);
     }
+}
+
+TEST(ScrolledTextState, TheBarShowsTheEndFromItsLastPlace)
+{
+    struct Case
+    {
+        int32_t position, thumb, range;
+        bool end;
+    } cases[] = {
+        {70, 43, 113, true}, {69, 43, 113, false}, {0, 43, 20, true},
+        // A text too low for a whole line: its last line is its end.
+        {112, 0, 113, true}, {111, 0, 113, false}, {0, 0, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MvScrolledTextState::ShowsEnd(c.position, c.thumb, c.range), c.end)
+            << c.position << " " << c.thumb << " " << c.range;
 }
 
 TEST(ScrolledTextState, LinesCarryTheTimeOfDayWhenAsked)

@@ -1,8 +1,8 @@
 // The main window's own controls as real input finds them on the real
 // windowed studio: the tool bars answer the mouse, a dialog opened from a
 // menu takes clicks, an added viewport draws, the title says what the
-// actor is after a load, an edit and a save, and the Tools menu opens the
-// face graph's options.
+// actor is after a load, an edit and a save, the Tools menu opens the
+// face graph's options, and a log page first shown reaches its last line.
 
 #include <gtest/gtest.h>
 
@@ -122,6 +122,36 @@ TEST_F(MainWindowTask, TheTitleFollowsTheActorAndASaveLeavesNothingToAsk)
     studio.MarkLog();
     EXPECT_EQ(studio.Quit(), 0);
     EXPECT_EQ(studio.LogSinceMark().find("discarded"), std::string::npos) << studio.LogSinceMark();
+}
+
+// The start writes the log before the Logs tab was ever shown, and a page
+// gets lines while another page is shown: shown at last, each page is at the
+// end of its text, and the wheel turned down over it leaves it there (the
+// text stopped lines short of its end, where the bar already was, so
+// neither the wheel nor the bar could take it further).
+TEST_F(MainWindowTask, ALogPageFirstShownReachesItsLastLine)
+{
+    const std::string text =
+        "[w for w in mvWindows(mvTab('Logs')) if w.IsShownOnScreen() and w.GetClassName() == 'wxTextCtrl'][0]";
+    const std::string atEnd = "(lambda t: t.GetScrollPos(wx.VERTICAL) + t.GetScrollThumb(wx.VERTICAL) >= "
+                              "t.GetScrollRange(wx.VERTICAL) > t.GetScrollThumb(wx.VERTICAL))(" + text + ")";
+    const auto wheelDownAtTheEnd = [&](const char* page) {
+        const MvScreenRect shown = studio.ScreenRect(text);
+        ASSERT_FALSE(shown.Empty()) << page;
+        studio.Wheel(shown.Centre(), false, 5);
+        EXPECT_TRUE(WaitForPython(atEnd, "True")) << page << " page stopped short of its end: "
+                                                  << studio.Python("(lambda t: (t.GetScrollPos(wx.VERTICAL), "
+                                                                   "t.GetScrollThumb(wx.VERTICAL), "
+                                                                   "t.GetScrollRange(wx.VERTICAL)))(" + text + ")");
+    };
+    wheelDownAtTheEnd("the General");
+    // Each new variable is announced on the Info page, not shown yet.
+    for (int i = 0; i < 60; ++i)
+        Command("set -name g_logLine" + std::to_string(i) + " -value 1");
+    studio.Python("[w for w in mvWindows(mvTab('Logs')) if w.GetClassName() == 'wxAuiNotebook'][0].SetSelection(2)");
+    ASSERT_TRUE(WaitForPython(text + ".GetValue().count('g_logLine') >= 60", "True")) << last;
+    wheelDownAtTheEnd("the Info");
+    EXPECT_EQ(studio.Quit(), 0);
 }
 
 }  // namespace
