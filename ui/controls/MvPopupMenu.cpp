@@ -46,6 +46,19 @@ bool IsInside(const wxWindow* window, const wxWindow* ancestor)
     return false;
 }
 
+bool IsButtonDown(const wxMouseState& state, int button)
+{
+    return button == wxMOUSE_BTN_LEFT     ? state.LeftIsDown()
+           : button == wxMOUSE_BTN_MIDDLE ? state.MiddleIsDown()
+           : button == wxMOUSE_BTN_RIGHT  ? state.RightIsDown()
+                                          : false;
+}
+
+wxEventType ReleaseOf(wxEventType press)
+{
+    return press == wxEVT_LEFT_DOWN ? wxEVT_LEFT_UP : press == wxEVT_MIDDLE_DOWN ? wxEVT_MIDDLE_UP : wxEVT_RIGHT_UP;
+}
+
 // A forwarded key that comes back to the focus handler is not sent again.
 wxRecursionGuardFlag g_forwardingKey;
 
@@ -593,7 +606,22 @@ void MvPopupMenu::HandleOutsideClick(wxMouseEvent& event)
         return;
     copy.SetPosition(target->ScreenToClient(screen));
     copy.SetEventObject(target);
-    wxPostEvent(target->GetEventHandler(), copy);
+    // The press acts after this event, as if posted; by then its release
+    // has usually come and gone, and a window that takes the mouse on a
+    // press would keep it and swallow the next click: a press whose button
+    // is up again is followed by its release.
+    target->CallAfter([target, copy] {
+        wxMouseEvent press(copy);
+        target->GetEventHandler()->ProcessEvent(press);
+        if (IsButtonDown(wxGetMouseState(), copy.GetButton()))
+            return;
+        wxMouseEvent release(copy);
+        release.SetEventType(ReleaseOf(copy.GetEventType()));
+        release.SetLeftDown(false);
+        release.SetMiddleDown(false);
+        release.SetRightDown(false);
+        target->GetEventHandler()->ProcessEvent(release);
+    });
 }
 
 MV_NAMESPACE_END

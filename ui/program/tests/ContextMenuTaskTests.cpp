@@ -131,4 +131,34 @@ TEST_F(ContextMenuTask, TheAudioViewsAndPhonemeBarsMenusStayOpenUnderThePointer)
     EXPECT_EQ(studio.Quit(), 0);
 }
 
+// A click outside a menu closes it and acts where it lands, after the menu
+// has gone: by then its release has come, and the audio view, which takes
+// the mouse on a press, kept it and swallowed the next click. The main
+// window has the keyboard, as a window manager gives it.
+TEST_F(ContextMenuTask, TheClickThatClosesAMenuLeavesThePointerFree)
+{
+    ASSERT_NE(studio.Python("mvTab('Phonemes')"), "None");
+    studio.FocusMainWindow();
+    const MvScreenRect bar = studio.ScreenRect("mvFind(cls='MvPhonemeWidget')");
+    const MvScreenRect audio = studio.ScreenRect("mvFind(cls='MvAudioWidget')");
+    ASSERT_FALSE(bar.Empty());
+    ASSERT_FALSE(audio.Empty());
+    studio.Click(bar.Centre(), 3);
+    ASSERT_TRUE(WaitForPython("len(mvMenus())", "1")) << "the phoneme bar's menu did not open: " << last;
+    // Outside the menu the menu takes the mouse, so that the click reaches
+    // it and is passed on.
+    studio.Move(audio.At(0.2, 0.3));
+    ASSERT_TRUE(WaitForPython("wx.Window.GetCapture() is not None", "True")) << last;
+    studio.Click(audio.At(0.2, 0.3));
+    EXPECT_TRUE(WaitForPython("len(mvMenus())", "0")) << last;
+    EXPECT_TRUE(WaitForPython("wx.Window.GetCapture() is None", "True")) << "a window kept the mouse";
+
+    // The next click opens the View menu.
+    const MvScreenRect view = studio.ScreenRect("mvMenuTitle('View')");
+    ASSERT_FALSE(view.Empty());
+    studio.Click(view.Centre());
+    EXPECT_TRUE(WaitForPython("len(mvMenus())", "1")) << "the click on the menu bar was lost";
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
 }  // namespace
