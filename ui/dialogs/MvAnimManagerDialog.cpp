@@ -200,9 +200,10 @@ void MvAnimManagerDialog::ShowButtons()
                                            {kDeleteAnimsId, b.deleteAnimations},  {kCurveManagerId, b.curveManager},
                                            {kMoveToPrimaryId, b.moveToPrimary},   {kMoveToSecondaryId, b.moveToSecondary},
                                            {kCopyToPrimaryId, b.copyToPrimary},   {kCopyToSecondaryId, b.copyToSecondary}};
+    std::vector<std::pair<wxWindow*, bool>> buttons;
     for (const auto& [id, on] : states)
-        if (wxButton* button = GetButton(id))
-            button->Enable(on);
+        buttons.emplace_back(GetButton(id), on);
+    MvEnableKeepingFocus(*this, buttons, *m_primaryList);
 }
 
 void MvAnimManagerDialog::OnPrimaryGroupSelected()

@@ -211,9 +211,10 @@ void MvCurveManagerDialog::UpdateButtons()
 {
     const MvCurveManagerButtons buttons =
         MvCurveManagerModel::GetButtons(m_targetList->GetSelectedItemCount(), m_sourceList->GetSelectedItemCount());
-    GetButton(kRemoveId)->Enable(buttons.remove);
+    std::vector<std::pair<wxWindow*, bool>> states{{GetButton(kRemoveId), buttons.remove}};
     for (int id : {kAddToAnimId, kAddToGroupId, kAddToAllId})
-        GetButton(id)->Enable(buttons.add);
+        states.emplace_back(GetButton(id), buttons.add);
+    MvEnableKeepingFocus(*this, states, *m_targetList);
 }
 
 void MvCurveManagerDialog::OnRemove()

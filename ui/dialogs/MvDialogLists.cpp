@@ -1,5 +1,7 @@
 #include "ui/dialogs/MvDialogLists.h"
 
+#include <wx/window.h>
+
 #include "ui/dialogs/MvDialogText.h"
 
 MV_NAMESPACE_BEGIN
@@ -65,6 +67,25 @@ void MvFillListBox(wxListBox& list, const std::vector<std::string>& items)
     if (!texts.empty())
         list.Append(texts);
     list.Thaw();
+}
+
+void MvEnableKeepingFocus(wxWindow& dialog, const std::vector<std::pair<wxWindow*, bool>>& states,
+                          wxWindow& fallback)
+{
+    bool wentOff = false;
+    for (const auto& [control, on] : states)
+    {
+        if (!control)
+            continue;
+        wentOff |= control->IsEnabled() && !on;
+        control->Enable(on);
+    }
+    if (!wentOff || !dialog.IsShown() || !fallback.IsEnabled())
+        return;
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (focus && focus->IsEnabled() && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == &dialog)
+        return;
+    fallback.SetFocus();
 }
 
 MV_NAMESPACE_END

@@ -1,9 +1,11 @@
 #pragma once
 // The toolkit side of the dialogs' lists and choices: refills between
 // freeze and thaw (one repaint each), the selected texts in list order,
-// and a report list's single column as wide as the dialog.
+// a report list's single column as wide as the dialog, and the buttons'
+// enabled states set without losing the dialog's keyboard focus.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/choice.h>
@@ -22,5 +24,13 @@ std::string MvChoiceText(const wxChoice& choice);
 // Selects the first entry equal to the name ignoring case; false (no selection) when none is.
 bool MvSelectChoiceIgnoringCase(wxChoice& choice, const std::string& name);
 void MvFillListBox(wxListBox& list, const std::vector<std::string>& items);
+// Enables or disables each control. The toolkit takes the focus from a
+// control that goes insensitive and gives it to none, so a button that
+// disabled itself (Rename, Remove once nothing is selected) left the
+// dialog deaf to Escape and Return until a click: when a control went off
+// and no enabled control of the dialog holds the focus, `fallback` takes
+// it.
+void MvEnableKeepingFocus(wxWindow& dialog, const std::vector<std::pair<wxWindow*, bool>>& states,
+                          wxWindow& fallback);
 
 MV_NAMESPACE_END

@@ -155,9 +155,11 @@ void MvFaceGraphNodeGroupManagerDialog::UpdateButtons()
         return;
     const MvNodeGroupButtons buttons = MvNodeGroupManagerModel::GetButtons(
         MvChoiceText(*m_group), m_nodes->GetSelectedItemCount(), m_groupNodes->GetSelectedItemCount());
-    GetButton(kAddId)->Enable(buttons.add);
-    GetButton(kRemoveId)->Enable(buttons.remove);
-    GetButton(kDeleteGroupId)->Enable(buttons.deleteGroup);
+    MvEnableKeepingFocus(*this,
+                         {{GetButton(kAddId), buttons.add},
+                          {GetButton(kRemoveId), buttons.remove},
+                          {GetButton(kDeleteGroupId), buttons.deleteGroup}},
+                         *m_nodes);
 }
 
 void MvFaceGraphNodeGroupManagerDialog::OnNewGroup()

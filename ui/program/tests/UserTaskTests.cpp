@@ -119,4 +119,89 @@ TEST_F(UserTask, SaveCloseAndReopenTheActor)
     EXPECT_EQ(studio.Quit(), 0);
 }
 
+// A manager dialog opened from the Actor menu, found as a top-level window
+// by its title, and the first row of its first list.
+constexpr const char* kDialogHelpers = R"PY(
+def mvTop(title):
+    for w in wx.GetTopLevelWindows():
+        if w.IsShown() and w.GetTitle() == title:
+            return w
+    return None
+
+def mvFirstRow(top):
+    lists = [w for w in mvWindows(top) if isinstance(w, wx.ListCtrl) and w.IsShownOnScreen()]
+    if not lists or lists[0].GetItemCount() == 0:
+        return None
+    rect = lists[0].GetItemRect(0)
+    corner = lists[0].ClientToScreen(rect.GetTopLeft())
+    return '%d %d %d %d' % (corner.x, corner.y, rect.width, rect.height)
+)PY";
+
+struct ManagerButton
+{
+    const char* title;
+    int actorMenuRow;  // separators counted
+    const char* button;
+    const char* prompt;      // the name prompt the button opens, or null
+    const char* promptKeys;  // typed there
+    const char* command;     // the start of the line it runs
+    const char* contents;    // Python: what the edit changed
+    const char* edited;      // its value after the edit (undo gives the one before)
+};
+
+// The button used goes off with it (the renamed row, the removed curve is
+// no longer selected) while it holds the focus; the dialog still closes on
+// Escape, the edit stays, and Edit > Undo takes it back.
+TEST_F(UserTask, AManagerDialogClosesOnEscapeAfterItsUsedButtonWentOff)
+{
+    ASSERT_EQ(studio.Python(kDialogHelpers), "");
+    const ManagerButton cases[] = {
+        {"Animation Manager", 2, "&Rename Animation...", "Rename Animation", "ctrl+a h i Return",
+         "anim -rename -group \"hello-speech\" -name \"Hello\" -newname \"hi\";",
+         "dict(MvStudio.getAnimationNames())['hello-speech']", "('hi',)"},
+        {"Curve Manager", 3, "Remove Selected Curves", nullptr, nullptr,
+         "curve -group \"hello-speech\" -anim \"Hello\" -remove -name \"open\";",
+         "'open' in MvStudio.getCurveNames('hello-speech', 'Hello')", "False"},
+    };
+    for (const ManagerButton& step : cases)
+    {
+        SCOPED_TRACE(step.title);
+        const std::string top = std::string("mvTop('") + step.title + "')";
+        const std::string before = studio.Python(step.contents);
+        ChooseFromMenu("Actor", step.actorMenuRow);
+        ASSERT_TRUE(WaitForPython(top + " is not None", "True")) << "the dialog did not open";
+        std::string window;
+        for (const std::string& each : studio.VisibleWindows())
+            if (studio.WindowTitle(each) == step.title)
+                window = each;
+        ASSERT_FALSE(window.empty());
+
+        const MvScreenRect row = studio.ScreenRect("mvFirstRow(" + top + ")");
+        ASSERT_FALSE(row.Empty());
+        studio.Click(row.At(0.2, 0.5));
+        const std::string button = "mvFind(cls='wxButton', label='" + std::string(step.button) + "', top=" + top + ")";
+        ASSERT_TRUE(WaitForPython(button + ".IsEnabled()", "True")) << last;
+        studio.MarkLog();
+        studio.Click(studio.ScreenRect(button).Centre());
+        if (step.prompt)
+        {
+            const std::string prompt = std::string("mvTop('") + step.prompt + "')";
+            ASSERT_TRUE(WaitForPython(prompt + " is not None", "True")) << "no name prompt";
+            for (const std::string& each : studio.VisibleWindows())
+                if (studio.WindowTitle(each) == step.prompt)
+                    studio.KeyInWindow(each, step.promptKeys);
+            ASSERT_TRUE(WaitForPython(prompt + " is None", "True")) << "the name prompt stayed";
+        }
+        ASSERT_TRUE(studio.WaitForLog(step.command)) << studio.LogSinceMark();
+        ASSERT_TRUE(WaitForPython(button + ".IsEnabled()", "False")) << last;
+
+        studio.KeyInWindow(window, "Escape");
+        ASSERT_TRUE(WaitForPython(top + " is None", "True")) << "Escape left the dialog open";
+        EXPECT_EQ(studio.Python(step.contents), step.edited);
+        ChooseFromMenu("Edit", 2);  // Undo
+        EXPECT_TRUE(WaitForPython(step.contents, before)) << last;
+    }
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
 }  // namespace
