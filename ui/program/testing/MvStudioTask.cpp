@@ -5,6 +5,8 @@
 #include <regex>
 #include <thread>
 
+#include "ui/widgets/curveeditor/MvCurveLayout.h"
+
 namespace MvTesting {
 
 std::vector<double> MvNumbersIn(const std::string& text)
@@ -60,6 +62,15 @@ bool MvStudioTask::WaitForPython(const std::string& expression, const std::strin
 void MvStudioTask::Command(const std::string& line)
 {
     ASSERT_EQ(studio.Python("MvStudio.issueCommand('" + line + "')"), "True") << line;
+}
+
+MvScreenRect MvStudioTask::CurvePlot(const std::string& editor)
+{
+    const MvScreenRect widget = studio.ScreenRect(editor);
+    if (widget.Empty() || studio.Python("mvFind(cls='MvCurveWidget') is " + editor) != "True")
+        return {};
+    const int toolbar = KelbruEnt::Mien::MvCurveLayout::kToolbarHeight;
+    return {widget.x, widget.y + toolbar, widget.width, widget.height - toolbar};
 }
 
 void MvStudioTask::Choose(const std::string& choice, const std::string& item)

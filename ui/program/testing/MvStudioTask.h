@@ -37,6 +37,9 @@ protected:
     // Opens a menu of the menu bar by its title and clicks its row
     // (separators count).
     void ChooseFromMenu(const std::string& title, int row);
+    // The curve editor shown on its tab (a Python expression): its plot
+    // below the tool bar on screen, empty when the editor is not there.
+    MvScreenRect CurvePlot(const std::string& editor);
 
     MvStudioDriver studio;
     std::string actor;

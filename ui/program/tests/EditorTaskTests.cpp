@@ -30,10 +30,8 @@
 
 #include "ui/program/testing/MvProgramProcess.h"
 #include "ui/program/testing/MvStudioTask.h"
-#include "ui/widgets/curveeditor/MvCurveLayout.h"
 
 namespace fs = std::filesystem;
-using namespace KelbruEnt::Mien;
 using MvTesting::MvNumbersIn;
 using MvTesting::MvScreenPoint;
 using MvTesting::MvScreenRect;
@@ -286,11 +284,8 @@ TEST_F(EditorTask, UndoesACurveKeyDragToExactlyWhereTheKeyWas)
     Command("select -type \"anim\" -names \"Wave\"");
     Command("select -type \"curve\" -names \"open\"");
     const std::string editor = "mvTab('Curves')";
-    const MvScreenRect widget = studio.ScreenRect(editor);
-    ASSERT_FALSE(widget.Empty());
-    ASSERT_EQ(studio.Python("mvFind(cls='MvCurveWidget') is " + editor), "True");
-    const MvScreenRect area{widget.x, widget.y + MvCurveLayout::kToolbarHeight, widget.width,
-                            widget.height - MvCurveLayout::kToolbarHeight};
+    const MvScreenRect area = CurvePlot(editor);
+    ASSERT_FALSE(area.Empty());
     const std::string keys = "MvStudio.getKeys('Greetings', 'Wave', 'open')";
     const std::string before = studio.Python(keys);
     const std::vector<double> key = MvNumbersIn(before);

@@ -32,7 +32,6 @@
 
 #include "ui/program/testing/MvProgramProcess.h"
 #include "ui/program/testing/MvStudioTask.h"
-#include "ui/widgets/curveeditor/MvCurveLayout.h"
 #include "ui/widgets/eventeditor/MvEventEditorCore.h"
 
 using namespace KelbruEnt::Mien;
@@ -224,11 +223,8 @@ TEST_F(TimelineTask, SelectsDragsAndReslopesACurveKeyThenZoomsAndFits)
     SelectAnim("Greetings", "Wave");
     Command("select -type \"curve\" -names \"open\"");
     const std::string editor = "mvTab('Curves')";
-    const MvScreenRect widget = studio.ScreenRect(editor);
-    ASSERT_FALSE(widget.Empty());
-    ASSERT_EQ(studio.Python("mvFind(cls='MvCurveWidget') is " + editor), "True");
-    const MvScreenRect area{widget.x, widget.y + MvCurveLayout::kToolbarHeight, widget.width,
-                            widget.height - MvCurveLayout::kToolbarHeight};
+    const MvScreenRect area = CurvePlot(editor);
+    ASSERT_FALSE(area.Empty());
     const std::string keys = "MvStudio.getKeys('Greetings', 'Wave', 'open')";
     std::vector<double> key = MvNumbersIn(studio.Python(keys));
     ASSERT_EQ(key.size(), 16u) << studio.Python(keys);
