@@ -42,6 +42,13 @@ MvNodePropertiesWidget::MvNodePropertiesWidget(wxWindow* parent, MvWidgetMediato
             event.Veto();
     });
     Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent&) { ShowMenu(); });
+    // After the grid has finished with the new cell or the closed editor.
+    const auto showNamesAfter = [this](wxGridEvent& event) {
+        event.Skip();
+        CallAfter(&MvNodePropertiesWidget::ShowRowNames);
+    };
+    Bind(wxEVT_GRID_SELECT_CELL, showNamesAfter);
+    Bind(wxEVT_GRID_EDITOR_HIDDEN, showNamesAfter);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnCopy(); }, MvPropertySheetCopy);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPaste(); }, MvPropertySheetPaste);
     RefreshSheet();
@@ -136,6 +143,20 @@ bool MvNodePropertiesWidget::CellChanging(int row, const wxString& text)
         MvMessageBox(outcome.message, outcome.caption,
                      MBS_OK | MBS_Centre | (outcome.warning ? MBS_IconExclamation : 0));
     return !outcome.restore;
+}
+
+void MvNodePropertiesWidget::ShowRowNames()
+{
+    // A sheet narrower than its two columns (a small main window) is
+    // scrolled by the grid to show a value cell whole when it becomes
+    // current or its editor opens; once no editor is open the row names
+    // are read whole again, not cut at the left edge.
+    if (IsCellEditControlShown())
+        return;
+    int x = 0, y = 0;
+    GetViewStart(&x, &y);
+    if (x != 0)
+        Scroll(0, y);
 }
 
 void MvNodePropertiesWidget::OnPaste()

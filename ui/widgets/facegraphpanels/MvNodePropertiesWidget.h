@@ -45,6 +45,8 @@ public:
     bool CellChanging(int row, const wxString& text);
     void OnCopy() { m_model.Copy(); }
     void OnPaste();
+    // Back to the left edge unless a cell editor is open.
+    void ShowRowNames();
 
     // MvScrollGrid: no pixels moved under a hidden child window.
     void ScrollWindow(int dx, int dy, const wxRect* rect) override;

@@ -101,6 +101,31 @@ TEST_F(PanelWindow, NodeSheetEditsAreCheckedThenSent)
     EXPECT_FLOAT_EQ(Node("smile")->GetMin(), -0.25f);
 }
 
+// In a small window the node sheet is narrower than its two columns: a
+// value cell gone to (as a click goes) is scrolled whole into view, and the
+// sheet is back at its left edge, where the row names read whole, as soon
+// as no editor is open: at once for a cell only made current, after the
+// editor closed for one being edited.
+TEST_F(PanelWindow, TheNodeSheetComesBackToItsNamesWhenNoEditorIsOpen)
+{
+    panel->SetSize(wxRect(0, 0, 866, 600));
+    ASSERT_TRUE(Run("select -type \"node\" -names \"smile\""));
+    MvNodePropertiesWidget& sheet = *panel->GetNodeSheet();
+    ASSERT_GT(sheet.GetColSize(0) + sheet.GetColSize(1), sheet.GetGridWindow()->GetClientSize().x);
+    const auto viewX = [&] {
+        wxTheApp->ProcessPendingEvents();
+        return sheet.GetViewStart().x;
+    };
+    sheet.GoToCell(2, 1);
+    EXPECT_EQ(viewX(), 0) << "a value cell made current";
+    sheet.GoToCell(1, 1);
+    sheet.EnableCellEditControl();
+    ASSERT_TRUE(sheet.IsCellEditControlShown());
+    EXPECT_GT(viewX(), 0) << "the open editor is shown whole";
+    sheet.DisableCellEditControl();
+    EXPECT_EQ(viewX(), 0) << "after the editor closed";
+}
+
 TEST_F(PanelWindow, LinkSheetDeleteUnlinks)
 {
     ASSERT_TRUE(Run("select -type \"node\" -names \"blink\""));
