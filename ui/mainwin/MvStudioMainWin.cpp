@@ -377,9 +377,13 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
                           CallAfter([this, unattended] { CloseOutsideModalLoops(unattended); });
                           return true;
                       },
+                      // The save prompt's Yes reads the save's result at
+                      // once, and what it was asked for (a close, a load)
+                      // goes on right after: the save runs now, not later.
                       [this] {
                           wxCommandEvent save(wxEVT_MENU, Ids::kSaveActor);
-                          GetEventHandler()->AddPendingEvent(save);
+                          save.SetEventObject(this);
+                          GetEventHandler()->ProcessEvent(save);
                       }});
     Layout();
     LayoutClientArea();

@@ -584,6 +584,37 @@ TEST_F(MainWindowFrame, MenuCommandsAndToolButtonsRunTheirLinesThroughTheSession
     EXPECT_EQ(window.GetRecentFiles()->GetCount(), 0);
 }
 
+// Yes in the save prompt of File > Close Actor saves the actor before the
+// close goes on: the close asks once, and the file holds the change.
+TEST_F(MainWindowFrame, YesInTheSavePromptSavesBeforeTheCloseGoesOnAndAsksOnce)
+{
+    MvStudioMainWin& window = *frame;
+    MvTesting::MvScriptedPromptToolkit prompts;
+    prompts.answer = MBR_No;
+    MvScopedPromptToolkit scoped(&prompts);
+    const std::string path = documents->Path() + "Face.movara";
+    ASSERT_EQ(MvVM::ExecuteCommand(MvString("newactor -name \"Face\"")), MvCommandResult::Success);
+    ASSERT_EQ(MvVM::ExecuteCommand(MvString(("saveactor -file \"" + path + "\"").c_str())), MvCommandResult::Success);
+    ASSERT_EQ(MvVM::ExecuteCommand(MvString("renameActor -name \"Saved Face\"")), MvCommandResult::Success);
+    ASSERT_TRUE(window.GetSession().IsModified());
+
+    prompts.calls.clear();
+    prompts.answer = MBR_Yes;
+    wxCommandEvent close(wxEVT_MENU, MvMainWindowIds::kCloseActor);
+    close.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(close);
+    MvSettleEvents();
+    ASSERT_EQ(prompts.calls.size(), 1u) << prompts.calls.back();
+    EXPECT_NE(prompts.calls[0].find("Do you want to save the changes to Saved Face?"), std::string::npos);
+    EXPECT_EQ(window.GetSession().GetActor(), nullptr);
+
+    ASSERT_EQ(MvVM::ExecuteCommand(MvString(("loadactor -file \"" + path + "\"").c_str())), MvCommandResult::Success);
+    ASSERT_NE(window.GetSession().GetActor(), nullptr);
+    EXPECT_STREQ(window.GetSession().GetActor()->GetNameAsCstr(), "Saved Face");
+    EXPECT_FALSE(window.GetSession().IsModified());
+    EXPECT_EQ(MvVM::ExecuteCommand(MvString("closeActor")), MvCommandResult::Success);
+}
+
 TEST_F(MainWindowFrame, ACancelledSavePromptKeepsEverythingAndAFinishedCloseDoesNotRunAgain)
 {
     MvTesting::MvScriptedPromptToolkit prompts;

@@ -328,10 +328,10 @@ TEST_F(Shutdown, ExitFromAScriptWithUnsavedChangesSavesAndEnds)
                                                                "wx.CommandEvent(wx.wxEVT_MENU, 5006))\n");
         Start(Mode::Windowed, script);
         Answer("Return");
-        // The save runs once the Exit command (logged as quit) has returned,
-        // before the close.
-        ExpectCleanEnd(Wait(), {"animgroup -create -group \"" + group + "\";", "quit;",
-                                "saveActor -file \"" + actor + "\";",
+        // The prompt's save runs within the Exit command (logged as quit
+        // once it has returned), before the close.
+        ExpectCleanEnd(Wait(), {"animgroup -create -group \"" + group + "\";",
+                                "saveActor -file \"" + actor + "\";", "quit;",
                                 "Set console variable \"py_enableoutputwindow\" to \"0\""});
     }
 }
