@@ -1,7 +1,8 @@
 // Views of the real windowed studio under real X input where a user met a
 // fault: Ctrl+click in the curve list after the animation was changed in
 // the selector, the timeline's "owned by analysis" box while unattended, and
-// the change-phoneme dialog opened with nothing chosen.
+// the change-phoneme dialog opened with nothing chosen, and the face graph
+// tab in a main window made smaller than its least size.
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,33 @@ TEST_F(ViewFaultTask, TheChangePhonemeDialogOpensWithNothingChosen)
     studio.KeyInWindow(window, "Return");
     EXPECT_TRUE(WaitForPython("len(" + std::string(kChangePhonemeDialog) + ")", "0")) << last;
     EXPECT_EQ(studio.Python(phonemes), before);
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+// Without a window manager the main window can be made smaller than its
+// least size: the face graph tab's sheets, too small for their scroll bars,
+// are hidden (GTK complained of every bar it could not lay out) and come
+// back when there is room again.
+TEST_F(ViewFaultTask, TheFaceGraphSheetsHideBelowTheLeastWindowSize)
+{
+    ASSERT_NE(studio.Python("mvTab('Face Graph')"), "None");
+    std::string window;
+    for (const std::string& candidate : studio.VisibleWindows())
+        if (studio.WindowTitle(candidate).find("Movara Studio") != std::string::npos)
+            window = candidate;
+    ASSERT_FALSE(window.empty());
+    const std::string shown = "[w.IsShown() for w in mvWindows(mvTab('Face Graph')) if w.GetName() in "
+                              "('MvNodePropertiesWidget', 'MvNodeLinkPropertiesWidget')]";
+    const auto resize = [&](const std::string& size) {
+        const std::string line = "timeout 30 xdotool windowsize " + window + " " + size;
+        ASSERT_EQ(std::system(line.c_str()), 0) << line;
+    };
+    resize("300 200");
+    ASSERT_TRUE(WaitForPython("tuple(main.GetSize())", "(300, 200)")) << last;
+    EXPECT_TRUE(WaitForPython(shown, "[False, False, False]")) << last;
+    resize("1024 768");
+    ASSERT_TRUE(WaitForPython("tuple(main.GetSize())", "(1024, 768)")) << last;
+    EXPECT_TRUE(WaitForPython(shown, "[True, True, True]")) << last;
     EXPECT_EQ(studio.Quit(), 0);
 }
 

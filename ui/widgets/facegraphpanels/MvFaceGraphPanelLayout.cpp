@@ -2,7 +2,7 @@
 
 MV_NAMESPACE_BEGIN
 
-MvFaceGraphPanelLayout MvFaceGraphPanelLayout::Compute(const MvRect& client)
+MvFaceGraphPanelLayout MvFaceGraphPanelLayout::Compute(const MvRect& client, int leastSheetSide)
 {
     MvFaceGraphPanelLayout layout;
     layout.toolbar = client;
@@ -17,7 +17,10 @@ MvFaceGraphPanelLayout MvFaceGraphPanelLayout::Compute(const MvRect& client)
     const int w = (layout.bottom.width - 12) / 3;
     const int lefts[3] = {3, w + 6, 2 * w + 9};
     for (int i = 0; i < 3; ++i)
+    {
         layout.sheets[i] = MvRect{lefts[i], layout.bottom.y + 4, w, layout.bottom.height - 4};
+        layout.sheetShown[i] = w >= leastSheetSide && layout.sheets[i].height >= leastSheetSide;
+    }
     return layout;
 }
 

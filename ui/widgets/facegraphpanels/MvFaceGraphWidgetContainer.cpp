@@ -3,6 +3,7 @@
 #include "ui/widgets/facegraphpanels/MvFaceGraphWidgetContainer.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/scrolbar.h>
 #include <wx/sizer.h>
 
 #include "session/MvSessionProxy.h"
@@ -163,17 +164,38 @@ void MvFaceGraphWidgetContainer::OnSize(wxSizeEvent& event)
 {
     Layout();
     const wxSize client = GetClientSize();
-    m_layout = MvFaceGraphPanelLayout::Compute(MvRect{0, 0, client.x, client.y});
+    m_layout = MvFaceGraphPanelLayout::Compute(MvRect{0, 0, client.x, client.y}, LeastSheetSide());
     m_canvas->SetSize(ToWx(m_layout.canvas));
     m_canvas->Refresh(false);
     MvNodeLinkPropertiesWidget* left = m_inputs;
     wxWindow* sheets[3] = {left, m_node, m_outputs};
     for (int i = 0; i < 3; ++i)
+    {
+        // Hidden before it would be too small, shown after it has room.
+        if (!m_layout.sheetShown[i])
+            sheets[i]->Hide();
         sheets[i]->SetSize(ToWx(m_layout.sheets[i]));
+        if (m_layout.sheetShown[i])
+            sheets[i]->Show();
+    }
     for (wxWindow* child : GetChildren())
         child->Refresh();
     Refresh(false);
     event.Skip();
+}
+
+int MvFaceGraphWidgetContainer::LeastSheetSide()
+{
+    // Both bars of a sheet at their least length and thickness, with the
+    // sheet's border: a native bar measured once.
+    if (m_leastSheetSide == 0)
+    {
+        wxScrollBar* bar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
+        const wxSize best = bar->GetBestSize();
+        bar->Destroy();
+        m_leastSheetSide = best.x + best.y + m_node->GetWindowBorderSize().x;
+    }
+    return m_leastSheetSide;
 }
 
 void MvFaceGraphWidgetContainer::PaintTo(wxDC& dc)

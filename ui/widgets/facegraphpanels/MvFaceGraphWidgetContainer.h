@@ -54,6 +54,9 @@ public:
 private:
     void SendToCanvas(int id);
     void OnSize(wxSizeEvent& event);
+    // The least width and height a sheet is shown at: room for its scroll
+    // bars, which GTK cannot lay out shorter than their least length.
+    int LeastSheetSide();
 
     MvFaceGraphWidget* m_canvas = nullptr;
     MvNodeLinkPropertiesWidget* m_inputs = nullptr;
@@ -63,6 +66,7 @@ private:
     MvButton* m_buttons[5] = {};
     MvFaceGraphPanelLayout m_layout;
     int m_nodeType = kFirstNodeTypeId;
+    int m_leastSheetSide = 0;
     std::unique_ptr<MvMenu> m_addMenu;
 };
 

@@ -93,5 +93,26 @@ TEST(FaceGraphPanelLayout, StripsAndSheets)
     }
 }
 
+// A sheet narrower or lower than the least side is hidden; with none
+// given every sheet is shown, however small.
+TEST(FaceGraphPanelLayout, SheetsTooSmallForTheirBarsAreHidden)
+{
+    struct Case
+    {
+        int width, least;
+        bool shown;
+    } cases[] = {
+        {900, 62, true}, {140, 62, false}, {198, 62, true}, {197, 62, false}, {140, 0, true}, {12, 0, true},
+        // The sheets are 106 high.
+        {900, 106, true}, {900, 107, false},
+    };
+    for (const Case& c : cases)
+    {
+        const MvFaceGraphPanelLayout layout = MvFaceGraphPanelLayout::Compute(MvRect{0, 0, c.width, 300}, c.least);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(layout.sheetShown[i], c.shown) << c.width << " " << c.least << " sheet " << i;
+    }
+}
+
 }  // namespace
 }  // namespace MvTesting
