@@ -1,8 +1,9 @@
 // Views of the real windowed studio under real X input where a user met a
 // fault: Ctrl+click in the curve list after the animation was changed in
 // the selector, the timeline's "owned by analysis" box while unattended, and
-// the change-phoneme dialog opened with nothing chosen, and the face graph
-// tab in a main window made smaller than its least size.
+// the change-phoneme dialog opened with nothing chosen, the node sheet after
+// a cell was edited, and the face graph tab in a main window made smaller
+// than its least size.
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,34 @@ TEST_F(ViewFaultTask, TheChangePhonemeDialogOpensWithNothingChosen)
     studio.KeyInWindow(window, "Return");
     EXPECT_TRUE(WaitForPython("len(" + std::string(kChangePhonemeDialog) + ")", "0")) << last;
     EXPECT_EQ(studio.Python(phonemes), before);
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+// In the main window of 1024 pixels the node sheet is a few pixels narrower
+// than its columns: a value cell clicked, then edited and committed with
+// Return, leaves the sheet at its left edge with the row names whole.
+TEST_F(ViewFaultTask, TheNodeSheetShowsItsNamesWholeAfterAnEdit)
+{
+    ASSERT_NE(studio.Python("mvTab('Face Graph')"), "None");
+    Command("select -type \"node\" -names \"open\"");
+    studio.Python("import wx.grid");
+    const std::string sheet = "mvFind(name='MvNodePropertiesWidget')";
+    ASSERT_TRUE(WaitForPython(sheet + ".GetCellValue(0, 1)", "open")) << last;
+    const MvScreenRect minimum = studio.ScreenRect(
+        "(lambda s: (lambda r, o: '%d %d %d %d' % (o.x + r.x, o.y + r.y, r.width, r.height))(s.CellToRect(1, 1), "
+        "s.GetGridWindow().ClientToScreen(s.CalcScrolledPosition(0, 0))))(" + sheet + ")");
+    ASSERT_FALSE(minimum.Empty()) << last;
+    const std::string state = "(" + sheet + ".IsCellEditControlShown(), " + sheet + ".GetViewStart()[0])";
+    studio.Click(minimum.Centre());
+    EXPECT_TRUE(WaitForPython(state, "(False, 0)")) << "a value cell made current: " << last;
+    // A click on the current cell opens its editor.
+    studio.Click(minimum.Centre());
+    ASSERT_TRUE(WaitForPython(sheet + ".IsCellEditControlShown()", "True")) << last;
+    studio.Key("ctrl+a");
+    studio.Type("-0.5");
+    studio.Key("Return");
+    ASSERT_TRUE(WaitForPython(sheet + ".GetCellValue(1, 1)", "-0.50")) << last;
+    EXPECT_TRUE(WaitForPython(state, "(False, 0)")) << "after the edit: " << last;
     EXPECT_EQ(studio.Quit(), 0);
 }
 
