@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <wx/thread.h>
+
 #include "app/MvStudioApp.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
@@ -134,7 +136,7 @@ MvStudioAudioProgressDisplay::~MvStudioAudioProgressDisplay() { End(); }
 
 void MvStudioAudioProgressDisplay::Begin(const MvWString& title)
 {
-    if (MvStudioApp::IsCommandLineMode())
+    if (MvStudioApp::IsCommandLineMode() || !wxThread::IsMain())
         return;
     End();
     m_dialog = new MvProgressDialog(MvWideToUtf8(title).GetData(), nullptr, false, 0);

@@ -41,7 +41,9 @@ void MvAttachProgressVariableCallbacks();
 void MvDetachProgressVariableCallbacks();
 
 // The studio's audio progress: a display over the main window, none in
-// command-line mode (audio work prints no progress lines there).
+// command-line mode (audio work prints no progress lines there) and none
+// for audio work on another thread (a batch analysis's workers resample the
+// files ahead): the toolkit's windows belong to the main thread.
 class MvStudioAudioProgressDisplay : public MvAudioProgressDisplay
 {
 public:
@@ -49,6 +51,7 @@ public:
     void Begin(const MvWString& title) override;
     void End() override;
     void Update(float fraction) override;
+    bool IsShown() const { return m_dialog != nullptr; }
 
 private:
     MvProgressDialog* m_dialog = nullptr;

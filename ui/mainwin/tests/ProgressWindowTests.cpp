@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -12,6 +14,7 @@
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvScreenshot.h"
 #include "ui/mainwin/MvProgressDialog.h"
+#include "ui/mainwin/MvProgressDialogs.h"
 #include "ui/mainwin/MvProgressWindow.h"
 
 using namespace KelbruEnt::Mien;
@@ -72,6 +75,31 @@ TEST_F(ProgressWindow, RowsShowOnlyWithANameCancelIsPolledAndCloseRefused)
         EXPECT_TRUE(window->IsShown());
     }
     EXPECT_TRUE(studio->IsEnabled()) << "a display destroyed before the end enables the studio again";
+}
+
+// A batch analysis's workers resample the files ahead of their turn: their
+// audio progress shows no window (the toolkit belongs to the main thread;
+// windows made on a worker crashed the studio), the main thread's does.
+TEST_F(ProgressWindow, AnAudioDisplayOnAWorkerThreadShowsNoWindow)
+{
+    MvStudioAudioProgressDisplay display;
+    bool shownOnWorker = true;
+    std::thread worker([&] {
+        display.Begin(u"Resampling...");
+        shownOnWorker = display.IsShown();
+        display.Update(0.5f);
+        display.End();
+    });
+    worker.join();
+    EXPECT_FALSE(shownOnWorker);
+    EXPECT_TRUE(studio->IsEnabled());
+
+    display.Begin(u"Resampling...");
+    EXPECT_TRUE(display.IsShown());
+    EXPECT_FALSE(studio->IsEnabled());
+    display.End();
+    EXPECT_FALSE(display.IsShown());
+    EXPECT_TRUE(studio->IsEnabled());
 }
 
 TEST_F(ProgressWindow, TheTaskDisplayMatchesItsPicture)
