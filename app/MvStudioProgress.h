@@ -16,6 +16,10 @@ class MvStudioProgress
 public:
     virtual ~MvStudioProgress() = default;
     virtual void Open(const std::string& title) = 0;
+    // A display with a Cancel button (a folder's batch analysis), and
+    // whether it has been pressed.
+    virtual void OpenWithCancel(const std::string& title) { Open(title); }
+    virtual bool Cancelled() const { return false; }
     virtual void Update(float fraction) = 0;
     // Driven to the end first.
     virtual void Close() = 0;

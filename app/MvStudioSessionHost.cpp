@@ -40,13 +40,16 @@ void MvStudioSessionHost::OpenProgress(const MvString& title)
 {
     if (m_progress)
     {
-        m_progress->Open(title.GetData());
+        m_progress->OpenWithCancel(title.GetData());
         return;
     }
     m_progressTitle = title;
     m_progressTenth = -1;
     MvConsoleMsg("%s", title.GetData());
 }
+
+// The display's updates let the window run, so a press has been seen.
+bool MvStudioSessionHost::ProcessEvents() { return m_progress && m_progress->Cancelled(); }
 
 void MvStudioSessionHost::SetProgressMessage(const MvString& text) { MvConsoleMsg("%s", text.GetData()); }
 

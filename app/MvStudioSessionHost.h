@@ -19,6 +19,7 @@ public:
     MvString GetDefaultAnalysisActor() const override;
     void SetBatchMode(bool on) override;
     void OpenProgress(const MvString& title) override;
+    bool ProcessEvents() override;
     void SetProgressMessage(const MvString& text) override;
     void SetProgress(float fraction) override;
     void CloseProgress() override;

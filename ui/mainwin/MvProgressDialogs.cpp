@@ -41,10 +41,10 @@ float Fraction(MvConsoleVariable& variable) { return static_cast<float>(std::ato
 
 }  // namespace
 
-void MvCreateProgressDialog(const std::string& title, wxWindow* parent)
+void MvCreateProgressDialog(const std::string& title, wxWindow* parent, bool withCancel)
 {
     End(GlobalDialog());
-    GlobalDialog() = std::make_unique<MvProgressDialog>(title, parent, false, 0);
+    GlobalDialog() = std::make_unique<MvProgressDialog>(title, parent, withCancel, 0);
 }
 
 void MvUpdateProgressDialog(float fraction)

@@ -14,7 +14,7 @@ MV_NAMESPACE_BEGIN
 
 class MvConsoleVariable;
 
-void MvCreateProgressDialog(const std::string& title, wxWindow* parent);
+void MvCreateProgressDialog(const std::string& title, wxWindow* parent, bool withCancel = false);
 void MvUpdateProgressDialog(float fraction);
 void MvDestroyProgressDialog();
 MvProgressDialog* MvGetProgressDialog();

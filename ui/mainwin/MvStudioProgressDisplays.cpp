@@ -11,6 +11,12 @@ MvStudioProgressDisplays::~MvStudioProgressDisplays()
 }
 
 void MvStudioProgressDisplays::Open(const std::string& title) { MvCreateProgressDialog(title, m_parent); }
+void MvStudioProgressDisplays::OpenWithCancel(const std::string& title) { MvCreateProgressDialog(title, m_parent, true); }
+bool MvStudioProgressDisplays::Cancelled() const
+{
+    const MvProgressDialog* dialog = MvGetProgressDialog();
+    return dialog && dialog->WasCancelled();
+}
 void MvStudioProgressDisplays::Update(float fraction) { MvUpdateProgressDialog(fraction); }
 void MvStudioProgressDisplays::Close() { MvDestroyProgressDialog(); }
 void MvStudioProgressDisplays::CreateTask(const std::string& title, int levels)

@@ -17,6 +17,8 @@ public:
     ~MvStudioProgressDisplays() override;
 
     void Open(const std::string& title) override;
+    void OpenWithCancel(const std::string& title) override;
+    bool Cancelled() const override;
     void Update(float fraction) override;
     void Close() override;
     void CreateTask(const std::string& title, int levels) override;

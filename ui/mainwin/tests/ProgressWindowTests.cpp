@@ -11,11 +11,13 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include "app/MvStudioSessionHost.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvScreenshot.h"
 #include "ui/mainwin/MvProgressDialog.h"
 #include "ui/mainwin/MvProgressDialogs.h"
 #include "ui/mainwin/MvProgressWindow.h"
+#include "ui/mainwin/MvStudioProgressDisplays.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -100,6 +102,32 @@ TEST_F(ProgressWindow, AnAudioDisplayOnAWorkerThreadShowsNoWindow)
     display.End();
     EXPECT_FALSE(display.IsShown());
     EXPECT_TRUE(studio->IsEnabled());
+}
+
+// A folder's batch analysis opens its display through the session's host:
+// the display has a Cancel button, and the host's poll tells the batch it
+// was pressed.
+TEST_F(ProgressWindow, TheBatchDisplayHasACancelButtonThatTheSessionsHostPolls)
+{
+    MvStudioProgressDisplays displays(studio);
+    MvStudioSessionHost host;
+    host.SetProgressDisplays(&displays);
+    host.OpenProgress(MvString("Batch processing..."));
+    MvProgressDialog* dialog = MvGetProgressDialog();
+    ASSERT_NE(dialog, nullptr);
+    wxWindow* button = dialog->GetWindow()->FindWindow(MvProgressWindow::kCancelId);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsShown());
+    EXPECT_FALSE(host.ProcessEvents());
+
+    wxCommandEvent cancel(wxEVT_BUTTON, MvProgressWindow::kCancelId);
+    dialog->GetWindow()->GetEventHandler()->ProcessEvent(cancel);
+    EXPECT_TRUE(host.ProcessEvents());
+    host.CloseProgress();
+    EXPECT_EQ(MvGetProgressDialog(), nullptr);
+    EXPECT_FALSE(host.ProcessEvents());
+    EXPECT_TRUE(studio->IsEnabled());
+    host.SetProgressDisplays(nullptr);
 }
 
 TEST_F(ProgressWindow, TheTaskDisplayMatchesItsPicture)
