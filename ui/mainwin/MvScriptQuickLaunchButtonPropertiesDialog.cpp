@@ -127,6 +127,9 @@ MvScriptQuickLaunchButtonPropertiesDialog::MvScriptQuickLaunchButtonPropertiesDi
     Bind(wxEVT_BUTTON, &MvScriptQuickLaunchButtonPropertiesDialog::OnClear, this, ID_Clear);
     Bind(wxEVT_BUTTON, &MvScriptQuickLaunchButtonPropertiesDialog::OnOK, this, ID_OK);
     Bind(wxEVT_BUTTON, &MvScriptQuickLaunchButtonPropertiesDialog::OnCancel, this, ID_Cancel);
+    // The toolkit's Escape looks for a wxID_CANCEL button; Cancel has an id
+    // of its own.
+    SetEscapeId(ID_Cancel);
 }
 
 void MvScriptQuickLaunchButtonPropertiesDialog::OnBrowseIcon(wxCommandEvent&)

@@ -287,18 +287,34 @@ TEST_F(QuickLaunchBar, ClearAndOkLeaveAnUnconfiguredButtonWithTheHint)
                 data.buttons[0].command.IsEmpty());
 }
 
+// The Cancel button, and Escape as in any dialog.
 TEST_F(QuickLaunchBar, CancelLeavesTheButtonAndTheFile)
 {
     WriteFile({Record("", "Play", "exec -f \"/s/play.mvl\"")});
     const std::string before = ReadBytes(path);
     MakeBar();
-    Dialog dialog(bar->GetButton(0));
-    dialog.Show();
-    dialog.GetCommandBox()->SetValue("quit");
-    Press(&dialog, Dialog::ID_Cancel);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
-    EXPECT_EQ(bar->GetButton(0)->GetCommand(), "exec -f \"/s/play.mvl\"");
-    EXPECT_EQ(ReadBytes(path), before);
+    const std::pair<const char*, std::function<void(Dialog&)>> ways[] = {
+        {"Cancel", [this](Dialog& dialog) { Press(&dialog, Dialog::ID_Cancel); }},
+        {"Escape",
+         [](Dialog& dialog) {
+             wxKeyEvent escape(wxEVT_CHAR_HOOK);
+             escape.m_keyCode = WXK_ESCAPE;
+             escape.SetEventObject(dialog.GetCommandBox());
+             dialog.GetCommandBox()->GetEventHandler()->ProcessEvent(escape);
+         }},
+    };
+    for (const auto& [name, cancel] : ways)
+    {
+        SCOPED_TRACE(name);
+        Dialog dialog(bar->GetButton(0));
+        dialog.Show();
+        dialog.GetCommandBox()->SetValue("quit");
+        cancel(dialog);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+        EXPECT_FALSE(dialog.IsShown());
+        EXPECT_EQ(bar->GetButton(0)->GetCommand(), "exec -f \"/s/play.mvl\"");
+        EXPECT_EQ(ReadBytes(path), before);
+    }
 }
 
 TEST_F(QuickLaunchBar, AReadOnlyFileIsReportedAndTheDialogStaysOpen)
