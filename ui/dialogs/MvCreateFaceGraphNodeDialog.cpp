@@ -59,6 +59,8 @@ bool MvCreateFaceGraphNodeDialog::Create(wxWindow* parent, wxWindowID id, const 
     }
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCreate(); }, kCreateId);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, kCancelId);
+    // The toolkit's Escape looks for a wxID_CANCEL button.
+    SetEscapeId(kCancelId);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
     return true;
 }

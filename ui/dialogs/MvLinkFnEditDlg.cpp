@@ -67,6 +67,8 @@ MvLinkFnEditDlg::MvLinkFnEditDlg(wxWindow* parent, MvFaceGraph* graph, const std
         else
             SetReturnCode(wxID_CANCEL);
     }, kCancelId);
+    // The toolkit's Escape looks for a wxID_CANCEL button.
+    SetEscapeId(kCancelId);
     SetLink(first, second);
 }
 

@@ -119,6 +119,8 @@ void MvReanalyzeSelectionDialog::CreateControls()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPlay(); }, kMvReanalyzePlayId);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnReanalyze(); }, kMvReanalyzeOkId);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, kMvReanalyzeCancelId);
+    // The toolkit's Escape looks for a wxID_CANCEL button.
+    SetEscapeId(kMvReanalyzeCancelId);
     SetPlaying(false);
 }
 

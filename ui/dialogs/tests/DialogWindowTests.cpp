@@ -430,6 +430,41 @@ TEST_F(DialogWindows, CreateNodeCancelRemovesTheNodeOnce)
     layout.DetachFaceGraph();
 }
 
+// Escape in a dialog whose Cancel has an id of its own ends it as Cancel
+// does (the toolkit looks for a wxID_CANCEL button).
+TEST_F(DialogWindows, EscapeEndsTheDialogsWhoseCancelHasItsOwnId)
+{
+    auto escape = [](wxDialog& dialog) {
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = WXK_ESCAPE;
+        key.SetEventObject(&dialog);
+        dialog.ProcessWindowEvent(key);
+    };
+    {
+        SCOPED_TRACE("link editor");
+        MvLinkFnEditDlg dialog(nullptr, &actor->GetFaceGraph(), "Lip_Upper", "Jaw_Open", &engine);
+        escape(dialog);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+        EXPECT_TRUE(engine.lines.empty());
+    }
+    {
+        SCOPED_TRACE("create node");
+        RunAll({"graph -addnode -nodetype MvCombinerNode -name \"Frown\""});
+        MvFaceGraphNode* node = actor->GetFaceGraph().FindNode(MvName("Frown"));
+        ASSERT_NE(node, nullptr);
+        MvFaceGraphLayoutModel layout;
+        layout.SetFaceGraph(&actor->GetFaceGraph());
+        MvCreateFaceGraphNodeDialog dialog;
+        dialog.Initialize(actor, node, &mediator, &engine);
+        ASSERT_TRUE(dialog.Create(nullptr));
+        engine.lines.clear();
+        escape(dialog);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+        EXPECT_EQ(engine.lines, (Lines{"graph -removenode -name \"Frown\""}));
+        layout.DetachFaceGraph();
+    }
+}
+
 TEST_F(DialogWindows, ScriptsReachTheInstalledChoosers)
 {
     struct Answering : MvSelectionDialogs

@@ -39,6 +39,7 @@
 #include "ui/dialogs/MvDialogText.h"
 #include "ui/dialogs/MvPublishingDialog.h"
 #include "ui/dialogs/MvReanalyzeSelectionDialog.h"
+#include "ui/dialogs/MvReanalyzeSelectionModel.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 
 namespace MvTesting {
@@ -395,6 +396,29 @@ TEST_F(EntryDialogWindows, ReanalyseDialogIsCentredOnTheScreen)
     EXPECT_NEAR(rect.y + rect.height / 2, screen.y + screen.height / 2, 2);
     dialog.Destroy();
     frame->Destroy();
+}
+
+// Escape presses Cancel; its Cancel has an id of its own, and the toolkit's
+// Escape looks for a wxID_CANCEL button.
+TEST_F(EntryDialogWindows, EscapePressesTheReanalyseDialogsCancel)
+{
+    MvWidgetMediator views;
+    MvPhonWordList list;
+    list.AppendPhoneme(MvPhoneme(1), 0.0f, 0.5f);
+    list.SetPhonemeSelected(0, true);
+    MvReanalyzeSelectionDialog dialog;
+    dialog.Initialize(&views, &list);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    bool cancelled = false;
+    dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+        cancelled = true;
+        event.Skip();
+    }, kMvReanalyzeCancelId);
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(&dialog);
+    dialog.ProcessWindowEvent(escape);
+    EXPECT_TRUE(cancelled);
 }
 
 TEST_F(EntryDialogWindows, AboutBoxShowsTheProductAndTheBuildId)
