@@ -264,7 +264,9 @@ bool MvStudioSession::PromptToSaveChanges()
             if (!m_host->HasMainWindow())
                 return false;
             m_host->SendSaveActorMenuCommand();
-            return m_commands && m_commands->LastCommandSucceeded();
+            // A Save As cancelled issues no command: the one before it would
+            // answer, so only a save that took place lets the close go on.
+            return m_commands && m_commands->LastCommandSucceeded() && !IsModified();
         case MBA_No:
             if (m_commands)
                 m_commands->FlushUndoRedo();

@@ -379,6 +379,22 @@ TEST_F(LoadSave, HeadlessPromptKeepsTheActor)
     EXPECT_TRUE(host.HasLine("Question \"Movara Studio\" answered Cancel"));
 }
 
+// Yes saves through the main window's Save command; when no save came of
+// it (Save As cancelled, a failed save reported only in its dialog) the
+// actor stays, whatever the command before it gave.
+TEST_F(LoadSave, YesWithoutASaveKeepsTheActor)
+{
+    MakeActor();
+    session->SetPromptToSave(true);
+    host.mainWindow = true;
+    host.answer = MBA_Yes;
+    session->SetModified(true);
+    session->CloseActor();
+    ASSERT_NE(session->GetActor(), nullptr) << "closed with its changes unsaved";
+    EXPECT_STREQ(session->GetActor()->GetNameAsCstr(), "Tester");
+    EXPECT_TRUE(session->IsModified());
+}
+
 TEST_F(LoadSave, HooksAreLoggedBeforeTheyRun)
 {
     host.hookFolder = temp.Path();
