@@ -75,6 +75,22 @@ protected:
             MvCompareScreenshot(MvCaptureShownWindow(dialog), MV_REFERENCE_FOLDER, name, MV_FAILURE_FOLDER);
         EXPECT_TRUE(result.matches) << result.message;
     }
+    // The create-node dialog on a node just added, beside the face-graph
+    // editor's records of the nodes, which its link sheet shows.
+    struct CreateNodeDialog
+    {
+        ~CreateNodeDialog() { layout.DetachFaceGraph(); }
+        MvFaceGraphLayoutModel layout;
+        MvCreateFaceGraphNodeDialog dialog;
+    };
+    void OpenCreateNode(CreateNodeDialog& open, const char* name)
+    {
+        MvFaceGraphNode* node = actor->GetFaceGraph().FindNode(MvName(name));
+        ASSERT_NE(node, nullptr);
+        open.layout.SetFaceGraph(&actor->GetFaceGraph());
+        open.dialog.Initialize(actor, node, &mediator, &engine);
+        ASSERT_TRUE(open.dialog.Create(nullptr));
+    }
     static void SelectItems(wxListCtrl& list, const Lines& texts)
     {
         for (long i = 0; i < list.GetItemCount(); ++i)
@@ -414,20 +430,14 @@ TEST_F(DialogWindows, CreateNodeCancelRemovesTheNodeOnce)
 {
     RunAll({"graph -addnode -nodetype MvCombinerNode -name \"Smile\"",
             "graph -link -from \"Smile\" -to \"Lip_Upper\" -linkfn \"linear\""});
-    MvFaceGraphNode* node = actor->GetFaceGraph().FindNode(MvName("Smile"));
-    ASSERT_NE(node, nullptr);
-    // The face-graph editor's records of the nodes, which the link sheet shows.
-    MvFaceGraphLayoutModel layout;
-    layout.SetFaceGraph(&actor->GetFaceGraph());
-    MvCreateFaceGraphNodeDialog dialog;
-    dialog.Initialize(actor, node, &mediator, &engine);
-    ASSERT_TRUE(dialog.Create(nullptr));
+    CreateNodeDialog open;
+    ASSERT_NO_FATAL_FAILURE(OpenCreateNode(open, "Smile"));
+    MvCreateFaceGraphNodeDialog& dialog = open.dialog;
     EXPECT_EQ(dialog.GetLinkSheet()->GetModel().GetRows().size(), 1u);
     Picture(dialog, "create-node");
     dialog.OnCancel();
     dialog.Close();
     EXPECT_EQ(engine.lines, (Lines{"graph -removenode -name \"Smile\""}));
-    layout.DetachFaceGraph();
 }
 
 // Escape in a dialog whose Cancel has an id of its own ends it as Cancel
@@ -450,18 +460,12 @@ TEST_F(DialogWindows, EscapeEndsTheDialogsWhoseCancelHasItsOwnId)
     {
         SCOPED_TRACE("create node");
         RunAll({"graph -addnode -nodetype MvCombinerNode -name \"Frown\""});
-        MvFaceGraphNode* node = actor->GetFaceGraph().FindNode(MvName("Frown"));
-        ASSERT_NE(node, nullptr);
-        MvFaceGraphLayoutModel layout;
-        layout.SetFaceGraph(&actor->GetFaceGraph());
-        MvCreateFaceGraphNodeDialog dialog;
-        dialog.Initialize(actor, node, &mediator, &engine);
-        ASSERT_TRUE(dialog.Create(nullptr));
+        CreateNodeDialog open;
+        ASSERT_NO_FATAL_FAILURE(OpenCreateNode(open, "Frown"));
         engine.lines.clear();
-        escape(dialog);
-        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+        escape(open.dialog);
+        EXPECT_EQ(open.dialog.GetReturnCode(), wxID_CANCEL);
         EXPECT_EQ(engine.lines, (Lines{"graph -removenode -name \"Frown\""}));
-        layout.DetachFaceGraph();
     }
 }
 
