@@ -2,8 +2,8 @@
 // fault: Ctrl+click in the curve list after the animation was changed in
 // the selector, the timeline's "owned by analysis" box while unattended, and
 // the change-phoneme dialog opened with nothing chosen, the node sheet after
-// a cell was edited, and the face graph tab in a main window made smaller
-// than its least size.
+// a cell was edited, and the face graph and mapping tabs in a main window
+// made smaller than its least size.
 
 #include <gtest/gtest.h>
 
@@ -178,9 +178,9 @@ TEST_F(ViewFaultTask, TheNodeSheetShowsItsNamesWholeAfterAnEdit)
 }
 
 // Without a window manager the main window can be made smaller than its
-// least size: the face graph tab's sheets, too small for their scroll bars,
-// are hidden (GTK complained of every bar it could not lay out) and come
-// back when there is room again.
+// least size: the face graph tab's sheets and the mapping tab's grid, too
+// small for their scroll bars, are hidden (GTK complained of every bar it
+// could not lay out) and come back when there is room again.
 TEST_F(ViewFaultTask, TheFaceGraphSheetsHideBelowTheLeastWindowSize)
 {
     ASSERT_NE(studio.Python("mvTab('Face Graph')"), "None");
@@ -191,16 +191,33 @@ TEST_F(ViewFaultTask, TheFaceGraphSheetsHideBelowTheLeastWindowSize)
     ASSERT_FALSE(window.empty());
     const std::string shown = "[w.IsShown() for w in mvWindows(mvTab('Face Graph')) if w.GetName() in "
                               "('MvNodePropertiesWidget', 'MvNodeLinkPropertiesWidget')]";
+    const std::string gridShown = "[w.IsShown() for w in mvWindows(mvTab('Mapping')) if w.GetName() == "
+                                  "'MvMappingWidget']";
     const auto resize = [&](const std::string& size) {
         const std::string line = "timeout 30 xdotool windowsize " + window + " " + size;
         ASSERT_EQ(std::system(line.c_str()), 0) << line;
     };
-    resize("300 200");
-    ASSERT_TRUE(WaitForPython("tuple(main.GetSize())", "(300, 200)")) << last;
-    EXPECT_TRUE(WaitForPython(shown, "[False, False, False]")) << last;
+    const auto criticals = [&] {
+        const std::string text = studio.Stderr();
+        size_t count = 0;
+        for (size_t at = text.find("Gtk-CRITICAL"); at != std::string::npos; at = text.find("Gtk-CRITICAL", at + 1))
+            ++count;
+        return count;
+    };
+    const size_t before = criticals();
+    for (const char* size : {"300 200", "320 240"})
+    {
+        resize(size);
+        const std::string tuple = "(" + std::regex_replace(std::string(size), std::regex(" "), ", ") + ")";
+        ASSERT_TRUE(WaitForPython("tuple(main.GetSize())", tuple)) << last;
+        EXPECT_TRUE(WaitForPython(shown, "[False, False, False]")) << size << " " << last;
+        EXPECT_TRUE(WaitForPython(gridShown, "[False]")) << size << " " << last;
+        EXPECT_EQ(criticals(), before) << size << "\n" << studio.Stderr();
+    }
     resize("1024 768");
     ASSERT_TRUE(WaitForPython("tuple(main.GetSize())", "(1024, 768)")) << last;
     EXPECT_TRUE(WaitForPython(shown, "[True, True, True]")) << last;
+    EXPECT_TRUE(WaitForPython(gridShown, "[True]")) << last;
     EXPECT_EQ(studio.Quit(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/mapping/MvMappingWidgetContainer.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/scrolbar.h>
 #include <wx/sizer.h>
 
 #include "session/MvSessionProxy.h"
@@ -87,10 +88,31 @@ void MvMappingWidgetContainer::OnSize(wxSizeEvent& event)
 {
     Layout();
     const wxSize client = GetClientSize();
-    m_grid->SetSize(wxRect(0, kToolbarHeight, client.x, std::max(0, client.y - kToolbarHeight)));
+    const wxRect grid(0, kToolbarHeight, client.x, std::max(0, client.y - kToolbarHeight));
+    // A grid too small for its scroll bars is hidden before it is sized:
+    // GTK cannot lay the bars out shorter than their least length.
+    const bool shown = grid.width >= LeastGridSide() && grid.height >= LeastGridSide();
+    if (!shown)
+        m_grid->Hide();
+    m_grid->SetSize(grid);
+    if (shown)
+        m_grid->Show();
     m_grid->Refresh(false);
     Refresh(true);
     event.Skip();
+}
+
+int MvMappingWidgetContainer::LeastGridSide()
+{
+    // Both bars at their least length and thickness, with the grid's border.
+    if (m_leastGridSide == 0)
+    {
+        wxScrollBar* bar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
+        const wxSize best = bar->GetBestSize();
+        bar->Destroy();
+        m_leastGridSide = best.x + best.y + m_grid->GetWindowBorderSize().x;
+    }
+    return m_leastGridSide;
 }
 
 MV_NAMESPACE_END

@@ -27,8 +27,11 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
+    // The least width and height the grid is shown at.
+    int LeastGridSide();
 
     MvMappingWidget* m_grid = nullptr;
+    int m_leastGridSide = 0;
     MvButton* m_buttons[4] = {};
 };
 
