@@ -3,7 +3,6 @@
 #include "ui/widgets/facegraphpanels/MvFaceGraphWidgetContainer.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/scrolbar.h>
 #include <wx/sizer.h>
 
 #include "session/MvSessionProxy.h"
@@ -11,6 +10,7 @@
 #include "ui/controls/MvButtonIcons.h"
 #include "ui/controls/MvDrawingHelpers.h"
 #include "ui/controls/MvDropButton.h"
+#include "ui/controls/MvLeastScrolledSide.h"
 #include "ui/controls/MvMenu.h"
 #include "ui/controls/MvTearoffWindow.h"
 #include "ui/controls/MvUiPalette.h"
@@ -186,15 +186,9 @@ void MvFaceGraphWidgetContainer::OnSize(wxSizeEvent& event)
 
 int MvFaceGraphWidgetContainer::LeastSheetSide()
 {
-    // Both bars of a sheet at their least length and thickness, with the
-    // sheet's border: a native bar measured once.
+    // Measured once: the sheets share one border.
     if (m_leastSheetSide == 0)
-    {
-        wxScrollBar* bar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
-        const wxSize best = bar->GetBestSize();
-        bar->Destroy();
-        m_leastSheetSide = best.x + best.y + m_node->GetWindowBorderSize().x;
-    }
+        m_leastSheetSide = MvLeastScrolledSide(*m_node);
     return m_leastSheetSide;
 }
 

@@ -1,13 +1,13 @@
 #include "ui/widgets/mapping/MvMappingWidgetContainer.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/scrolbar.h>
 #include <wx/sizer.h>
 
 #include "session/MvSessionProxy.h"
 #include "ui/controls/MvButton.h"
 #include "ui/controls/MvButtonIcons.h"
 #include "ui/controls/MvDrawingHelpers.h"
+#include "ui/controls/MvLeastScrolledSide.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/widgets/mapping/MvMappingWidget.h"
 
@@ -104,14 +104,8 @@ void MvMappingWidgetContainer::OnSize(wxSizeEvent& event)
 
 int MvMappingWidgetContainer::LeastGridSide()
 {
-    // Both bars at their least length and thickness, with the grid's border.
     if (m_leastGridSide == 0)
-    {
-        wxScrollBar* bar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
-        const wxSize best = bar->GetBestSize();
-        bar->Destroy();
-        m_leastGridSide = best.x + best.y + m_grid->GetWindowBorderSize().x;
-    }
+        m_leastGridSide = MvLeastScrolledSide(*m_grid);
     return m_leastGridSide;
 }
 
