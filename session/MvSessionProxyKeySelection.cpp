@@ -85,8 +85,9 @@ bool SetSelectedKeys(const MvArray<int32_t>& curves, const MvArray<int32_t>& key
     return Refresh();
 }
 
-bool CacheSelectedKeys(MvArray<int32_t>& curves, MvArray<float>& times, MvArray<float>& values,
-                       MvArray<float>& slopesIn, MvArray<float>& slopesOut, MvArray<int32_t>& flags)
+void ListSelectedKeys(const MvAnimController& controller, MvArray<int32_t>& curves, MvArray<float>& times,
+                      MvArray<float>& values, MvArray<float>& slopesIn, MvArray<float>& slopesOut,
+                      MvArray<int32_t>& flags)
 {
     curves.Clear();
     times.Clear();
@@ -94,18 +95,16 @@ bool CacheSelectedKeys(MvArray<int32_t>& curves, MvArray<float>& times, MvArray<
     slopesIn.Clear();
     slopesOut.Clear();
     flags.Clear();
-    MvAnimController* controller = Controller();
-    if (!controller)
-        return false;
-    controller->ForEachSelectedKeyOfShownCurves([&](int32_t curve, int32_t key) {
+    controller.ForEachSelectedKeyOfShownCurves([&](int32_t curve, int32_t key) {
         // Removal leaves the analysis's curves alone.
-        if (controller->IsCurveOwnedByAnalysis(curve))
+        if (controller.IsCurveOwnedByAnalysis(curve))
             return;
         float time, value, in, out;
-        controller->GetKey(curve, key, time, value, in, out);
+        controller.GetKey(curve, key, time, value, in, out);
         int32_t flag = KF_Selected;
-        flag |= controller->IsKeyPivot(curve, key) ? static_cast<int32_t>(KF_Pivot) : 0;
-        flag |= controller->AreKeyTangentsLocked(curve, key) ? static_cast<int32_t>(KF_TangentsLocked) : 0;
+        flag |= controller.IsKeyPivot(curve, key) ? static_cast<int32_t>(KF_Pivot) : 0;
+        flag |= controller.AreKeyTangentsLocked(curve, key) ? static_cast<int32_t>(KF_TangentsLocked) : 0;
+        flag |= controller.IsKeyExcluded(curve, key) ? static_cast<int32_t>(KF_Excluded) : 0;
         curves.PushBack(curve);
         times.PushBack(time);
         values.PushBack(value);
@@ -113,6 +112,23 @@ bool CacheSelectedKeys(MvArray<int32_t>& curves, MvArray<float>& times, MvArray<
         slopesOut.PushBack(out);
         flags.PushBack(flag);
     });
+}
+
+bool CacheSelectedKeys(MvArray<int32_t>& curves, MvArray<float>& times, MvArray<float>& values,
+                       MvArray<float>& slopesIn, MvArray<float>& slopesOut, MvArray<int32_t>& flags)
+{
+    MvAnimController* controller = Controller();
+    if (!controller)
+    {
+        curves.Clear();
+        times.Clear();
+        values.Clear();
+        slopesIn.Clear();
+        slopesOut.Clear();
+        flags.Clear();
+        return false;
+    }
+    ListSelectedKeys(*controller, curves, times, values, slopesIn, slopesOut, flags);
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 MV_NAMESPACE_BEGIN
 
+class MvAnimController;
+
 namespace MvSessionProxy {
 
 // -1 when the selected animation has no curve of that name.
@@ -24,7 +26,11 @@ bool GetSelectedKeys(MvArray<int32_t>& curves, MvArray<int32_t>& keys);
 // reported and skipped.
 bool SetSelectedKeys(const MvArray<int32_t>& curves, const MvArray<int32_t>& keys);
 // Exactly the keys RemoveSelectedKeys takes away (the selected keys of the
-// shown curves the user owns) with their flag words.
+// shown curves the user owns) with their flag words, as InsertKeys puts
+// them back; of the given controller, or of the session's.
+void ListSelectedKeys(const MvAnimController& controller, MvArray<int32_t>& curves, MvArray<float>& times,
+                      MvArray<float>& values, MvArray<float>& slopesIn, MvArray<float>& slopesOut,
+                      MvArray<int32_t>& flags);
 bool CacheSelectedKeys(MvArray<int32_t>& curves, MvArray<float>& times, MvArray<float>& values,
                        MvArray<float>& slopesIn, MvArray<float>& slopesOut, MvArray<int32_t>& flags);
 

@@ -2,28 +2,14 @@
 
 #include "runtime/animation/MvRange.h"
 #include "session/MvAnimController.h"
+#include "session/MvSessionProxyKeySelection.h"
 
 MV_NAMESPACE_BEGIN
 
 void MvLiveKeyMove::Begin(const MvAnimController& controller)
 {
-    m_keys = MvKeyList();
-    controller.ForEachSelectedKeyOfShownCurves([&](int32_t curve, int32_t key) {
-        if (controller.IsCurveOwnedByAnalysis(curve))
-            return;
-        float time, value, in, out;
-        controller.GetKey(curve, key, time, value, in, out);
-        int32_t flags = KF_Selected;
-        flags |= controller.IsKeyPivot(curve, key) ? static_cast<int32_t>(KF_Pivot) : 0;
-        flags |= controller.AreKeyTangentsLocked(curve, key) ? static_cast<int32_t>(KF_TangentsLocked) : 0;
-        flags |= controller.IsKeyExcluded(curve, key) ? static_cast<int32_t>(KF_Excluded) : 0;
-        m_keys.curves.PushBack(curve);
-        m_keys.times.PushBack(time);
-        m_keys.values.PushBack(value);
-        m_keys.slopesIn.PushBack(in);
-        m_keys.slopesOut.PushBack(out);
-        m_keys.flags.PushBack(flags);
-    });
+    MvSessionProxy::ListSelectedKeys(controller, m_keys.curves, m_keys.times, m_keys.values, m_keys.slopesIn,
+                                     m_keys.slopesOut, m_keys.flags);
     m_held = true;
 }
 
