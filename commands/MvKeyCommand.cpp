@@ -83,14 +83,18 @@ bool SameCurves(const MvKeyList& a, const MvKeyList& b)
     return true;
 }
 
+bool InsertKeys(const MvKeyList& keys)
+{
+    return MvSessionProxy::InsertKeys(keys.curves, keys.times, keys.values, keys.slopesIn, keys.slopesOut, keys.flags);
+}
+
 // The selected keys replaced by exactly these, with one refresh.
 bool PutKeys(const MvKeyList& keys)
 {
     const bool held = MvSessionProxy::GetNoRefreshMessages();
     MvSessionProxy::SetNoRefreshMessages(true);
     const bool removed = MvSessionProxy::RemoveSelectedKeys();
-    const bool inserted =
-        MvSessionProxy::InsertKeys(keys.curves, keys.times, keys.values, keys.slopesIn, keys.slopesOut, keys.flags);
+    const bool inserted = InsertKeys(keys);
     MvSessionProxy::SetNoRefreshMessages(held);
     MvSessionProxy::Refresh();
     return removed && inserted;
@@ -160,14 +164,12 @@ bool MvKeyCommand::CaptureSelection()
 
 bool MvKeyCommand::CacheSelectedKeys()
 {
-    return MvSessionProxy::CacheSelectedKeys(m_cachedCurves, m_cachedTimes, m_cachedValues, m_cachedSlopesIn,
-                                             m_cachedSlopesOut, m_cachedFlags);
+    return ListSelectedKeys(m_cached);
 }
 
 bool MvKeyCommand::InsertCachedKeys()
 {
-    return MvSessionProxy::InsertKeys(m_cachedCurves, m_cachedTimes, m_cachedValues, m_cachedSlopesIn,
-                                      m_cachedSlopesOut, m_cachedFlags);
+    return InsertKeys(m_cached);
 }
 
 MvCommandResult MvKeyCommand::Execute(const MvCommandArgList& args)
@@ -357,10 +359,10 @@ MvCommandResult MvKeyCommand::ExecuteOverwrite(const MvCommandArgList& args)
     m_epsilon = GivenOr(FloatArg(args, "-epsilon"), 0.5f);
     if (!CaptureSelection() ||
         !MvSessionProxy::GetKeysNearTime(m_curve, m_newKey.time, m_epsilon, m_matchedCurves, m_matchedKeys) ||
-        !MvSessionProxy::GetKeyValues(m_matchedCurves, m_matchedKeys, m_cachedTimes, m_cachedValues,
-                                      m_cachedSlopesIn, m_cachedSlopesOut, m_cachedFlags))
+        !MvSessionProxy::GetKeyValues(m_matchedCurves, m_matchedKeys, m_cached.times, m_cached.values,
+                                      m_cached.slopesIn, m_cached.slopesOut, m_cached.flags))
         return Fail(MvString("Could not cache the current state for key -overwrite"));
-    m_cachedCurves = m_matchedCurves;
+    m_cached.curves = m_matchedCurves;
     MvSessionProxy::GetPivotKey(m_savedPivotCurve, m_savedPivotKey);
     return Redo();
 }

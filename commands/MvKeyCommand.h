@@ -92,12 +92,7 @@ private:
     int32_t m_key = -1;
     int32_t m_pivotCurve = -1;
     int32_t m_pivotKey = -1;
-    MvArray<int32_t> m_cachedCurves;
-    MvArray<float> m_cachedTimes;
-    MvArray<float> m_cachedValues;
-    MvArray<float> m_cachedSlopesIn;
-    MvArray<float> m_cachedSlopesOut;
-    MvArray<int32_t> m_cachedFlags;
+    MvKeyList m_cached;
     Key m_newKey;
     Key m_previousKey;
     float m_epsilon = 0.5f;
