@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "app/MvProductInfo.h"
@@ -338,6 +336,21 @@ namespace {
 // A file as the kernel knows it, whatever the spelling of its path.
 using FileId = std::pair<dev_t, ino_t>;
 
+// A process's argument block, empty when it cannot be read: a process that
+// ends while it is read fails the read (ESRCH), which a stream would throw.
+std::string ProcessArguments(const std::filesystem::path& cmdline)
+{
+    std::string text;
+    const int descriptor = ::open(cmdline.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(descriptor, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(got));
+    ::close(descriptor);
+    return text;
+}
+
 // The waiting zips that running reporter processes were given; a relative
 // path is taken from the reporter's own working folder.
 std::set<FileId> ZipsOfRunningReporters(const std::string& reporterSwitch)
@@ -349,8 +362,7 @@ std::set<FileId> ZipsOfRunningReporters(const std::string& reporterSwitch)
         const std::string name = process.path().filename().string();
         if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        std::ifstream file(process.path() / "cmdline", std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::string text = ProcessArguments(process.path() / "cmdline");
         std::vector<std::string> arguments;
         for (size_t at = 0; at < text.size();)
         {
