@@ -1,6 +1,8 @@
 #include "ui/controls/MvThemedButtonWindow.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "session/MvStudioAnimPlayer.h"
 #include "ui/controls/MvDropButton.h"
@@ -153,13 +155,26 @@ void MvThemedButtonWindow::HandleMouse(MvButtonMouse mouse, int x)
         if (reaction.updateNow)
             Update();
     }
+    // The handler may close the window that holds the button.
+    wxWeakRef<wxWindow> alive(this);
     Send(reaction.event);
+    if (!alive)
+        return;
     if (drop && reaction.repaint)
     {
         Refresh();
         if (reaction.updateNow)
             Update();
     }
+    // A click's handler may run a modal dialog, which disables this window:
+    // the pointer left it meanwhile and the toolkit sent no leave.
+    if (reaction.event != MvButtonEvent::None && m_state.IsHovered() && !PointerIsInside())
+        HandleMouse(MvButtonMouse::Leave);
+}
+
+bool MvThemedButtonWindow::PointerIsInside() const
+{
+    return IsShownOnScreen() && GetScreenRect().Contains(wxGetMousePosition());
 }
 
 void MvThemedButtonWindow::OnMouse(wxMouseEvent& event) { HandleMouse(MouseKind(event), event.GetX()); }

@@ -53,6 +53,7 @@ protected:
 
 private:
     bool ParentIsFace() const;
+    bool PointerIsInside() const;
     void LoadColours();
     void Send(MvButtonEvent event);
     void OnPaint(wxPaintEvent& event);

@@ -8,6 +8,8 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "ui/controls/MvButton.h"
 #include "ui/controls/MvButtonIcons.h"
@@ -66,6 +68,38 @@ TEST_F(ButtonPaint, AClickReachesTheParentAsAButtonEventAndTheDropZoneAsADropDow
     EXPECT_EQ(received[0], std::make_pair(static_cast<wxEventType>(wxEVT_COMMAND_BUTTON_CLICKED), 4711));
     EXPECT_EQ(received[1], std::make_pair(static_cast<wxEventType>(MV_EVT_DROP_BUTTON_DROPDOWN), 6001));
     EXPECT_FALSE(button.HasCapture());
+}
+
+// A click whose handler runs a modal dialog: the button's window is disabled
+// meanwhile and sees no leave, so the button checks where the pointer went.
+TEST_F(ButtonPaint, AClickWhoseHandlerLetThePointerGoLeavesTheButtonUnhovered)
+{
+    struct Case
+    {
+        const char* name;
+        bool pointerStaysOver;
+    };
+    for (const Case& c : {Case{"pointer moved away", false}, Case{"pointer still over it", true}})
+    {
+        SCOPED_TRACE(c.name);
+        MvButton button(panel, 4712, "CM", wxPoint(10, 10), wxSize(40, 24));
+        MvSettleEvents(5);
+        const wxPoint over = button.GetScreenRect().GetPosition() + wxPoint(20, 12);
+        const wxPoint away = button.GetScreenRect().GetPosition() + wxPoint(300, 300);
+        wxUIActionSimulator().MouseMove(over);
+        MvSettleEvents(5);
+        button.Bind(wxEVT_COMMAND_BUTTON_CLICKED, [&](wxCommandEvent&) {
+            if (c.pointerStaysOver)
+                return;
+            wxWindowDisabler modal;
+            wxUIActionSimulator().MouseMove(away);
+            for (int i = 0; i < 200 && wxGetMousePosition() != away; ++i)
+                wxMilliSleep(10);
+        });
+        for (const MvButtonMouse mouse : {MvButtonMouse::Enter, MvButtonMouse::LeftDown, MvButtonMouse::LeftUp})
+            button.HandleMouse(mouse, 20);
+        EXPECT_EQ(button.GetState().IsHovered(), c.pointerStaysOver);
+    }
 }
 
 // Each button in each state, with its name above it.
