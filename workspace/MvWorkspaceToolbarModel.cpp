@@ -11,6 +11,18 @@ namespace {
 const char* const kNoWorkspace = "<No Workspace>";
 const char* const kAutoWorkspace = "<AutoWorkspace>";
 
+// A blank name shows as an empty row, and a reserved one doubles a row the
+// choice keeps for itself (a selection by name finds the first of the two).
+bool IsBlank(const std::string& name)
+{
+    return name.find_first_not_of(" \t") == std::string::npos;
+}
+
+bool IsReserved(const std::string& name)
+{
+    return name == kNoWorkspace || name == kAutoWorkspace;
+}
+
 bool NameTaken(const std::string& name)
 {
     MvWorkspaceManager& manager = MvWorkspaceManager::Get();
@@ -87,8 +99,8 @@ std::string MvWorkspaceToolbarModel::AskName()
     if (!m_prompt)
         return std::string();
     const std::string name = m_prompt("Enter workspace's name:", "Name workspace", ProposeName());
-    if (name.empty())
-        return name;
+    if (IsBlank(name))
+        return std::string();
     if (!IsSafeName(name))
     {
         if (m_message)
@@ -96,7 +108,7 @@ std::string MvWorkspaceToolbarModel::AskName()
                       "Name workspace");
         return std::string();
     }
-    if (NameTaken(name))
+    if (NameTaken(name) || IsReserved(name))
     {
         if (m_message)
             m_message("A workspace with that name already exists.", "");

@@ -109,6 +109,9 @@ TEST_F(WorkspaceToolbarModel, NewAddsACheckedNameAndMarksTheActor)
         {"quote", "Mo\"uth", false, "A workspace's name cannot hold"},
         {"bar", "Mouth|Jaw", false, "A workspace's name cannot hold"},
         {"control", "Mouth\tJaw", false, "A workspace's name cannot hold"},
+        {"blank", "   ", false, nullptr},
+        {"no workspace row", "<No Workspace>", false, "A workspace with that name already exists. / "},
+        {"automatic row", "<AutoWorkspace>", false, "A workspace with that name already exists. / "},
     };
     for (const auto& row : rows)
     {
