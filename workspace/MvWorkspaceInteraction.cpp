@@ -428,6 +428,10 @@ void MvWorkspace::KeyAllSliders()
                 keyed.PushBack(MvName(name->GetData()));
     }
     Execute(MvString("execBatch -editedcurves"));
+    // The sliders evaluated the face as they committed, before the batch
+    // changed the keys; the refresh below shows what the instance holds.
+    if (m_controller)
+        m_controller->EvaluateAtCurrentTime();
 
     MvWorkspaceManager::Get().NotifyValuesChanged();
     MvSessionProxy::Refresh();

@@ -400,6 +400,22 @@ TEST_F(WorkspaceInteraction, KeyAllSlidersKeysEachNodeOnceInOneBatch)
     EXPECT_TRUE(engine.lines.empty());
 }
 
+TEST_F(WorkspaceInteraction, KeyAllSlidersShowsTheFaceAsTheNewKeysMakeIt)
+{
+    // A's key of 0.4 at 0.5 s is keyed again unchanged, so it goes; the
+    // curve is then 0 there. The keys change only when the batch runs, after
+    // every slider has committed, so the face is evaluated after it.
+    MvWorkspaceElementSlider& slider = Add("A", "");
+    ASSERT_FLOAT_EQ(slider.GetXFraction(), 0.4f);
+    workspace.KeyAllSliders();
+    ASSERT_EQ(Talk()->GetAnimCurve(0).GetNumKeys(), 2u);
+    float value = -1.0f;
+    ASSERT_TRUE(MvSessionProxy::GetFaceGraphNodeValue(MvName("A"), value));
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    workspace.UpdateSliderValues();
+    EXPECT_FLOAT_EQ(slider.GetXFraction(), 0.0f);
+}
+
 TEST_F(WorkspaceInteraction, AClickSelectsTheSlidersCurvesOutsideTheAutoWorkspace)
 {
     workspace.SetOptions(false, true);
