@@ -113,9 +113,11 @@ void MvScrollBar::SetThumbPosition(int position)
 
 void MvScrollBar::Announce(int change)
 {
-    // Drawn before the listeners scroll their content.
+    // Drawn in the same frame as the content its listeners scroll. Updating
+    // the bar at once would paint all the damage of its top-level window,
+    // here the listener's content half way through a change (a log view
+    // drew an earlier line where the new one was).
     Refresh(false);
-    Update();
     wxScrollEvent event(wxEVT_SCROLL_CHANGED, GetId(), change, GetOrientation());
     event.SetEventObject(this);
     GetEventHandler()->ProcessEvent(event);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "ui/controls/MvLogView.h"
 #include "ui/controls/MvPluginLogView.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/controls/testing/MvScreenshot.h"
 
 using namespace KelbruEnt::Mien;
 
@@ -139,6 +141,36 @@ TEST_F(LogViewWindow, TheBarPutsItsLineAtTheTopOfTheText)
         view->GetScrollBar()->SetThumbPosition(line);
         settle();
         EXPECT_EQ(topLine(), line);
+    }
+}
+
+// A failed command prints its reason and its failure at once: with the view
+// at its end, the picture on the screen must be the text's, not an earlier
+// line scrolled up into the place of the new one.
+TEST_F(LogViewWindow, LinesAppendedTogetherAtTheEndAreDrawnAsTheTextHoldsThem)
+{
+    MvLogView* view = new MvLogView(frame, "/logs/run-log.txt", false);
+    frame->SetClientSize(400, 200);
+    frame->Layout();
+    MvSettleEvents(10);
+    for (int i = 0; i < 100; ++i)
+        view->AppendText(wxString::Format("line %d", i));
+    MvSettleEvents(10);
+    for (const int together : {2, 3})
+    {
+        SCOPED_TRACE(together);
+        for (int i = 0; i < together; ++i)
+            view->AppendText(wxString::Format("appended %d of %d", i + 1, together));
+        MvSettleEvents(10);
+        const wxImage shown = MvCaptureShownWindow(*view->GetTextCtrl());
+        // Shown again, the text is drawn afresh from what it holds.
+        view->Hide();
+        MvSettleEvents(5);
+        view->Show();
+        MvSettleEvents(10);
+        const wxImage fresh = MvCaptureShownWindow(*view->GetTextCtrl());
+        ASSERT_EQ(shown.GetSize(), fresh.GetSize());
+        EXPECT_EQ(0, memcmp(shown.GetData(), fresh.GetData(), shown.GetWidth() * shown.GetHeight() * 3));
     }
 }
 
