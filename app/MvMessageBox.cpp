@@ -64,9 +64,10 @@ std::string MvGetSingleChoice(const std::string& message, const std::string& cap
 }
 
 std::vector<std::string> MvGetMultipleChoices(const std::string& message, const std::string& caption,
-                                              const std::vector<std::string>& choices)
+                                              const std::vector<std::string>& choices,
+                                              const std::vector<int>& preselected)
 {
-    return StudioPrompts().GetMultipleChoices(message, caption, choices);
+    return StudioPrompts().GetMultipleChoices(message, caption, choices, preselected);
 }
 
 void MvBell()

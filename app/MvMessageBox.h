@@ -57,8 +57,10 @@ std::string MvFileSelector(const std::string& message, const std::string& defaul
                            int x = -1, int y = -1);
 std::string MvGetSingleChoice(const std::string& message, const std::string& caption,
                               const std::vector<std::string>& choices);
+// The dialog opens with the preselected indexes ticked.
 std::vector<std::string> MvGetMultipleChoices(const std::string& message, const std::string& caption,
-                                              const std::vector<std::string>& choices);
+                                              const std::vector<std::string>& choices,
+                                              const std::vector<int>& preselected = {});
 void MvBell();
 std::string MvSelectAudioFile();
 std::string MvSelectAudioFolder();

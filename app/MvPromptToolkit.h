@@ -30,8 +30,9 @@ public:
                                      const std::string& wildcard, int32_t flags, int x, int y) = 0;
     virtual std::string GetSingleChoice(const std::string& message, const std::string& caption,
                                         const std::vector<std::string>& choices) = 0;
-    // The ticked indexes in the dialog's order; the count, or -1 when
-    // cancelled (the selection may then hold the ticks of before).
+    // Opens with the indexes in selections ticked; answers the ticked
+    // indexes in the dialog's order and their count, or -1 when cancelled
+    // (the selection may then hold the ticks of before).
     virtual int GetMultipleChoices(std::vector<int>& selections, const std::string& message,
                                    const std::string& caption, const std::vector<std::string>& choices) = 0;
     // An open-file dialog and a folder dialog; empty unless ended with OK.

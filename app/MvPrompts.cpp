@@ -65,9 +65,10 @@ std::string MvPrompts::GetSingleChoice(const std::string& message, const std::st
 }
 
 std::vector<std::string> MvPrompts::GetMultipleChoices(const std::string& message, const std::string& caption,
-                                                       const std::vector<std::string>& choices)
+                                                       const std::vector<std::string>& choices,
+                                                       const std::vector<int>& preselected)
 {
-    std::vector<int> selections;
+    std::vector<int> selections = preselected;
     {
         MvStayOnTopSuspended suspended(m_stayOnTop);
         // A cancelled dialog may still report what was ticked before.

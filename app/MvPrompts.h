@@ -43,9 +43,11 @@ public:
                              const std::string& wildcard, int32_t flags, int x = -1, int y = -1);
     std::string GetSingleChoice(const std::string& message, const std::string& caption,
                                 const std::vector<std::string>& choices);
-    // The chosen strings in the dialog's order; empty when cancelled.
+    // The chosen strings in the dialog's order; empty when cancelled. The
+    // dialog opens with the preselected indexes ticked.
     std::vector<std::string> GetMultipleChoices(const std::string& message, const std::string& caption,
-                                                const std::vector<std::string>& choices);
+                                                const std::vector<std::string>& choices,
+                                                const std::vector<int>& preselected = {});
     void Bell();
     // The audio pickers start in the user's audio folder.
     std::string SelectAudioFile();

@@ -154,7 +154,10 @@ std::string MvWxPromptToolkit::GetSingleChoice(const std::string& message, const
 int MvWxPromptToolkit::GetMultipleChoices(std::vector<int>& selections, const std::string& message,
                                           const std::string& caption, const std::vector<std::string>& choices)
 {
+    // The toolkit's call opens with the ticks it is given.
     wxArrayInt ticked;
+    for (int index : selections)
+        ticked.Add(index);
     const int count = wxGetSelectedChoices(ticked, Wide(message), Wide(caption), WideList(choices), nullptr,
                                            wxDefaultCoord, wxDefaultCoord, true, kChoiceWidth, kChoiceHeight);
     selections.assign(ticked.begin(), ticked.end());

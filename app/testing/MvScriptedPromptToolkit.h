@@ -50,6 +50,7 @@ public:
                            const std::vector<std::string>&) override
     {
         calls.push_back("multiple " + message);
+        preselected = selections;
         selections = ticked;
         return multipleResult;
     }
@@ -68,6 +69,8 @@ public:
     int32_t answer = Mien::MBR_Yes;
     std::string text = "typed";
     std::vector<int> ticked;
+    // What the last multiple-choice dialog opened with ticked.
+    std::vector<int> preselected;
     int multipleResult = 0;
     std::vector<std::string> calls;
 };

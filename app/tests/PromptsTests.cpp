@@ -207,8 +207,12 @@ TEST_F(PromptsTest, MultipleChoicesInTheDialogsOrderAndNothingWhenCancelled)
     toolkit.ticked = {1, 7, -3};
     toolkit.multipleResult = 3;
     EXPECT_EQ(prompts.GetMultipleChoices("m", "c", {"a", "b"}), (std::vector<std::string>{"b"}));
-    EXPECT_EQ(suspension.suspended, 3);
-    EXPECT_EQ(suspension.restored, 3);
+    EXPECT_TRUE(toolkit.preselected.empty());
+    // The ticks the dialog opens with reach the toolkit.
+    EXPECT_EQ(prompts.GetMultipleChoices("m", "c", {"a", "b", "c"}, {0, 2}), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(toolkit.preselected, (std::vector<int>{0, 2}));
+    EXPECT_EQ(suspension.suspended, 4);
+    EXPECT_EQ(suspension.restored, 4);
 }
 
 TEST_F(PromptsTest, TheAudioFilePickerStartsInTheAudioFolderWithEveryFormat)

@@ -18,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -190,6 +191,19 @@ TEST_F(WindowedPromptsTest, ScriptsPromptsAreAnsweredInWindows)
         EXPECT_EQ(Eval(prompt.expression), prompt.result) << prompt.expression;
         EXPECT_EQ(answerer.Wait(), 0) << prompt.title << ": the window never showed";
     }
+}
+
+// A multiple-choice dialog opens with the preselected rows ticked, so OK at
+// once takes them (the toolkit's call ticks only what it is given).
+TEST_F(WindowedPromptsTest, PreselectedChoicesAreTickedWhenTheDialogOpens)
+{
+    std::vector<std::string> chosen;
+    WindowAnswerer answerer("Choose items to synch", "Return");
+    ASSERT_TRUE(answerer.Started());
+    chosen = MvGetMultipleChoices("Highlight the items to which to synch.", "Choose items to synch",
+                                  {"Face Graph", "Mapping", "Node Groups"}, {0, 2});
+    EXPECT_EQ(answerer.Wait(), 0) << "the window never showed";
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Face Graph", "Node Groups"}));
 }
 
 // In command-line mode the question is refused before any window opens.

@@ -368,10 +368,15 @@ bool MvRunSyncToTemplate(const MvMainWindowCommandState& state, const MvMainWind
         {"Face Graph", "-facegraph"}, {"Mapping", "-mapping"},     {"Node Groups", "-nodegroups"},
         {"Cameras", "-cameras"},      {"Workspaces", "-workspaces"}, {"Color Map", "-colormap"}};
     std::vector<std::string> names;
+    std::vector<int> every;
     for (const auto& item : items)
+    {
+        every.push_back(static_cast<int>(names.size()));
         names.push_back(item.first);
+    }
+    // Every part is offered ticked: a sync usually takes all of them.
     const std::vector<std::string> chosen =
-        MvGetMultipleChoices("Highlight the items to which to synch.", "Choose items to synch", names);
+        MvGetMultipleChoices("Highlight the items to which to synch.", "Choose items to synch", names, every);
     if (chosen.empty())
         return false;
     LineBuilder line("template -sync -file");

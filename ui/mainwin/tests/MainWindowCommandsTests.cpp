@@ -449,6 +449,8 @@ TEST_F(MainWindowCommandsTest, SyncToTemplateSendsAllOrTheChosenFlagsInListOrder
         prompts.multipleResult = static_cast<int>(c.ticked.size());
         EXPECT_EQ(MvRunSyncToTemplate(state, host), c.line != nullptr);
         EXPECT_EQ(engine.lines, c.line ? Lines{c.line} : Lines{});
+        // The six parts are offered all ticked.
+        EXPECT_EQ(prompts.preselected, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     }
 }
 
