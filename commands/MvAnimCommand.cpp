@@ -1,7 +1,12 @@
 #include "commands/MvAnimCommand.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "analysis/audio/MvAudioFile.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "session/MvClientSpecRootPath.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyAnimEdits.h"
@@ -20,6 +25,18 @@ MvAnim* FindAnim(const MvString& group, const MvString& name)
 {
     MvAnim* anim = nullptr;
     return MvSessionProxy::GetAnim(MvName(group), MvName(name), anim) ? anim : nullptr;
+}
+
+// A file that is there but holds no audio the studio can read: pointing the
+// animation at it would lose its sound while the command said it succeeded.
+// A path with no file behind it is left to the audio-path repair.
+bool IsUnreadableAudio(const MvString& fullPath)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(fullPath.GetData(), error))
+        return false;
+    MvAudioFile file(fullPath);
+    return !file.Load();
 }
 
 }  // namespace
@@ -137,6 +154,12 @@ MvCommandResult MvAnimCommand::Execute(const MvCommandArgList& args)
         m_removeAudio = args.HasArg(MvString("-removeaudio"));
         if (static_cast<int>(hasNewAudio) + static_cast<int>(m_removeAudio) != 1)
             return Fail(MvString("Must specify either -newaudio or -removeaudio when using -changeaudio."));
+        if (hasNewAudio)
+        {
+            const MvString fullPath = MvAbsoluteFromClientSpecRoot(m_newAudioPath);
+            if (IsUnreadableAudio(fullPath))
+                return Fail(fullPath + " is not in the correct format!");
+        }
         const MvAnim* anim = FindAnim(m_group, m_name);
         if (anim && anim->GetEditorOnlyData())
         {

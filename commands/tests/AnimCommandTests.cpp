@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <fstream>
 
+#include "analysis/audio/MvAudioFile.h"
 #include "commands/tests/CommandsTesting.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "session/MvSessionHost.h"
@@ -15,6 +17,19 @@ MvAnim* Anim(const char* group, const char* name)
 {
     MvAnim* anim = nullptr;
     return MvSessionProxy::GetAnim(MvName(group), MvName(name), anim) ? anim : nullptr;
+}
+
+// A short mono 16-bit WAV of silence.
+void WriteRecording(const std::string& path)
+{
+    constexpr int kFrames = 1600;
+    MvAudioFile file;
+    file.SetBitsPerSample(16);
+    file.SetSampleRate(16000);
+    file.SetNumChannels(1);
+    file.SetNumFrames(kFrames);
+    file.SetData(new uint8_t[kFrames * 2]());
+    ASSERT_TRUE(file.Save(MvString(path.c_str())));
 }
 
 TEST_F(AnimCommand, RefusesBadModeAndArgumentCombinations)
@@ -171,6 +186,38 @@ TEST_F(AnimCommand, ChangingTheAnalysisActorEmptiesTakeAndTemplateUntilUndo)
     EXPECT_EQ(data.GetAnalysisEventTake().GetNumEvents(), 1u);
 }
 
+// A file that is there but is no audio the studio reads is refused before
+// anything changes: the animation keeps its sound and nothing is undoable.
+TEST_F(AnimCommand, ChangingTheAudioToAFileThatIsNoAudioIsRefused)
+{
+    MakeActor();
+    const std::string old = temp.File("old.wav");
+    WriteRecording(old);
+    ASSERT_TRUE(MvSessionProxy::SetAnimAudioPath(Anim("Default", "talk"), MvString(old.c_str())));
+    std::filesystem::create_directories(temp.File("folder.wav"));
+    std::ofstream(temp.File("empty.wav"));
+    std::ofstream(temp.File("text.wav")) << "<?xml version=\"1.0\"?>\n<actor name=\"x\"/>\n";
+    std::ofstream(temp.File("header.wav")) << "RIFF\x24\x00\x00\x00WAVEjunk";
+    for (const char* name : {"folder.wav", "empty.wav", "text.wav", "header.wav"})
+    {
+        const std::string path = temp.File(name);
+        EXPECT_EQ(Run("anim -changeaudio -group \"Default\" -name \"talk\" -newaudio \"" + path + "\" -tryupdateall"),
+                  MvCommandResult::Failure)
+            << name;
+        EXPECT_TRUE(Printed(path + " is not in the correct format!")) << name;
+        EXPECT_EQ(Anim("Default", "talk")->GetEditorOnlyData()->GetAudioPathFull(), MvString(old.c_str())) << name;
+        EXPECT_FALSE(MvVM::CanUndo()) << name;
+    }
+    // A readable recording is taken, and undone.
+    const std::string next = temp.File("next.wav");
+    WriteRecording(next);
+    ASSERT_EQ(Run("anim -changeaudio -group \"Default\" -name \"talk\" -newaudio \"" + next + "\""),
+              MvCommandResult::Success);
+    EXPECT_EQ(Anim("Default", "talk")->GetEditorOnlyData()->GetAudioPathFull(), MvString(next.c_str()));
+    ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+    EXPECT_EQ(Anim("Default", "talk")->GetEditorOnlyData()->GetAudioPathFull(), MvString(old.c_str()));
+}
+
 // A host with a main window that answers every question with Yes and
 // counts them.
 class YesHost : public MvSessionHost
@@ -212,7 +259,7 @@ protected:
         for (const char* name : {"talk", "a1", "a2", "a3"})
         {
             const std::string file = std::string(name) + ".wav";
-            std::ofstream(newDir + file) << "RIFF";
+            WriteRecording(newDir + file);
             ASSERT_TRUE(MvSessionProxy::SetAnimAudioPath(Anim("Default", name), MvString((oldDir + file).c_str())));
         }
     }
