@@ -168,6 +168,7 @@ void MvWorkspaceToolbar::UpdateEnabling()
 void MvWorkspaceToolbar::RefillChoice()
 {
     const int selection = m_choice->GetSelection();
+    const wxString shown = selection > 0 ? m_choice->GetString(static_cast<unsigned>(selection)) : wxString();
     m_choice->Freeze();
     m_choice->Clear();
     if (m_actor)
@@ -175,7 +176,13 @@ void MvWorkspaceToolbar::RefillChoice()
             m_choice->Append(wxString::FromUTF8(row));
     m_choice->Thaw();
     const int count = static_cast<int>(m_choice->GetCount());
-    if (count > 0)
+    // Rows move under the shown workspace when another one comes first (the
+    // automatic one) or goes (from another viewport): it stays shown. Only
+    // when it has gone itself does its row's index decide.
+    const int kept = shown.empty() ? wxNOT_FOUND : m_choice->FindString(shown, true);
+    if (kept != wxNOT_FOUND)
+        m_choice->SetSelection(kept);
+    else if (count > 0)
         m_choice->SetSelection(selection < 0 || selection >= count ? 0 : selection);
     ApplySelection();
 }
@@ -190,6 +197,14 @@ void MvWorkspaceToolbar::ApplySelection()
             const int row = m_choice->FindString(wxString::FromUTF8(applied), true);
             if (row != wxNOT_FOUND)
                 m_choice->SetSelection(row);
+            else if (m_choice->GetCount() > 0)
+            {
+                // The view kept a workspace that has left the list (it was
+                // removed under it): it shows none, and so does the choice.
+                m_choice->SetSelection(0);
+                std::string none;
+                m_handler(SelectedText(), none);
+            }
         }
     }
     // A choice of "<No Workspace>" leaves nothing to act on.

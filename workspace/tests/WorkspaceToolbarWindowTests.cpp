@@ -131,6 +131,26 @@ TEST_F(WorkspaceToolbarWindow, TheOwnersHandlerDecidesWhatIsShown)
     EXPECT_EQ(asked.back(), "<No Workspace>");
 }
 
+TEST_F(WorkspaceToolbarWindow, ARefusalNamingNoRowShowsNoWorkspace)
+{
+    // The view refuses and answers with the workspace it showed, which has
+    // gone from the list: it shows none, and so does the choice.
+    Add("Face");
+    Add("Brows");
+    Lines asked;
+    toolbar->SetSelectionCallback([&asked](const std::string& requested, std::string& applied) {
+        asked.push_back(requested);
+        if (requested != "Brows")
+            return true;
+        applied = "Lips";
+        return false;
+    });
+    Choose("Brows");
+    EXPECT_EQ(Selected(), "<No Workspace>");
+    EXPECT_EQ(asked, (Lines{"Brows", "<No Workspace>"}));
+    EXPECT_FALSE(toolbar->GetControl(MvWorkspaceToolbarCopy)->IsEnabled());
+}
+
 TEST_F(WorkspaceToolbarWindow, NewAndCopyAskForANameAndRefuseBadOnes)
 {
     MvScriptedPromptToolkit prompts;
@@ -211,6 +231,28 @@ TEST_F(WorkspaceToolbarWindow, DeleteAsksFirstAndTheChoiceKeepsItsRow)
     toolbar->OnDeleteWorkspace();
     EXPECT_EQ(Selected(), "<No Workspace>");
     EXPECT_TRUE(TakeLines().empty());
+}
+
+TEST_F(WorkspaceToolbarWindow, AWorkspaceAddedOrRemovedElsewhereLeavesTheShownOneShown)
+{
+    // The automatic workspace goes first and another viewport removes
+    // workspaces: the rows move under the shown one, which stays shown.
+    Add("Face");
+    Add("Lips");
+    Lines asked;
+    toolbar->SetSelectionCallback([&asked](const std::string& requested, std::string&) {
+        asked.push_back(requested);
+        return true;
+    });
+    Choose("Lips");
+    Add(kMvAutoWorkspaceName);
+    EXPECT_EQ(Selected(), "Lips");
+    ASSERT_TRUE(MvWorkspaceManager::Get().RemoveWorkspace(MvName("Face")));
+    EXPECT_EQ(Selected(), "Lips");
+    ASSERT_TRUE(MvWorkspaceManager::Get().RemoveWorkspace(MvName(kMvAutoWorkspaceName)));
+    EXPECT_EQ(Selected(), "Lips");
+    EXPECT_EQ(toolbar->GetRows(), (Lines{"<No Workspace>", "Lips"}));
+    EXPECT_EQ(asked, Lines(4, "Lips"));
 }
 
 TEST_F(WorkspaceToolbarWindow, TheKeyButtonsAndTheLabelsToggleActOnTheShownWorkspace)
