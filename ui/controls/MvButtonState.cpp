@@ -123,4 +123,15 @@ MvButtonLayout MvLayoutButtonContent(MvButtonVariant variant, const wxRect& clie
     return layout;
 }
 
+int MvLeastButtonWidthForLabel(MvButtonVariant variant, int labelWidth, size_t labelLength, bool hasIcon,
+                               int enabledIconWidth)
+{
+    if (!hasIcon || labelLength < 6)
+        return 0;
+    const bool drop = variant == MvButtonVariant::Drop;
+    const int iconMargin = drop ? 1 : 3;
+    const int labelLeft = enabledIconWidth + (drop ? 4 : 8);
+    return labelLeft + labelWidth + iconMargin + (drop ? MvButtonState::kDropZoneWidth : 0);
+}
+
 MV_NAMESPACE_END

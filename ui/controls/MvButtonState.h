@@ -134,4 +134,10 @@ private:
 MvButtonLayout MvLayoutButtonContent(MvButtonVariant variant, const wxRect& client, const wxSize& labelExtent,
                                      size_t labelLength, bool hasIcon, const wxSize& iconSize, int enabledIconWidth);
 
+// The least client width at which that layout shows a label drawn beside
+// its icon whole, with the icon's margin after it; 0 when the label is not
+// drawn beside an icon (a toolbar's pixel width then stands).
+int MvLeastButtonWidthForLabel(MvButtonVariant variant, int labelWidth, size_t labelLength, bool hasIcon,
+                               int enabledIconWidth);
+
 MV_NAMESPACE_END

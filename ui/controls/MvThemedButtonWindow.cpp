@@ -101,6 +101,15 @@ void MvThemedButtonWindow::StoreIcon(const wxIcon& icon, bool disabled, bool rep
         Refresh();
 }
 
+int MvThemedButtonWindow::LeastWidthForLabel() const
+{
+    int width = 0;
+    int height = 0;
+    GetTextExtent(m_label, &width, &height, nullptr, nullptr, &m_colours.font);
+    return MvLeastButtonWidthForLabel(m_state.GetVariant(), width, m_label.length(),
+                                      m_icon.IsOk() || m_disabledIcon.IsOk(), m_icon.IsOk() ? m_icon.GetWidth() : 0);
+}
+
 void MvThemedButtonWindow::PaintTo(wxDC& dc)
 {
     MvButtonPaint paint;

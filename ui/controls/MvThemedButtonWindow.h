@@ -36,6 +36,9 @@ public:
     const wxIcon& GetDisabledIcon() const { return m_disabledIcon; }
     const MvButtonState& GetState() const { return m_state; }
 
+    // The least width that shows its label whole beside its icon in its
+    // font, or 0 when the label is not drawn beside an icon.
+    int LeastWidthForLabel() const;
     // Paints the button as its paint handler does, into any DC of the
     // client size.
     void PaintTo(wxDC& dc);

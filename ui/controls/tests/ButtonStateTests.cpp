@@ -219,4 +219,27 @@ TEST(ButtonLayout, FiveCharactersShowTheIconAloneAndSixBoth)
     EXPECT_EQ(layout.label, wxPoint((89 - 0) / 2 - 20, 23 / 2 - 6)) << "centred against right - 10";
 }
 
+// A label drawn beside its icon needs a width its toolbar's pixels may not
+// give in this font: at the least width the label ends with the icon's
+// margin to spare before the edge (or the drop zone).
+TEST(ButtonLayout, TheLeastWidthForALabelBesideItsIconShowsItWhole)
+{
+    struct Case
+    {
+        V variant;
+        int labelWidth;
+        int margin;
+    };
+    for (const Case& c : {Case{V::Push, 90, 3}, Case{V::Push, 13, 3}, Case{V::Drop, 60, 1 + 10}})
+    {
+        const int least = MvLeastButtonWidthForLabel(c.variant, c.labelWidth, 13, true, 16);
+        const MvButtonLayout layout =
+            MvLayoutButtonContent(c.variant, wxRect(0, 0, least, 20), wxSize(c.labelWidth, 13), 13, true, wxSize(16, 16), 16);
+        ASSERT_TRUE(layout.drawLabel);
+        EXPECT_EQ(layout.label.x + c.labelWidth + c.margin, least) << c.labelWidth;
+    }
+    EXPECT_EQ(MvLeastButtonWidthForLabel(V::Push, 90, 5, true, 16), 0) << "five characters show the icon alone";
+    EXPECT_EQ(MvLeastButtonWidthForLabel(V::Push, 90, 13, false, 0), 0) << "a label alone is centred";
+}
+
 }  // namespace

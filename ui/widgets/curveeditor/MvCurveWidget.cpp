@@ -1,5 +1,6 @@
 #include "ui/widgets/curveeditor/MvCurveWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/accel.h>
@@ -169,6 +170,10 @@ void MvCurveWidget::BuildToolbar()
         auto* button = new MvButton(this, entry.id, entry.label, wxDefaultPosition, wxSize(entry.width, 20));
         button->SetToolTip(entry.tooltip);
         MvLoadButtonIcons(button, entry.icon, 16);
+        // The label's width depends on the font this desktop gives.
+        const wxSize size(std::max(entry.width, button->LeastWidthForLabel()), 20);
+        button->SetMinSize(size);
+        button->SetSize(size);
         if (entry.toggle)
         {
             button->MakeToggle();

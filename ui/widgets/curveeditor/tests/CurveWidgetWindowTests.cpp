@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstring>
 
@@ -180,7 +182,8 @@ TEST_F(CurveWidgetWindowTest, ToolbarButtonsAndKeyFields)
         MvButton* button = widget->GetButton(c.id);
         ASSERT_NE(button, nullptr) << c.id;
         EXPECT_EQ(button->GetToolTipText(), c.tooltip);
-        EXPECT_EQ(button->GetSize(), wxSize(c.width, 20)) << c.id;
+        // At least the toolbar's width, and wide enough for its label in this font.
+        EXPECT_EQ(button->GetSize(), wxSize(std::max(c.width, button->LeastWidthForLabel()), 20)) << c.id;
         EXPECT_GT(button->GetPosition().x, lastX) << c.id;  // in toolbar order
         EXPECT_LT(button->GetRect().GetBottom(), 27) << c.id;
         lastX = button->GetPosition().x;
