@@ -202,4 +202,22 @@ void MvScrolledWindow::OnMouse(wxMouseEvent& event)
     event.Skip();
 }
 
+bool MvScrolledWindow::Enable(bool enable)
+{
+    // The toolkit gives the keyboard of a window being disabled to no
+    // window, where none of the main window's accelerators answers (Ctrl+Z
+    // after a command that deselects and reselects the animation, which
+    // disables the studio's lists for that moment).
+    if (!enable && HasFocus())
+        m_takeFocusBack = true;
+    const bool changed = wxPanel::Enable(enable);
+    if (enable && m_takeFocusBack)
+    {
+        m_takeFocusBack = false;
+        if (!wxWindow::FindFocus() && IsShownOnScreen())
+            SetFocus();
+    }
+    return changed;
+}
+
 MV_NAMESPACE_END

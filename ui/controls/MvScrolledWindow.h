@@ -53,6 +53,9 @@ public:
     // One mouse event as the handler passes it: the drag beyond the view
     // and the wheel scroll vertically.
     void HandleMouse(const wxMouseEvent& event);
+    // Disabled while it has the keyboard, the window takes the keyboard
+    // back when it is enabled again and no other window took it meanwhile.
+    bool Enable(bool enable = true) override;
 
 private:
     void OnMouse(wxMouseEvent& event);
@@ -63,6 +66,7 @@ private:
     MvScrollBar* m_horizontal = nullptr;
     wxWindow* m_corner = nullptr;
     wxSize m_virtualSize;
+    bool m_takeFocusBack = false;
 
     wxDECLARE_DYNAMIC_CLASS(MvScrolledWindow);
 };

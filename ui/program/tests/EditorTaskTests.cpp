@@ -334,6 +334,29 @@ TEST_F(EditorTask, UndoesACurveKeyDragToExactlyWhereTheKeyWas)
     QuitCleanly();
 }
 
+// A command that deselects and reselects the animation for a moment (a
+// curve's smoothing) disables the curve list under the keyboard; the
+// toolkit gave the keyboard to no window, and Ctrl+Z did nothing.
+TEST_F(EditorTask, KeepsTheKeyboardInTheCurveListThroughASmoothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Command("select -type \"animgroup\" -names \"Greetings\"");
+    Command("select -type \"anim\" -names \"Wave\"");
+    studio.FocusMainWindow();
+    const MvScreenRect list = studio.ScreenRect("wx.FindWindowById(6102)");
+    ASSERT_FALSE(list.Empty());
+    studio.MarkLog();
+    studio.Click({list.x + 30, list.y + 8});
+    ASSERT_TRUE(studio.WaitForLog("select -type \"curve\"")) << studio.LogSinceMark();
+    ASSERT_EQ(studio.Python("wx.Window.FindFocus() is wx.FindWindowById(6102)"), "True");
+    Command("smooth -animpath \"Greetings/Wave\" -curves \"open\" -p0val 0.08 -p0slope 0 -p1val 1 -p1slope 0 "
+            "-p2val 0.08 -p2slope 0 -length 0.25");
+    studio.MarkLog();
+    studio.Key("ctrl+z");
+    EXPECT_TRUE(studio.WaitForLog("undo smooth")) << studio.LogSinceMark();
+    QuitCleanly();
+}
+
 TEST_F(EditorTask, CreatesAnAnimationFromARecordingAndItsTranscriptWithTheWizard)
 {
     // A recording of its own, and an analysis actor in the user's folder
