@@ -45,6 +45,9 @@ public:
     virtual void DumpPythonState() {}
     // Called after every command line whose arguments were accepted.
     virtual void UpdateMainWindow() {}
+    // Called just before the undo and redo stacks are emptied, while the
+    // history still shows what was done.
+    virtual void UndoHistoryFlushing() {}
 
     // The syntax and factory of a studio command that a layer above the
     // console owns (asked at start-up, in registration order); false while

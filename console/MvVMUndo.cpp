@@ -102,6 +102,7 @@ bool CanRedo() { return !MvVMState::Get().redoStack.IsEmpty(); }
 void FlushUndoRedo()
 {
     MvVMState& vm = MvVMState::Get();
+    vm.hooks->UndoHistoryFlushing();
     DestroyAll(vm.undoStack);
     DestroyAll(vm.redoStack);
     vm.undoSerials.Clear();

@@ -11,6 +11,12 @@ void MvSessionVMHooks::UpdateMainWindow()
     MvSessionProxy::UpdateMainWindow();
 }
 
+void MvSessionVMHooks::UndoHistoryFlushing()
+{
+    if (MvStudioSession* session = MvSessionProxy::GetSession())
+        session->KeepChangesAcrossHistoryFlush();
+}
+
 void MvSessionVMHooks::SetNoActorDataChangedMessages(bool hold)
 {
     MvSessionProxy::SetNoActorDataChangedMessages(hold);

@@ -13,6 +13,7 @@ class MvSessionVMHooks : public MvVMHooks
 {
 public:
     void UpdateMainWindow() override;
+    void UndoHistoryFlushing() override;
     void SetNoActorDataChangedMessages(bool hold) override;
     void ActorInternalDataChanged(uint32_t flags) override;
     void SetNoRefreshMessages(bool hold) override;

@@ -166,6 +166,13 @@ bool MvStudioSession::IsModified() const
     return mark != m_savedMark;
 }
 
+void MvStudioSession::KeepChangesAcrossHistoryFlush()
+{
+    // The flag alone: the title already shows the change.
+    if (!m_modified && m_actor && IsModified())
+        m_modified = true;
+}
+
 void MvStudioSession::ClearModified()
 {
     m_modified = false;

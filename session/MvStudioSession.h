@@ -98,6 +98,10 @@ public:
     bool IsModified() const;
     bool GetModifiedFlag() const { return m_modified; }
     void SetModified(bool modified);
+    // The undo history is about to be emptied: changes it holds since the
+    // actor matched its file stay unsaved changes (an emptied history
+    // alone reads as none).
+    void KeepChangesAcrossHistoryFlush();
     void SetPromptToSave(bool prompt) { m_promptToSave = prompt; }
     bool SendAnalysisActorTake(MvAnim* anim, float timeMin, float timeMax);
     bool CloseMainWindow() { return m_host->CloseMainWindow(); }

@@ -1,4 +1,5 @@
 #include "commands/tests/CommandsTesting.h"
+#include "session/MvSessionVMHooks.h"
 
 namespace MvTesting {
 namespace {
@@ -63,6 +64,47 @@ TEST_F(AnimSetCommands, RefusalsLeaveTheHistoryAlone)
     EXPECT_TRUE(Printed("-to must be specified!"));
     EXPECT_EQ(Run("animset -unmount \"NotMounted\""), MvCommandResult::Failure);
     EXPECT_EQ(MvVM::GetUndoStackDepth(), 1u);
+}
+
+// The studio's engine hooks, with the session's part: a flushed history
+// tells the session first.
+class AnimSetSessionHooks : public AnimSetCommands
+{
+protected:
+    void SetUp() override
+    {
+        AnimSetCommands::SetUp();
+        MvVM::SetHooks(new MvSessionVMHooks);
+    }
+};
+
+// An edit kept only on the undo history is still an unsaved change after a
+// line that empties the history (close and quit ask about it); a saved
+// actor stays saved.
+TEST_F(AnimSetSessionHooks, UnsavedChangesOutliveTheFlushedHistory)
+{
+    const std::string set = MakeSetFile();
+    const std::string saved = temp.File("Other.movara");
+    const std::string lines[] = {
+        "animset -export \"Default\" -to \"" + temp.File("default.animset") + "\"",
+        "animset -mount \"" + set + "\"",
+        "flushundo",
+    };
+    for (const std::string& line : lines)
+    {
+        ASSERT_EQ(Run("saveactor -file \"" + saved + "\""), MvCommandResult::Success);
+        MvUnmountAllAnimSets();
+        ASSERT_FALSE(session->IsModified()) << line;
+        ASSERT_EQ(Run("map -set -phoneme \"AA\" -track \"open\" -value 0.5"), MvCommandResult::Success);
+        ASSERT_TRUE(session->IsModified()) << line;
+        ASSERT_EQ(Run(line), MvCommandResult::Success) << line;
+        EXPECT_FALSE(MvVM::CanUndo()) << line;
+        EXPECT_TRUE(session->IsModified()) << line;
+    }
+    ASSERT_EQ(Run("saveactor -file \"" + saved + "\""), MvCommandResult::Success);
+    ASSERT_EQ(Run("animset -export \"Default\" -to \"" + temp.File("default.animset") + "\""),
+              MvCommandResult::Success);
+    EXPECT_FALSE(session->IsModified());
 }
 
 }  // namespace

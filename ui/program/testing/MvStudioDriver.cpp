@@ -594,6 +594,11 @@ void MvStudioDriver::Key(const std::string& keys)
 void MvStudioDriver::Type(const std::string& text)
 {
     FocusMainWindow();
+    TypeToFocus(text);
+}
+
+void MvStudioDriver::TypeToFocus(const std::string& text)
+{
     std::string quoted = "'";
     for (char c : text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -139,6 +139,8 @@ public:
     // The keys alone, to whichever window holds the X input focus, as a
     // keyboard sends them: a click is what gave it the focus, or nothing.
     void KeyToFocus(const std::string& keys);
+    // The text typed so, into a dialog given the focus before.
+    void TypeToFocus(const std::string& text);
 
     // The studio log of the run (the newest one), as ASCII.
     std::string Log() const;

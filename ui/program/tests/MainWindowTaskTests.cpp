@@ -2,10 +2,13 @@
 // windowed studio: the tool bars answer the mouse, a dialog opened from a
 // menu takes clicks, an added viewport draws, the title says what the
 // actor is after a load, an edit and a save, the Tools menu opens the
-// face graph's options, and a log page first shown reaches its last line.
+// face graph's options, a log page first shown reaches its last line, an
+// exported animation set keeps the edits unsaved and Sync to Template takes
+// every part it offers.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +21,51 @@ using MvTesting::MvStudioDriver;
 
 class MainWindowTask : public MvTesting::MvStudioTask
 {
+protected:
+    // The studio's visible X window of that title (a box, the toolkit's
+    // file chooser: no wx window Python can list); empty when none came.
+    std::string WindowTitled(const std::string& title, int limitSeconds = 60)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+        while (std::chrono::steady_clock::now() < end && studio.Running())
+        {
+            for (const std::string& window : studio.VisibleWindows())
+                if (studio.WindowTitle(window) == title)
+                    return window;
+            studio.Python("1");
+        }
+        return {};
+    }
+    // Answers the box of that title with the keys.
+    void Answer(const std::string& title, const std::string& keys)
+    {
+        const std::string window = WindowTitled(title);
+        ASSERT_FALSE(window.empty()) << "no window " << title;
+        studio.KeyInWindow(window, keys);
+    }
+    // Types the path into the file chooser of that title and takes it.
+    // The chooser passes over a Return while it still reads the typed
+    // path's folder, so Return goes to it until it has gone.
+    void ChooseFile(const std::string& title, const std::string& path)
+    {
+        const std::string window = WindowTitled(title);
+        ASSERT_FALSE(window.empty()) << "no window " << title;
+        studio.KeyInWindow(window, "ctrl+a");
+        studio.TypeToFocus(path);
+        for (int tries = 0; tries < 100 && Shown(window); ++tries)
+        {
+            studio.KeyInWindow(window, "Return");
+            studio.Python("1");
+        }
+        ASSERT_FALSE(Shown(window)) << title << " did not take " << path;
+    }
+    bool Shown(const std::string& window)
+    {
+        for (const std::string& each : studio.VisibleWindows())
+            if (each == window)
+                return true;
+        return false;
+    }
 };
 
 TEST_F(MainWindowTask, TheToolBarsAnswerTheMouse)
@@ -122,6 +170,54 @@ TEST_F(MainWindowTask, TheTitleFollowsTheActorAndASaveLeavesNothingToAsk)
     studio.MarkLog();
     EXPECT_EQ(studio.Quit(), 0);
     EXPECT_EQ(studio.LogSinceMark().find("discarded"), std::string::npos) << studio.LogSinceMark();
+}
+
+// An edit kept only on the undo history is still unsaved after Actor >
+// Export Animation Set, which empties the history: the title keeps its "*"
+// and quitting says the changes are discarded (the studio forgot them, and
+// Close or Quit would not have asked).
+TEST_F(MainWindowTask, AnExportedAnimationSetLeavesTheEditsUnsaved)
+{
+    const std::string title = "main.GetTitle()";
+    Command("map -set -phoneme \"AA\" -track \"open\" -value 0.9");
+    ASSERT_TRUE(WaitForPython(title, "Hello.movara* - Movara Studio 2015")) << last;
+    studio.MarkLog();
+    ChooseFromMenu("Actor", 11);  // Export Animation Set
+    Answer("Export?", "Return");
+    ChooseFile("Export Movara Animation Set", studio.Folder() + "speech.animset");
+    ASSERT_TRUE(studio.WaitForLog("animSet -export")) << studio.LogSinceMark();
+    ASSERT_EQ(studio.Python("MvStudio.getLastCommandResult()"), "Success");
+    EXPECT_EQ(studio.Python("MvStudio.containsUnsavedChanges()"), "True");
+    EXPECT_TRUE(WaitForPython(title, "Hello.movara* - Movara Studio 2015")) << last;
+    studio.MarkLog();
+    EXPECT_EQ(studio.Quit(), 0);
+    EXPECT_NE(studio.LogSinceMark().find("discarded"), std::string::npos) << studio.LogSinceMark();
+}
+
+// Actor > Sync to Template offers its six parts ticked: OK at once syncs
+// them all, and the mapping changed since the export comes back.
+TEST_F(MainWindowTask, SyncToTemplateTakesEveryPartOfferedTicked)
+{
+    const std::string entry = "[e for e in MvStudio.getPhonemeMap() if e[1] == 'open'][0]";
+    const std::string before = studio.Python(entry);
+    ASSERT_EQ(before.find("Error"), std::string::npos) << before;
+    const std::string file = studio.Folder() + "hello.mvt";
+    Command("template -export -file \"" + file + "\"");
+    const std::string phoneme = studio.Python("MvStudio.getPhonemeRegistry()[" + entry + "[0]][1]");
+    Command("map -set -phoneme \"" + phoneme + "\" -track \"open\" -value 0.95");
+    ASSERT_NE(studio.Python(entry), before);
+    studio.MarkLog();
+    ChooseFromMenu("Actor", 6);  // Sync to Template
+    Answer("Sync?", "Return");
+    ChooseFile("Open Movara Template", file);
+    Answer("Choose items to synch", "Return");
+    // The actor has no rest pose: the sync says so in a box.
+    Answer("Warning", "Return");
+    ASSERT_TRUE(studio.WaitForLog("template -sync")) << studio.LogSinceMark();
+    EXPECT_NE(studio.LogSinceMark().find("template -sync -file \"" + file + "\" -all"), std::string::npos)
+        << studio.LogSinceMark();
+    EXPECT_EQ(studio.Python(entry), before);
+    EXPECT_EQ(studio.Python("MvStudio.getLastCommandResult()"), "Success");
 }
 
 // The start writes the log before the Logs tab was ever shown, and a page
