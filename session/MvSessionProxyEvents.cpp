@@ -223,7 +223,7 @@ bool SetEventTake(const MvName& group, const MvName& anim, const MvEventList& ta
     linked.Link(target.actor);
     // Finds the bounds and the group names again.
     target.anim->SetEventTake(linked);
-    AnnounceTakeChange(target, newTake ? ADCF_NewTake : 0);
+    AnnounceTakeChange(target, newTake ? static_cast<MvActorDataChangedFlag>(ADCF_NewTake) : 0);
     return true;
 }
 
