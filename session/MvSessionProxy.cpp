@@ -27,6 +27,10 @@ bool g_noActorDataChangedMessages = false;
 bool g_noRefreshMessages = false;
 bool g_phonemeMappingHold = false;
 MvPhonWordList* g_currentPhonemeList = nullptr;
+// The time the face was last evaluated at, before the clamp to the animation.
+bool g_evaluated = false;
+float g_evaluatedTime = 0.0f;
+bool g_refreshingEvaluated = false;
 
 MvSessionHost& HeadlessHost()
 {
@@ -69,6 +73,7 @@ MvAnim* FindAnimInGroup(MvAnimGroup& group, const MvName& name)
 void SetSession(MvStudioSession* session)
 {
     g_session = session;
+    g_evaluated = false;
 }
 
 MvStudioSession* GetSession()
@@ -445,7 +450,16 @@ bool EvaluateFaceGraph(float time)
     const float wanted = time == kMvUnsetValue ? g_session->GetCurrentTime() : time;
     const float clamped = wanted < low ? low : wanted > high ? high : wanted;
     instance->EvaluateAt(clamped);
+    g_evaluated = true;
+    g_evaluatedTime = wanted;
     return true;
+}
+
+bool ReevaluateFaceGraph()
+{
+    if (!g_evaluated || g_refreshingEvaluated)
+        return false;
+    return EvaluateFaceGraph(g_evaluatedTime);
 }
 
 bool GetSelectedAnimGroup(MvString& name)
@@ -814,6 +828,14 @@ bool Refresh()
     if (!g_noRefreshMessages)
         g_session->OnRefresh(nullptr);
     return true;
+}
+
+bool RefreshEvaluated()
+{
+    g_refreshingEvaluated = true;
+    const bool sent = Refresh();
+    g_refreshingEvaluated = false;
+    return sent;
 }
 
 bool SetNoActorDataChangedMessages(bool flag)

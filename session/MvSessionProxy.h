@@ -103,6 +103,11 @@ MvPhonWordList* GetCurrentPhonemeList();
 bool GetFaceGraphNodeValue(const MvName& name, float& value);
 bool GetFaceGraphNodeValueByIndex(int32_t index, float& value);
 bool EvaluateFaceGraph(float time);
+// The face evaluated again at the time it was last evaluated at, so that it
+// shows the curves as an edit since has left them (a time change that did
+// not evaluate stays unevaluated). False before the first evaluation, without
+// an instance, and during RefreshEvaluated.
+bool ReevaluateFaceGraph();
 // Every slider register (slot 1 up) of every node: unlocked values to 0,
 // no change marks or blends, operation Ignore. False without an instance.
 bool ClearFaceGraphNodeSliderValues();
@@ -144,6 +149,9 @@ bool SetActorModified(bool flag);
 bool SetNoRefreshMessages(bool flag);
 bool GetNoRefreshMessages();
 bool Refresh();
+// Refresh after the caller evaluated the face itself with its edit (a
+// slider's live drag): the session does not evaluate it once more.
+bool RefreshEvaluated();
 bool SetNoActorDataChangedMessages(bool flag);
 bool GetNoActorDataChangedMessages();
 bool ActorInternalDataChanged(MvActorDataChangedFlag flags);

@@ -662,6 +662,8 @@ void MvStudioSession::OnAnimPhonemeListChanged(MvNotificationSender sender, MvAn
         if (!same)
             MV_FORWARD(ActorInternalDataChanged, sender, ADCF_AnimationBounds);
     }
+    // The views above made the curves again from the list.
+    MvSessionProxy::ReevaluateFaceGraph();
     MV_FORWARD(Refresh, nullptr);
 }
 
@@ -677,6 +679,7 @@ void MvStudioSession::OnPhonemeMappingChanged(MvNotificationSender sender, MvPho
     MvFaceGraphNodeGroupManager::RebuildBuiltInGroups();
     ReapplyShownCurves();
     MV_FORWARD(AnimCurveSelChanged, sender, m_state.selectedCurves);
+    MvSessionProxy::ReevaluateFaceGraph();
     MV_FORWARD(Refresh, nullptr);
     RaisePython("phonememappingchanged");
 }
@@ -723,8 +726,12 @@ void MvStudioSession::OnLinkSelChanged(MvNotificationSender sender, const MvName
 void MvStudioSession::OnRefresh(MvNotificationSender sender)
 {
     LogLine(sender, "Refresh", MvString(" NoRefreshMessages=") + TrueFalse(MvSessionProxy::GetNoRefreshMessages()));
-    if (!MvSessionProxy::GetNoRefreshMessages())
-        MV_FORWARD(Refresh, sender);
+    if (MvSessionProxy::GetNoRefreshMessages())
+        return;
+    // An edit of the curves (a key, its undo) sends only this: the face is
+    // evaluated again so that the views show what the curves now give.
+    MvSessionProxy::ReevaluateFaceGraph();
+    MV_FORWARD(Refresh, sender);
 }
 
 void MvStudioSession::OnTimeChanged(MvNotificationSender sender, float time, bool shouldEval)

@@ -261,7 +261,9 @@ void MvWorkspaceOverlay::RefreshAfterEdit()
 {
     if (m_workspace.GetMode() != 0)
         MvSessionProxy::EvaluateFaceGraph(kMvUnsetValue);
-    MvSessionProxy::Refresh();
+    // The sliders evaluated the face as they moved: this runs on every
+    // motion of a drag, and one more evaluation would show nothing new.
+    MvSessionProxy::RefreshEvaluated();
 }
 
 MV_NAMESPACE_END

@@ -283,5 +283,70 @@ TEST_F(KeyCommand, DefaultInsertGoesIntoTheShownUserCurvesAndUndoRemovesOnlyThos
     EXPECT_EQ(Curve("open").GetKey(0).GetValue(), 0.0f);
 }
 
+// Each key edit at the current time, its undo and its redo, show on the
+// face at once: its node holds what the curve gives there. The keys were
+// changed and the views refreshed, but the face kept its values from before
+// until the time moved.
+TEST_F(KeyCommand, TheFaceFollowsEachKeyEditAtTheCurrentTimeAndItsUndo)
+{
+    MakeFace();
+    ASSERT_EQ(Run("graph -addnode -nodetype MvGenericTargetNode -name open"), MvCommandResult::Success);
+    MvSessionProxy::CompileFaceGraph();
+    // The instance binds the curves to their nodes, and plays the animation
+    // over its length, as it is selected.
+    ASSERT_TRUE(RunScript({"key -insert -curveName \"open\" -time 1 -value 1", "select -type \"anim\" -names \"talk\"",
+                           "select -type \"anim\" -names \"face\""}));
+    Select("open");
+    struct Case
+    {
+        const char* select;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"", "key -insert -curveName \"open\" -time 0.5 -value 0.9"},
+        {"", "key -insert -default -time 0.5 -value 0.8"},
+        {"", "key -overwrite -curveName \"open\" -time 0.5 -value 0.7"},
+        {"", "key -edit -curveName \"open\" -keyIndex 1 -value 0.2"},
+        {"", "key -removeIndex -curveName \"open\" -keyIndex 1"},
+        {"key -select -curveName \"open\" -keyIndex 1", "key -removeSelection"},
+        {"key -select", "key -transform -value 0.25"},
+        {"key -select -curveName \"open\" -keyIndex 0", "key -transform -slopeIn 3"},
+    };
+    const auto face = [] {
+        float value = -1.0f;
+        EXPECT_TRUE(MvSessionProxy::GetFaceGraphNodeValue(MvName("open"), value));
+        return value;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(RunScript({"key -select", "key -removeSelection",
+                               "key -insert -curveName \"open\" -time 0 -value 0",
+                               "key -insert -curveName \"open\" -time 1 -value 1", "currentTime -new 0.5"}));
+        if (*c.select)
+        {
+            ASSERT_EQ(Run(c.select), MvCommandResult::Success);
+        }
+        const float before = face();
+        ASSERT_FLOAT_EQ(before, Curve("open").Evaluate(0.5f));
+        ASSERT_EQ(Run(c.line), MvCommandResult::Success);
+        const float after = Curve("open").Evaluate(0.5f);
+        ASSERT_NE(after, before);
+        EXPECT_FLOAT_EQ(face(), after);
+        ASSERT_EQ(Run("undo"), MvCommandResult::Success);
+        EXPECT_FLOAT_EQ(face(), before);
+        ASSERT_EQ(Run("redo"), MvCommandResult::Success);
+        EXPECT_FLOAT_EQ(face(), after);
+    }
+    // A time change that did not evaluate leaves the face at the time it
+    // showed, and an edit then shows there.
+    ASSERT_TRUE(RunScript({"key -select", "key -removeSelection", "key -insert -curveName \"open\" -time 0 -value 0",
+                           "key -insert -curveName \"open\" -time 1 -value 1", "currentTime -new 0.5",
+                           "currentTime -new 0.25 -noeval"}));
+    ASSERT_EQ(Run("key -edit -curveName \"open\" -keyIndex 1 -value 0.6"), MvCommandResult::Success);
+    ASSERT_NE(Curve("open").Evaluate(0.5f), Curve("open").Evaluate(0.25f));
+    EXPECT_FLOAT_EQ(face(), Curve("open").Evaluate(0.5f));
+}
+
 }  // namespace
 }  // namespace MvTesting

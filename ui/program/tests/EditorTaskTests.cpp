@@ -334,6 +334,43 @@ TEST_F(EditorTask, UndoesACurveKeyDragToExactlyWhereTheKeyWas)
     QuitCleanly();
 }
 
+// A key typed into the console at the current time shows on the face at
+// once, and so do Ctrl+Z and Ctrl+Y: the face's node holds what the curve
+// gives there. The keys changed and the views were refreshed, but the face
+// kept its values from before until the time moved.
+TEST_F(EditorTask, TheFaceFollowsAKeyInsertedAtTheCurrentTimeAndItsUndo)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // "open" of Greetings/Wave goes from 0 at 1 s to 0.25 at 2 s: 0.125 at
+    // the current time, 1.5 s.
+    Command("select -type \"animgroup\" -names \"Greetings\"");
+    Command("select -type \"anim\" -names \"Wave\"");
+    Command("select -type \"curve\" -names \"open\"");
+    Command("currentTime -new 1.5");
+    ASSERT_NE(studio.Python("mvTab('Preview')"), "None");
+    const std::string face = "[round(v, 3) for (n, v) in MvStudio.getFaceGraphFrame() if n == 'open']";
+    ASSERT_TRUE(WaitForPython(face, "[0.125]")) << last;
+
+    const MvScreenRect input = studio.ScreenRect("mvFind(cls='MvCommandLine')");
+    ASSERT_FALSE(input.Empty());
+    studio.MarkLog();
+    studio.Click(input.Centre());
+    studio.Type("key -curveName \"open\" -insert -time 1.5 -value 0.75");
+    studio.Key("Return");
+    ASSERT_TRUE(studio.WaitForLog("key -curveName \"open\" -insert -time 1.5 -value 0.75;")) << studio.LogSinceMark();
+    EXPECT_EQ(studio.Python(face), "[0.75]");
+
+    studio.MarkLog();
+    studio.Key("ctrl+z");
+    ASSERT_TRUE(studio.WaitForLog("undo key")) << studio.LogSinceMark();
+    EXPECT_EQ(studio.Python(face), "[0.125]");
+    studio.MarkLog();
+    studio.Key("ctrl+y");
+    ASSERT_TRUE(studio.WaitForLog("redo key")) << studio.LogSinceMark();
+    EXPECT_EQ(studio.Python(face), "[0.75]");
+    QuitCleanly();
+}
+
 // A command that deselects and reselects the animation for a moment (a
 // curve's smoothing) disables the curve list under the keyboard; the
 // toolkit gave the keyboard to no window, and Ctrl+Z did nothing.
