@@ -64,6 +64,17 @@ void MvStudioTask::Command(const std::string& line)
     ASSERT_EQ(studio.Python("MvStudio.issueCommand('" + line + "')"), "True") << line;
 }
 
+void MvStudioTask::TypeCommand(const std::string& line)
+{
+    const MvScreenRect input = studio.ScreenRect("mvFind(cls='MvCommandLine')");
+    ASSERT_FALSE(input.Empty());
+    studio.MarkLog();
+    studio.Click(input.Centre());
+    studio.Type(line);
+    studio.Key("Return");
+    ASSERT_TRUE(studio.WaitForLog(line + ";")) << studio.LogSinceMark();
+}
+
 MvScreenRect MvStudioTask::CurvePlot(const std::string& editor)
 {
     const MvScreenRect widget = studio.ScreenRect(editor);

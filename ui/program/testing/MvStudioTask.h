@@ -31,6 +31,9 @@ protected:
     bool WaitForPython(const std::string& expression, const std::string& expected, int limitSeconds = 120);
     // Runs a console command through the studio's Python; it must succeed.
     void Command(const std::string& line);
+    // Types a console command into the console's command input with the
+    // keyboard and presses Return; the studio's log must show it ran.
+    void TypeCommand(const std::string& line);
     // Opens the themed choice (a Python expression) with the mouse and
     // clicks the item's row in its list.
     void Choose(const std::string& choice, const std::string& item);

@@ -351,13 +351,7 @@ TEST_F(EditorTask, TheFaceFollowsAKeyInsertedAtTheCurrentTimeAndItsUndo)
     const std::string face = "[round(v, 3) for (n, v) in MvStudio.getFaceGraphFrame() if n == 'open']";
     ASSERT_TRUE(WaitForPython(face, "[0.125]")) << last;
 
-    const MvScreenRect input = studio.ScreenRect("mvFind(cls='MvCommandLine')");
-    ASSERT_FALSE(input.Empty());
-    studio.MarkLog();
-    studio.Click(input.Centre());
-    studio.Type("key -curveName \"open\" -insert -time 1.5 -value 0.75");
-    studio.Key("Return");
-    ASSERT_TRUE(studio.WaitForLog("key -curveName \"open\" -insert -time 1.5 -value 0.75;")) << studio.LogSinceMark();
+    ASSERT_NO_FATAL_FAILURE(TypeCommand("key -curveName \"open\" -insert -time 1.5 -value 0.75"));
     EXPECT_EQ(studio.Python(face), "[0.75]");
 
     studio.MarkLog();

@@ -70,14 +70,7 @@ TEST_F(UserTask, SelectAnAnimationAndPlayIt)
 
 TEST_F(UserTask, TypeAConsoleCommandAndPressReturn)
 {
-    const MvScreenRect input = studio.ScreenRect(kCommandInput);
-    ASSERT_FALSE(input.Empty());
-    studio.MarkLog();
-    studio.Click(input.Centre());
-    studio.Type("animgroup -create -group \"Typed\"");
-    studio.Key("Return");
-
-    ASSERT_TRUE(studio.WaitForLog("animgroup -create -group \"Typed\";")) << studio.LogSinceMark();
+    ASSERT_NO_FATAL_FAILURE(TypeCommand("animgroup -create -group \"Typed\""));
     EXPECT_TRUE(WaitForPython("'Typed' in [g for g, anims in MvStudio.getAnimationNames()]", "True")) << last;
     // The input is emptied for the next line.
     EXPECT_EQ(studio.Python(std::string(kCommandInput) + ".GetValue()"), "");
@@ -87,9 +80,7 @@ TEST_F(UserTask, TypeAConsoleCommandAndPressReturn)
 TEST_F(UserTask, SaveCloseAndReopenTheActor)
 {
     // An edit of the user's own first, typed into the console.
-    studio.Click(studio.ScreenRect(kCommandInput).Centre());
-    studio.Type("renameActor -name \"Saved Face\"");
-    studio.Key("Return");
+    ASSERT_NO_FATAL_FAILURE(TypeCommand("renameActor -name \"Saved Face\""));
     ASSERT_TRUE(WaitForPython("MvStudio.getActorName()", "Saved Face")) << last;
     const std::string before = studio.Python(kActorContents);
     ASSERT_EQ(before.find("Error"), std::string::npos) << before;
