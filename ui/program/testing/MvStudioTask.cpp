@@ -75,6 +75,20 @@ void MvStudioTask::TypeCommand(const std::string& line)
     ASSERT_TRUE(studio.WaitForLog(line + ";")) << studio.LogSinceMark();
 }
 
+MvScreenRect MvStudioTask::SettledRect(const std::string& windowExpression)
+{
+    MvScreenRect before = studio.ScreenRect(windowExpression);
+    for (int reads = 0; reads < 200 && studio.Running(); ++reads)
+    {
+        const MvScreenRect now = studio.ScreenRect(windowExpression);
+        if (!now.Empty() && now.x == before.x && now.y == before.y && now.width == before.width &&
+            now.height == before.height)
+            return now;
+        before = now;
+    }
+    return {};
+}
+
 MvScreenRect MvStudioTask::CurvePlot(const std::string& editor)
 {
     const MvScreenRect widget = studio.ScreenRect(editor);

@@ -40,6 +40,10 @@ protected:
     // Opens a menu of the menu bar by its title and clicks its row
     // (separators count).
     void ChooseFromMenu(const std::string& title, int row);
+    // Where the window (a Python expression, as ScreenRect takes) is once
+    // it has stopped moving: the same in two reads in a row (a dialog just
+    // shown may still be laid out or placed). Empty when it never shows.
+    MvScreenRect SettledRect(const std::string& windowExpression);
     // The curve editor shown on its tab (a Python expression): its plot
     // below the tool bar on screen, empty when the editor is not there.
     MvScreenRect CurvePlot(const std::string& editor);

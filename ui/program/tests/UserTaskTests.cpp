@@ -167,10 +167,18 @@ TEST_F(UserTask, AManagerDialogClosesOnEscapeAfterItsUsedButtonWentOff)
                 window = each;
         ASSERT_FALSE(window.empty());
 
-        const MvScreenRect row = studio.ScreenRect("mvFirstRow(" + top + ")");
+        const MvScreenRect row = SettledRect("mvFirstRow(" + top + ")");
         ASSERT_FALSE(row.Empty());
-        studio.Click(row.At(0.2, 0.5));
         const std::string button = "mvFind(cls='wxButton', label='" + std::string(step.button) + "', top=" + top + ")";
+        // Once in a busy run of many the first click on the row selected
+        // nothing (cause not found); a second click on the same row keeps
+        // it selected, so the row is clicked until the button answers.
+        for (int clicks = 0; clicks < 5; ++clicks)
+        {
+            studio.Click(row.At(0.2, 0.5));
+            if (WaitForPython(button + ".IsEnabled()", "True", 10))
+                break;
+        }
         ASSERT_TRUE(WaitForPython(button + ".IsEnabled()", "True")) << last;
         studio.MarkLog();
         studio.Click(studio.ScreenRect(button).Centre());
