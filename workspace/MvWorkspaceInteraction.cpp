@@ -434,7 +434,9 @@ void MvWorkspace::KeyAllSliders()
         m_controller->EvaluateAtCurrentTime();
 
     MvWorkspaceManager::Get().NotifyValuesChanged();
-    MvSessionProxy::Refresh();
+    // Evaluated above, before the sliders read the values: the refresh
+    // need not evaluate again.
+    MvSessionProxy::RefreshEvaluated();
 }
 
 MV_NAMESPACE_END
