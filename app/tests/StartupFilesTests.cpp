@@ -413,18 +413,40 @@ TEST(StartupNotices, DefaultClientspecBoxHoldsEveryLineOfTheNotice)
     EXPECT_NE(box.find("clientspec file is " + path), std::string::npos);
 }
 
-TEST(StartupNotices, AClientspecThatIsNoRegularFileIsNotSaidToBeCreated)
+// A clientspec kept as it is (no regular file, or one whose macros grow
+// too large) is not said to be created, and the notice says why.
+TEST(StartupNotices, AClientspecKeptAsItIsIsNotSaidToBeCreated)
 {
-    MvTesting::MvScopedConsoleEngine engine;
-    MvTesting::MvScriptedPromptToolkit prompts;
-    const MvScopedPromptToolkit scope(&prompts);
-    MvShowDefaultClientspecNotice("/home/u/movara.clientspec", true);
-    ASSERT_EQ(prompts.calls.size(), 1u);
-    const std::string& box = prompts.calls[0];
-    EXPECT_EQ(box.find("created"), std::string::npos) << box;
-    EXPECT_NE(box.find("is not a regular file, and the defaults are used"), std::string::npos) << box;
-    for (const std::string& line : engine.view.Texts())
-        EXPECT_EQ(line.find("created"), std::string::npos) << line;
+    struct KeptCase
+    {
+        bool notRegularFile;
+        const char* oversizedKey;
+        const char* inBox;
+        const char* inLog;
+    };
+    const KeptCase cases[] = {
+        {true, "", "is not a regular file, and the defaults are used", "is not a regular file, so it was not read"},
+        {false, "k17", "value \"k17\" grows too large when its macros are expanded, and the defaults are used",
+         "The value of \"k17\" in your clientspec file grows too large"},
+    };
+    for (const KeptCase& c : cases)
+    {
+        MvTesting::MvScopedConsoleEngine engine;
+        MvTesting::MvScriptedPromptToolkit prompts;
+        const MvScopedPromptToolkit scope(&prompts);
+        MvShowDefaultClientspecNotice("/home/u/movara.clientspec", c.notRegularFile, c.oversizedKey);
+        ASSERT_EQ(prompts.calls.size(), 1u) << c.inBox;
+        const std::string& box = prompts.calls[0];
+        EXPECT_EQ(box.find("created"), std::string::npos) << box;
+        EXPECT_NE(box.find(c.inBox), std::string::npos) << box;
+        const std::vector<std::string> logged = engine.view.Texts();
+        for (const std::string& line : logged)
+            EXPECT_EQ(line.find("created"), std::string::npos) << line;
+        EXPECT_NE(std::find_if(logged.begin(), logged.end(),
+                               [&](const std::string& text) { return text.find(c.inLog) != std::string::npos; }),
+                  logged.end())
+            << c.inLog;
+    }
 }
 
 TEST(StartupNotices, WxPythonNoticeNamesTheDocumentationOrSaysThereIsNone)
