@@ -148,11 +148,15 @@ TEST(LogPruning, ARunningStudiosLogsAreKeptUntilItEnds)
     const std::string& logs = folder.Path();
     const std::string running = "20261225235900123";
     const std::string ended = "20261225120000456";
+    const std::string runningToday = "20261226070000000";
+    const std::string crashedToday = "20261226080000000";
     for (const std::string& stamp : {running, ended})
         for (const char* log : {"-studio-log.txt", "-vm-log.txt", "-sdk-log.txt", "-ogre-log.txt"})
             folder.Write(stamp + log, "x");
-    // A run that crashed left its hold file; nobody holds it.
+    // Runs that crashed left their hold files, yesterday and today; nobody
+    // holds them.
     folder.Write("." + ended + ".lock", "");
+    folder.Write("." + crashedToday + ".lock", "");
 
     int ready[2];
     int release[2];
@@ -165,11 +169,13 @@ TEST(LogPruning, ARunningStudiosLogsAreKeptUntilItEnds)
         ::close(ready[0]);
         ::close(release[1]);
         MvRunLogHold hold;
-        const char taken = hold.Take(logs, running) ? 'y' : 'n';
+        MvRunLogHold holdToday;
+        const char taken = hold.Take(logs, running) && holdToday.Take(logs, runningToday) ? 'y' : 'n';
         (void)!::write(ready[1], &taken, 1);
         char byte;
         (void)!::read(release[0], &byte, 1);
         hold.Release();
+        holdToday.Release();
         ::_exit(0);
     }
     ::close(ready[1]);
@@ -187,7 +193,10 @@ TEST(LogPruning, ARunningStudiosLogsAreKeptUntilItEnds)
         EXPECT_FALSE(std::filesystem::exists(logs + ended + log)) << log;
     }
     EXPECT_FALSE(std::filesystem::exists(logs + "." + ended + ".lock"));
+    EXPECT_FALSE(std::filesystem::exists(logs + "." + crashedToday + ".lock"));
     EXPECT_TRUE(std::filesystem::exists(logs + "." + running + ".lock"));
+    EXPECT_TRUE(std::filesystem::exists(logs + "." + runningToday + ".lock"));
+    EXPECT_TRUE(MvAreRunLogsHeld(logs, runningToday));
 
     ::close(release[1]);
     int status = 0;
