@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
@@ -23,9 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static MvFuzzing::MvFuzzScratchFolder scratch;
     static const bool started = [] {
-        // Range warnings go to a console without a file or a view.
+        // Range warnings go to a console without a file or a view; the
+        // toolkit's parser asserts on some damage, which the studio logs.
         MvConsole::Instance();
         wxLog::EnableLogging(false);
+        wxSetAssertHandler(+[](const wxString&, int, const wxString&, const wxString&, const wxString&) {});
         return true;
     }();
     (void)started;
