@@ -53,10 +53,13 @@ bool ResolveLinks(const char* target, std::string& resolved, std::string& refuse
         struct stat info;
         if (::lstat(resolved.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return true;
-        struct stat folder;
-        if (::stat(FolderOf(resolved).c_str(), &folder) != 0)
+        // The user's own links are followed wherever they are, and another
+        // user's nowhere: only root's need a look at their folder.
+        const uid_t follower = ::geteuid();
+        struct stat folder {};
+        if (info.st_uid != follower && info.st_uid == 0 && ::stat(FolderOf(resolved).c_str(), &folder) != 0)
             return false;
-        trust = MvCheckLinkTrust(info.st_uid, folder.st_mode, folder.st_uid, ::geteuid());
+        trust = MvCheckLinkTrust(info.st_uid, folder.st_mode, folder.st_uid, follower);
         if (trust != MvLinkTrust::Trusted)
         {
             refused = resolved;
