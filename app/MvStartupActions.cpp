@@ -31,7 +31,8 @@ void MvStudioApp::RunStartupActions()
     MvNoticeAbandonedCrashReports(GetCrashReportsDirectory());
     if (state.clientspecSettings.defaultFileCreated)
     {
-        MvShowDefaultClientspecNotice(path, state.clientspecSettings.notRegularFile);
+        MvShowDefaultClientspecNotice(path, state.clientspecSettings.notRegularFile,
+                                      state.clientspecSettings.oversizedKey);
     }
     for (const char* key : {"root", "templates"})
     {

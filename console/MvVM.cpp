@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/MvConsoleControlBytes.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvStudioCommands.h"
 #include "console/MvStudioConsoleVariables.h"
@@ -195,7 +196,9 @@ void WriteToVMLog(const MvString& line)
     std::FILE* log = MvVMState::Get().vmLog;
     if (!log)
         return;
-    std::fwrite(line.GetData(), 1, line.Length(), log);
+    // A name's escape sequence must not replay when the log is printed.
+    const std::string escaped = MvEscapeTextControlBytes(line.GetData(), line.Length());
+    std::fwrite(escaped.data(), 1, escaped.size(), log);
     std::fputc('\n', log);
     std::fflush(log);
 }

@@ -4,9 +4,10 @@
 # lines and scripts through the engine, the XML actor round trip, clipboard
 # bytes, templates, analysis configurations, the launcher's channel decoder,
 # the restricted unpickler, actor files through the session with the
-# workspace block, scene documents). For each target it first replays the
-# committed seed corpus, then fuzzes a fixed number of runs from a fixed
-# seed, so a run is repeatable and fails only for a real finding.
+# workspace block, scene documents, the clientspec, the settings file). For
+# each target it first replays the committed seed corpus, then fuzzes a
+# fixed number of runs from a fixed seed, so a run is repeatable and fails
+# only for a real finding.
 #   tools/fuzz-loaders.sh [runs per target] [target...]
 #   tools/fuzz-loaders.sh --build-only [target...]
 # Without a run count each target runs its own, a few seconds to 30 seconds
@@ -46,6 +47,8 @@ all_targets=(
   "unpickler python/fuzz/mv_unpickler_fuzz python/fuzz/corpus 4096 60"
   "workspace_actor workspace/fuzz/mv_workspace_actor_fuzz workspace/fuzz/corpus 65536 300"
   "scene OgreSupport/fuzz/mv_scene_fuzz OgreSupport/fuzz/corpus 16384 30000"
+  "clientspec app/fuzz/mv_clientspec_fuzz app/fuzz/corpus-clientspec 8192 50000"
+  "settings_file app/fuzz/mv_settings_file_fuzz app/fuzz/corpus-settings 16384 15000"
 )
 
 # Targets that run only when named, until what they find is mended (none
@@ -92,6 +95,10 @@ fuzz_target() {
   local unwind=
   if [ "$name" = dictionary ] || [ "$name" = unpickler ]; then
     unwind=:fast_unwind_on_malloc=0
+  elif [ "$name" = clientspec ] || [ "$name" = settings_file ]; then
+    # The application layer brings the interpreter's default of the slow
+    # unwinder, which these targets, running no Python, do not need.
+    unwind=:fast_unwind_on_malloc=1
   fi
   # The committed seeds alone first, each named (a folder with -runs=0
   # would run none of them): a failure here is not the fuzzer's luck.
