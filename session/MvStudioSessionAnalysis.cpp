@@ -459,6 +459,12 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
     {
         offerAhead(i);
         const MvCreateAnimOptions fileOptions = MvBatchFileOptions(options, files[i], base);
+        if (const MvString notice = MvBatchNameNotice(files[i], base, fileOptions); notice.Length() > 0)
+        {
+            m_host->SetBatchMode(false);
+            Print(CL_Warning, MvBatchFileName(files[i], folder) + ": " + notice);
+            m_host->SetBatchMode(true);
+        }
         ReportBatchFile(fileOptions, i, count);
         const MvAnalyzeOutcome outcome = AnalyzeFile(files[i], text, fileOptions, &cache, m_batchNumber);
         summary.Count(outcome, MvBatchFileName(files[i], folder));

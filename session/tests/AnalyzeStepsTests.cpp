@@ -152,11 +152,21 @@ TEST_F(AnalyzeStepsTest, BatchFilesGetTheirGroupAndNameAndAreNamedWithinTheFolde
         const char* group;
         const char* expectedGroup;
         const char* expectedName;
+        const char* notice;
     } cases[] = {
-        {"/audio/english/sub/hello.wav", "/audio", "", "english\\sub", "hello"},
-        {"/audio/english/hello.take.wav", "/audio", "", "english", "hello.take"},
-        {"/english/hello.wav", "", "", "ROOT_DIR", "hello"},
-        {"/audio/english/sub/hello.wav", "/audio", "Fixed", "Fixed", "hello"},
+        {"/audio/english/sub/hello.wav", "/audio", "", "english\\sub", "hello", ""},
+        {"/audio/english/hello.take.wav", "/audio", "", "english", "hello.take", ""},
+        {"/english/hello.wav", "", "", "ROOT_DIR", "hello", ""},
+        {"/audio/english/sub/hello.wav", "/audio", "Fixed", "Fixed", "hello", ""},
+        // Names a command line cannot carry are made usable, and the user told.
+        {"/audio/english/a\";print -message \"INJ2.wav", "/audio", "", "english", "a__print -message _INJ2",
+         "The name \"a??print -message ?INJ2\" cannot be used in a command: the animation is named "
+         "\"a__print -message _INJ2\"."},
+        {"/audio/en;x/hello.wav", "/audio", "", "en_x", "hello",
+         "The name \"en?x\" cannot be used in a command: the group is named \"en_x\"."},
+        {"/audio/en;x/a\tb.wav", "/audio", "", "en_x", "a_b",
+         "The name \"a?b\" cannot be used in a command: the animation is named \"a_b\" in the group \"en_x\"."},
+        {"/audio/en;x/hello.wav", "/audio", "Fixed", "Fixed", "hello", ""},
     };
     for (const auto& c : cases)
     {
@@ -167,6 +177,7 @@ TEST_F(AnalyzeStepsTest, BatchFilesGetTheirGroupAndNameAndAreNamedWithinTheFolde
         const MvCreateAnimOptions file = MvBatchFileOptions(options, c.file, c.base);
         EXPECT_EQ(file.group, MvString(c.expectedGroup)) << c.file;
         EXPECT_EQ(file.name, MvString(c.expectedName)) << c.file;
+        EXPECT_EQ(MvBatchNameNotice(c.file, c.base, file), MvString(c.notice)) << c.file;
         EXPECT_EQ(file.language, MvString("USEnglish"));
         EXPECT_TRUE(file.keepUserCurves);
     }
