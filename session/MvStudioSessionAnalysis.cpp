@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "analysis/audio/MvAudioFile.h"
 #include "analysis/audio/MvAudioFileFormats.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
@@ -527,6 +528,11 @@ MvStudioSession::BatchPrefetchOffer MvStudioSession::OfferBatchPrefetch(const Mv
         return BatchPrefetchOffer::NotNeeded;
     const MvAnalysisNames names =
         MvDeriveAnalysisNames(file, VariableText("g_clientspecroot"), config.group, fileOptions);
+    // The file's turn refuses audio longer than g_maxaudioduration before
+    // analysing it: a worker would spend minutes on a file never used.
+    if (MvConsoleVariable* maxDuration = MvVM::FindConsoleVariable(MvString("g_maxaudioduration")))
+        if (maxDuration->GetFloat() < MvAudioFileGetDuration(names.fullPath))
+            return BatchPrefetchOffer::NotNeeded;
     const MvAnalysisTranscript transcript =
         MvReadAnalysisTranscript(MvTranscriptPathForAudio(file), text, fileOptions.textEncodingHint);
     if (fileOptions.skipIfMissingText && transcript.analysisText.Length() == 0)
