@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "analysis/audio/MvAudioFile.h"
+#include "analysis/audio/MvAudio.h"
 #include "analysis/audio/MvAudioFileFormats.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
@@ -162,6 +163,21 @@ MvString ResolveAnalysisActor(const MvStudioAnalysisConfig& config, const MvStri
     return host.GetDefaultAnalysisActor();
 }
 
+// Why the analysis will not use the transcript it is given: audio as long
+// as the analysis's maximum is recognised in pieces without text.
+MvString DroppedTranscriptReason(double seconds, const MvWString& text)
+{
+    MvConsoleVariable* variable = MvVM::FindConsoleVariable(MvString("a_audiomax"));
+    const double audioMax = variable ? variable->GetFloat() : 0.0;
+    if (text.IsEmpty() || !variable || seconds < audioMax)
+        return MvString();
+    char reason[160];
+    std::snprintf(reason, sizeof reason,
+                  "its transcript was not used: the audio is %.2f seconds long, longer than a_audiomax (%g seconds)",
+                  seconds, audioMax);
+    return MvString(reason);
+}
+
 }  // namespace
 
 MvAnalyzeOutcome MvStudioSession::AnalyzeFile(const MvString& audioPath, const MvWString& text,
@@ -237,6 +253,8 @@ MvAnalyzeOutcome MvStudioSession::AnalyzeFileSteps(const MvString& audioPath, co
         return MvAnalyzeOutcome::Failure(audioProblem);
     }
     StoreAnalysisRequest(*anim, transcript, config, options);
+    const MvAudio* audio = MvStudioAudioCache::Get()->GetAudio(audioId);
+    const MvString dropped = DroppedTranscriptReason(audio ? audio->GetDuration() : 0.0, transcript.analysisText);
 
     const MvCreateAnimResult analysed = RunAnalysis(names.group, *anim);  // the recogniser runs here
 
@@ -260,6 +278,7 @@ MvAnalyzeOutcome MvStudioSession::AnalyzeFileSteps(const MvString& audioPath, co
     CommitAnalysedAnimation(audioPath);
     MvAnalyzeOutcome done = MvAnalyzeOutcome::Success();
     done.transcriptWarning = analysed.transcriptWarning;
+    done.transcriptDropped = dropped;
     return done;
 }
 
@@ -469,13 +488,14 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
         ReportBatchFile(fileOptions, i, count);
         const MvAnalyzeOutcome outcome = AnalyzeFile(files[i], text, fileOptions, &cache, m_batchNumber);
         summary.Count(outcome, MvBatchFileName(files[i], folder));
-        if (outcome.transcriptWarning.Length() > 0)
-        {
-            // On the console as well, which the batch otherwise keeps quiet.
-            m_host->SetBatchMode(false);
-            Print(CL_Warning, MvBatchFileName(files[i], folder) + ": " + outcome.transcriptWarning);
-            m_host->SetBatchMode(true);
-        }
+        for (const MvString& warning : {outcome.transcriptWarning, outcome.transcriptDropped})
+            if (warning.Length() > 0)
+            {
+                // On the console as well, which the batch otherwise keeps quiet.
+                m_host->SetBatchMode(false);
+                Print(CL_Warning, MvBatchFileName(files[i], folder) + ": " + warning);
+                m_host->SetBatchMode(true);
+            }
         if (outcome.IsFailed())
         {
             m_host->SetBatchMode(false);

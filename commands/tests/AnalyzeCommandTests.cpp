@@ -228,6 +228,24 @@ TEST_F(AnalyzeCommandTest, AFileLongerThanTheMaximumDurationIsNotOfferedAhead)
     EXPECT_TRUE(Printed("longer than g_maxaudioduration (1 seconds)"));
 }
 
+// Audio as long as a_audiomax is analysed without its transcript: the
+// batch names each such file with the reason, and its summary counts them.
+TEST_F(AnalyzeCommandTest, ABatchNamesTheFilesAnalysedWithoutTheirTranscript)
+{
+    Write("Drop/long.wav", ToneWav(300, 2.0));
+    Write("Drop/long.txt", "hello there");
+    Write("Drop/short.wav", ToneWav(300));
+    Write("Drop/short.txt", "hi");
+    Write("Drop/quiet.wav", ToneWav(300, 2.0));
+    ASSERT_EQ(Run("set -name \"a_audiomax\" -value \"1\""), MvCommandResult::Success);
+    EXPECT_EQ(Run("analyze -directory \"" + temp.File("Drop") + "\""), MvCommandResult::Success);
+    EXPECT_EQ(CountPrinted("its transcript was not used"), 1u);
+    EXPECT_TRUE(Printed("long.wav: its transcript was not used: the audio is 2.00 seconds long, longer than "
+                        "a_audiomax (1 seconds)"));
+    EXPECT_TRUE(Printed("Batch analysis: 3 analysed, 0 skipped, 0 failed, 1 analysed without its transcript "
+                        "(long.wav), 3 files in "));
+}
+
 TEST_F(AnalyzeCommandTest, ArgumentsNeedExactlyOneSourceAndAnActor)
 {
     const std::string wav = Write("Voice/hello.wav", ToneWav(300));

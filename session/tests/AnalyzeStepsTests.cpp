@@ -209,6 +209,8 @@ TEST(BatchAnalysisSummary, OneLineCountsNamesTheFailedAndTheTime)
 {
     MvAnalyzeOutcome warned = MvAnalyzeOutcome::Success();
     warned.transcriptWarning = "The transcript may not match the audio (confidence 40)";
+    MvAnalyzeOutcome dropped = MvAnalyzeOutcome::Success();
+    dropped.transcriptDropped = "its transcript was not used: the audio is 180.00 seconds long, longer than ...";
     const struct
     {
         uint32_t files;
@@ -228,6 +230,14 @@ TEST(BatchAnalysisSummary, OneLineCountsNamesTheFailedAndTheTime)
          {warned, MvAnalyzeOutcome::Success(), MvAnalyzeOutcome::Failure("x"), warned},
          "Batch analysis: 3 analysed, 0 skipped, 1 failed (file2.wav), 2 may not match their transcript (file0.wav, "
          "file3.wav), 4 files in 1.5 seconds."},
+        {3,
+         {dropped, MvAnalyzeOutcome::Success(), warned},
+         "Batch analysis: 3 analysed, 0 skipped, 0 failed, 1 may not match their transcript (file2.wav), 1 analysed "
+         "without its transcript (file0.wav), 3 files in 1.5 seconds."},
+        {2,
+         {dropped, dropped},
+         "Batch analysis: 2 analysed, 0 skipped, 0 failed, 2 analysed without their transcript (file0.wav, "
+         "file1.wav), 2 files in 1.5 seconds."},
     };
     for (const auto& c : cases)
     {
