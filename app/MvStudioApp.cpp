@@ -17,6 +17,7 @@
 #include "app/MvThemeFile.h"
 #include "console/MvConsoleWin32CommandPrompt.h"
 #include "console/MvLogSDKToFile.h"
+#include "python/MvPython.h"
 #include "runtime/actor/MvResourceManager.h"
 #include "runtime/sdk/MvSDK.h"
 
@@ -99,6 +100,9 @@ int MvStudioApp::RunCommandLine()
         }
         mode.Shutdown();
     }
+    // A batch must see that the run did not end cleanly.
+    if (MvPython::LeftThreadsBehind())
+        exitCode = kMvExitFailure;
     return exitCode;
 }
 

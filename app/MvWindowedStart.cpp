@@ -126,11 +126,13 @@ int MvStudioApp::RunWindowed(int argc, char* argv[])
     mainWindow->OnShown();
     RunStartupActions();
 
-    const int exitCode = wxTheApp->OnRun();
+    int exitCode = wxTheApp->OnRun();
     // The frame is gone once the loop ends; Python stops only now, after
     // the windows that held its handlers.
     state.mainWindow = nullptr;
     state.windowed->FinishShutdown();
+    if (MvPython::LeftThreadsBehind())
+        exitCode = kMvExitFailure;
     wxTheApp->OnExit();
     wxEntryCleanup();
     return exitCode;
