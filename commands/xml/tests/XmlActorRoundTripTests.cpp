@@ -447,6 +447,43 @@ TEST_F(XmlActorRoundTrip, CarriageReturnsInNamesAndTextsReadBackAsWritten)
     EXPECT_EQ(ExportText(copy), first);
 }
 
+// Seven-bit strings that cannot be written whole are left out and named:
+// the export is the same the second time.
+TEST_F(XmlActorRoundTrip, SevenBitStringsWithoutASevenBitFormAreNamedAndLeftOut)
+{
+    struct Case
+    {
+        const char* attribute;
+        void (*set)(MvAnim&, const MvString&);
+    };
+    const Case cases[] = {
+        {"audio_path_full", [](MvAnim& a, const MvString& s) { a.GetEditorOnlyData()->SetAudioPathFull(s); }},
+        {"audio_path", [](MvAnim& a, const MvString& s) { a.SetAudioPath(s); }},
+        {"audio_name", [](MvAnim& a, const MvString& s) { a.SetAudioName(s); }},
+    };
+    for (const Case& c : cases)
+        for (const MvString& value : {MvString("\x80", 1), MvString("a\x80" "b", 3), MvString("a\0b", 3)})
+        {
+            SCOPED_TRACE(std::string(c.attribute) + " of " + std::to_string(value.Length()) + " bytes");
+            MvActor actor;
+            MvAnim anim;
+            anim.SetName("talk");
+            anim.CreateEditorOnlyData();
+            c.set(anim, value);
+            actor.AddAnim("Default", anim);
+            log.Clear();
+            const std::string first = ExportText(actor);
+            EXPECT_TRUE(Logged(std::string("Could not write the ") + c.attribute +
+                                   " of animation \"talk\": it holds a byte that has no seven-bit form; it is left out.",
+                               Logging::Warning))
+                << LogDump();
+            EXPECT_EQ(first.find(std::string(" ") + c.attribute + "="), std::string::npos) << first;
+            MvActor again;
+            ASSERT_TRUE(ImportText(again, first));
+            EXPECT_EQ(ExportText(again), first);
+        }
+}
+
 TEST_F(XmlActorRoundTrip, AnAnimationReadAsUneditedIsWrittenAsUnedited)
 {
     // The take's event links to "nod" only after the animations are read.
