@@ -330,6 +330,18 @@ TEST_F(XmlActorRoundTrip, DamagedPhonemeListsAndMappingsAreClosedOnTheFirstImpor
          "<phonemes>" + sil + Phoneme("HH", "0.1", "0.2") + Phoneme("XX", "0.2", "0.3") + Phoneme("L", "0.3", "0.4") +
              Phoneme("OW", "0.4", "0.5") + "</phonemes><words>" + Word("0.1", "0.3") + Word("0.3", "0.5") + "</words>",
          "SIL 0-0.1 HH 0.1-0.3 L 0.3-0.4 OW 0.4-0.5 | 1-1 2-3", {"Phoneme id out-of-range!"}},
+        {"an unknown phoneme that begins a word leaves the word over the phonemes after it",
+         "<phonemes>" + sil + Phoneme("HH", "0.1", "0.2") + Phoneme("A=", "0.2", "0.3") + Phoneme("IY", "0.3", "0.4") +
+             Phoneme("L", "0.4", "0.5") + "</phonemes><words>" + Word("0.1", "0.2") + Word("0.2", "0.4") +
+             Word("0.4", "0.5") + "</words>",
+         "SIL 0-0.1 HH 0.1-0.3 IY 0.3-0.4 L 0.4-0.5 | 1-1 2-2 3-3", {"Phoneme id out-of-range!"}},
+        {"a word whose only phoneme is unknown has no phonemes left and is reported",
+         "<phonemes>" + sil + Phoneme("HH", "0.1", "0.2") + Phoneme("A=", "0.2", "0.3") + Phoneme("L", "0.3", "0.4") +
+             "</phonemes><words>" + Word("0.1", "0.2") + Word("0.2", "0.3") + Word("0.3", "0.4") + "</words>",
+         "SIL 0-0.1 HH 0.1-0.3 L 0.3-0.4 | 1-1 2-2",
+         {"Phoneme id out-of-range!",
+          "Skipping the word \"w\" of animation \"Default/talk\": its start and end are not the start and end of its "
+          "phonemes."}},
         {"an unknown first phoneme starts the list later",
          "<phonemes>" + Phoneme("XX", "0", "0.1") + Phoneme("AA", "0.1", "0.2") + Phoneme("B", "0.2", "0.3") +
              "</phonemes>",
