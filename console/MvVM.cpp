@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/MvConsole.h"
 #include "console/MvConsoleControlBytes.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvStudioCommands.h"
@@ -106,6 +107,16 @@ bool MatchCommandArgs(const MvArray<MvString>& tokens, const MvCommandRegistryEn
         args.AddArg(desc, tokens[found + 1]);
     }
     return true;
+}
+
+// The reason of a failure its command did not give, from what it was given.
+MvString FailureWithoutReason(const MvString& name, const MvCommandArgList& args)
+{
+    MvString text = name;
+    text += args.GetNumArgs() == 0 ? ": no arguments were given; \"help " : " failed without saying why; \"help ";
+    text += name;
+    text += args.GetNumArgs() == 0 ? "\" lists them." : "\" lists its arguments.";
+    return text;
 }
 
 // "-name", not "-1" or "-.5", which are words.
@@ -344,7 +355,10 @@ MvCommandResult ExecuteCommand(const MvString& commandLine)
     }
 
     WarnAboutUnusedTokens(tokens, entry);
+    const uint64_t problemsBefore = MvConsole::Instance()->GetProblemLineCount();
     const MvCommandResult result = command->Execute(args);
+    if (result == MvCommandResult::Failure && MvConsole::Instance()->GetProblemLineCount() == problemsBefore)
+        PrintError(FailureWithoutReason(tokens[0], args), true);
     if (result == MvCommandResult::Success && vm.lastSuccessfulCommand)
         *vm.lastSuccessfulCommand = line;
     vm.lastCommandModifiesState = command->ModifiesState();
