@@ -386,6 +386,39 @@ bool MvEventTemplate::SpawnRedrawnGroups(MvActorLookup* actor, MvEventList& take
     return true;
 }
 
+MvArray<uint32_t> MvEventTemplate::GroupsHolding(const MvArray<int32_t>& ids) const
+{
+    MvArray<uint32_t> groups;
+    if (ids.Length() == 1)
+    {
+        // An add or edit: ids are unique, and an added event's group is
+        // the last, so the walk from the back ends at once where gathering
+        // every id would cost an add the whole template.
+        for (uint32_t g = m_groups.Length(); g-- > 0;)
+            if (m_groups[g].ContainsId(ids[0]))
+            {
+                groups.PushBack(g);
+                break;
+            }
+        return groups;
+    }
+    // Many ids are looked up in the template's ids gathered once, where a
+    // walk per id made a large redraw quadratic.
+    const MvEventTemplateIds groupOfId(*this);
+    MvArray<uint32_t> found;
+    for (int32_t id : ids)
+    {
+        const int32_t g = groupOfId.FindGroup(id);
+        if (g >= 0)
+            found.PushBack(static_cast<uint32_t>(g));
+    }
+    std::sort(found.begin(), found.end());
+    for (uint32_t g : found)
+        if (groups.IsEmpty() || groups.Back() != g)
+            groups.PushBack(g);
+    return groups;
+}
+
 MV_ERROR MvEventTemplate::RedrawGroups(MvActorLookup* actor, MvEventList& take, const MvArray<int32_t>& templateIds,
                                        float windowStart, float windowEnd, MvEventTakeRedraw& redraw)
 {
@@ -394,24 +427,13 @@ MV_ERROR MvEventTemplate::RedrawGroups(MvActorLookup* actor, MvEventList& take, 
     redraw.removedAt.Clear();
     redraw.groupNames = take.GetGroupNames();
     redraw.takeNumber = take.GetTakeNumber();
-    // The template's ids gathered once, so that many ids do not each walk
-    // every group.
-    const MvEventTemplateIds groupOfId(*this);
     MvArray<uint32_t> redrawn;
-    for (int32_t id : templateIds)
+    for (uint32_t g : GroupsHolding(templateIds))
     {
-        const int32_t found = groupOfId.FindGroup(id);
-        if (found < 0)
-            continue;
-        const uint32_t g = static_cast<uint32_t>(found);
-        if (redrawn.Find(g) < 0)
-        {
-            redrawn.PushBack(g);
-            for (const MvChildEvent& child : m_groups[g].events)
-                redraw.templateIds.PushBack(child.GetId());
-        }
+        redrawn.PushBack(g);
+        for (const MvChildEvent& child : m_groups[g].events)
+            redraw.templateIds.PushBack(child.GetId());
     }
-    std::sort(redrawn.begin(), redrawn.end());
     // Events of ids no group holds any more (an added event's undo) go too.
     for (int32_t id : templateIds)
         redraw.templateIds.PushBack(id);
