@@ -68,6 +68,15 @@ void MvProgressDialog::Update(float fraction)
         wxSafeYield(m_window.get());
 }
 
+void MvProgressDialog::UpdateRepaintingOnly(float fraction)
+{
+    if (m_console || GaugeValue(Clamped(fraction)) == MvProgressWindow::kRange)
+        return Update(fraction);
+    m_fractions.overall = Clamped(fraction);
+    m_window->SetRowValue(MvProgressWindow::Row::Overall, GaugeValue(m_fractions.overall), false);
+    m_window->RepaintWindows();
+}
+
 void MvProgressDialog::SetTaskProgress(float fraction) { SetRowProgress(MvProgressWindow::Row::Task, fraction); }
 
 void MvProgressDialog::SetSubtaskProgress(float fraction)
