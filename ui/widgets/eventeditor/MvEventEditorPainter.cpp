@@ -107,8 +107,9 @@ class Painter
 {
 public:
     // Paints what meets the area, and nothing outside it.
-    Painter(wxDC& dc, const MvEventPaintInput& input, const wxRect& area)
-        : m_dc(dc), m_in(input), m_core(*input.core), m_regions(input.core->GetRegions()), m_area(area)
+    Painter(wxDC& dc, const MvEventPaintInput& input, const wxRect& area, const wxFont& rulerFont)
+        : m_dc(dc), m_in(input), m_core(*input.core), m_regions(input.core->GetRegions()), m_area(area),
+          m_rulerFont(rulerFont)
     {
     }
 
@@ -132,6 +133,13 @@ private:
     {
         m_dc.DestroyClippingRegion();
         m_dc.SetClippingRegion(wxRect(rect).Intersect(m_area));
+    }
+    // Whether a text at (x, y) may reach the area: laying a text out costs
+    // more than a row of bars, and no glyph is wider than two lines.
+    bool TextMayMeet(size_t characters, int x, int y) const
+    {
+        const int line = std::max(1, m_core.GetModel().GetLineHeight());
+        return Meets(wxRect(x, y - line / 2, static_cast<int>(characters) * 2 * line + 2, 2 * line));
     }
     void Unclip()
     {
@@ -202,12 +210,13 @@ private:
         }
         m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
         m_dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour3)));
-        m_dc.SetFont(MvFontOrFallback("Lucida Sans Unicode", 8));
+        m_dc.SetFont(m_rulerFont);
         m_dc.SetTextForeground(Palette(MvPaletteEntry::BaseColour5));
         for (const auto& [x, label] : m_in.grid)
         {
             m_dc.DrawLine(x, ruler.y, x, ruler.GetBottom() + 1);
-            m_dc.DrawText(wxString::FromUTF8(label.c_str()), x + 1, ruler.y + 1);
+            if (TextMayMeet(label.size(), x + 1, ruler.y + 1))
+                m_dc.DrawText(wxString::FromUTF8(label.c_str()), x + 1, ruler.y + 1);
         }
         Unclip();
     }
@@ -235,7 +244,7 @@ private:
         Clip(wxRect(track.x, track.y, std::max(0, track.width - m_regions.scrollBarStrip.width), track.height));
         // The rows' names and ids in the ruler's font, also when the ruler
         // is not being painted.
-        m_dc.SetFont(MvFontOrFallback("Lucida Sans Unicode", 8));
+        m_dc.SetFont(m_rulerFont);
         // The bars looked at are those across the columns being painted.
         const int fromX = std::max(track.x, m_area.x);
         const int toX = std::min(track.GetRight(), m_area.GetRight());
@@ -275,7 +284,8 @@ private:
                 m_dc.DrawRectangle(track.x, rowTop, track.width, height + 1);
                 const wxColour label = Palette(row.anim ? MvPaletteEntry::BaseColour8 : MvPaletteEntry::PrimaryColourLight);
                 m_dc.SetTextForeground(label);
-                m_dc.DrawText(wxString::FromUTF8(row.name.GetAsCstr()), track.x + 2, rowTop);
+                if (TextMayMeet(std::strlen(row.name.GetAsCstr()), track.x + 2, rowTop))
+                    m_dc.DrawText(wxString::FromUTF8(row.name.GetAsCstr()), track.x + 2, rowTop);
                 // The links join bars wherever they lie; otherwise only the
                 // bars in view are looked at.
                 if (linked)
@@ -581,7 +591,8 @@ private:
             const MvEventGroupRow& group = model.GetGroupRow(i);
             const int y = track.y + model.GetGroupRowTop(i) - m_core.GetScrollOffset();
             m_dc.SetTextForeground(group.found ? Palette(MvPaletteEntry::BaseColour9) : kMissingGroupColour);
-            m_dc.DrawText(wxString::FromUTF8(group.name.GetAsCstr()), track.x + 16, y + 2);
+            if (TextMayMeet(std::strlen(group.name.GetAsCstr()), track.x + 16, y + 2))
+                m_dc.DrawText(wxString::FromUTF8(group.name.GetAsCstr()), track.x + 16, y + 2);
         }
         Unclip();
     }
@@ -590,7 +601,8 @@ private:
     {
         const wxRect track = Rect(m_regions.trackArea);
         const wxRect ruler = Rect(m_regions.timeRuler);
-        if (m_in.currentTimeX >= 0)
+        // A dotted line costs its whole length, however little of it shows.
+        if (m_in.currentTimeX >= 0 && Meets(wxRect(m_in.currentTimeX, ruler.y, 1, ruler.height + track.height)))
         {
             Clip(wxRect(ruler.x, ruler.y, ruler.width, ruler.height + track.height));
             MvDrawCurrentTimeLine(m_dc, wxRect(ruler.x, ruler.y, ruler.width, ruler.height + track.height),
@@ -619,6 +631,7 @@ private:
     const MvEventEditorCore& m_core;
     const MvEventRegions& m_regions;
     const wxRect m_area;
+    const wxFont& m_rulerFont;
     // The bars of the row being drawn that lie in view, in row order.
     std::vector<uint32_t> m_visible;
     std::vector<RunBar> m_runBars, m_sorted;
@@ -632,10 +645,12 @@ void MvPaintEventEditor(wxDC& dc, const MvEventPaintInput& input)
 {
     if (!input.core)
         return;
+    // Looked for among the installed faces once a paint, not once a part.
+    const wxFont rulerFont = MvFontOrFallback("Lucida Sans Unicode", 8);
     if (input.update.empty())
-        Painter(dc, input, input.client).Paint();
+        Painter(dc, input, input.client, rulerFont).Paint();
     for (const wxRect& area : input.update)
-        Painter(dc, input, area).Paint();
+        Painter(dc, input, area, rulerFont).Paint();
 }
 
 MV_NAMESPACE_END
