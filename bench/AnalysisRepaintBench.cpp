@@ -1,7 +1,8 @@
 // A long analysis inside the windowed studio (needs a display: xvfb-run):
-// the analysis keeps the main thread, so the figure is the longest time in
-// which neither the main window nor the analysis's progress display was
-// repainted (the longest gap, in seconds; at most 0.2). A probe in the main
+// the analysis keeps the main thread, so the figures are the longest times
+// without a repaint of the main window (over the whole analyze command) and
+// of the analysis's progress display (while it is up), in seconds; at most
+// 0.2 each. A probe in the main
 // window asks for a repaint each time it is painted, so every chance the
 // studio gives to paint is counted.
 //
@@ -87,32 +88,45 @@ public:
     bool HasMainWindow() const override { return true; }
 };
 
+// What the displays showed: each repaint, and when they were up.
+struct DisplayTimes
+{
+    std::vector<Clock::time_point> paints;
+    Clock::time_point begin, end;
+};
+
 // The studio's displays, each of whose repaints is noted.
 class NotedDisplays : public MvAudioProgressDisplayFactory
 {
 public:
-    explicit NotedDisplays(std::vector<Clock::time_point>& paints) : m_paints(paints) {}
-    MvAudioProgressDisplay* Create() override { return new Display(m_paints); }
+    explicit NotedDisplays(DisplayTimes& times) : m_times(times) {}
+    MvAudioProgressDisplay* Create() override { return new Display(m_times); }
 
 private:
     class Display : public MvStudioAudioProgressDisplay
     {
     public:
-        explicit Display(std::vector<Clock::time_point>& paints) : m_paints(paints) {}
+        explicit Display(DisplayTimes& times) : m_times(times) {}
         void Begin(const MvWString& title) override
         {
+            m_times.begin = Clock::now();
             MvStudioAudioProgressDisplay::Begin(title);
             if (wxWindow* window = wxTopLevelWindows.GetLast() ? wxTopLevelWindows.GetLast()->GetData() : nullptr)
                 window->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-                    m_paints.push_back(Clock::now());
+                    m_times.paints.push_back(Clock::now());
                     event.Skip();
                 });
         }
+        void End() override
+        {
+            MvStudioAudioProgressDisplay::End();
+            m_times.end = Clock::now();
+        }
 
     private:
-        std::vector<Clock::time_point>& m_paints;
+        DisplayTimes& m_times;
     };
-    std::vector<Clock::time_point>& m_paints;
+    DisplayTimes& m_times;
 };
 
 double LongestGap(std::vector<Clock::time_point> times, Clock::time_point start, Clock::time_point end)
@@ -143,7 +157,7 @@ void BM_LongestRepaintGapDuringAnAnalysis(benchmark::State& state)
     WriteWav(wav, speech.samples);
 
     std::vector<Clock::time_point> windowPaints;
-    std::vector<Clock::time_point> displayPaints;
+    DisplayTimes display;
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Movara Studio", wxDefaultPosition, wxSize(1000, 700));
     wxWindow* probe = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
     probe->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
@@ -157,7 +171,7 @@ void BM_LongestRepaintGapDuringAnAnalysis(benchmark::State& state)
 
     MvWidgetMediator mediator;
     MvBenchStudio studio({.muteConsole = true, .forwarder = &mediator});
-    MvAudioLibState::Install(new NotedDisplays(displayPaints), nullptr);
+    MvAudioLibState::Install(new NotedDisplays(display), nullptr);
     WindowHost host;
     MvAnalysisWidgetPaths paths;
     paths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
@@ -177,7 +191,8 @@ void BM_LongestRepaintGapDuringAnAnalysis(benchmark::State& state)
         const Clock::time_point end = Clock::now();
         analysisSeconds = std::chrono::duration<double>(end - start).count();
         windowGap = LongestGap(windowPaints, start, end);
-        displayGap = LongestGap(displayPaints, start, end);
+        // The display's own gaps while it is up; the window's over the whole command.
+        displayGap = LongestGap(display.paints, display.begin, display.end);
     }
     widget.OnAppShutdown(nullptr);
     MvAudioLibState::Remove();

@@ -74,6 +74,9 @@ void MvProgressDialog::UpdateRepaintingOnly(float fraction)
         return Update(fraction);
     m_fractions.overall = Clamped(fraction);
     m_window->SetRowValue(MvProgressWindow::Row::Overall, GaugeValue(m_fractions.overall), false);
+    // Drawn anew at each call, also when the percentage stays (a slow last
+    // stretch): nothing else would repaint it while the work runs.
+    m_window->Refresh(false);
     m_window->RepaintWindows();
 }
 
