@@ -862,8 +862,9 @@ void MvAnimController::SetCurrentTime(float time, bool clearSliders, bool evalua
         return;
     if (clearSliders)
         MvSessionProxy::ClearFaceGraphNodeSliderValues();
+    // At the time given: read back from the session it was the same, twice.
     if (evaluate)
-        EvaluateAtCurrentTime();
+        EvaluateAt(time);
 }
 
 void MvAnimController::EvaluateAt(float time)
