@@ -6,6 +6,7 @@
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvPhonemeMap.h"
+#include "runtime/core/MvAbsolutePath.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvFile.h"
 #include "runtime/core/MvLoadSave.h"
@@ -379,8 +380,11 @@ bool MvStudioSession::CloseActor()
     return true;
 }
 
-bool MvStudioSession::LoadActor(const MvString& path)
+bool MvStudioSession::LoadActor(const MvString& givenPath)
 {
+    // A path relative to the working folder would name another file, or
+    // none, once the folder changes.
+    const MvString path = MvAbsolutePath(givenPath);
     if (!ReleaseActor())
         return true;
     m_state.renderAssetName = MvString();
@@ -678,10 +682,11 @@ void MvStudioSession::ReportFaceGraphInconsistencies(bool alreadyWarned)
                      "Generated warnings", MBB_OK, MBI_None);
 }
 
-bool MvStudioSession::SaveActor(const MvString& path)
+bool MvStudioSession::SaveActor(const MvString& givenPath)
 {
     if (!m_actor)
         return false;
+    const MvString path = MvAbsolutePath(givenPath);
     RunHooks(ST_PreSave, path);
     MvActorEditorOnlyData editorData(*this);
     MvArray<unsigned char> block;

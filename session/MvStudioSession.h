@@ -60,7 +60,9 @@ public:
     MvSessionHost& GetHost() const { return *m_host; }
 
     // Lifecycle. A cancelled save prompt makes NewActor, LoadActor and
-    // CloseActor report true with nothing changed.
+    // CloseActor report true with nothing changed. A relative path is
+    // taken from the working folder: the actor's path and the paths the
+    // views are told of are absolute.
     bool NewActor();
     bool LoadActor(const MvString& path);
     bool CloseActor();

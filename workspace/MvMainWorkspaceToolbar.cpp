@@ -1,6 +1,10 @@
 #include "workspace/MvMainWorkspaceToolbar.h"
 
+#include <algorithm>
+
 #include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
 
 #include "app/MvMessageBox.h"
 #include "app/MvStudioOptions.h"
@@ -68,6 +72,12 @@ MvMainWorkspaceToolbar::MvMainWorkspaceToolbar(wxWindow* parent, wxWindowID id)
         PaintTo(dc);
     });
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        event.Skip();
+        FitToRoom();
+    });
+    if (parent)
+        parent->Bind(wxEVT_SIZE, &MvMainWorkspaceToolbar::OnParentSize, this);
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnModeChoice(); }, MvWorkspaceModeChoice);
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPhonemeChoice(); }, MvWorkspacePhonemeChoice);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnToggle(); }, MvWorkspaceAutoSelectCurves);
@@ -88,6 +98,8 @@ MvMainWorkspaceToolbar::MvMainWorkspaceToolbar(wxWindow* parent, wxWindowID id)
 
 MvMainWorkspaceToolbar::~MvMainWorkspaceToolbar()
 {
+    if (wxWindow* parent = GetParent())
+        parent->Unbind(wxEVT_SIZE, &MvMainWorkspaceToolbar::OnParentSize, this);
     m_connections.clear();
     MvWorkspaceManager::Get().RemoveContainer(this);
 }
@@ -130,23 +142,63 @@ void MvMainWorkspaceToolbar::LayoutMode()
 {
     for (wxWindow* control : m_laidOut)
         control->Hide();
+    const int mode = MvWorkspaceManager::Get().GetMode();
+    if (mode == 2)
+    {
+        m_phoneme->SetFont(MvFontOrFallback(wxString::FromUTF8(MvStudioOptions::GetUnicodeFontName()), 8));
+        FillPhonemes();
+        // The face draws the selected row in the toolkit's GUI font.
+        wxClientDC dc(m_phoneme);
+        dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+        m_symbolWidth = 0;
+        m_wordsWidth = 0;
+        for (unsigned int i = 0; i < m_phoneme->GetCount(); ++i)
+        {
+            const MvChoiceTextParts parts = MvSplitChoiceText(m_phoneme->GetString(i));
+            m_symbolWidth = std::max(m_symbolWidth, dc.GetTextExtent(parts.left).x);
+            m_wordsWidth = std::max(m_wordsWidth, dc.GetTextExtent(parts.right).x);
+        }
+    }
+    PlaceControls(mode);
+    UpdateControls();
+}
+
+int MvMainWorkspaceToolbar::GetPhonemeChoiceWidth() const
+{
+    // Right of the toolbar's place in the main window's row; before the
+    // row is laid out, as much as the window is wide.
+    const wxWindow* parent = GetParent();
+    const int room = parent ? parent->GetClientSize().x - GetPosition().x - MvMainWorkspaceToolbarModel::PhonemeChoiceX()
+                            : 1 << 20;
+    return MvMainWorkspaceToolbarModel::PhonemeChoiceWidth(m_symbolWidth, m_wordsWidth, room);
+}
+
+void MvMainWorkspaceToolbar::PlaceControls(int mode)
+{
     m_laidOut.clear();
     int width = 0;
-    const int mode = MvWorkspaceManager::Get().GetMode();
-    for (const MvToolbarPlacement& placement : MvMainWorkspaceToolbarModel::LayoutMode(mode, width))
+    for (const MvToolbarPlacement& placement :
+         MvMainWorkspaceToolbarModel::LayoutMode(mode, width, GetPhonemeChoiceWidth()))
     {
         wxWindow* control = GetControl(placement.id);
         control->SetSize(wxRect(placement.x, MvMainWorkspaceToolbarModel::kTop, placement.width, 20));
         control->Show();
         m_laidOut.push_back(control);
     }
-    if (mode == 2)
-    {
-        m_phoneme->SetFont(MvFontOrFallback(wxString::FromUTF8(MvStudioOptions::GetUnicodeFontName()), 8));
-        FillPhonemes();
-    }
     SetSize(wxSize(width, MvMainWorkspaceToolbarModel::kHeight));
-    UpdateControls();
+}
+
+void MvMainWorkspaceToolbar::OnParentSize(wxSizeEvent& event)
+{
+    event.Skip();
+    FitToRoom();
+}
+
+void MvMainWorkspaceToolbar::FitToRoom()
+{
+    const int mode = MvWorkspaceManager::Get().GetMode();
+    if (mode == 2 && m_phoneme->GetSize().x != GetPhonemeChoiceWidth())
+        PlaceControls(mode);
 }
 
 void MvMainWorkspaceToolbar::UpdateControls()

@@ -61,8 +61,17 @@ public:
     void OnWorkspaceOptionsChanged(bool autoKey, bool autoSelectCurves) override;
     void OnWorkspacesCleared() override {}
 
+    // The phoneme choice's width in Visual Mapping mode, measured from its
+    // rows and fitted into the room the main window leaves.
+    int GetPhonemeChoiceWidth() const;
+
 private:
     void LayoutMode();
+    // Places the mode's controls; in Visual Mapping mode again whenever the
+    // room changes (the toolbar moved, the main window was resized).
+    void PlaceControls(int mode);
+    void FitToRoom();
+    void OnParentSize(wxSizeEvent& event);
     void UpdateControls();
     void FillModes();
     void FillPhonemes();
@@ -83,6 +92,9 @@ private:
     MvButton* m_create = nullptr;
     MvButton* m_reset = nullptr;
     std::vector<wxWindow*> m_laidOut;
+    // The widest symbol and words of the phoneme rows, in the face's font.
+    int m_symbolWidth = 0;
+    int m_wordsWidth = 0;
     std::function<void(MvActor*, MvFaceGraphNode*)> m_createNode;
     std::vector<boost::signals2::scoped_connection> m_connections;
 };

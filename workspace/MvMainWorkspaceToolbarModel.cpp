@@ -1,5 +1,6 @@
 #include "workspace/MvMainWorkspaceToolbarModel.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "console/MvVM.h"
@@ -12,7 +13,11 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 constexpr int kButton = 20;
-constexpr int kPhonemeChoice = 160;
+// The themed choice's face: its text starts 4 pixels in, and the last 23
+// pixels hold the arrow; the words stand a blank's width from the symbol.
+constexpr int kFaceTextInset = 4;
+constexpr int kFaceArrow = 23;
+constexpr int kFaceGap = 6;
 
 std::string Utf8(const MvWString& text)
 {
@@ -57,7 +62,23 @@ std::vector<std::string> MvMainWorkspaceToolbarModel::GetModeNames(bool animateA
     return {"Create Combiner", "Visual Mapping"};
 }
 
-std::vector<MvToolbarPlacement> MvMainWorkspaceToolbarModel::LayoutMode(int mode, int& width)
+int MvMainWorkspaceToolbarModel::PhonemeChoiceX()
+{
+    int width = 0;
+    for (const MvToolbarPlacement& placement : LayoutMode(2, width))
+        if (placement.id == MvWorkspacePhonemeChoice)
+            return placement.x;
+    return 0;
+}
+
+int MvMainWorkspaceToolbarModel::PhonemeChoiceWidth(int symbolWidth, int wordsWidth, int room)
+{
+    const int least = kFaceTextInset + symbolWidth + kFaceArrow;
+    const int wanted = least + kFaceGap + wordsWidth;
+    return std::max(least, std::min(wanted, room - 5));
+}
+
+std::vector<MvToolbarPlacement> MvMainWorkspaceToolbarModel::LayoutMode(int mode, int& width, int phonemeWidth)
 {
     std::vector<std::pair<int, int>> controls;
     if (mode == 0)
@@ -70,7 +91,7 @@ std::vector<MvToolbarPlacement> MvMainWorkspaceToolbarModel::LayoutMode(int mode
     {
         controls.push_back({MvWorkspaceDeleteMapping, kButton});
         controls.push_back({MvWorkspaceApplyToMapping, kButton});
-        controls.push_back({MvWorkspacePhonemeChoice, kPhonemeChoice});
+        controls.push_back({MvWorkspacePhonemeChoice, phonemeWidth});
     }
     // From the auto-select toggle's right edge (its last column) + 7.
     int x = kAutoSelectX + kButton - 1 + 7;

@@ -63,9 +63,17 @@ public:
     static std::vector<std::string> GetModeNames(bool animateAllowed);
     static int ModeOfRow(int row, bool animateAllowed) { return animateAllowed ? row : row + 1; }
     static int RowOfMode(int mode, bool animateAllowed) { return animateAllowed ? mode : mode - 1; }
-    // The controls after the fixed part, placed from the left; the toolbar's
-    // width is the last x + 5.
-    static std::vector<MvToolbarPlacement> LayoutMode(int mode, int& width);
+    // The controls after the fixed part, placed from the left, the phoneme
+    // choice at the given width; the toolbar's width is the last x + 5.
+    static std::vector<MvToolbarPlacement> LayoutMode(int mode, int& width, int phonemeWidth = 160);
+    // Where the phoneme choice starts in Visual Mapping mode.
+    static int PhonemeChoiceX();
+    // The phoneme choice's width from the measured widths of the widest
+    // symbol and the widest words (in the face's font): wide enough for
+    // both beside its arrow, but within the room the window leaves right of
+    // the choice's left edge (less the toolbar's 5-pixel margin); never so
+    // narrow that the widest symbol and the arrow do not show.
+    static int PhonemeChoiceWidth(int symbolWidth, int wordsWidth, int room);
     static MvWorkspaceModeUpdate OnAnimChanged(bool hasAnim, int optionMode, int managerMode);
 
     // "symbol\t[words]" for phonemes 1 to 64 in the alphabet (0 the

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "commands/MvNewActorCommand.h"
 #include "commands/tests/CommandsTesting.h"
@@ -208,6 +209,48 @@ TEST_F(ActorFileCommands, SaveActorWritesOnlyActorFilesAndNeverOverAReadOnlyOne)
     }
     // The extension's letter case does not matter.
     EXPECT_EQ(Run("saveactor -file \"" + temp.File("Upper.MOVARA") + "\""), MvCommandResult::Success);
+}
+
+// The working folder for a while; the previous one again after.
+struct WorkingFolder
+{
+    explicit WorkingFolder(const std::string& folder) { std::filesystem::current_path(folder); }
+    ~WorkingFolder() { std::filesystem::current_path(before); }
+    const std::filesystem::path before = std::filesystem::current_path();
+};
+
+TEST_F(ActorFileCommands, ARelativePathIsKeptAsTheFileItNamesInTheWorkingFolder)
+{
+    MakeActor();
+    const std::string folder = temp.File("work");
+    std::filesystem::create_directory(folder);
+    auto working = std::make_unique<WorkingFolder>(folder);
+    const std::string cwd = std::filesystem::current_path().string();
+    struct Case
+    {
+        const char* line;
+        const char* file;
+    } cases[] = {
+        {"saveactor -file \"Hello.movara\"", "Hello.movara"},
+        {"loadactor -file \"Hello.movara\"", "Hello.movara"},
+        {"saveactor -file \"./sub/../Other.movara\"", "Other.movara"},
+        {"loadactor -file \"sub/../Hello.movara\"", "Hello.movara"},
+    };
+    std::filesystem::create_directory("sub");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Run(c.line), MvCommandResult::Success);
+        MvString path;
+        ASSERT_TRUE(MvSessionProxy::GetActorPath(path));
+        EXPECT_EQ(std::string(path.GetData()), cwd + "/" + c.file);
+    }
+    EXPECT_STREQ(session->GetRenderAssetName().GetData(), "Hello");
+    working.reset();
+    // From another folder the kept path still names the file.
+    EXPECT_EQ(Run("loadactor -file \"" + std::string(session->GetActorPath().GetData()) + "\""),
+              MvCommandResult::Success);
+    EXPECT_EQ(std::string(session->GetActorPath().GetData()), cwd + "/Hello.movara");
 }
 
 TEST_F(ActorFileCommands, CloseWithoutAnActorSucceeds)

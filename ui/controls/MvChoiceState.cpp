@@ -209,8 +209,10 @@ MvChoiceTextLayout MvLayoutChoiceText(const wxRect& control, int leftWidth, int 
         layout.ellipsis = true;
         layout.ellipsisAt = wxPoint(control.GetRight() - 23, y);
     }
-    else if (hasRight)
+    else if (hasRight && control.GetRight() - rightWidth - 23 >= layout.left.x + leftWidth + kChoiceTextGap)
     {
+        // A right part that would run into the left one is left out: the
+        // list shows the whole row.
         layout.drawRight = true;
         layout.right = wxPoint(control.GetRight() - rightWidth - 23, y);
     }

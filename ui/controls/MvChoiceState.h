@@ -85,6 +85,8 @@ bool MvNearestMonitor(const std::vector<wxRect>& monitors, const wxPoint& point,
 
 // Where the control draws its selected text: the left part, then either
 // the right part right-aligned or "..." when the left part is too wide.
+// The right part keeps this gap from the left one, else it is not drawn.
+inline constexpr int kChoiceTextGap = 6;
 struct MvChoiceTextLayout
 {
     wxPoint left;

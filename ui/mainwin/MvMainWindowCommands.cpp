@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/MvFileUtilities.h"
 #include "app/MvMessageBox.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
@@ -172,7 +173,19 @@ bool MvRunOpenActor(const MvMainWindowCommandState& state, const MvMainWindowCom
 MvRecentFileOutcome MvRunRecentFile(const std::string& path, const MvMainWindowCommandHost& host)
 {
     MvRecentFileOutcome outcome;
-    if (path.empty() || !SavePromptPasses(host))
+    if (path.empty())
+        return outcome;
+    // The load would release the open actor before it found the file gone.
+    if (!FileExists(host, path) || !MvHasExtension(path, kActorExtension))
+    {
+        const char* text =
+            "Loading failed: the selected file does not exist, or it does not have the .movara extension.";
+        MvConsoleWarn("%s", text);
+        MvMessageBox(text, "Loading Failed", MBS_OK);
+        outcome.removeEntry = true;
+        return outcome;
+    }
+    if (!SavePromptPasses(host))
         return outcome;
     outcome.executed = RunFileCommand("loadActor -file", path, host);
     outcome.removeEntry = !host.isActorLoaded || !host.isActorLoaded();

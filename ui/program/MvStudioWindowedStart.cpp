@@ -19,6 +19,7 @@ MvStudioWindowedStart::~MvStudioWindowedStart()
         MvInstallSelectionDialogs(nullptr);
     MvPhonemeWidget::SetReanalyzeAsker(nullptr);
     MvPython::SetWindowHost(nullptr);
+    m_destroyedWindows.Remove();
 }
 
 MvStudioMainWindow* MvStudioWindowedStart::CreateMainWindow()
@@ -26,6 +27,7 @@ MvStudioMainWindow* MvStudioWindowedStart::CreateMainWindow()
     MvInstallSelectionDialogs(&m_selectionDialogs);
     MvPhonemeWidget::SetReanalyzeAsker(&MvAskReanalyzeText);
     MvPython::SetWindowHost(&m_pythonWindows);
+    m_destroyedWindows.Install();
     return new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768), &m_mainWindowDialogs);
 }
 

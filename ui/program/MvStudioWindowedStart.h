@@ -5,6 +5,7 @@
 
 #include "app/MvWindowedStudio.h"
 #include "ui/dialogs/MvStudioSelectionDialogs.h"
+#include "ui/program/MvDestroyedWindowWrappers.h"
 #include "ui/program/MvStudioMainWindowDialogs.h"
 #include "ui/program/MvStudioPythonWindowHost.h"
 
@@ -16,7 +17,8 @@ public:
     void LoadTheme(const std::string& name) override;
     // No parent, the default position, 1024 by 768; not shown yet. The
     // scripts' choosers and window host are installed with it and removed
-    // with this object.
+    // with this object; so is the watch that keeps scripts' handles on
+    // destroyed windows from reaching freed memory.
     MvStudioMainWindow* CreateMainWindow() override;
     void FinishShutdown() override;
     ~MvStudioWindowedStart() override;
@@ -25,6 +27,7 @@ private:
     MvStudioSelectionDialogs m_selectionDialogs;
     MvStudioMainWindowDialogs m_mainWindowDialogs;
     MvStudioPythonWindowHost m_pythonWindows;
+    MvDestroyedWindowWrappers m_destroyedWindows;
 };
 
 MV_NAMESPACE_END

@@ -244,6 +244,11 @@ TEST(ChoiceState, TabsSplitTheTextAndAWideLeftPartEndsInDots)
     EXPECT_TRUE(wide.ellipsis);
     EXPECT_FALSE(wide.drawRight);
     EXPECT_EQ(wide.ellipsisAt.x, 119 - 23);
+    // Words wider than the room beside the symbol would be drawn over it.
+    const MvChoiceTextLayout crowded = MvLayoutChoiceText(control, 20, 70, true, 14);
+    EXPECT_FALSE(crowded.ellipsis);
+    EXPECT_FALSE(crowded.drawRight);
+    EXPECT_TRUE(MvLayoutChoiceText(control, 20, 66, true, 14).drawRight) << "just room for both and the gap";
 }
 
 MvChoiceDropdownState List(int count)

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ protected:
         };
         host.isActorLoaded = [this] { return actorLoadedAfter; };
         host.actorName = [] { return std::string("NewActor"); };
+        host.fileExists = [this](const std::string& path) { return existing.count(path) != 0; };
     }
 
     MvTesting::MvScopedConsoleEngine console;
@@ -104,6 +106,7 @@ protected:
     int savePrompts = 0;
     bool savePromptPasses = true;
     bool actorLoadedAfter = true;
+    std::set<std::string> existing{"/home/anim/Bob.movara"};
 };
 
 TEST_F(MainWindowCommandsTest, FileCommandsSendTheirLinesWithThePathQuoted)
@@ -246,29 +249,44 @@ TEST_F(MainWindowCommandsTest, NewActorOffersTheNewActorsNameForTheRename)
 
 TEST_F(MainWindowCommandsTest, ARecentFileThatLoadsNoActorLeavesTheList)
 {
+    existing.insert({"/home/anim/damaged.movara", "/home/anim/a\";quit.movara", "/home/anim/notes.txt"});
     struct Case
     {
         const char* path;
         bool loaded;
         bool executed;
         bool remove;
+        bool refusedAsGone;  // before the save prompt, which would release the open actor
     };
     const Case cases[] = {
-        {"/home/anim/Bob.movara", true, true, false},
-        {"/home/anim/gone.movara", false, true, true},
+        {"/home/anim/Bob.movara", true, true, false, false},
+        {"/home/anim/damaged.movara", false, true, true, false},
+        {"/home/anim/gone.movara", true, false, true, true},
+        {"/home/anim/notes.txt", true, false, true, true},
         // Refused, so it can never load.
-        {"/home/anim/a\";quit.movara", false, false, true},
-        {"", false, false, false},
+        {"/home/anim/a\";quit.movara", false, false, true, false},
+        {"", false, false, false, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.path);
         engine.lines.clear();
+        prompts.calls.clear();
+        savePrompts = 0;
         actorLoadedAfter = c.loaded;
         const MvRecentFileOutcome outcome = MvRunRecentFile(c.path, host);
         EXPECT_EQ(outcome.executed, c.executed);
         EXPECT_EQ(outcome.removeEntry, c.remove);
         EXPECT_EQ(engine.lines.size(), c.executed ? 1u : 0u);
+        if (c.refusedAsGone)
+        {
+            EXPECT_EQ(savePrompts, 0);
+            ASSERT_EQ(prompts.calls.size(), 1u);
+            EXPECT_EQ(prompts.calls[0].rfind("box Loading Failed|Loading failed: the selected file does not exist, or "
+                                             "it does not have the .movara extension.|",
+                                             0),
+                      0u);
+        }
     }
 }
 

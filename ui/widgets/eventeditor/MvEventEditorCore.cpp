@@ -423,6 +423,10 @@ void MvEventEditorCore::LeftDown(const MvEventPointer& p)
     m_lastPointer = p;
     if (m_regions.trackArea.Contains(p.x, p.y))
     {
+        // What is under the press itself: at a quick pace the toolkit hands
+        // over the press before the moves that brought the pointer there,
+        // and the hover of the last move lay elsewhere.
+        HoverAndCursor(p);
         if (m_mode == MvEventViewMode::Template && m_selectionMade && m_model.IsSelected(m_hover.event))
         {
             if (m_model.GetSelection().size() == 1 && m_hover.part != MvEventBarPart::Body &&

@@ -20,8 +20,18 @@ MvCellNumber MvReadCellNumber(const std::string& text)
     double value = 0.0;
     const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
     MvCellNumber number;
+    const auto blankFrom = [&text](const char* from) {
+        for (; from != text.data() + text.size(); ++from)
+            if (*from != ' ' && *from != '\t')
+                return false;
+        return true;
+    };
     if (result.ec == std::errc::invalid_argument)
+    {
+        number.whole = blankFrom(text.data());
         return number;
+    }
+    number.whole = blankFrom(result.ptr);
     if (result.ec == std::errc::result_out_of_range)
     {
         // Beyond double: a negative exponent underflows to 0, else it is huge.

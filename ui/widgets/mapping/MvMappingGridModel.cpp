@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "commands/MvSyncAnimationsToMapping.h"
+#include "console/MvVM.h"
 #include "runtime/animation/MvPhonemeInfo.h"
 #include "runtime/animation/MvPhonemeMap.h"
 #include "runtime/core/MvUtf8.h"
@@ -107,9 +108,11 @@ MvMappingEditOutcome MvMappingGridModel::OnCellChange(int row, int column, const
     if (!m_map || row < 0 || row >= kPhonemeRows || column < 0 || column >= GetNumColumns())
         return outcome;
     const MvCellNumber number = MvReadCellNumber(text);
-    if (!number.valid)
+    if (!number.valid || !number.whole)
     {
-        // Not a number: the cell shows the stored amount again.
+        // Not a number ("7,5" is not 7, nor 75): the cell shows the stored
+        // amount again.
+        MvVM::PrintError(MvString("The value typed is not a number; the mapping is left as it was."), true);
         outcome.setText = true;
         outcome.text = GetCellText(row, column);
         return outcome;

@@ -3,6 +3,7 @@
 #include <wx/confbase.h>
 #include <wx/filename.h>
 
+#include "runtime/core/MvAbsolutePath.h"
 #include "ui/widgets/framework/MvConfig.h"
 
 MV_NAMESPACE_BEGIN
@@ -55,7 +56,9 @@ void MvMRUListManager::RemoveFile(int index)
 
 void MvMRUListManager::Add(const MvString& path)
 {
-    m_history.AddFileToHistory(Wide(path));
+    // The list outlives the working folder: a relative name would replace
+    // the entry of the same file and later name another file, or none.
+    m_history.AddFileToHistory(Wide(MvAbsolutePath(path)));
     RebuildRows();
 }
 

@@ -29,7 +29,8 @@ public:
     wxString GetFile(int index) const;
     void RemoveFile(int index);
 
-    // Only actor files (".movara", any case) are remembered on load.
+    // Only actor files (".movara", any case) are remembered on load. Paths
+    // are kept absolute, a relative one taken from the working folder.
     void OnLoadActor(MvNotificationSender sender, const MvString& path) override;
     void OnSaveActor(MvNotificationSender sender, const MvString& path) override;
     void OnSerializeConfig(MvNotificationSender sender, MvConfig* config, bool loading) override;

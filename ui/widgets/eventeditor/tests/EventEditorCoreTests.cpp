@@ -425,6 +425,54 @@ TEST_F(EventEditor, AMoveEndsWhereTheButtonIsReleasedThoughTheLastMovesNeverCame
     EXPECT_EQ(core.GetDragMode(), MvEventDragMode::None);
 }
 
+TEST_F(EventEditor, AQuickDragMovesTheBarItWasPressedOn)
+{
+    // At a quick pace the press comes before the moves that brought the
+    // pointer onto the bar: the last move the editor saw lay elsewhere.
+    Click(Middle(Bar(0, 0)));
+    ASSERT_EQ(core.GetModel().GetSelection().size(), 1u);
+    const MvEventPointer body = Middle(Bar(0, 0));
+    const MvEventBarPlace place = Place(0, 0);  // Nod: start 80, end 480
+    const MvEventPointer endHandle{place.earliestEndX, body.y};
+    const MvEventPointer empty{place.earliestEndX + 200, place.rect.y - 3};
+    struct Case
+    {
+        const char* name;
+        bool movedThereFirst;  // a slow drag: a move over the press point first
+        MvEventPointer lastMove;
+        MvEventPointer press;
+        MvEventDragMode mode;
+        std::string line;
+    };
+    const std::string edit = "event -group \"Speech\" -anim \"Talk\" -edit -id " + std::to_string(nod) + " ";
+    const Case cases[] = {
+        {"slow, the body", true, body, body, MvEventDragMode::MoveBars, edit + "-minstart 0.300000 -maxstart 0.300000"},
+        {"quick, the body", false, empty, body, MvEventDragMode::MoveBars,
+         edit + "-minstart 0.300000 -maxstart 0.300000"},
+        {"quick, from the end handle", false, body, endHandle, MvEventDragMode::HandleEdit,
+         edit + "-minduration 1.100000 -maxduration 1.100000"},
+        {"quick, nothing there", false, body, empty, MvEventDragMode::RubberBand, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        core.OnDataChanged(0x80, true);
+        Click(Middle(Bar(0, 0)));
+        services.lines.clear();
+        core.Motion(c.lastMove);
+        if (c.movedThereFirst)
+            core.Motion(c.press);
+        core.LeftDown(c.press);
+        EXPECT_EQ(core.GetDragMode(), c.mode);
+        core.Motion({c.press.x + 20, c.press.y});
+        core.Motion({c.press.x + 40, c.press.y});
+        core.LeftUp({c.press.x + 40, c.press.y});
+        EXPECT_EQ(services.lines, c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
+        talk->GetEventTemplate().FindEvent(nod)->SetStartRange(0.2f, 0.2f);
+        talk->GetEventTemplate().FindEvent(nod)->SetDurationRange(1.0f, 1.0f);
+    }
+}
+
 TEST_F(EventEditor, ADragLetGoOutsideTheTrackAreaStillEnds)
 {
     // Dragged past the editor's edges the pointer leaves the track area; the

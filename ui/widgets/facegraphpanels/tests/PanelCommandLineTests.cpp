@@ -56,17 +56,22 @@ TEST(CellNumber, ReadsLikeAtofClampsAndRefusesNaN)
         const char* text;
         bool valid;
         float value;
+        bool whole;  // nothing but the number and blanks
     };
     const Case cases[] = {
-        {"0.25", true, 0.25f}, {" -1.5", true, -1.5f}, {"+2", true, 2.0f},   {"3abc", true, 3.0f},
-        {"abc", true, 0.0f},   {"", true, 0.0f},       {"1e39", true, kMax}, {"-1e39", true, -kMax},
-        {"1e400", true, kMax}, {"1e-400", true, 0.0f}, {"inf", true, kMax},  {"-infinity", true, -kMax},
-        {"nan", false, 0.0f},  {"-NaN", false, 0.0f},
+        {"0.25", true, 0.25f, true},   {" -1.5 ", true, -1.5f, true}, {"+2", true, 2.0f, true},
+        {"3abc", true, 3.0f, false},   {"abc", true, 0.0f, false},    {"", true, 0.0f, true},
+        {"1e39", true, kMax, true},    {"-1e39", true, -kMax, true},  {"1e400", true, kMax, true},
+        {"1e-400", true, 0.0f, true},  {"inf", true, kMax, true},     {"-infinity", true, -kMax, true},
+        {"nan", false, 0.0f, true},    {"-NaN", false, 0.0f, true},   {"7,5", true, 7.0f, false},
+        {"1x5", true, 1.0f, false},    {"1e", true, 1.0f, false},     {"-", true, 0.0f, false},
+        {"0x10", true, 0.0f, false},   {" ", true, 0.0f, true},
     };
     for (const Case& c : cases)
     {
         const MvCellNumber number = MvReadCellNumber(c.text);
         EXPECT_EQ(number.valid, c.valid) << c.text;
+        EXPECT_EQ(number.whole, c.whole) << c.text;
         if (c.valid)
         {
             EXPECT_EQ(number.value, c.value) << c.text;

@@ -91,6 +91,7 @@ TEST_F(MappingTest, CellEditsSendMapLinesAndTheSync)
         const char* text;
         Lines lines;
         const char* shown;  // "" when the typed text stays
+        bool refused = false;  // told it is no number
     };
     const Case cases[] = {
         {0, 0, 0, "0.5", {"map -set -phoneme \"P\" -track \"Jaw_Open\" -value 0.500000", "<sync>"}, ""},
@@ -100,17 +101,25 @@ TEST_F(MappingTest, CellEditsSendMapLinesAndTheSync)
         {0, 1, 1, "0", {}, "0.00"},
         {0, 0, 2, "1e39", {std::string("map -set -phoneme \"P\" -track \"tongue_up\" -value ") + kMax, "<sync>"}, ""},
         {0, 0, 2, "-inf", {std::string("map -set -phoneme \"P\" -track \"tongue_up\" -value -") + kMax, "<sync>"}, ""},
-        {0, 0, 1, "nan", {}, "0.800000"},
+        {0, 0, 1, "nan", {}, "0.800000", true},
+        // Text that is not a number keeps the cell's value, whatever number
+        // it starts with.
+        {0, 0, 1, "7,5", {}, "0.800000", true},
+        {0, 0, 1, "1x5", {}, "0.800000", true},
+        {0, 0, 1, "abc", {}, "0.800000", true},
+        {0, 0, 1, " 0.25 ", {"map -set -phoneme \"P\" -track \"Lip_Pucker\" -value 0.250000", "<sync>"}, ""},
         {2, 8, 0, "0.25", {"map -set -phoneme \"N\" -track \"Jaw_Open\" -value 0.250000", "<sync>"}, ""},
         {1, 57, 0, "0.25", {"map -set -phoneme \"@`\" -track \"Jaw_Open\" -value 0.250000", "<sync>"}, ""},
     };
     for (const Case& c : cases)
     {
         engine.lines.clear();
+        view.messages.clear();
         grid.SetAlphabet(c.alphabet);
         const MvMappingEditOutcome outcome = grid.OnCellChange(c.row, c.column, c.text);
         EXPECT_EQ(engine.lines, c.lines) << c.text;
         EXPECT_EQ(outcome.setText ? outcome.text : std::string(), c.shown) << c.text;
+        EXPECT_EQ(Printed("The value typed is not a number; the mapping is left as it was."), c.refused) << c.text;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "runtime/core/testing/MvPrivateTempDir.h"
 #include "ui/controls/MvButton.h"
 #include "ui/controls/testing/MvScreenshot.h"
+#include "ui/widgets/facegraphpanels/MvCellNumber.h"
 #include "ui/widgets/facegraphpanels/tests/PanelsWindowTesting.h"
 #include "ui/widgets/mapping/MvMappingWidget.h"
 #include "ui/widgets/mapping/MvMappingWidgetContainer.h"
@@ -109,8 +110,10 @@ TEST_F(MappingWindow, TypedNumbersKeepTheirExponentAndAreClamped)
         {"-1E39", "-1E39", -3.4028235e38f},
         {"2.5e-1", "2.5e-1", 0.25f},
         {"0.125", "0.125", 0.125f},
-        {"1x5", "15", 15.0f},
-        {"7,5", "75", 75.0f},
+        // Not numbers: every character is kept, the text is refused and
+        // the cell keeps its value.
+        {"1x5", "1x5", 0.125f},
+        {"7,5", "7,5", 0.125f},
     };
     for (const Case& c : cases)
     {
@@ -139,6 +142,10 @@ TEST_F(MappingWindow, TypedNumbersKeepTheirExponentAndAreClamped)
         grid->DisableCellEditControl();
         editor->DecRef();
         EXPECT_FLOAT_EQ(Map().GetMappingAmount(static_cast<MvPhoneme>(1), MvName("Jaw_Open")), c.stored) << c.typed;
+        // The cell shows the stored amount, not a refused text.
+        const MvCellNumber shown = MvReadCellNumber(grid->GetCellValue(0, last).utf8_string());
+        EXPECT_TRUE(shown.whole) << c.typed;
+        EXPECT_FLOAT_EQ(shown.value, c.stored) << c.typed;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,45 @@ TEST_F(MRUList, WithoutAMenuOnlyTheRowsAreMissing)
     manager.SetMenu(&menu);
     EXPECT_EQ(Rows().size(), 1u) << "rows built when the menu comes";
     mediator.OnSerializeConfig(nullptr, nullptr, true);
+}
+
+struct FullPathCase
+{
+    const char* name;
+    bool save;
+    const char* path;
+    std::vector<std::string> files;  // after "/home/anim/Other.movara" and the working folder's Hello.movara
+};
+
+TEST_F(MRUList, PathsAreKeptFullAndAShortNameOfAnEntryMovesItUp)
+{
+    const std::string cwd = std::filesystem::current_path().string();
+    const std::string hello = cwd + "/Hello.movara";
+    const std::vector<FullPathCase> cases = {
+        {"loaded by its name in the working folder", false, "Hello.movara", {hello, "/home/anim/Other.movara"}},
+        {"saved by its name", true, "Hello.movara", {hello, "/home/anim/Other.movara"}},
+        {"dots resolved", false, "./x/../Hello.movara", {hello, "/home/anim/Other.movara"}},
+        {"another file in a subfolder", true, "sub/New.movara",
+         {cwd + "/sub/New.movara", "/home/anim/Other.movara", hello}},
+        {"a full path stays as given", false, "/home/anim/Other.movara", {"/home/anim/Other.movara", hello}},
+    };
+    for (const FullPathCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MvWidgetMediator own;
+        MvMRUListManager list(&own);
+        MvMenu rows;
+        list.SetMenu(&rows);
+        own.OnLoadActor(nullptr, MvString(hello.c_str()));
+        own.OnLoadActor(nullptr, MvString("/home/anim/Other.movara"));
+        (c.save ? own.OnSaveActor(nullptr, MvString(c.path)) : own.OnLoadActor(nullptr, MvString(c.path)));
+        std::vector<std::string> files;
+        for (int i = 0; i < list.GetCount(); ++i)
+            files.push_back(list.GetFile(i).ToStdString());
+        EXPECT_EQ(files, c.files);
+        ASSERT_FALSE(rows.GetItems().IsEmpty());
+        EXPECT_EQ(rows.GetItems()[0]->GetLabel().ToStdString(), c.files.front()) << "the row shows the full path";
+    }
 }
 
 }  // namespace
