@@ -584,6 +584,15 @@ void MvStudioMainWin::OnPaint(wxPaintEvent& event)
 
 void MvStudioMainWin::OnSize(wxSizeEvent& event)
 {
+    // Under a window manager the frame is first shown at a passing size of
+    // a pixel or two, before the manager gives it its own: laid out there,
+    // every view got a negative size and was drawn with no room at all.
+    const wxSize client = GetClientSize();
+    if (client.x < kClientTop || client.y < kClientTop)
+    {
+        event.Skip();
+        return;
+    }
     LayoutClientArea();
     if (GetAutoLayout())
     {
