@@ -37,9 +37,14 @@ MvClientFolderSettings MvLoadClientFolderSettings(MvClientFolderFile& clientspec
             fileName = chosen;
     }
     const std::string path = userFolder + fileName;
+    settings.path = path;
     struct stat info;
     const bool existed = ::stat(path.c_str(), &info) == 0;
-    if (!clientspec.Load(path) && fileName == kMvDefaultClientFolderFileName)
+    const bool loaded = clientspec.Load(path);
+    // Named also for a file the option chose, which is otherwise not reported.
+    if (!loaded)
+        settings.oversizedKey = clientspec.GetOversizedKey();
+    if (!loaded && fileName == kMvDefaultClientFolderFileName)
     {
         clientspec.SetValue("root", programFolder);
         // Only a missing file is replaced: an unreadable or root-less one
@@ -48,7 +53,6 @@ MvClientFolderSettings MvLoadClientFolderSettings(MvClientFolderFile& clientspec
             clientspec.WriteDefaultFile(path);
         settings.defaultFileCreated = true;
         settings.notRegularFile = existed && !S_ISREG(info.st_mode);
-        settings.oversizedKey = clientspec.GetOversizedKey();
     }
 
     std::vector<std::string> roots;
@@ -82,8 +86,11 @@ void MvStudioApp::LoadClientSpec()
     // The notices of one start stay once raised.
     settings.defaultFileCreated = settings.defaultFileCreated || state.clientspecSettings.defaultFileCreated;
     settings.notRegularFile = settings.notRegularFile || state.clientspecSettings.notRegularFile;
-    if (settings.oversizedKey.empty())
+    if (settings.oversizedKey.empty() && !state.clientspecSettings.oversizedKey.empty())
+    {
         settings.oversizedKey = state.clientspecSettings.oversizedKey;
+        settings.path = state.clientspecSettings.path;
+    }
     settings.extraRootPaths = settings.extraRootPaths || state.clientspecSettings.extraRootPaths;
     settings.extraTemplatesPaths = settings.extraTemplatesPaths || state.clientspecSettings.extraTemplatesPaths;
     state.clientspecSettings = settings;

@@ -36,6 +36,14 @@ void MvStudioApp::RunStartupActions()
         MvShowDefaultClientspecNotice(path, state.clientspecSettings.notRegularFile,
                                       state.clientspecSettings.oversizedKey);
     }
+    else if (!state.clientspecSettings.oversizedKey.empty())
+    {
+        // A file the option chose: its pairs are gone, and the log says why.
+        const std::vector<std::string> lines =
+            MvDefaultClientspecNoticeLines(state.clientspecSettings.path, false, state.clientspecSettings.oversizedKey);
+        PrintNotice(lines[0]);
+        PrintNotice(lines[1]);
+    }
     for (const char* key : {"root", "templates"})
     {
         if (!(key[0] == 'r' ? state.clientspecSettings.extraRootPaths : state.clientspecSettings.extraTemplatesPaths))

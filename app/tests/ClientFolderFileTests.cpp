@@ -183,8 +183,19 @@ TEST_F(ClientFolderLoad, FileWhoseMacrosGrowPastTheBoundIsKeptAndNamesTheKey)
     EXPECT_TRUE(settings.defaultFileCreated);
     EXPECT_EQ(settings.oversizedKey, "k17");
     EXPECT_EQ(settings.root, ProgramFolder());
+    EXPECT_EQ(settings.path, path);
     EXPECT_EQ(file.GetNumPairs(), 1u);
     EXPECT_EQ(MvTempFolder::Read(path), text);
+
+    // A file the option chose is not replaced by the defaults' notice, yet
+    // the key is named.
+    const std::string team = folder.Write("team.clientspec", text);
+    MvClientFolderFile chosen;
+    const MvClientFolderSettings option = MvLoadClientFolderSettings(chosen, "team", ProgramFolder(), User());
+    EXPECT_FALSE(option.defaultFileCreated);
+    EXPECT_EQ(option.oversizedKey, "k17");
+    EXPECT_EQ(option.path, team);
+    EXPECT_EQ(chosen.GetNumPairs(), 0u);
 }
 
 TEST_F(ClientFolderLoad, UnopenableFileIsKept)
