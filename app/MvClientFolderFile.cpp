@@ -79,6 +79,7 @@ void MvClientFolderFile::Clear()
 
 bool MvClientFolderFile::Parse(const std::string& text)
 {
+    m_oversizedKey.clear();
     ParseState state = ParseState::BetweenPairs;
     std::string key;
     std::string value;
@@ -132,23 +133,33 @@ bool MvClientFolderFile::Parse(const std::string& text)
     }
     if (state == ParseState::Key)
         return false;
-    ExpandMacros();
-    return true;
+    return ExpandMacros();
 }
 
 // Pair i's value replaces "$(key i)" in every other pair, in list order.
 // Only values holding "$(" can change, and a value gains one only when
 // such a value is put into it, so each step looks only at the pairs whose
 // value names the step's key: those are indexed up front and re-indexed
-// when a replacement brings new references.
-void MvClientFolderFile::ExpandMacros()
+// when a replacement brings new references. Each replacement is sized
+// before it is made, so a value stops at its bound instead of doubling on.
+bool MvClientFolderFile::ExpandMacros()
 {
     const uint32_t count = GetNumPairs();
+    size_t total = 0;
+    for (const auto& pair : m_pairs)
+        total += pair.second.size();
+    // How many macros deep each value's text comes from.
+    std::vector<uint32_t> depth(count, 0);
     std::vector<std::vector<uint32_t>> referencedBy(count);
+    // A reference is no longer than the longest key: the ')' looked at for
+    // one stop there, so a value full of "$(" and ')' stays cheap to index.
+    size_t longestKey = 0;
+    for (const auto& pair : m_pairs)
+        longestKey = std::max(longestKey, pair.first.size());
     const auto indexReferences = [&](uint32_t j, int64_t after) {
         const std::string& value = m_pairs[j].second;
         for (size_t open = value.find("$("); open != std::string::npos; open = value.find("$(", open + 1))
-            for (size_t close = value.find(')', open + 2); close != std::string::npos;
+            for (size_t close = value.find(')', open + 2); close != std::string::npos && close - open - 2 <= longestKey;
                  close = value.find(')', close + 1))
             {
                 const auto found = m_index.find(value.substr(open + 2, close - open - 2));
@@ -169,18 +180,39 @@ void MvClientFolderFile::ExpandMacros()
         for (const uint32_t j : targets)
         {
             std::string& value = m_pairs[j].second;
-            const std::string replacement = m_pairs[i].second;
-            bool replaced = false;
-            for (size_t at = value.find(token); at != std::string::npos; at = value.find(token, at))
+            const std::string& replacement = m_pairs[i].second;
+            std::vector<size_t> uses;
+            for (size_t at = value.find(token); at != std::string::npos; at = value.find(token, at + token.size()))
+                uses.push_back(at);
+            if (uses.empty())
+                continue;
+            const size_t rest = value.size() - uses.size() * token.size();
+            const size_t room = kMvMaxClientspecValueBytes - std::min(rest, kMvMaxClientspecValueBytes);
+            if (replacement.size() > room / uses.size() ||
+                total - value.size() + rest + uses.size() * replacement.size() > kMvMaxClientspecTotalBytes ||
+                depth[i] + 1 > kMvMaxClientspecMacroDepth)
             {
-                value.replace(at, token.size(), replacement);
-                at += replacement.size();
-                replaced = true;
+                m_oversizedKey = m_pairs[j].first;
+                return false;
             }
-            if (replaced && replacement.find("$(") != std::string::npos)
+            std::string expanded;
+            expanded.reserve(rest + uses.size() * replacement.size());
+            size_t copied = 0;
+            for (const size_t at : uses)
+            {
+                expanded.append(value, copied, at - copied);
+                expanded += replacement;
+                copied = at + token.size();
+            }
+            expanded.append(value, copied, std::string::npos);
+            total = total - value.size() + expanded.size();
+            value.swap(expanded);
+            depth[j] = std::max(depth[j], depth[i] + 1);
+            if (replacement.find("$(") != std::string::npos)
                 indexReferences(j, i);
         }
     }
+    return true;
 }
 
 bool MvClientFolderFile::Load(const std::string& path)

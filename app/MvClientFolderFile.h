@@ -4,8 +4,13 @@
 // lower-case, in the order first set; '#' starts a comment (one that starts
 // inside a key or a value discards that pair); "$(key)" in a value is
 // replaced by that key's value, in list order, a pair's reference to itself
-// left as it is.
+// left as it is. Expansion is bounded: a value that would grow past
+// kMvMaxClientspecValueBytes, all values together past
+// kMvMaxClientspecTotalBytes, or one nested more than kMvMaxClientspecMacroDepth
+// macros deep fails the parse (a few lines doubling a value each would take
+// the machine's memory).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -18,6 +23,9 @@ MV_NAMESPACE_BEGIN
 
 constexpr const char* kMvDefaultClientFolderFileName = "movara.clientspec";
 constexpr const char* kMvClientFolderFileExtension = ".clientspec";
+constexpr size_t kMvMaxClientspecValueBytes = 64u << 10;
+constexpr size_t kMvMaxClientspecTotalBytes = 4u << 20;
+constexpr uint32_t kMvMaxClientspecMacroDepth = 32;
 
 class MvClientFolderFile
 {
@@ -27,7 +35,8 @@ public:
     void SetValue(const std::string& key, const std::string& value);
 
     // Adds the text's pairs; false when the text ends inside a key (then no
-    // macro is expanded).
+    // macro is expanded) or when a macro expansion goes over its bounds
+    // (then GetOversizedKey names the key whose value would).
     bool Parse(const std::string& text);
     // Reads and parses the file; true when it parsed and has a root, and
     // then remembers the path. A file that cannot be opened keeps the pairs;
@@ -37,6 +46,9 @@ public:
     // cannot be written.
     bool WriteDefaultFile(const std::string& path);
     const std::string& GetPath() const { return m_path; }
+    // The key of the last parse whose expansion went over the bounds; empty
+    // when none did.
+    const std::string& GetOversizedKey() const { return m_oversizedKey; }
 
     uint32_t GetNumPairs() const { return static_cast<uint32_t>(m_pairs.size()); }
     void Clear();
@@ -45,9 +57,11 @@ public:
     static std::string DefaultText(const std::string& root);
 
 private:
-    void ExpandMacros();
+    // False, naming the key in m_oversizedKey, when a bound is reached.
+    bool ExpandMacros();
 
     std::string m_path;
+    std::string m_oversizedKey;
     std::vector<std::pair<std::string, std::string>> m_pairs;
     // Key to its position in m_pairs, so large files stay linear.
     std::unordered_map<std::string, uint32_t> m_index;

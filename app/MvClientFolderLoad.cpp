@@ -48,6 +48,7 @@ MvClientFolderSettings MvLoadClientFolderSettings(MvClientFolderFile& clientspec
             clientspec.WriteDefaultFile(path);
         settings.defaultFileCreated = true;
         settings.notRegularFile = existed && !S_ISREG(info.st_mode);
+        settings.oversizedKey = clientspec.GetOversizedKey();
     }
 
     std::vector<std::string> roots;
@@ -81,6 +82,8 @@ void MvStudioApp::LoadClientSpec()
     // The notices of one start stay once raised.
     settings.defaultFileCreated = settings.defaultFileCreated || state.clientspecSettings.defaultFileCreated;
     settings.notRegularFile = settings.notRegularFile || state.clientspecSettings.notRegularFile;
+    if (settings.oversizedKey.empty())
+        settings.oversizedKey = state.clientspecSettings.oversizedKey;
     settings.extraRootPaths = settings.extraRootPaths || state.clientspecSettings.extraRootPaths;
     settings.extraTemplatesPaths = settings.extraTemplatesPaths || state.clientspecSettings.extraTemplatesPaths;
     state.clientspecSettings = settings;

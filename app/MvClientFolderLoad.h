@@ -21,6 +21,7 @@ struct MvClientFolderSettings
     std::vector<std::string> themeDirectories;
     bool defaultFileCreated = false;  // the defaults are used (a file was written only when none was there)
     bool notRegularFile = false;      // the file is a FIFO, a device, a folder: nothing was read or written
+    std::string oversizedKey;         // the key whose macros grew past their bounds: the file was kept, not used
     bool extraRootPaths = false;
     bool extraTemplatesPaths = false;
 };

@@ -18,6 +18,7 @@ namespace {
 constexpr size_t kStampDigits = 17;
 constexpr const char* kRunLogEnding = "-log.txt";
 constexpr const char* kHoldEnding = ".lock";
+constexpr int kTakeAttempts = 100;
 
 bool IsStamp(const std::string& text, size_t from)
 {
@@ -121,11 +122,11 @@ uint32_t MvPruneOldLogs(const std::string& folder, const std::string& today)
         if (IsPlainFile(path) && ::unlink(path.c_str()) == 0)
             ++deleted;
     }
-    // A hold left by a run that ended without removing it (a crash).
+    // A hold left by a run that ended without removing it (a crash), of
+    // whatever day: a running studio's own is locked, and one that a
+    // studio starting now has made but not yet locked it makes again.
     for (const std::string& name : holds)
     {
-        if (name.compare(1, today.size(), today) == 0)
-            continue;
         const std::string path = folder + name;
         if (!IsPlainFile(path))
             continue;
@@ -142,20 +143,36 @@ bool MvRunLogHold::Take(const std::string& folder, const std::string& stamp)
 {
     Release();
     const std::string path = HoldPath(folder, stamp);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    // Another studio's pruning may remove the file between its creation and
+    // the lock, or hold it for a moment while it removes it: then the lock
+    // is on a file no longer in the folder, and it is made again.
+    for (int attempt = 0; attempt < kTakeAttempts; ++attempt)
     {
-        // A hold file that holds nothing is not left behind.
-        if (errno != EWOULDBLOCK)
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return false;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                continue;
+            // A hold file that holds nothing is not left behind.
             ::unlink(path.c_str());
+            return false;
+        }
+        struct stat held;
+        struct stat named;
+        if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+        {
+            m_fd = fd;
+            m_path = path;
+            return true;
+        }
         ::close(fd);
-        return false;
     }
-    m_fd = fd;
-    m_path = path;
-    return true;
+    return false;
 }
 
 void MvRunLogHold::Release()

@@ -21,7 +21,7 @@ MV_NAMESPACE_BEGIN
 bool MvIsRunLogName(const std::string& name);
 
 // folder ends with '/'; today is "YYYYMMDD". The number of logs deleted.
-// Hold files of earlier days that nobody holds go too.
+// Hold files that nobody holds go too, of whatever day (a crashed run's).
 uint32_t MvPruneOldLogs(const std::string& folder, const std::string& today);
 
 // True while a process holds the logs of the run with this stamp.

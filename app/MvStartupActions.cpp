@@ -7,6 +7,7 @@
 #include "app/MvScriptTrigger.h"
 #include "app/MvStartupNotices.h"
 #include "app/MvStudioApp.h"
+#include "app/MvTerminationSignals.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvVM.h"
 #include "python/MvPython.h"
@@ -29,9 +30,11 @@ void MvStudioApp::RunStartupActions()
     const std::string path = state.clientspec.GetPath().empty() ? GetUserDirectory() + kMvDefaultClientFolderFileName
                                                                 : state.clientspec.GetPath();
     MvNoticeAbandonedCrashReports(GetCrashReportsDirectory());
+    MvReportRecoveredWork();
     if (state.clientspecSettings.defaultFileCreated)
     {
-        MvShowDefaultClientspecNotice(path, state.clientspecSettings.notRegularFile);
+        MvShowDefaultClientspecNotice(path, state.clientspecSettings.notRegularFile,
+                                      state.clientspecSettings.oversizedKey);
     }
     for (const char* key : {"root", "templates"})
     {

@@ -65,8 +65,21 @@ void MvNoticeAbandonedCrashReports(const std::string& crashReportsFolder)
                            false);
 }
 
-std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath, bool notRegularFile)
+std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath, bool notRegularFile,
+                                                        const std::string& oversizedKey)
 {
+    if (!oversizedKey.empty())
+        return {
+            "The value of \"" + oversizedKey +
+                "\" in your clientspec file grows too large when its $(...) macros are expanded, so the file was not "
+                "used and the defaults are used; nothing has been written in its place.",
+            "The path to your clientspec file is " + clientspecPath,
+            "Shorten that value or the values its macros name; if you use source control, set the root to the same "
+            "directory you use as your source control root.",
+            "You must restart Movara Studio before changes to the clientspec file will take effect.",
+            "The clientspec file is used to ensure the relative paths stored in the actor are relative to a known "
+            "root path.",
+        };
     if (notRegularFile)
         return {
             "Your clientspec file is not a regular file, so it was not read and the defaults are used; nothing has "
@@ -89,16 +102,22 @@ std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clien
     };
 }
 
-void MvShowDefaultClientspecNotice(const std::string& clientspecPath, bool notRegularFile)
+void MvShowDefaultClientspecNotice(const std::string& clientspecPath, bool notRegularFile,
+                                   const std::string& oversizedKey)
 {
-    std::string text = notRegularFile
-                           ? "The clientspec file is not a regular file, and the defaults are used. Please check the "
-                             "warnings in the Logs tab for more information. You must restart Movara Studio before "
-                             "changes to the clientspec file will take effect.\n"
-                           : "A default clientspec file has been created. Please check the warnings in the Logs tab for "
-                             "more information and edit the default clientspec file. You must restart Movara Studio "
-                             "before changes to the clientspec file will take effect.\n";
-    for (const std::string& line : MvDefaultClientspecNoticeLines(clientspecPath, notRegularFile))
+    std::string text =
+        !oversizedKey.empty()
+            ? "The clientspec file's value \"" + oversizedKey +
+                  "\" grows too large when its macros are expanded, and the defaults are used. Please check the "
+                  "warnings in the Logs tab for more information. You must restart Movara Studio before changes to "
+                  "the clientspec file will take effect.\n"
+        : notRegularFile ? "The clientspec file is not a regular file, and the defaults are used. Please check the "
+                           "warnings in the Logs tab for more information. You must restart Movara Studio before "
+                           "changes to the clientspec file will take effect.\n"
+                         : "A default clientspec file has been created. Please check the warnings in the Logs tab for "
+                           "more information and edit the default clientspec file. You must restart Movara Studio "
+                           "before changes to the clientspec file will take effect.\n";
+    for (const std::string& line : MvDefaultClientspecNoticeLines(clientspecPath, notRegularFile, oversizedKey))
     {
         MvVM::PrintWarning(MvString(line.c_str()), true);
         text += "\n" + line;

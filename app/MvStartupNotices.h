@@ -32,11 +32,14 @@ bool MvShowWxPythonNotice();
 void MvNoticeAbandonedCrashReports(const std::string& crashReportsFolder);
 // The lines the log gets when the default clientspec was created at path,
 // or, when what is there is no regular file, that it was not read, the
-// defaults are used and nothing was written.
-std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath, bool notRegularFile = false);
+// defaults are used and nothing was written; or, given the key whose macros
+// grew past their bounds, that key and that the defaults are used.
+std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath, bool notRegularFile = false,
+                                                        const std::string& oversizedKey = std::string());
 // Logs those lines as warnings and shows the box, which holds them all: a
 // status line cuts a long line off, and the Logs tab cannot be reached
 // while the box is open.
-void MvShowDefaultClientspecNotice(const std::string& clientspecPath, bool notRegularFile = false);
+void MvShowDefaultClientspecNotice(const std::string& clientspecPath, bool notRegularFile = false,
+                                   const std::string& oversizedKey = std::string());
 
 MV_NAMESPACE_END

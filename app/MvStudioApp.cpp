@@ -14,9 +14,11 @@
 #include "app/MvLaunchTime.h"
 #include "app/MvLogPruning.h"
 #include "app/MvRemoteSession.h"
+#include "app/MvTerminationSignals.h"
 #include "app/MvThemeFile.h"
 #include "console/MvConsoleWin32CommandPrompt.h"
 #include "console/MvLogSDKToFile.h"
+#include "python/MvPython.h"
 #include "runtime/actor/MvResourceManager.h"
 #include "runtime/sdk/MvSDK.h"
 
@@ -92,13 +94,20 @@ int MvStudioApp::RunCommandLine()
         MvCommandLineMode mode(State().widgets);
         if (mode.Init())
         {
+            MvSetTerminationSignalsServed(true);
             std::this_thread::sleep_for(std::chrono::milliseconds(TestDelayMilliseconds(kMvScriptDelayMilliseconds)));
+            MvServeTerminationSignal();
             RaiseTestFault("script");
             if (mode.ExecuteScript(State().commandLine.execScript) == MvCommandResult::Success)
                 exitCode = kMvExitSuccess;
+            MvServeTerminationSignal();
         }
+        MvSetTerminationSignalsServed(false);
         mode.Shutdown();
     }
+    // A batch must see that the run did not end cleanly.
+    if (MvPython::LeftThreadsBehind())
+        exitCode = kMvExitFailure;
     return exitCode;
 }
 
@@ -110,6 +119,7 @@ int MvStudioApp::Run(int argc, char* argv[], MvCommandLineWidgets* widgets, MvWi
     InitRun(MvProgramFolderOfProcess(), MvFindDocumentsFolder());
     CreateUserFolders();
     InstallFatalErrorHandler();
+    MvInstallTerminationSignals();
     RaiseTestFault("startup");
     for (int i = 1; i < argc; ++i)
         state.arguments.emplace_back(argv[i]);

@@ -143,20 +143,24 @@ std::string WithoutEmptyFileName(std::string text)
 }
 
 // The file's bytes; empty when it is missing, no regular file or larger
-// than any settings file.
-std::string ReadSettingsBytes(const std::string& path)
+// than any settings file (then oversized says so).
+std::string ReadSettingsBytes(const std::string& path, bool& oversized)
 {
     std::string bytes;
+    oversized = false;
     const int descriptor = MvFile::OpenRegularForReading(path.c_str());
     if (descriptor < 0)
         return bytes;
     char buffer[65536];
     ssize_t count;
-    while ((count = read(descriptor, buffer, sizeof buffer)) > 0 && bytes.size() < kMaxSettingsFileBytes)
+    while (bytes.size() <= kMaxSettingsFileBytes && (count = read(descriptor, buffer, sizeof buffer)) > 0)
         bytes.append(buffer, static_cast<size_t>(count));
     close(descriptor);
-    if (bytes.size() >= kMaxSettingsFileBytes)
+    if (bytes.size() > kMaxSettingsFileBytes)
+    {
+        oversized = true;
         bytes.clear();
+    }
     return bytes;
 }
 
@@ -200,10 +204,13 @@ std::string DropLinesWithZeroBytes(std::string& bytes)
 
 }  // namespace
 
-std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path, std::string* damage)
+std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path, std::string* damage, bool* oversized)
 {
-    std::string bytes = ReadSettingsBytes(path);
-    std::string error;
+    bool tooLarge = false;
+    std::string bytes = ReadSettingsBytes(path, tooLarge);
+    if (oversized)
+        *oversized = tooLarge;
+    std::string error = tooLarge ? "it is larger than " + std::to_string(kMaxSettingsFileBytes >> 20) + " MiB" : "";
     if (!ToUtf8(bytes))
     {
         error = "text that does not convert from its byte order mark";
@@ -227,12 +234,26 @@ std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path, std::s
 
 bool MvKeepDamagedSettingsFile(const std::string& path, std::string& error)
 {
-    const std::string bytes = ReadSettingsBytes(path);
+    // Copied a piece at a time: the file may be far larger than any
+    // settings file.
+    const int descriptor = MvFile::OpenRegularForReading(path.c_str());
+    if (descriptor < 0)
+    {
+        error = std::strerror(errno);
+        return false;
+    }
     MvAtomicFileWriter writer;
     const std::string copy = path + kMvDamagedSettingsFileEnding;
-    if (writer.Open(copy.c_str()) && writer.Write(bytes.data(), bytes.size()) && writer.Commit())
+    bool copied = writer.Open(copy.c_str());
+    char buffer[65536];
+    ssize_t count = 0;
+    while (copied && (count = read(descriptor, buffer, sizeof buffer)) > 0)
+        copied = writer.Write(buffer, static_cast<size_t>(count));
+    const int readError = count < 0 ? errno : 0;
+    close(descriptor);
+    if (copied && readError == 0 && writer.Commit())
         return true;
-    const int systemError = writer.GetSystemError();
+    const int systemError = readError ? readError : writer.GetSystemError();
     error = systemError ? std::strerror(systemError) : "it could not be written";
     return false;
 }
@@ -380,8 +401,13 @@ void MvStudioOptions::Load(MvSettingsFileSections* sections)
 {
     const std::string path = GetSettingsFilePath();
     std::string damage;
-    std::unique_ptr<wxFileConfig> config = MvReadSettingsFile(path, &damage);
-    if (!damage.empty())
+    bool oversized = false;
+    std::unique_ptr<wxFileConfig> config = MvReadSettingsFile(path, &damage, &oversized);
+    if (oversized)
+        MvConsoleError("The settings file %s cannot be read (%s): the defaults are used, and before the studio "
+                       "writes it anew it is kept as %s%s.",
+                       path.c_str(), damage.c_str(), path.c_str(), kMvDamagedSettingsFileEnding);
+    else if (!damage.empty())
         MvConsoleError("The settings file %s cannot be read whole (%s): what it holds elsewhere is used, and "
                        "before the studio writes it anew it is kept as %s%s.",
                        path.c_str(), damage.c_str(), path.c_str(), kMvDamagedSettingsFileEnding);

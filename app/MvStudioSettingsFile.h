@@ -21,9 +21,12 @@ constexpr const char* kMvDamagedSettingsFileEnding = ".damaged";
 // no regular file. Lines that do not parse are left out and the rest is
 // read; damage, if given, then names the first of them (the toolkit shows
 // nothing of it), else is empty. Text with a UTF-16 or UTF-32 byte order
-// mark is read as the toolkit reads it.
-std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path, std::string* damage = nullptr);
-// Copies the file as it is to its name with kMvDamagedSettingsFileEnding;
+// mark is read as the toolkit reads it. A file larger than any settings
+// file is read as empty and is damaged too; oversized, if given, says so.
+std::unique_ptr<wxFileConfig> MvReadSettingsFile(const std::string& path, std::string* damage = nullptr,
+                                                 bool* oversized = nullptr);
+// Copies the file as it is, whatever its size, to its name with
+// kMvDamagedSettingsFileEnding;
 // false with the system's reason in error.
 bool MvKeepDamagedSettingsFile(const std::string& path, std::string& error);
 // Writes the configuration over the file all at once; false with the

@@ -3,6 +3,7 @@
 #include "app/MvProductInfo.h"
 #include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
+#include "app/MvTerminationSignals.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvStudioConsoleVariableCallbacks.h"
 #include "session/MvSessionProxy.h"
@@ -42,6 +43,12 @@ MvString MvStudioVMHooks::GetActorPath()
 {
     const MvStudioSession* session = MvSessionProxy::GetSession();
     return session ? session->GetActorPath() : MvString();
+}
+
+void MvStudioVMHooks::UpdateMainWindow()
+{
+    MvSessionVMHooks::UpdateMainWindow();
+    MvServeTerminationSignal();
 }
 
 bool MvStudioVMHooks::ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory)

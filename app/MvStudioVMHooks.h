@@ -26,6 +26,8 @@ public:
     MvStudioConsoleVariableCallbacks GetConsoleVariableCallbacks() override;
     MvArray<MvString> GetScriptDirectories() override;
     MvString GetActorPath() override;
+    // After every command: a termination signal noted meanwhile is served.
+    void UpdateMainWindow() override;
     // The commands of the actor and animation commands library.
     bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override;
 };

@@ -10,11 +10,13 @@
 #include <wx/init.h>
 #include <wx/frame.h>
 #include <wx/splash.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include "app/MvStartupNotices.h"
 #include "app/MvStudioApp.h"
 #include "app/MvStudioWxApp.h"
+#include "app/MvTerminationSignals.h"
 #include "app/MvWindowedStudio.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
@@ -28,6 +30,7 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 constexpr int kSplashMilliseconds = 1500;
+constexpr int kSignalWatchMilliseconds = 100;
 
 // The launcher stays only to report failures: once the windows can open it
 // returns at once.
@@ -126,11 +129,20 @@ int MvStudioApp::RunWindowed(int argc, char* argv[])
     mainWindow->OnShown();
     RunStartupActions();
 
-    const int exitCode = wxTheApp->OnRun();
+    // A termination signal is served from the loop, never inside its handler.
+    wxTimer signalWatch;
+    signalWatch.Bind(wxEVT_TIMER, [](wxTimerEvent&) { MvServeTerminationSignal(); });
+    signalWatch.Start(kSignalWatchMilliseconds);
+    MvSetTerminationSignalsServed(true);
+    int exitCode = wxTheApp->OnRun();
+    MvSetTerminationSignalsServed(false);
+    signalWatch.Stop();
     // The frame is gone once the loop ends; Python stops only now, after
     // the windows that held its handlers.
     state.mainWindow = nullptr;
     state.windowed->FinishShutdown();
+    if (MvPython::LeftThreadsBehind())
+        exitCode = kMvExitFailure;
     wxTheApp->OnExit();
     wxEntryCleanup();
     return exitCode;

@@ -1,8 +1,9 @@
 // Actor benchmarks: Tick with 1 to 16 looping client events (100 curves and
 // a 200-event take each) against plain evaluations of the same curves, the
 // allocations per steady-state Tick (also after a recompile), loading and
-// saving an actor file against fread of it, and a high-quality bake against
-// 2048 EvaluateAt calls per second of animation.
+// saving an actor file against fread of it, a high-quality bake against
+// 2048 EvaluateAt calls per second of animation, and loading and checking an
+// actor whose animation holds 100,000 events against one with 10,000.
 
 #include <benchmark/benchmark.h>
 
@@ -15,9 +16,12 @@
 #include "MvBenchRatio.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvActorInstance.h"
+#include "runtime/actor/MvContentChecks.h"
 #include "runtime/actor/MvFaceGraphBaker.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvEventList.h"
+#include "runtime/animation/MvEventTemplate.h"
 #include "runtime/core/MvLog.h"
 #include "runtime/sdk/MvSDK.h"
 
@@ -404,6 +408,62 @@ void BM_RatioBakeToEvaluateAt(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RatioBakeToEvaluateAt)->Unit(benchmark::kMillisecond);
+
+// An analysed animation: a template of one group per event and a take of
+// each, as the studio loads it (the file, then the take checks).
+std::string EventActorPath(uint32_t events)
+{
+    return "/tmp/mv_actor_bench_events" + std::to_string(events) + ".movara";
+}
+
+void WriteEventActor(uint32_t events)
+{
+    MvActor actor;
+    MvAnim blip;
+    blip.SetName("blip");
+    blip.AddAnimCurve(MakeCurve("N0", kBlipLength, 1));
+    actor.AddAnim(MvName("Default"), blip);
+    MvAnim speech;
+    speech.SetName("speech");
+    speech.AddAnimCurve(MakeCurve("N0", kClipLength, 2));
+    MvEventList take;
+    for (uint32_t e = 0; e < events; ++e)
+    {
+        MvChildEvent child(MvName("Default"), MvName("blip"));
+        const float start = static_cast<float>(e) * 0.01f;
+        child.SetStartRange(start, start);
+        const int32_t id = speech.GetEventTemplate().AddEvent(child);
+        MvEvent event(MvName("Default"), MvName("blip"));
+        event.SetStartTime(start);
+        event.SetId(static_cast<int32_t>(e));
+        event.SetTemplateId(id);
+        event.StampRevision(&actor);
+        take.AddEvent(event);
+    }
+    speech.SetEventTake(take);
+    actor.AddAnim(MvName("Default"), speech);
+    MvSaveActorToFile(actor, EventActorPath(events).c_str());
+}
+
+void LoadAndCheckEventActor(uint32_t events)
+{
+    MvActor actor;
+    const MV_ERROR error = MvLoadActorFromFile(actor, EventActorPath(events).c_str());
+    benchmark::DoNotOptimize(error);
+    // A take the checks found invalid would be redrawn, and timed with it.
+    if (MvCheckActorContent(&actor))
+        std::abort();
+}
+
+// Should stay near 10: the load and the checks are linear in the events.
+void BM_RatioLoad100000To10000Events(benchmark::State& state)
+{
+    Runtime runtime;
+    WriteEventActor(100000);
+    WriteEventActor(10000);
+    ReportAlternatingRatio(state, [] { LoadAndCheckEventActor(100000); }, [] { LoadAndCheckEventActor(10000); });
+}
+BENCHMARK(BM_RatioLoad100000To10000Events)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

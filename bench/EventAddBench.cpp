@@ -1,8 +1,10 @@
 // "event -add" through the command engine: 3,000 events added one by one to
-// the template of one keyed animation, each drawn into its take. "ratio" is
-// the time of the last 100 adds over that of the first 100: an add that
-// redid work over every event already there makes it grow with the count;
-// it should stay about 1.
+// the template of one keyed animation, and 600 to one whose template and
+// take an analysis filled (355 gesture events over two minutes, as the
+// analysis of a two-minute clip leaves them), each drawn into its take.
+// "ratio" is the time of the last 100 adds over that of the first 100: an
+// add that redid work over every event already there makes it grow with the
+// count; it should stay about 1.
 
 #include <benchmark/benchmark.h>
 
@@ -13,13 +15,18 @@
 
 #include "MvBenchStudio.h"
 #include "console/MvVM.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/animation/MvEventTemplate.h"
 
 using namespace KelbruEnt::Mien;
 
 namespace {
 
-constexpr int kAdds = 3000;
 constexpr int kMeasured = 100;
+constexpr uint32_t kAnalysisEvents = 355;
+constexpr float kAnalysedLength = 120.0f;
 
 void Run(const std::string& line)
 {
@@ -50,9 +57,39 @@ public:
         Run("key -insert -curveIndex 0 -time 0 -value 0");
         Run("key -insert -curveIndex 0 -time 0.5 -value 1");
     }
+
+    // The speech as an analysis leaves it: keyed over its length, the
+    // analysis's gestures (blinks, brow raises and the phrase ends) one
+    // group each in the template, a take drawn from them, its editor data
+    // naming the analysis; selected, at a time in its middle.
+    void Analyse()
+    {
+        for (const char* anim : {"blink", "raise", "."})
+        {
+            Run(std::string("anim -add -group \"Bench\" -name \"") + anim + "\"");
+            Run(std::string("curve -add -group \"Bench\" -anim \"") + anim + "\" -name \"open\"");
+        }
+        Run("select -type \"anim\" -group \"Bench\" -names \"speech\"");
+        for (int k = 11; k <= static_cast<int>(kAnalysedLength); ++k)
+            Run("key -insert -curveIndex 0 -time " + std::to_string(k) + " -value 0.5");
+        MvAnim* speech = Actor().GetAnim(MvName("Bench"), MvName("speech"));
+        const char* gestures[] = {"blink", "raise", "."};
+        for (uint32_t e = 0; e < kAnalysisEvents; ++e)
+        {
+            MvChildEvent gesture(MvName("Bench"), MvName(gestures[e % 3]));
+            const float start = kAnalysedLength * static_cast<float>(e) / kAnalysisEvents;
+            gesture.SetStartRange(start, start);
+            speech->GetEventTemplate().AddEvent(gesture);
+        }
+        speech->CreateEditorOnlyData();
+        speech->GetEditorOnlyData()->SetAnalysisActor(MvString("Default"));
+        speech->GetEditorOnlyData()->SetAnalysisEventTemplate(speech->GetEventTemplate());
+        Run("event -newtake -group \"Bench\" -anim \"speech\"");
+        Run("currenttime -new 60");
+    }
 };
 
-void BM_EventAdds3000LastHundredAgainstFirst(benchmark::State& state)
+void MeasureAdds(benchmark::State& state, int adds, bool analysed)
 {
     using Clock = std::chrono::steady_clock;
     Clock::duration first{}, last{}, all{};
@@ -60,8 +97,10 @@ void BM_EventAdds3000LastHundredAgainstFirst(benchmark::State& state)
     {
         state.PauseTiming();
         Studio studio;
+        if (analysed)
+            studio.Analyse();
         state.ResumeTiming();
-        for (int i = 0; i < kAdds; ++i)
+        for (int i = 0; i < adds; ++i)
         {
             const std::string line = "event -add -group \"Bench\" -anim \"speech\" -eventgroup \"Bench\" -eventanim "
                                      "\"nod\" -start " + std::to_string((i % 1000) * 0.01) + " -duration 0.5";
@@ -71,7 +110,7 @@ void BM_EventAdds3000LastHundredAgainstFirst(benchmark::State& state)
             all += took;
             if (i < kMeasured)
                 first += took;
-            else if (i >= kAdds - kMeasured)
+            else if (i >= adds - kMeasured)
                 last += took;
         }
     }
@@ -80,7 +119,18 @@ void BM_EventAdds3000LastHundredAgainstFirst(benchmark::State& state)
     state.counters["last_100_ms"] = std::chrono::duration<double, std::milli>(last).count() / state.iterations();
     state.counters["all_s"] = std::chrono::duration<double>(all).count() / state.iterations();
 }
+
+void BM_EventAdds3000LastHundredAgainstFirst(benchmark::State& state)
+{
+    MeasureAdds(state, 3000, false);
+}
 BENCHMARK(BM_EventAdds3000LastHundredAgainstFirst)->Unit(benchmark::kSecond)->Iterations(5);
+
+void BM_EventAdds600ToAnAnalysedAnimLastHundredAgainstFirst(benchmark::State& state)
+{
+    MeasureAdds(state, 600, true);
+}
+BENCHMARK(BM_EventAdds600ToAnAnalysedAnimLastHundredAgainstFirst)->Unit(benchmark::kSecond)->Iterations(5);
 
 }  // namespace
 

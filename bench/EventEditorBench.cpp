@@ -5,7 +5,8 @@
 // against 100, a bar drag's motion over that row, and painting (run under
 // xvfb-run): the whole animation of 10,000 events against 100, 2,000 bars
 // of which 50 are visible against 50 bars, and 200 wide bars with blend
-// envelopes against the same bars without.
+// envelopes against the same bars without; and a time change's paint (its
+// two columns) against the whole editor drawn anew, at 100 and 10,000 events.
 
 #include <benchmark/benchmark.h>
 
@@ -244,6 +245,48 @@ void PaintWholeAnimationTenThousandAgainstHundred(benchmark::State& state)
         std::chrono::duration<double, std::milli>(times.measured).count() / double(state.iterations());
 }
 
+// A time change as the window paints it (the old and the new line's
+// columns of the update region) against the whole editor drawn anew, with
+// the given number of events over the view (at most 0.1 wanted).
+void TimeChangeAgainstFullPaint(benchmark::State& state)
+{
+    if (!MvStartGuiToolkit())
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    Runtime runtime;
+    const int count = static_cast<int>(state.range(0));
+    Scene scene(count, 20.0f / float(count), 40.0f / float(count), false, 20.0f);
+    wxBitmap bitmap(1600, 700);
+    wxMemoryDC dc(bitmap);
+    const MvEventRect area = scene.core.GetRegions().trackArea;
+    MvEventPaintInput input;
+    input.core = &scene.core;
+    input.client = wxRect(0, 0, 1600, 700);
+    input.timeAtX = [area](int x) { return float(x - area.x) / float(area.width) * 20.0f; };
+    int step = 0;
+    ReportAlternatingRatio(
+        state,
+        [&] {
+            const int before = area.x + 200 + step % 800;
+            const int after = before + 3;
+            ++step;
+            input.currentTimeX = after;
+            input.update.clear();
+            for (const int x : {before, after})
+            {
+                const MvEventRect r = scene.core.GetTimeLineArea(x);
+                input.update.emplace_back(r.x, r.y, r.width, r.height);
+            }
+            MvPaintEventEditor(dc, input);
+        },
+        [&] {
+            input.update.clear();
+            MvPaintEventEditor(dc, input);
+        });
+}
+
 }  // namespace
 
 BENCHMARK(PanTenThousandAgainstHundred)->Unit(benchmark::kMicrosecond);
@@ -254,4 +297,5 @@ BENCHMARK(LayoutThousandAgainstHundred)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragMotionOverThousandBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintTwoThousandWithFiftyVisible)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintWideEnvelopes)->Unit(benchmark::kMillisecond);
+BENCHMARK(TimeChangeAgainstFullPaint)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -304,6 +304,15 @@ MvCommandResult MvGraphCommand::RedoNodePart()
             return Fail("invalid node type!");
         }
         node->SetName(m_nodeName);
+        // An actor is saved and loaded only within the compiled graph's bound.
+        MvActor* actor = nullptr;
+        if (MvSessionProxy::GetActor(actor) && actor)
+            if (const uint64_t count = uint64_t{actor->GetFaceGraph().GetNumNodes()} + 1;
+                !MvCompiledFaceGraph::IsWithinDependentsBound(count))
+            {
+                delete node;
+                return Fail(MvCompiledFaceGraph::DescribeDependentsBound(count).GetData());
+            }
         if (!ApplyNodeProperties(node))
         {
             delete node;
@@ -316,7 +325,7 @@ MvCommandResult MvGraphCommand::RedoNodePart()
         }
         if (m_nodeX != -1 && m_nodeY != -1)
             MvSessionProxy::SetFaceGraphNodePosition(m_nodeName, m_nodeX, m_nodeY);
-        return Refresh();
+        return MvSessionProxy::FaceGraphNodeAdded(node) ? MvCommandResult::Success : Fail("session error!");
     }
     if (m_removeNode)
     {

@@ -84,6 +84,8 @@ MvCommandResult MvOgreCommand::Execute(const MvCommandArgList& args)
     {
         bool added = false;
         session->OnAddViewport(nullptr, added);
+        if (!added)
+            MvConsoleError("No viewport was added: there is no 3D view to add one to.");
         done = added;
     }
     // Every option given takes effect, in table order: a show and a hide

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "console/MvConsoleControlBytes.h"
+#include "console/MvConsoleLog.h"
 #include "runtime/core/MvUtf8.h"
 
 MV_NAMESPACE_BEGIN
@@ -179,6 +180,8 @@ void MvConsole::WriteToLog(int level, const char* narrow, const MvWString* wide,
     std::u16string nested;
     std::u16string& line = m_writeDepth == 0 ? m_line : nested;
     ++m_writeDepth;
+    if (level >= MvConsoleLevel::Warning)
+        ++m_problemLines;
     BeginLine(line, level);
     if (wide)
         line.append(wide->GetData(), length);

@@ -53,6 +53,10 @@ public:
     // functions' buffers): no copy unless a view receives it.
     void WriteLine(int level, const char* text, uint32_t length);
 
+    // How many warning, error and critical lines were written so far: the
+    // command engine sees whether a failed command gave its reason.
+    uint64_t GetProblemLineCount() const { return m_problemLines; }
+
     // "Warning: ", "Error: ", "Critical: " or nothing.
     static const char* LevelPrefix(int level);
 
@@ -83,6 +87,7 @@ private:
     // its own.
     std::u16string m_line;
     int m_writeDepth;
+    uint64_t m_problemLines = 0;
 };
 
 MV_NAMESPACE_END

@@ -4,6 +4,9 @@
 // channel): colour selections (0x11, a letter, 0x12), the start and end of
 // transient progress text (0x02, 0x03) and backspace (0x08).
 
+#include <cstddef>
+#include <string>
+
 #include "runtime/core/MvNamespace.h"
 
 MV_NAMESPACE_BEGIN
@@ -27,6 +30,10 @@ enum MvConsoleColour : int
 // terminal and the studio log show as a visible escape ("\x1b") instead:
 // all below 0x20 but tab and line feed.
 constexpr bool MvIsTextControlByte(unsigned int byte) { return byte < 0x20 && byte != '\t' && byte != '\n'; }
+
+// The text with each such byte written as its visible escape, for the logs
+// that are plain files (the runtime's and the command engine's).
+std::string MvEscapeTextControlBytes(const char* text, size_t length);
 
 // The letter of a colour code; '?' for any other code.
 char MvConsoleColourLetter(int code);

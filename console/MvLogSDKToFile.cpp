@@ -1,6 +1,9 @@
 #include "console/MvLogSDKToFile.h"
 
+#include <cstring>
 #include <ctime>
+
+#include "console/MvConsoleControlBytes.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -34,7 +37,9 @@ void MvLogSDKToFile::Log(const char* text, int level)
     localtime_r(&now, &local);
     char stamp[16];
     std::strftime(stamp, sizeof(stamp), "%H:%M:%S", &local);
-    std::fprintf(m_file, "%s: %s%s\n", stamp, LevelPrefix(level), text);
+    // A name's escape sequence must not replay when the log is printed.
+    const std::string escaped = MvEscapeTextControlBytes(text, text ? std::strlen(text) : 0);
+    std::fprintf(m_file, "%s: %s%s\n", stamp, LevelPrefix(level), escaped.c_str());
     std::fflush(m_file);
 }
 

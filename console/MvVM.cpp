@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "console/MvConsole.h"
+#include "console/MvConsoleControlBytes.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvStudioCommands.h"
 #include "console/MvStudioConsoleVariables.h"
@@ -107,6 +109,16 @@ bool MatchCommandArgs(const MvArray<MvString>& tokens, const MvCommandRegistryEn
     return true;
 }
 
+// The reason of a failure its command did not give, from what it was given.
+MvString FailureWithoutReason(const MvString& name, const MvCommandArgList& args)
+{
+    MvString text = name;
+    text += args.GetNumArgs() == 0 ? ": no arguments were given; \"help " : " failed without saying why; \"help ";
+    text += name;
+    text += args.GetNumArgs() == 0 ? "\" lists them." : "\" lists its arguments.";
+    return text;
+}
+
 // "-name", not "-1" or "-.5", which are words.
 bool LooksLikeArgumentName(const MvString& token)
 {
@@ -195,7 +207,9 @@ void WriteToVMLog(const MvString& line)
     std::FILE* log = MvVMState::Get().vmLog;
     if (!log)
         return;
-    std::fwrite(line.GetData(), 1, line.Length(), log);
+    // A name's escape sequence must not replay when the log is printed.
+    const std::string escaped = MvEscapeTextControlBytes(line.GetData(), line.Length());
+    std::fwrite(escaped.data(), 1, escaped.size(), log);
     std::fputc('\n', log);
     std::fflush(log);
 }
@@ -341,7 +355,10 @@ MvCommandResult ExecuteCommand(const MvString& commandLine)
     }
 
     WarnAboutUnusedTokens(tokens, entry);
+    const uint64_t problemsBefore = MvConsole::Instance()->GetProblemLineCount();
     const MvCommandResult result = command->Execute(args);
+    if (result == MvCommandResult::Failure && MvConsole::Instance()->GetProblemLineCount() == problemsBefore)
+        PrintError(FailureWithoutReason(tokens[0], args), true);
     if (result == MvCommandResult::Success && vm.lastSuccessfulCommand)
         *vm.lastSuccessfulCommand = line;
     vm.lastCommandModifiesState = command->ModifiesState();

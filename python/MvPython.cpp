@@ -68,6 +68,7 @@ constexpr const char* kSystemExitRefusal = "Ouch! Don't do that in the Python sh
 struct MvPythonState
 {
     bool initialised = false;
+    bool threadsLeftBehind = false;
     bool wxPythonActive = false;
     bool printingError = false;
     PyThreadState* mainThreadState = nullptr;
@@ -192,6 +193,59 @@ void InitWxPython()
     MvConsoleError("Could not initialize wxPython [%s]! Disabling wxPython support.", reason.c_str());
 }
 
+// How long shut-down waits for the threads scripts started and left
+// running: Python's own shut-down would wait for them for ever.
+constexpr double kThreadWaitSeconds = 5.0;
+
+// Waits, at most the limit in all, for the scripts' threads that Python's
+// shut-down would wait for; those still running are let go (their waits
+// taken off Python's list) and named. Threads still finishing, a traceback
+// of a refused command among them, end within the wait. Main thread, lock
+// held.
+std::string LetGoOfOutlivingThreads()
+{
+    PyObject* globals = PyDict_New();
+    if (!globals)
+    {
+        PyErr_Clear();
+        return std::string();
+    }
+    PyDict_SetItemString(globals, "__builtins__", PyEval_GetBuiltins());
+    PyObject* limit = PyFloat_FromDouble(kThreadWaitSeconds);
+    PyDict_SetItemString(globals, "_mv_limit", limit);
+    Py_XDECREF(limit);
+    static const char* const kWait =
+        "import sys, time\n"
+        "_mv_names = ''\n"
+        "_mv_threading = sys.modules.get('threading')\n"
+        "if _mv_threading is not None:\n"
+        "    _mv_main = _mv_threading.main_thread()\n"
+        "    _mv_deadline = time.monotonic() + _mv_limit\n"
+        "    _mv_waited = [t for t in _mv_threading.enumerate()\n"
+        "                  if t is not _mv_main and not t.daemon and t.is_alive()]\n"
+        "    for t in _mv_waited:\n"
+        "        t.join(max(0.0, _mv_deadline - time.monotonic()))\n"
+        "    _mv_left = [t for t in _mv_waited if t.is_alive()]\n"
+        "    with _mv_threading._shutdown_locks_lock:\n"
+        "        for t in _mv_left:\n"
+        "            _mv_threading._shutdown_locks.discard(t._tstate_lock)\n"
+        "    _mv_names = ', '.join('\"%s\"' % t.name for t in _mv_left)\n";
+    std::string names;
+    PyObject* result = PyRun_String(kWait, Py_file_input, globals, globals);
+    if (result)
+    {
+        PyObject* text = PyDict_GetItemString(globals, "_mv_names");  // borrowed
+        const char* utf8 = text && PyUnicode_Check(text) ? PyUnicode_AsUTF8(text) : nullptr;
+        names = utf8 ? utf8 : "";
+        Py_DECREF(result);
+    }
+    else
+        MvPython::PrintError();
+    PyErr_Clear();
+    Py_DECREF(globals);
+    return names;
+}
+
 // How many script runs are under way (they nest through the engine).
 int g_scriptDepth = 0;
 
@@ -272,6 +326,7 @@ void Startup(MvPythonHost* host)
     if (Py_IsInitialized())
         return;
     g_state.host = host;
+    g_state.threadsLeftBehind = false;
     MvPythonSignalManager::BuildTable();
     g_state.timeSubscriber = new MvPythonTimeSubscriber();
     MvTimeManager::RegisterSubscriber(g_state.timeSubscriber, 0);
@@ -346,9 +401,19 @@ void Shutdown()
                            "wx._mvApp = None\n"
                            "del _mv_app\n") != 0)
         PyErr_Clear();
+    const std::string leftBehind = LetGoOfOutlivingThreads();
+    g_state.threadsLeftBehind = !leftBehind.empty();
+    if (g_state.threadsLeftBehind)
+        MvConsoleError("MvPython: scripts' threads still running %g seconds after shut-down began were left behind: %s",
+                       kThreadWaitSeconds, leftBehind.c_str());
     g_state.initialised = false;
     Py_FinalizeEx();
     g_state.host = nullptr;
+}
+
+bool LeftThreadsBehind()
+{
+    return g_state.threadsLeftBehind;
 }
 
 bool IsStarted()

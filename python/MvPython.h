@@ -29,7 +29,11 @@ void Startup(MvPythonHost* host = nullptr);
 // The first step of shut-down: the commands scripts issue (on any thread)
 // are refused from now on; those in flight end first. Shutdown does it too.
 void StopTakingCommands();
+// Waits a few seconds at most for the threads scripts left running; those
+// still running then are named on the console and left behind.
 void Shutdown();
+// True once a shut-down has left threads behind: the run has failed.
+bool LeftThreadsBehind();
 bool IsStarted();
 MvPythonHost& GetHost();
 

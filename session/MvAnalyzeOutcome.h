@@ -28,6 +28,9 @@ struct MvAnalyzeOutcome
     MvString notice;
     // The analysis's warning that the transcript may not fit the speech.
     MvString transcriptWarning;
+    // Why a transcript was given but not used (the audio was longer than
+    // the analysis takes text for); empty when it was used.
+    MvString transcriptDropped = MvString();
 
     static MvAnalyzeOutcome Success() { return {Done, MvString(), MvString("success"), MvString(), MvString()}; }
     static MvAnalyzeOutcome Skip(const MvString& why, const MvString& box)

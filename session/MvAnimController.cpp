@@ -597,21 +597,8 @@ void MvAnimController::UpdatePivotKey()
 
 void MvAnimController::FindPivotKey()
 {
-    m_pivotCurve = m_pivotKey = -1;
-    for (uint32_t c = 0; c < GetNumCurves(); ++c)
-    {
-        const MvAnimCurve& curve = m_anim->GetAnimCurve(c);
-        if (!IsShown(curve) || IsCurveOwnedByAnalysis(static_cast<int32_t>(c)))
-            continue;
-        for (uint32_t k = 0; k < curve.GetNumKeys(); ++k)
-        {
-            if (HasFlag(curve.GetKey(k), KF_Pivot))
-            {
-                m_pivotCurve = static_cast<int32_t>(c);
-                m_pivotKey = static_cast<int32_t>(k);
-            }
-        }
-    }
+    // One rule for which key is the pivot: GetPivotKey's.
+    GetPivotKey(m_pivotCurve, m_pivotKey);
 }
 
 bool MvAnimController::HitTestKey(int32_t filter, float time, float value, float timeTolerance,
@@ -875,8 +862,9 @@ void MvAnimController::SetCurrentTime(float time, bool clearSliders, bool evalua
         return;
     if (clearSliders)
         MvSessionProxy::ClearFaceGraphNodeSliderValues();
+    // At the time given: read back from the session it was the same, twice.
     if (evaluate)
-        EvaluateAtCurrentTime();
+        EvaluateAt(time);
 }
 
 void MvAnimController::EvaluateAt(float time)

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "session/MvCommandLineValue.h"
+
 MV_NAMESPACE_BEGIN
 
 namespace {
@@ -32,6 +34,27 @@ std::string ToGroupSeparators(std::string text)
         if (c == '/')
             c = '\\';
     return text;
+}
+
+// The group a file's folder gives, as the file names it.
+std::string FolderGroup(const std::string& path, const std::string& base)
+{
+    if (base.empty())
+        return "ROOT_DIR";
+    std::string relative = path.compare(0, base.size(), base) == 0 ? path.substr(base.size()) : path;
+    const size_t last = relative.rfind('/');
+    relative = last == std::string::npos ? std::string() : relative.substr(0, last);
+    const size_t first = relative.find('/');
+    relative = first == std::string::npos ? relative : relative.substr(first + 1);
+    return ToGroupSeparators(relative);
+}
+
+std::string FileStem(const std::string& path)
+{
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (name.rfind('.') != std::string::npos)
+        name.erase(name.rfind('.'));
+    return name;
 }
 
 }  // namespace
@@ -68,25 +91,8 @@ MvCreateAnimOptions MvBatchFileOptions(const MvAnalyzeDirectoryOptions& options,
     MvCreateAnimOptions fileOptions;
     fileOptions.group = options.group;
     if (options.group.Length() == 0)
-    {
-        if (base.empty())
-        {
-            fileOptions.group = MvString("ROOT_DIR");
-        }
-        else
-        {
-            std::string relative = path.compare(0, base.size(), base) == 0 ? path.substr(base.size()) : path;
-            const size_t last = relative.rfind('/');
-            relative = last == std::string::npos ? std::string() : relative.substr(0, last);
-            const size_t first = relative.find('/');
-            relative = first == std::string::npos ? relative : relative.substr(first + 1);
-            fileOptions.group = FromStd(ToGroupSeparators(relative));
-        }
-    }
-    std::string name = path.substr(path.rfind('/') + 1);
-    if (name.rfind('.') != std::string::npos)
-        name.erase(name.rfind('.'));
-    fileOptions.name = FromStd(name);
+        fileOptions.group = MvCommandLineUsableValue(FromStd(FolderGroup(path, base)));
+    fileOptions.name = MvCommandLineUsableValue(FromStd(FileStem(path)));
     fileOptions.language = options.language;
     fileOptions.analysisActor = options.analysisActor;
     fileOptions.textEncodingHint = options.textEncodingHint;
@@ -95,6 +101,23 @@ MvCreateAnimOptions MvBatchFileOptions(const MvAnalyzeDirectoryOptions& options,
     fileOptions.skipIfMissingText = options.skipIfMissingText;
     fileOptions.keepUserCurves = options.keepUserCurves;
     return fileOptions;
+}
+
+MvString MvBatchNameNotice(const MvString& file, const MvString& baseFolder, const MvCreateAnimOptions& fileOptions)
+{
+    const std::string path = ToStd(file);
+    const MvString name = FromStd(FileStem(path));
+    const MvString group = FromStd(FolderGroup(path, ToStd(baseFolder)));
+    const bool nameChanged = !(name == fileOptions.name);
+    const bool groupChanged = !MvIsSafeCommandLineValue(group) && fileOptions.group == MvCommandLineUsableValue(group);
+    if (!nameChanged && !groupChanged)
+        return MvString();
+    MvString notice = MvString("The name \"") + MvPrintableCommandLineValue(nameChanged ? name : group) +
+                      "\" cannot be used in a command: the " + (nameChanged ? "animation" : "group") +
+                      " is named \"" + (nameChanged ? fileOptions.name : fileOptions.group) + "\"";
+    if (nameChanged && groupChanged)
+        notice += MvString(" in the group \"") + fileOptions.group + "\"";
+    return notice + ".";
 }
 
 MvString MvBatchFileName(const MvString& file, const MvString& folder)

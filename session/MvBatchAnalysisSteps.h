@@ -20,9 +20,15 @@ MvString MvBatchBaseFolder(const MvString& folder);
 
 // The request for one listed file: the batch's settings, the file's base
 // name, and, when the batch names no group, the file's folder relative to
-// the base ("ROOT_DIR" without a base), with '\' between folders.
+// the base ("ROOT_DIR" without a base), with '\' between folders. A name
+// taken from the file has '_' for each character a command line cannot
+// carry (see MvCommandLineValue.h), so the animation can be chosen again.
 MvCreateAnimOptions MvBatchFileOptions(const MvAnalyzeDirectoryOptions& options, const MvString& file,
                                        const MvString& base);
+
+// What the user is told when the names taken from the file had to be
+// changed so; empty when they were taken as they are.
+MvString MvBatchNameNotice(const MvString& file, const MvString& baseFolder, const MvCreateAnimOptions& fileOptions);
 
 // The file as a batch names it to the user: relative to the analysed
 // folder when inside it.

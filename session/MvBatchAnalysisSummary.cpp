@@ -12,6 +12,8 @@ void MvBatchAnalysisSummary::Count(const MvAnalyzeOutcome& outcome, const MvStri
         ++analysed;
         if (outcome.transcriptWarning.Length() > 0)
             mismatchedFiles.PushBack(file);
+        if (outcome.transcriptDropped.Length() > 0)
+            droppedFiles.PushBack(file);
         break;
     case MvAnalyzeOutcome::Skipped: ++skipped; break;
     case MvAnalyzeOutcome::Failed:
@@ -51,6 +53,13 @@ MvString MvBatchAnalysisSummary::GetLine() const
         std::snprintf(numbers, sizeof numbers, ", %u may not match their transcript", mismatchedFiles.Length());
         line += numbers;
         AppendNames(line, mismatchedFiles);
+    }
+    if (!droppedFiles.IsEmpty())
+    {
+        std::snprintf(numbers, sizeof numbers, ", %u analysed without %s transcript", droppedFiles.Length(),
+                      droppedFiles.Length() == 1 ? "its" : "their");
+        line += numbers;
+        AppendNames(line, droppedFiles);
     }
     const uint32_t reached = analysed + skipped + failed;
     if (reached < files)

@@ -24,13 +24,16 @@ struct MvBatchAnalysisSummary
     MvArray<MvString> failedFiles;
     // Analysed with the warning that the transcript may not fit the speech.
     MvArray<MvString> mismatchedFiles;
+    // Analysed without the transcript they were given.
+    MvArray<MvString> droppedFiles;
     double seconds = 0.0;
 
     void Count(const MvAnalyzeOutcome& outcome, const MvString& file);
     // "Batch analysis: 18 analysed, 1 skipped, 1 failed (sub/bad.wav), 2 may
-    // not match their transcript (a.wav, b.wav), 20 files in 12.3
-    // seconds."; the mismatches only when there are any, and files never
-    // reached as a count.
+    // not match their transcript (a.wav, b.wav), 1 analysed without its
+    // transcript (long.wav), 20 files in 12.3 seconds."; the mismatches and
+    // dropped transcripts only when there are any, and files never reached
+    // as a count.
     MvString GetLine() const;
     explicit operator bool() const { return succeeded; }
 };

@@ -38,4 +38,12 @@ MvString MvPrintableCommandLineValue(const MvString& value)
     return text;
 }
 
+MvString MvCommandLineUsableValue(const MvString& value)
+{
+    MvString text;
+    for (uint32_t i = 0; i < value.Length(); ++i)
+        text += IsUnsafe(value[i]) ? '_' : value[i];
+    return text;
+}
+
 MV_NAMESPACE_END

@@ -15,5 +15,8 @@ bool MvAppendQuotedValue(MvString& line, const MvString& value);
 // The value with every character that is not safe shown as '?', for the
 // refusal message.
 MvString MvPrintableCommandLineValue(const MvString& value);
+// The value with '_' for every character that is not safe: a usable name
+// made from outside text.
+MvString MvCommandLineUsableValue(const MvString& value);
 
 MV_NAMESPACE_END

@@ -27,6 +27,8 @@ public:
     // Takes the names as they are, for lists that cannot repeat a name (the
     // nodes of one face graph): no search per name.
     void SetUniqueNodes(const MvArray<MvName>& names) { m_nodes = names; }
+    // Appends a name the list cannot hold yet (a node new to the face graph).
+    void AddUniqueNode(const MvName& name) { m_nodes.PushBack(name); }
     // Removes the first occurrence (a stored file may hold a name twice).
     void RemoveNode(const MvName& name);
 

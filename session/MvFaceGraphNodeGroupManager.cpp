@@ -140,6 +140,29 @@ void MvFaceGraphNodeGroupManager::RebuildBuiltInGroups()
     MvSessionProxy::ActorInternalDataChanged(ADCF_NodeGroups);
 }
 
+void MvFaceGraphNodeGroupManager::AddToBuiltInGroups(const MvFaceGraphNode& node)
+{
+    MvArray<MvFaceGraphNodeGroup>& builtIn = State().builtIn;
+    MvString only("<Only ");
+    only += node.GetClassDesc()->GetName().GetAsCstr();
+    only += ">";
+    const MvName onlyName(only);
+    MvFaceGraphNodeGroup* classGroup = nullptr;
+    for (MvFaceGraphNodeGroup& group : builtIn)
+        if (group.GetName() == onlyName)
+            classGroup = &group;
+    // The first node of its class brings a group of its own, in the graph's
+    // order of classes: that takes a rebuild.
+    if (!classGroup || builtIn.IsEmpty() || !(builtIn[0].GetName() == MvName(GetAllNodesGroupName())))
+    {
+        RebuildBuiltInGroups();
+        return;
+    }
+    builtIn[0].AddUniqueNode(node.GetName());
+    classGroup->AddUniqueNode(node.GetName());
+    MvSessionProxy::ActorInternalDataChanged(ADCF_NodeGroups);
+}
+
 void MvFaceGraphNodeGroupManager::Serialize(MvArchive& archive)
 {
     archive.SerializeClassVersion("MvFaceGraphNodeGroupManager", true, 0);

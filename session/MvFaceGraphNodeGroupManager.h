@@ -12,6 +12,7 @@
 MV_NAMESPACE_BEGIN
 
 class MvArchive;
+class MvFaceGraphNode;
 
 class MvFaceGraphNodeGroupManager
 {
@@ -32,6 +33,9 @@ public:
     static void ClearUserGroups();
     // Rebuilt from the loaded face graph; without one nothing changes.
     static void RebuildBuiltInGroups();
+    // The built-in groups take in a node just added to the face graph, as
+    // a rebuild would, without listing every node again.
+    static void AddToBuiltInGroups(const MvFaceGraphNode& node);
 
     // The node-group block of the actor's editor-only data (user groups).
     static void Serialize(MvArchive& archive);

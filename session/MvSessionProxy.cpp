@@ -886,29 +886,70 @@ void CancelPhonemeMappingChangedHold()
     g_phonemeMappingHold = false;
 }
 
-bool CompileFaceGraph()
+namespace {
+
+// The views hear of the new compiled graph and the face is evaluated again.
+bool AnnounceCompiledFaceGraph(MvActor* actor)
 {
-    MvActor* actor = GetCurrentActor();
     if (!actor)
     {
         MvFaceGraphNodeGroupManager::RebuildBuiltInGroups();
         return false;
     }
-    actor->CompileFaceGraph();
     g_session->OnActorInternalDataChanged(nullptr, ADCF_FaceGraph | ADCF_MasterBoneList);
     g_session->OnTimeChanged(nullptr, g_session->GetCurrentTime(), true);
     MvFaceGraphNodeGroupManager::RebuildBuiltInGroups();
     return true;
 }
 
+}  // namespace
+
+bool CompileFaceGraph()
+{
+    MvActor* actor = GetCurrentActor();
+    if (actor)
+        actor->CompileFaceGraph();
+    return AnnounceCompiledFaceGraph(actor);
+}
+
 bool FaceGraphChanged()
 {
     if (!g_session)
         return false;
+    // Held for a batch: compiled at its end, or before when the compiled
+    // graph is read.
+    if (g_noActorDataChangedMessages)
+    {
+        if (MvActor* actor = GetCurrentActor())
+            actor->MarkFaceGraphChanged();
+        return true;
+    }
+    g_session->OnActorInternalDataChanged(nullptr, ADCF_FaceGraph);
+    CompileFaceGraph();
+    g_session->OnTimeChanged(nullptr, g_session->GetCurrentTime(), true);
+    return true;
+}
+
+bool FaceGraphNodeAdded(const MvFaceGraphNode* node)
+{
+    if (!g_session)
+        return false;
+    // Nothing the face shows changes: the face is evaluated on the graph as
+    // last compiled, and the compile waits until the compiled graph is next
+    // read (a view, a save), so a run of adds does not compile at each one.
+    MvActor* actor = GetCurrentActor();
+    if (actor)
+        actor->MarkFaceGraphChanged();
     if (g_noActorDataChangedMessages)
         return true;
     g_session->OnActorInternalDataChanged(nullptr, ADCF_FaceGraph);
-    CompileFaceGraph();
+    if (!actor)
+        return AnnounceCompiledFaceGraph(actor);
+    g_session->OnActorInternalDataChanged(nullptr, ADCF_FaceGraph | ADCF_MasterBoneList);
+    if (MvFaceGraphNode* added = node ? actor->GetFaceGraph().FindNode(node->GetName()) : nullptr)
+        MvFaceGraphNodeGroupManager::AddToBuiltInGroups(*added);
+    else
+        MvFaceGraphNodeGroupManager::RebuildBuiltInGroups();
     g_session->OnTimeChanged(nullptr, g_session->GetCurrentTime(), true);
     return true;
 }

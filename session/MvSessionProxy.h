@@ -161,6 +161,8 @@ bool ReleasePhonemeMappingChanged();
 void CancelPhonemeMappingChangedHold();
 bool CompileFaceGraph();
 bool FaceGraphChanged();
+// The node was added to the face graph, without links.
+bool FaceGraphNodeAdded(const MvFaceGraphNode* node);
 bool DecompileFaceGraph();
 
 // Forwarders.

@@ -720,6 +720,30 @@ bool MvStudioSession::SaveActor(const MvString& givenPath)
     return true;
 }
 
+bool MvStudioSession::SaveRecoveryCopy(const MvString& path)
+{
+    if (!m_actor)
+        return false;
+    MvActorEditorOnlyData editorData(*this);
+    MvArray<unsigned char> block;
+    int systemError = 0;
+    MV_ERROR result = editorData.SaveToBytes(block);
+    if (result == MV_ERROR_SUCCESS)
+    {
+        m_actor->GetEditorDataBlock().Swap(block);
+        result = MvSaveToFile(*m_actor, path.GetData(), 0, nullptr, 0.01f, &systemError);
+    }
+    if (result == MV_ERROR_SUCCESS)
+        return true;
+    MvString text("Failed to save ");
+    text += path;
+    text += "! (";
+    text += MvGetSaveErrorString(result, systemError);
+    text += ")";
+    Print(CL_Error, text);
+    return false;
+}
+
 bool MvSessionReportAssetInconsistencies(bool corrected, const char* assetKind, const char* assetName)
 {
     if (!corrected)

@@ -67,6 +67,10 @@ public:
     bool LoadActor(const MvString& path);
     bool CloseActor();
     bool SaveActor(const MvString& path);
+    // A copy of the actor with its editor data at path, for recovery: the
+    // actor's own file and path, its unsaved state and the views stay as
+    // they are; no hook runs.
+    bool SaveRecoveryCopy(const MvString& path);
     bool PromptToSaveChanges();
     bool ReleaseActor();
     void ClearSelectionState();

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "analysis/audio/MvAudioFile.h"
+#include "analysis/audio/MvAudio.h"
 #include "analysis/audio/MvAudioFileFormats.h"
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
@@ -161,6 +163,21 @@ MvString ResolveAnalysisActor(const MvStudioAnalysisConfig& config, const MvStri
     return host.GetDefaultAnalysisActor();
 }
 
+// Why the analysis will not use the transcript it is given: audio as long
+// as the analysis's maximum is recognised in pieces without text.
+MvString DroppedTranscriptReason(double seconds, const MvWString& text)
+{
+    MvConsoleVariable* variable = MvVM::FindConsoleVariable(MvString("a_audiomax"));
+    const double audioMax = variable ? variable->GetFloat() : 0.0;
+    if (text.IsEmpty() || !variable || seconds < audioMax)
+        return MvString();
+    char reason[160];
+    std::snprintf(reason, sizeof reason,
+                  "its transcript was not used: the audio is %.2f seconds long, longer than a_audiomax (%g seconds)",
+                  seconds, audioMax);
+    return MvString(reason);
+}
+
 }  // namespace
 
 MvAnalyzeOutcome MvStudioSession::AnalyzeFile(const MvString& audioPath, const MvWString& text,
@@ -236,6 +253,8 @@ MvAnalyzeOutcome MvStudioSession::AnalyzeFileSteps(const MvString& audioPath, co
         return MvAnalyzeOutcome::Failure(audioProblem);
     }
     StoreAnalysisRequest(*anim, transcript, config, options);
+    const MvAudio* audio = MvStudioAudioCache::Get()->GetAudio(audioId);
+    const MvString dropped = DroppedTranscriptReason(audio ? audio->GetDuration() : 0.0, transcript.analysisText);
 
     const MvCreateAnimResult analysed = RunAnalysis(names.group, *anim);  // the recogniser runs here
 
@@ -259,6 +278,7 @@ MvAnalyzeOutcome MvStudioSession::AnalyzeFileSteps(const MvString& audioPath, co
     CommitAnalysedAnimation(audioPath);
     MvAnalyzeOutcome done = MvAnalyzeOutcome::Success();
     done.transcriptWarning = analysed.transcriptWarning;
+    done.transcriptDropped = dropped;
     return done;
 }
 
@@ -459,16 +479,23 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
     {
         offerAhead(i);
         const MvCreateAnimOptions fileOptions = MvBatchFileOptions(options, files[i], base);
+        if (const MvString notice = MvBatchNameNotice(files[i], base, fileOptions); notice.Length() > 0)
+        {
+            m_host->SetBatchMode(false);
+            Print(CL_Warning, MvBatchFileName(files[i], folder) + ": " + notice);
+            m_host->SetBatchMode(true);
+        }
         ReportBatchFile(fileOptions, i, count);
         const MvAnalyzeOutcome outcome = AnalyzeFile(files[i], text, fileOptions, &cache, m_batchNumber);
         summary.Count(outcome, MvBatchFileName(files[i], folder));
-        if (outcome.transcriptWarning.Length() > 0)
-        {
-            // On the console as well, which the batch otherwise keeps quiet.
-            m_host->SetBatchMode(false);
-            Print(CL_Warning, MvBatchFileName(files[i], folder) + ": " + outcome.transcriptWarning);
-            m_host->SetBatchMode(true);
-        }
+        for (const MvString& warning : {outcome.transcriptWarning, outcome.transcriptDropped})
+            if (warning.Length() > 0)
+            {
+                // On the console as well, which the batch otherwise keeps quiet.
+                m_host->SetBatchMode(false);
+                Print(CL_Warning, MvBatchFileName(files[i], folder) + ": " + warning);
+                m_host->SetBatchMode(true);
+            }
         if (outcome.IsFailed())
         {
             m_host->SetBatchMode(false);
@@ -521,6 +548,11 @@ MvStudioSession::BatchPrefetchOffer MvStudioSession::OfferBatchPrefetch(const Mv
         return BatchPrefetchOffer::NotNeeded;
     const MvAnalysisNames names =
         MvDeriveAnalysisNames(file, VariableText("g_clientspecroot"), config.group, fileOptions);
+    // The file's turn refuses audio longer than g_maxaudioduration before
+    // analysing it: a worker would spend minutes on a file never used.
+    if (MvConsoleVariable* maxDuration = MvVM::FindConsoleVariable(MvString("g_maxaudioduration")))
+        if (maxDuration->GetFloat() < MvAudioFileGetDuration(names.fullPath))
+            return BatchPrefetchOffer::NotNeeded;
     const MvAnalysisTranscript transcript =
         MvReadAnalysisTranscript(MvTranscriptPathForAudio(file), text, fileOptions.textEncodingHint);
     if (fileOptions.skipIfMissingText && transcript.analysisText.Length() == 0)

@@ -4,9 +4,11 @@
 # lines and scripts through the engine, the XML actor round trip, clipboard
 # bytes, templates, analysis configurations, the launcher's channel decoder,
 # the restricted unpickler, actor files through the session with the
-# workspace block, scene documents). For each target it first replays the
-# committed seed corpus, then fuzzes a fixed number of runs from a fixed
-# seed, so a run is repeatable and fails only for a real finding.
+# workspace block, scene documents, the clientspec, the settings file). For
+# each target it first replays the committed seed corpus, then fuzzes a
+# fixed number of runs from a new random seed each time, printed at the
+# start: MV_FUZZ_SEED=<seed> replays a run with the same inputs. A fixed seed
+# would only ever try the same inputs, and pass by its luck.
 #   tools/fuzz-loaders.sh [runs per target] [target...]
 #   tools/fuzz-loaders.sh --build-only [target...]
 # Without a run count each target runs its own, a few seconds to 30 seconds
@@ -46,6 +48,8 @@ all_targets=(
   "unpickler python/fuzz/mv_unpickler_fuzz python/fuzz/corpus 4096 60"
   "workspace_actor workspace/fuzz/mv_workspace_actor_fuzz workspace/fuzz/corpus 65536 300"
   "scene OgreSupport/fuzz/mv_scene_fuzz OgreSupport/fuzz/corpus 16384 30000"
+  "clientspec app/fuzz/mv_clientspec_fuzz app/fuzz/corpus-clientspec 8192 50000"
+  "settings_file app/fuzz/mv_settings_file_fuzz app/fuzz/corpus-settings 16384 15000"
 )
 
 # Targets that run only when named, until what they find is mended (none
@@ -65,6 +69,11 @@ for entry in "${all_targets[@]}"; do
 done
 
 bash tools/install-deps.sh
+
+seed=${MV_FUZZ_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+# libFuzzer takes 0 as "choose one yourself", which it would not print here.
+[ "$seed" != 0 ] || seed=1
+echo "fuzz seed $seed (MV_FUZZ_SEED=$seed replays it)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -92,6 +101,10 @@ fuzz_target() {
   local unwind=
   if [ "$name" = dictionary ] || [ "$name" = unpickler ]; then
     unwind=:fast_unwind_on_malloc=0
+  elif [ "$name" = clientspec ] || [ "$name" = settings_file ]; then
+    # The application layer brings the interpreter's default of the slow
+    # unwinder, which these targets, running no Python, do not need.
+    unwind=:fast_unwind_on_malloc=1
   fi
   # The committed seeds alone first, each named (a folder with -runs=0
   # would run none of them): a failure here is not the fuzzer's luck.
@@ -100,14 +113,14 @@ fuzz_target() {
   if [ "$status" -eq 0 ]; then
     # New inputs go to a scratch folder; the committed seeds stay as they are.
     mkdir -p "$work/$name"
-    ASAN_OPTIONS=$ASAN_OPTIONS$unwind "$build/$binary" "${options[@]}" -seed=1 -runs="$runs" -print_final_stats=1 \
+    ASAN_OPTIONS=$ASAN_OPTIONS$unwind "$build/$binary" "${options[@]}" -seed="$seed" -runs="$runs" -print_final_stats=1 \
       "$work/$name" "$corpus" >"$log" 2>&1 || status=$?
   fi
   echo "$status" >"$work/$name.status"
 }
 
-# Each target is one process of its own with a fixed seed and run count, so
-# they run side by side, one a core, with the same inputs as one by one.
+# Each target is one process of its own with the run's seed and run count,
+# so they run side by side, one a core, with the same inputs as one by one.
 slots=$(nproc)
 for entry in "${chosen[@]}"; do
   read -r name binary corpus maxlen runs <<<"$entry"
@@ -121,7 +134,7 @@ wait
 failed=0
 for entry in "${chosen[@]}"; do
   read -r name binary corpus maxlen runs <<<"$entry"
-  echo "== fuzzing $name: replaying $corpus, then ${override:-$runs} runs"
+  echo "== fuzzing $name: replaying $corpus, then ${override:-$runs} runs from seed $seed"
   status=$(cat "$work/$name.status" 2>/dev/null || echo 1)
   if [ "$status" -ne 0 ]; then
     cat "$work/$name.log"

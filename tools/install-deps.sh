@@ -35,6 +35,9 @@ packages=(
   fonts-dejavu-core
   # answers dialogs in the windowed prompt tests
   xdotool
+  # the real-input tests' window manager, and the root window's properties
+  # that say it manages the screen
+  openbox x11-utils
   # the stacks of a program a test finds hung
   gdb
   # the 3D preview: OGRE with its GL render system on Mesa's software

@@ -34,14 +34,17 @@ TEST_F(ViewportProgramTest, TheConsoleHasNoViewToAddToAndTheWindowedStudioOpensO
 {
     const std::vector<std::string> environment = MvGLDisplayEnvironment();
     // Command-line mode: the 3D client adds no viewports, so the command
-    // fails with the engine's report only, and the script stops there.
+    // fails, saying why on the line before, and the script stops there.
     const RunResult console = Run({"-ogre_rendersystem", "opengl",
                                    Script("add.mvl", "ogre -addviewport;\nprint -message \"after the viewport\";\n")},
                                   "movara-studio-console", {}, environment);
     EXPECT_EQ(console.status, 255) << console.output;
     EXPECT_NE(console.output.find("Command Failed:  ogre -addviewport;"), std::string::npos) << console.output;
     EXPECT_EQ(console.output.find("after the viewport"), std::string::npos);
-    EXPECT_EQ(console.output.find("Error"), std::string::npos) << "no message of the command's own";
+    EXPECT_NE(console.output.find("No viewport was added: there is no 3D view to add one to.\nCommand Failed:  "
+                                  "ogre -addviewport;"),
+              std::string::npos)
+        << console.output;
     EXPECT_TRUE(HasEngineLog()) << "the engine ran";
     const std::string consoleLog = StudioLog();
     EXPECT_NE(consoleLog.find("Command Failed:  ogre -addviewport;"), std::string::npos) << consoleLog;

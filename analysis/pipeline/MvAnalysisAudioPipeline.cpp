@@ -1,5 +1,9 @@
 #include "analysis/pipeline/MvAnalysisAudioPipeline.h"
 
+#include <cstdio>
+
+#include <unicode/uchar.h>
+
 #include "analysis/records/MvAnalysisMessages.h"
 #include "analysis/pipeline/MvAnalysisRecognitionPasses.h"
 #include "analysis/languages/MvLanguageManager.h"
@@ -184,6 +188,19 @@ MvAnalysisError MvAnalysisAnalyzeWithTextTags(MvRecognizer& recognizer, const Mv
     return MAE_NoError;
 }
 
+uint64_t MvCountTranscriptWords(const MvWString& text)
+{
+    uint64_t words = 0;
+    bool inWord = false;
+    for (uint32_t i = 0; i < text.Length(); ++i)
+    {
+        const bool space = u_isUWhiteSpace(static_cast<UChar32>(text.GetData()[i]));
+        words += !space && !inWord;
+        inWord = !space;
+    }
+    return words;
+}
+
 MvAnalysisError MvAnalysisAnalyzeAudio(const MvAnalysisAudio& audio, const MvWString& text,
                                        const MvAnalysisOptions& options, MvAnim& animation)
 {
@@ -211,6 +228,19 @@ MvAnalysisError MvAnalysisAnalyzeAudio(MvRecognizer& recognizer, const MvAnalysi
     {
         MvAnalysisDeliver("No text was provided. Please provide a text transcription for better results.",
                           MALL_Warning);
+        return MvAnalysisRecognize(recognizer, audio, MvWString(), context, animation);
+    }
+    const uint64_t words = MvCountTranscriptWords(text);
+    const double seconds = Duration(audio);
+    const double fit = kMvTranscriptWordsAlwaysAllowed + kMvMaxTranscriptWordsPerSecond * seconds;
+    if (static_cast<double>(words) > fit)
+    {
+        char message[320];
+        std::snprintf(message, sizeof message,
+                      "The transcript may not match the audio: its %llu words are more than %.2f seconds of audio "
+                      "can hold (at most %llu), so it was not used, and the phonemes were recognised without it.",
+                      static_cast<unsigned long long>(words), seconds, static_cast<unsigned long long>(fit));
+        MvAnalysisDeliver(message, MALL_Warning);
         return MvAnalysisRecognize(recognizer, audio, MvWString(), context, animation);
     }
     MvAnalysisDeliver(MvWString(u"Original text: ") + text, MALL_Information);

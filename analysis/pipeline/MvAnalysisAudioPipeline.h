@@ -3,6 +3,8 @@
 // transcript at its audio chunk tags and recognises the audio into the
 // animation's phoneme and word list.
 
+#include <cstdint>
+
 #include "analysis/records/MvAnalysisAudio.h"
 #include "analysis/records/MvAnalysisError.h"
 #include "analysis/pipeline/MvAnalysisLanguageContext.h"
@@ -16,6 +18,15 @@ MV_NAMESPACE_BEGIN
 
 class MvAnim;
 class MvRecognizer;
+
+// The most words a second of speech can hold, well above the fastest
+// speech, and the words any clip may hold: a transcript with more is not
+// aligned (the phonemes are recognised without it), since the alignment of
+// a text far longer than its audio can take hours to fail.
+constexpr double kMvMaxTranscriptWordsPerSecond = 15.0;
+constexpr uint32_t kMvTranscriptWordsAlwaysAllowed = 20;
+// The number of words of the text (runs of characters between white space).
+uint64_t MvCountTranscriptWords(const MvWString& text);
 
 MvAnalysisError MvAnalysisAnalyzeAudio(const MvAnalysisAudio& audio, const MvWString& text,
                                        const MvAnalysisOptions& options, MvAnim& animation);

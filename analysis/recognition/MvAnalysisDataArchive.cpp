@@ -192,6 +192,16 @@ bool MvAnalysisDataArchiveLoader::FindFile(const char* name, uint32_t& index)
     return ReadRecord(wanted.GetData(), match->offset, m_files[index].data);
 }
 
+bool MvAnalysisDataArchiveLoader::HasFile(const char* name) const
+{
+    const MvString wanted(name ? name : "");
+    for (const MvAnalysisDataArchiveLanguage& language : m_languages)
+        for (const MvAnalysisDataArchiveDirectoryEntry& entry : language.directory)
+            if (entry.name.Find(wanted) != MvString::kNpos)
+                return true;
+    return false;
+}
+
 bool MvAnalysisDataArchiveLoader::ReadRecord(const char* name, uint32_t offset, MvArray<uint8_t>& data)
 {
     ++m_recordReads;
@@ -274,6 +284,8 @@ bool MvAnalysisDataArchiveFindFile(const char* name, uint32_t& index)
     }
     return g_archive->FindFile(name, index);
 }
+
+bool MvAnalysisDataArchiveHasFile(const char* name) { return g_archive && g_archive->HasFile(name); }
 
 uint32_t MvAnalysisDataArchiveGetFileSize(uint32_t index) { return g_archive->GetFileSize(index); }
 

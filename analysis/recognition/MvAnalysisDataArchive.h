@@ -100,6 +100,9 @@ public:
     // read on first use. index receives the file's index, or the number of
     // files when none matches.
     bool FindFile(const char* name, uint32_t& index);
+    // Whether FindFile would match a file, from the directory alone: no data
+    // is read.
+    bool HasFile(const char* name) const;
 
     uint32_t GetFileSize(uint32_t index) const { return m_files[index].data.Length(); }
     const uint8_t* GetFileData(uint32_t index) const { return m_files[index].data.GetData(); }
@@ -152,6 +155,8 @@ bool MvAnalysisDataArchiveIsLoaded();
 void MvAnalysisDataArchiveDestroy();
 // The archive must be loaded.
 bool MvAnalysisDataArchiveFindFile(const char* name, uint32_t& index);
+// The archive must be loaded; reads no data.
+bool MvAnalysisDataArchiveHasFile(const char* name);
 // Only for indices of successful finds.
 uint32_t MvAnalysisDataArchiveGetFileSize(uint32_t index);
 const uint8_t* MvAnalysisDataArchiveGetFileData(uint32_t index);

@@ -206,10 +206,12 @@ int32_t RunAlignment(MvAnalysisFonixState& state, const int16_t* samples, uint32
     return FinishPass(state);
 }
 
-// Loads the archive's default language; a failed start-up leaves nothing loaded.
+// Proves the archive's default language; a failed start-up leaves nothing
+// loaded. The proof reads the archive's directory only: the speech model and
+// its dictionary are loaded at the first pass, not at every start.
 int32_t StartWithLoadedArchive()
 {
-    const int32_t result = State().LoadLanguage(MvAnalysisDataArchiveGetDefaultLanguageId(), 16000);
+    const int32_t result = State().FindLanguage(MvAnalysisDataArchiveGetDefaultLanguageId(), 16000);
     State().Reset();
     if (result != MV_ANALYSIS_CORE_NOERROR)
     {

@@ -4,6 +4,7 @@
 #include "analysis/recognition/MvAnalysisDataArchive.h"
 #include "analysis/recognition/MvAnalysisFonixLanguage.h"
 #include "analysis/recognition/MvAnalysisFonixPhonemeList.h"
+#include "analysis/recognition/MvSpeechEngineFolder.h"
 #include "runtime/animation/MvPhoneme.h"
 
 #include <mutex>
@@ -19,6 +20,16 @@ constexpr int32_t kLanguageTextLength = 63;
 std::mutex g_modelFilesMutex;
 
 bool FindInArchive(const MvString& name, uint32_t& index) { return MvAnalysisDataArchiveFindFile(name.GetData(), index); }
+
+// The names of the model's files in the archive, stored as "<net>.psi/<file>".
+uint32_t ModelFileNames(int32_t languageId, MvString (&files)[16])
+{
+    uint32_t count = 0;
+    for (const char* const* file = kMvAcousticModelFiles; *file; ++file)
+        files[count++] = MvAnalysisFonixModelFileName(languageId, *file);
+    files[count++] = MvAnalysisFonixModelFileName(languageId, kMvPhoneLanguageModelFile);
+    return count;
+}
 
 }  // namespace
 
@@ -80,7 +91,6 @@ int32_t MvAnalysisFonixState::LoadLanguage(int32_t languageId, int32_t rate)
         MvAnalysisLogWarning(u"Redirecting Korean.pdc to korean.pdc.");
         found = FindInArchive(MvString("korean.pdc"), dictionaryIndex);
     }
-    // The model is a folder of files stored as "<net>.psi/<file>".
     uint32_t count = 0;
     dataFileNames[count] = dictionary;
     dataFiles[count] = {1, 0, nullptr, nullptr};
@@ -88,12 +98,8 @@ int32_t MvAnalysisFonixState::LoadLanguage(int32_t languageId, int32_t rate)
         dataFiles[count] = {1, static_cast<int32_t>(MvAnalysisDataArchiveGetFileSize(dictionaryIndex)),
                             nullptr, MvAnalysisDataArchiveGetFileData(dictionaryIndex)};
     ++count;
-    const char* const* file = kMvAcousticModelFiles;
     MvString files[16];
-    uint32_t fileCount = 0;
-    for (; *file; ++file)
-        files[fileCount++] = MvAnalysisFonixModelFileName(languageId, *file);
-    files[fileCount++] = MvAnalysisFonixModelFileName(languageId, kMvPhoneLanguageModelFile);
+    const uint32_t fileCount = ModelFileNames(languageId, files);
     for (uint32_t i = 0; i < fileCount && found; ++i)
     {
         uint32_t index = 0;
@@ -127,6 +133,33 @@ int32_t MvAnalysisFonixState::LoadLanguage(int32_t languageId, int32_t rate)
     }
     neuralNetId = 1;
     return MV_ANALYSIS_CORE_NOERROR;
+}
+
+int32_t MvAnalysisFonixState::FindLanguage(int32_t languageId, int32_t rate)
+{
+    Reset();
+    char16_t languageString[kLanguageTextLength];
+    char16_t netString[kLanguageTextLength];
+    char16_t dictionaryString[kLanguageTextLength];
+    if (!MvAnalysisFonixGetLanguageInfo(languageId, rate, kLanguageTextLength, languageString, netString,
+                                        dictionaryString) ||
+        !MvAnalysisDataArchiveIsLoaded())
+        return MV_ANALYSIS_CORE_INTERNAL_ERROR;
+    const MvString dictionary(dictionaryString);
+    bool found = MvAnalysisDataArchiveHasFile(dictionary.GetData()) ||
+                 (dictionary == "Korean.pdc" && MvAnalysisDataArchiveHasFile("korean.pdc"));
+    MvString files[16];
+    const uint32_t fileCount = ModelFileNames(languageId, files);
+    for (uint32_t i = 0; i < fileCount && found; ++i)
+        found = MvAnalysisDataArchiveHasFile(files[i].GetData());
+    if (!found)
+    {
+        MvAnalysisLogError(u"No speech model is installed for the language %S.", languageString);
+        return MV_ANALYSIS_CORE_INTERNAL_ERROR;
+    }
+    // The files are written into the private folder: one that cannot be
+    // made fails here, with its reason, and not at the first pass.
+    return MvSpeechEngineFolder().empty() ? MV_ANALYSIS_CORE_INTERNAL_ERROR : MV_ANALYSIS_CORE_NOERROR;
 }
 
 bool MvAnalysisFonixState::BuildPhonemeList()

@@ -26,6 +26,12 @@ public:
     bool Reset();
     // 0 or MV_ANALYSIS_CORE_INTERNAL_ERROR.
     int32_t LoadLanguage(int32_t languageId, int32_t sampleRate);
+    // LoadLanguage's checks without the load: the language is known, the
+    // archive's directory holds its dictionary and model files and the
+    // private folder for them can be made. Start-up
+    // proves the language so; the files are read, written out and loaded
+    // by the first pass. Leaves the state reset.
+    int32_t FindLanguage(int32_t languageId, int32_t sampleRate);
     // The internal phoneme list from the pass's results.
     bool BuildPhonemeList();
 

@@ -145,12 +145,11 @@ void Extend(MvAlignmentPiece& piece, int32_t start, int32_t totalFrames, uint32_
 
 // The words offered to a piece: enough phones for wordMargin times the
 // phones expected at the mean rate of the rest, and a few words more.
-uint32_t WordsForPiece(const MvArray<uint32_t>& phoneCounts, uint32_t next, int32_t pieceFrames,
-                       int32_t remainingFrames, const MvWindowedAlignmentSettings& settings)
+// The phones of the rest come from a running total: summing them again for
+// every piece made a long alignment grow with the square of its text.
+uint32_t WordsForPiece(const MvArray<uint32_t>& phoneCounts, uint32_t next, uint64_t remainingPhones,
+                       int32_t pieceFrames, int32_t remainingFrames, const MvWindowedAlignmentSettings& settings)
 {
-    uint64_t remainingPhones = 0;
-    for (uint32_t i = next; i < phoneCounts.Length(); ++i)
-        remainingPhones += phoneCounts[i];
     const double budget = settings.wordMargin * static_cast<double>(remainingPhones) * pieceFrames /
                           static_cast<double>(remainingFrames);
     uint32_t count = 0;
@@ -172,6 +171,12 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
     result.Reserve(wordTotal);
     for (uint32_t i = 0; i < wordTotal; ++i)
         result.PushBack(MvSpeechEngineWord());
+    // phonesFrom[i]: the phones of words i and after.
+    MvArray<uint64_t> phonesFrom(wordTotal + 1);
+    for (uint32_t i = 0; i <= wordTotal; ++i)
+        phonesFrom.PushBack(0);
+    for (uint32_t i = wordTotal; i-- > 0;)
+        phonesFrom[i] = phonesFrom[i + 1] + phoneCounts[i];
     int32_t start = 0;
     uint32_t next = 0;
     // Where the last committed piece began: a piece that cannot be aligned
@@ -237,7 +242,7 @@ bool MvAlignWindowed(MvAlignmentPieceDecoder& decoder, int32_t totalFrames, cons
             return true;
         }
         request.endFrame = start + length;
-        request.wordCount = WordsForPiece(phoneCounts, next, length, remainingFrames, settings);
+        request.wordCount = WordsForPiece(phoneCounts, next, phonesFrom[next], length, remainingFrames, settings);
         const uint32_t fit = WordsThatFit(phoneCounts, next, length, settings);
         if (request.wordCount > fit)
             request.wordCount = fit;

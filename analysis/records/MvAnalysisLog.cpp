@@ -1,6 +1,7 @@
 #include "analysis/records/MvAnalysisLog.h"
 
 #include <cstdarg>
+#include <string>
 
 #include <unicode/ustdio.h>
 
@@ -36,15 +37,17 @@ void MvAnalysisDeliverLog(const char16_t* text, int32_t level)
 {
     if (!g_log.callback || !text)
         return;
-    // The host uses the text inside a printf format.
-    MvWString escaped;
+    // The host uses the text inside a printf format. Built in a buffer that
+    // grows by doubling: a line can hold a whole transcript, and growing a
+    // string by one character at a time copied it once per character.
+    std::u16string escaped;
     for (const char16_t* c = text; *c; ++c)
     {
         escaped += *c;
         if (*c == u'%')
             escaped += u'%';
     }
-    g_log.callback(escaped.GetData(), level);
+    g_log.callback(escaped.c_str(), level);
 }
 
 MvAnalysisError MvAnalysisSetLogCallback(MvAnalysisLogCallback callback)

@@ -68,6 +68,59 @@ TEST(ClientFolderFileParse, MutualReferencesStayBounded)
     EXPECT_EQ(file.GetValue("a"), "<[<$(b)>]>");
 }
 
+std::string Lines(const char* key, int count, const std::string& value)
+{
+    std::string text;
+    for (int n = 1; n <= count; ++n)
+    {
+        std::string line = value;
+        for (size_t at = line.find('@'); at != std::string::npos; at = line.find('@', at))
+            line.replace(at, 1, key + std::to_string(n - 1));
+        text += key + std::to_string(n) + "=" + line + "\n";
+    }
+    return text;
+}
+
+// Lines doubling a value each would take the machine's memory: expansion
+// stops at a bound on a value's length, on all values together and on the
+// nesting of macros, and names the key that reached it.
+TEST(ClientFolderFileParse, MacroExpansionIsBoundedAndNamesTheKeyOverTheBound)
+{
+    const std::string wide(60000, 'w');
+    struct BoundCase
+    {
+        const char* name;
+        std::string text;
+        const char* oversizedKey;  // empty: the text parses
+    };
+    const BoundCase cases[] = {
+        {"doubling values", "k0=x\n" + Lines("k", 40, "$(@)$(@)"), "k17"},
+        {"doubling up to the value bound", "k0=x\n" + Lines("k", 16, "$(@)$(@)"), ""},
+        {"nesting past the depth bound", "k0=x\n" + Lines("k", 40, "$(@)/"), "k33"},
+        {"nesting up to the depth bound", "k0=x\n" + Lines("k", 32, "$(@)/"), ""},
+        {"copies past the total bound", "base=" + wide + "\n" + Lines("c", 80, "$(base)"), "c69"},
+        {"copies up to the total bound", "base=" + wide + "\n" + Lines("c", 68, "$(base)"), ""},
+    };
+    for (const BoundCase& c : cases)
+    {
+        MvClientFolderFile file;
+        EXPECT_EQ(file.Parse(c.text), !*c.oversizedKey) << c.name;
+        EXPECT_EQ(file.GetOversizedKey(), c.oversizedKey) << c.name;
+        uint64_t total = 0;
+        for (uint32_t n = 0; n <= 80; ++n)
+            for (const char* key : {"k", "c"})
+            {
+                const std::string value = file.GetValue(key + std::to_string(n));
+                EXPECT_LE(value.size(), kMvMaxClientspecValueBytes) << c.name;
+                total += value.size();
+            }
+        EXPECT_LE(total, kMvMaxClientspecTotalBytes) << c.name;
+    }
+    MvClientFolderFile file;
+    ASSERT_TRUE(file.Parse("k0=x\n" + Lines("k", 16, "$(@)$(@)")));
+    EXPECT_EQ(file.GetValue("k16"), std::string(1u << 16, 'x'));
+}
+
 TEST(ClientFolderFileText, DefaultTextHoldsTheRootAndParsesBack)
 {
     const std::string text = MvClientFolderFile::DefaultText("/opt/movara/");
@@ -118,6 +171,20 @@ TEST_F(ClientFolderLoad, UnusableExistingFilesAreKeptWithTheProgramFolderAsRoot)
         EXPECT_EQ(settings.root, ProgramFolder()) << text;
         EXPECT_EQ(MvTempFolder::Read(path), text);
     }
+}
+
+TEST_F(ClientFolderLoad, FileWhoseMacrosGrowPastTheBoundIsKeptAndNamesTheKey)
+{
+    std::string text = "root = /depot/$(k40)\nk0 = x\n";
+    for (int n = 1; n <= 40; ++n)
+        text += "k" + std::to_string(n) + " = $(k" + std::to_string(n - 1) + ")$(k" + std::to_string(n - 1) + ")\n";
+    const std::string path = folder.Write("movara.clientspec", text);
+    const MvClientFolderSettings settings = Load();
+    EXPECT_TRUE(settings.defaultFileCreated);
+    EXPECT_EQ(settings.oversizedKey, "k17");
+    EXPECT_EQ(settings.root, ProgramFolder());
+    EXPECT_EQ(file.GetNumPairs(), 1u);
+    EXPECT_EQ(MvTempFolder::Read(path), text);
 }
 
 TEST_F(ClientFolderLoad, UnopenableFileIsKept)

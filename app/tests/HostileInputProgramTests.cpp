@@ -118,6 +118,45 @@ TEST_F(HostileInputProgram, FifoClientspecAndThemeFileDoNotBlockTheStart)
     EXPECT_TRUE(fs::is_fifo(User() + kMvThemeFileName));
 }
 
+// A clientspec of 40 lines, each doubling the one before, would take the
+// machine's memory at every start: the key over the bound is named, the
+// defaults are used and the file is kept.
+TEST_F(HostileInputProgram, AClientspecWhoseMacrosDoubleAValueStartsWithTheDefaults)
+{
+    std::string text = "root = /depot/$(k40)\nk0 = x\n";
+    for (int n = 1; n <= 40; ++n)
+        text += "k" + std::to_string(n) + " = $(k" + std::to_string(n - 1) + ")$(k" + std::to_string(n - 1) + ")\n";
+    fs::create_directories(User());
+    folder.Write(User().substr(folder.Path().size()) + "movara.clientspec", text);
+    const RunResult run = Run({Script("ok.mvl", "print -message \"script ran to its end\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("script ran to its end"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("The value of \"k17\" in your clientspec file grows too large"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(MvTesting::MvTempFolder::Read(User() + "movara.clientspec"), text);
+}
+
+// Another user's link in a shared sticky folder, pointing at a private
+// file: the save refuses it and the file stays as it was.
+TEST_F(HostileInputProgram, ASaveThroughAnotherUsersLinkIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "handing a link to another user needs root";
+    fs::create_directories(Work() + "shared");
+    fs::create_directories(Work() + "victim");
+    ASSERT_EQ(::chmod((Work() + "shared").c_str(), 01777), 0);
+    const std::string notes = folder.Write("victim/notes.txt", "private notes\n");
+    const std::string link = Work() + "shared/hero.movara";
+    fs::create_symlink(notes, link);
+    ASSERT_EQ(::lchown(link.c_str(), 54321, 54321), 0);
+    const RunResult run =
+        Run({Script("save.mvl", "newactor -name \"Hero\";\nsaveactor -file \"" + link + "\";\n")});
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Failed to save " + link + "! (Permission denied)"), std::string::npos) << run.output;
+    EXPECT_EQ(MvTesting::MvTempFolder::Read(notes), "private notes\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
 // Few seconds of many float channels at 192 kHz: what decoding would take
 // is refused with its reason, before the samples are read.
 TEST_F(HostileInputProgram, AudioThatDecodesPastTheBoundFailsTheAnalysisWithItsReason)

@@ -295,7 +295,9 @@ TEST_F(ProgramRun, SampleScriptAnalysesItsSpeechClipAndSavesTheActor)
             EXPECT_TRUE(event.Link(&actor));
             EXPECT_LE(event.GetMagnitude(), 1.0f);
             if (event.GetGroupName() == MvName("Blinks"))
+            {
                 EXPECT_FLOAT_EQ(event.GetDurationScale(), 1.0f);
+            }
         }
     }
     MvSDKShutdown();

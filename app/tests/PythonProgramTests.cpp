@@ -1,7 +1,8 @@
 // Python in the built program, end to end in a fresh HOME: the analysis
 // languages of the user's folder, scripts that are not regular files,
 // listeners that cannot be checked, the frame-data modules, hostile
-// pickles and commands from a script's threads.
+// pickles, commands from a script's threads and threads that outlive the
+// run.
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,32 @@ TEST_F(ProgramRun, CommandsFromAScriptsThreadsRunOneAtATime)
     const RunResult run = Run({Script("run.mvl", mvl)});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("groups 201 anims 400"), std::string::npos) << run.output;
+}
+
+// A thread a script leaves running no longer keeps the run from ending:
+// shut-down waits a few seconds, names it and fails the run. A thread
+// whose command is refused at shut-down prints its whole traceback.
+TEST_F(ProgramRun, ThreadsLeftRunningAreNamedAndFailTheRun)
+{
+    const RunResult run = Run({Script("left.py",
+                                      "import MvStudio, threading, time\n"
+                                      "threading.Thread(target=lambda: time.sleep(1000), name='sleeper').start()\n"
+                                      "def step():\n"
+                                      "    MvStudio.issueCommand('print -message \"tick\"')\n"
+                                      "def late():\n"
+                                      "    while True:\n"
+                                      "        step()\n"
+                                      "threading.Thread(target=late, name='late').start()\n")});
+    EXPECT_EQ(run.status, 255) << run.output;
+    EXPECT_NE(run.output.find("were left behind: \"sleeper\""), std::string::npos) << run.output;
+    const size_t header = run.output.find("Exception in thread late");
+    ASSERT_NE(header, std::string::npos) << run.output;
+    size_t at = header;
+    for (const char* part : {"in late", "in step", "issueCommand: the studio is shutting down!"})
+    {
+        at = run.output.find(part, at);
+        ASSERT_NE(at, std::string::npos) << part << " missing from\n" << run.output.substr(header);
+    }
 }
 
 }  // namespace

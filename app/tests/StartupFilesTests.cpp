@@ -148,11 +148,15 @@ TEST(LogPruning, ARunningStudiosLogsAreKeptUntilItEnds)
     const std::string& logs = folder.Path();
     const std::string running = "20261225235900123";
     const std::string ended = "20261225120000456";
+    const std::string runningToday = "20261226070000000";
+    const std::string crashedToday = "20261226080000000";
     for (const std::string& stamp : {running, ended})
         for (const char* log : {"-studio-log.txt", "-vm-log.txt", "-sdk-log.txt", "-ogre-log.txt"})
             folder.Write(stamp + log, "x");
-    // A run that crashed left its hold file; nobody holds it.
+    // Runs that crashed left their hold files, yesterday and today; nobody
+    // holds them.
     folder.Write("." + ended + ".lock", "");
+    folder.Write("." + crashedToday + ".lock", "");
 
     int ready[2];
     int release[2];
@@ -165,11 +169,13 @@ TEST(LogPruning, ARunningStudiosLogsAreKeptUntilItEnds)
         ::close(ready[0]);
         ::close(release[1]);
         MvRunLogHold hold;
-        const char taken = hold.Take(logs, running) ? 'y' : 'n';
+        MvRunLogHold holdToday;
+        const char taken = hold.Take(logs, running) && holdToday.Take(logs, runningToday) ? 'y' : 'n';
         (void)!::write(ready[1], &taken, 1);
         char byte;
         (void)!::read(release[0], &byte, 1);
         hold.Release();
+        holdToday.Release();
         ::_exit(0);
     }
     ::close(ready[1]);
@@ -187,7 +193,10 @@ TEST(LogPruning, ARunningStudiosLogsAreKeptUntilItEnds)
         EXPECT_FALSE(std::filesystem::exists(logs + ended + log)) << log;
     }
     EXPECT_FALSE(std::filesystem::exists(logs + "." + ended + ".lock"));
+    EXPECT_FALSE(std::filesystem::exists(logs + "." + crashedToday + ".lock"));
     EXPECT_TRUE(std::filesystem::exists(logs + "." + running + ".lock"));
+    EXPECT_TRUE(std::filesystem::exists(logs + "." + runningToday + ".lock"));
+    EXPECT_TRUE(MvAreRunLogsHeld(logs, runningToday));
 
     ::close(release[1]);
     int status = 0;
@@ -413,18 +422,40 @@ TEST(StartupNotices, DefaultClientspecBoxHoldsEveryLineOfTheNotice)
     EXPECT_NE(box.find("clientspec file is " + path), std::string::npos);
 }
 
-TEST(StartupNotices, AClientspecThatIsNoRegularFileIsNotSaidToBeCreated)
+// A clientspec kept as it is (no regular file, or one whose macros grow
+// too large) is not said to be created, and the notice says why.
+TEST(StartupNotices, AClientspecKeptAsItIsIsNotSaidToBeCreated)
 {
-    MvTesting::MvScopedConsoleEngine engine;
-    MvTesting::MvScriptedPromptToolkit prompts;
-    const MvScopedPromptToolkit scope(&prompts);
-    MvShowDefaultClientspecNotice("/home/u/movara.clientspec", true);
-    ASSERT_EQ(prompts.calls.size(), 1u);
-    const std::string& box = prompts.calls[0];
-    EXPECT_EQ(box.find("created"), std::string::npos) << box;
-    EXPECT_NE(box.find("is not a regular file, and the defaults are used"), std::string::npos) << box;
-    for (const std::string& line : engine.view.Texts())
-        EXPECT_EQ(line.find("created"), std::string::npos) << line;
+    struct KeptCase
+    {
+        bool notRegularFile;
+        const char* oversizedKey;
+        const char* inBox;
+        const char* inLog;
+    };
+    const KeptCase cases[] = {
+        {true, "", "is not a regular file, and the defaults are used", "is not a regular file, so it was not read"},
+        {false, "k17", "value \"k17\" grows too large when its macros are expanded, and the defaults are used",
+         "The value of \"k17\" in your clientspec file grows too large"},
+    };
+    for (const KeptCase& c : cases)
+    {
+        MvTesting::MvScopedConsoleEngine engine;
+        MvTesting::MvScriptedPromptToolkit prompts;
+        const MvScopedPromptToolkit scope(&prompts);
+        MvShowDefaultClientspecNotice("/home/u/movara.clientspec", c.notRegularFile, c.oversizedKey);
+        ASSERT_EQ(prompts.calls.size(), 1u) << c.inBox;
+        const std::string& box = prompts.calls[0];
+        EXPECT_EQ(box.find("created"), std::string::npos) << box;
+        EXPECT_NE(box.find(c.inBox), std::string::npos) << box;
+        const std::vector<std::string> logged = engine.view.Texts();
+        for (const std::string& line : logged)
+            EXPECT_EQ(line.find("created"), std::string::npos) << line;
+        EXPECT_NE(std::find_if(logged.begin(), logged.end(),
+                               [&](const std::string& text) { return text.find(c.inLog) != std::string::npos; }),
+                  logged.end())
+            << c.inLog;
+    }
 }
 
 TEST(StartupNotices, WxPythonNoticeNamesTheDocumentationOrSaysThereIsNone)

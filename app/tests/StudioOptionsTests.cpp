@@ -266,6 +266,36 @@ TEST_F(StudioOptions, ADamagedFileKeepsWhatParsedIsReportedOnceAndKeptBesideTheR
     }
 }
 
+// A file larger than any settings file is not read at all, and is
+// reported and kept beside its rewrite as a damaged one is.
+TEST_F(StudioOptions, AnOversizedFileIsReportedAndKeptBesideTheRewrite)
+{
+    const std::string path = MvStudioOptions::GetSettingsFilePath();
+    const std::string kept = path + ".damaged";
+    const std::string line = "[General]\nPhonemeBarHeight=77\n";
+    std::string bytes;
+    while (bytes.size() <= (16u << 20))
+        bytes += line;
+    std::ofstream(path, std::ios::binary) << bytes;
+    MvStudioOptions::Load();
+    std::vector<std::string> errors;
+    for (const auto& message : engine.view.messages)
+        if (message.level >= 3)
+            errors.push_back(message.text);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(path + " cannot be read (it is larger than 16 MiB)"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("kept as " + kept), std::string::npos) << errors[0];
+    EXPECT_EQ(MvStudioOptions::GetPhonemeBarHeight(), MvStudioOptionValues().phonemeBarHeight);
+
+    MvStudioOptions::SetPhonemeBarHeight(33);
+    ASSERT_TRUE(MvStudioOptions::Save());
+    EXPECT_EQ(ReadAll(kept), bytes);
+    std::string damage;
+    const auto written = MvReadSettingsFile(path, &damage);
+    EXPECT_EQ(damage, "");
+    EXPECT_EQ(written->ReadLong("/General/PhonemeBarHeight", 0), 33);
+}
+
 // Without its copy a damaged file is not rewritten.
 TEST_F(StudioOptions, ADamagedFileThatCannotBeKeptIsNotRewritten)
 {

@@ -184,5 +184,20 @@ TEST_F(ActorXmlCommand, AFileThatCannotBeReadFails)
     EXPECT_TRUE(Printed("ERROR: could not export actor to XML!"));
 }
 
+TEST_F(ActorXmlCommand, AFaceGraphPastTheCompiledGraphsBoundIsRefused)
+{
+    MakeActor();
+    const uint32_t before = session->GetActor()->GetFaceGraph().GetNumNodes();
+    std::string nodes;
+    for (int i = 0; i < 23169; ++i)
+        nodes += "<node name=\"n" + std::to_string(i) + "\"/>";
+    EXPECT_EQ(Import(Write("huge.xml", Doc("<face_graph><nodes>" + nodes + "</nodes><links/></face_graph>"))),
+              MvCommandResult::Failure);
+    EXPECT_TRUE(Printed("ERROR: could not import actor from XML!"));
+    EXPECT_TRUE(Printed("A face graph of 23169 nodes is too large"));
+    EXPECT_EQ(session->GetActor()->GetFaceGraph().GetNumNodes(), before);
+    EXPECT_EQ(host.importFolder, "<unset>");
+}
+
 }  // namespace
 }  // namespace MvTesting

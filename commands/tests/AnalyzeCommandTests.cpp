@@ -15,6 +15,7 @@
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvAnimGroup.h"
 #include "runtime/core/MvUtf8.h"
+#include "session/MvAnalysisPrefetch.h"
 #include "session/MvStudioAudioCache.h"
 #include "session/testing/MvToneWav.h"
 
@@ -52,7 +53,14 @@ public:
             list.AppendPhoneme(PHONEME_SIL, 0.0f, 0.1f);
         result.succeeded = true;
     }
+    void OnPrefetchAnalysis(MvNotificationSender, const MvAnalysisPrefetch& request) override
+    {
+        if (request.audioPath.Length() > 0)
+            offered.push_back(std::filesystem::path(request.audioPath.GetData()).filename().string());
+    }
     std::vector<std::string> analysed;
+    // The files offered for early analysis, by name.
+    std::vector<std::string> offered;
 };
 
 class AnalyzeCommandTest : public CommandsFixture
@@ -203,6 +211,39 @@ TEST_F(AnalyzeCommandTest, BadFilesAreEachReportedAndIgnoreErrorsCarriesTheBatch
     // A missing file or folder fails the command.
     EXPECT_EQ(Run("analyze -audio \"" + temp.File("Bad/none.wav") + "\""), MvCommandResult::Failure);
     EXPECT_TRUE(Printed("AnalyzeFile: [END] -> failure (the specified audio file does not exist or was invalid)"));
+}
+
+// With several workers the coming files are offered for early analysis;
+// one that its turn refuses for its length is not.
+TEST_F(AnalyzeCommandTest, AFileLongerThanTheMaximumDurationIsNotOfferedAhead)
+{
+    for (const char* name : {"a", "b", "d", "e"})
+        Write(std::string("Ahead/") + name + ".wav", ToneWav(300));
+    Write("Ahead/c.wav", ToneWav(300, 2.0));
+    ASSERT_EQ(Run("set -name \"a_analysisthreads\" -value \"8\""), MvCommandResult::Success);
+    ASSERT_EQ(Run("set -name \"g_maxaudioduration\" -value \"1\""), MvCommandResult::Success);
+    EXPECT_EQ(Run("analyze -directory \"" + temp.File("Ahead") + "\" -ignoreerrors"), MvCommandResult::Success);
+    EXPECT_EQ(fake.offered, (std::vector<std::string>{"a.wav", "b.wav", "d.wav", "e.wav"}));
+    EXPECT_EQ(fake.analysed, (std::vector<std::string>{"Ahead/a", "Ahead/b", "Ahead/d", "Ahead/e"}));
+    EXPECT_TRUE(Printed("longer than g_maxaudioduration (1 seconds)"));
+}
+
+// Audio as long as a_audiomax is analysed without its transcript: the
+// batch names each such file with the reason, and its summary counts them.
+TEST_F(AnalyzeCommandTest, ABatchNamesTheFilesAnalysedWithoutTheirTranscript)
+{
+    Write("Drop/long.wav", ToneWav(300, 2.0));
+    Write("Drop/long.txt", "hello there");
+    Write("Drop/short.wav", ToneWav(300));
+    Write("Drop/short.txt", "hi");
+    Write("Drop/quiet.wav", ToneWav(300, 2.0));
+    ASSERT_EQ(Run("set -name \"a_audiomax\" -value \"1\""), MvCommandResult::Success);
+    EXPECT_EQ(Run("analyze -directory \"" + temp.File("Drop") + "\""), MvCommandResult::Success);
+    EXPECT_EQ(CountPrinted("its transcript was not used"), 1u);
+    EXPECT_TRUE(Printed("long.wav: its transcript was not used: the audio is 2.00 seconds long, longer than "
+                        "a_audiomax (1 seconds)"));
+    EXPECT_TRUE(Printed("Batch analysis: 3 analysed, 0 skipped, 0 failed, 1 analysed without its transcript "
+                        "(long.wav), 3 files in "));
 }
 
 TEST_F(AnalyzeCommandTest, ArgumentsNeedExactlyOneSourceAndAnActor)

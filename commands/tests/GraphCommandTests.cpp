@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "commands/tests/CommandTesting.h"
+#include "runtime/actor/MvActorInstance.h"
+#include "runtime/actor/MvCompiledFaceGraph.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
+#include "session/MvFaceGraphNodeGroupManager.h"
 #include "session/MvSessionProxyFaceGraphEdits.h"
 
 namespace MvTesting {
@@ -227,6 +231,80 @@ TEST_F(GraphCommandTest, UserPropertiesAreSetByType)
     EXPECT_STREQ(Node("M")->GetUserProperty(0).GetStringValue().GetData(), "NewValue");
     MvVM::Undo(false);
     EXPECT_STRNE(Node("M")->GetUserProperty(0).GetStringValue().GetData(), "NewValue");
+}
+
+// Compiles counted through the compiled graph's hook, which stays installed.
+int g_compiles = 0;
+void CountCompile(MvCompiledFaceGraph*, MvFaceGraph*)
+{
+    ++g_compiles;
+}
+
+TEST_F(GraphCommandTest, NodeAddsCompileOnceWhenTheCompiledGraphIsNextRead)
+{
+    MvCompiledFaceGraph::SetCompileHooks(&CountCompile, nullptr, nullptr, nullptr);
+    g_compiles = 0;
+    for (int i = 0; i < 20; ++i)
+        AddCombiner(("N" + std::to_string(i)).c_str());
+    EXPECT_EQ(g_compiles, 0);
+    // Every add reached the built-in groups as a rebuild gives them.
+    std::vector<std::vector<std::string>> added;
+    for (uint32_t i = 0; i < MvFaceGraphNodeGroupManager::GetNumBuiltInGroups(); ++i)
+    {
+        const MvFaceGraphNodeGroup* group = MvFaceGraphNodeGroupManager::GetGroup(static_cast<int32_t>(i));
+        added.push_back({group->GetNameAsCstr()});
+        for (const MvName& name : group->GetNodes())
+            added.back().push_back(name.GetAsCstr());
+    }
+    MvFaceGraphNodeGroupManager::RebuildBuiltInGroups();
+    ASSERT_EQ(added.size(), MvFaceGraphNodeGroupManager::GetNumBuiltInGroups());
+    for (uint32_t i = 0; i < added.size(); ++i)
+    {
+        const MvFaceGraphNodeGroup* group = MvFaceGraphNodeGroupManager::GetGroup(static_cast<int32_t>(i));
+        std::vector<std::string> rebuilt{group->GetNameAsCstr()};
+        for (const MvName& name : group->GetNodes())
+            rebuilt.push_back(name.GetAsCstr());
+        EXPECT_EQ(added[i], rebuilt);
+    }
+    EXPECT_EQ(MvFaceGraphNodeGroupManager::FindGroup(MvName("<All Nodes>"))->GetNodes().Back(), MvName("N19"));
+
+    MvActor& actor = *session->GetActor();
+    const uint32_t count = actor.GetFaceGraph().GetNumNodes();
+    EXPECT_EQ(actor.GetCompiledFaceGraph().GetNumNodes(), count);
+    EXPECT_GE(actor.GetCompiledFaceGraph().FindNodeIndex("N19"), 0);
+    EXPECT_EQ(g_compiles, 1);
+    // The instances were attached to the new graph.
+    EXPECT_EQ(session->GetActorInstance()->GetRegisters().nodeValues.Length(), count);
+
+    // A link changes what the face shows: compiled at once.
+    ASSERT_TRUE(Run("graph -link -from N0 -to N1 -linkfn linear"));
+    EXPECT_EQ(g_compiles, 2);
+    // A save compiles what is due first.
+    AddCombiner("Late");
+    void* data = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(MvSaveActorToMemory(actor, data, size), MV_ERROR_SUCCESS);
+    EXPECT_EQ(g_compiles, 3);
+    MvActor loaded;
+    EXPECT_EQ(MvLoadActorFromMemory(loaded, data, size), MV_ERROR_SUCCESS);
+    MvFree(data, size);
+    EXPECT_GE(loaded.GetCompiledFaceGraph().FindNodeIndex("Late"), 0);
+    MvCompiledFaceGraph::SetCompileHooks([](MvCompiledFaceGraph*, MvFaceGraph*) {}, nullptr, nullptr, nullptr);
+}
+
+TEST_F(GraphCommandTest, AnAddPastTheCompiledGraphsBoundIsRefused)
+{
+    // The largest graph within the bound.
+    for (uint32_t i = Graph().GetNumNodes(); i < 23168; ++i)
+    {
+        auto* node = new MvCombinerNode;
+        node->SetName(MvName(("n" + std::to_string(i)).c_str()));
+        ASSERT_TRUE(Graph().AddNode(node));
+    }
+    EXPECT_FALSE(Run("graph -addnode -nodetype MvCombinerNode -name Extra"));
+    EXPECT_TRUE(Printed("A face graph of 23169 nodes is too large"));
+    EXPECT_EQ(Node("Extra"), nullptr);
+    EXPECT_EQ(Graph().GetNumNodes(), 23168u);
 }
 
 }  // namespace

@@ -214,6 +214,21 @@ TEST_F(SelectAndTimeCommands, CurrentTimeInFramesAndSecondsWithUndo)
     EXPECT_EQ(MvVM::GetUndoStackDepth(), depth);
 }
 
+// A time change comes many times a second from a drag or playback: its
+// command puts no echo in the console's view or the status line, which
+// would repaint for each one; other commands still echo.
+TEST_F(SelectAndTimeCommands, CurrentTimeDoesNotEchoButOtherCommandsDo)
+{
+    MakeActor();
+    for (const char* line : {"currenttime -new 0.5", "currentTime -frame 12", "currenttime -new 1 -prev 0.5 -noeval"})
+    {
+        ASSERT_EQ(Run(line), MvCommandResult::Success) << line;
+        EXPECT_TRUE(view.Texts().empty()) << line;
+    }
+    ASSERT_EQ(Run("newactor -name \"Echoed\""), MvCommandResult::Success);
+    EXPECT_FALSE(view.Texts().empty());
+}
+
 TEST_F(SelectAndTimeCommands, AnimGroupCreateRemoveUndoRedo)
 {
     MakeActor();

@@ -181,6 +181,24 @@ private:
             m_printer.PushAttribute(name, value.GetData());
     }
 
+    // Only what reads back whole: a byte whose seven bits are all zero (0x80,
+    // or a NUL inside the string) would end the attribute there, and the
+    // next export would write less again.
+    void SevenBitIfSet(const char* name, const MvString& value, const MvAnim& anim)
+    {
+        if (value.IsEmpty())
+            return;
+        const std::string ascii = Ascii(value);
+        if (ascii.find('\0') != std::string::npos)
+        {
+            MV_LOG(Logging::Warning) << "Could not write the " << name << " of animation \""
+                                     << LogText(anim.GetNameAsCstr()).Get()
+                                     << "\": it holds a byte that has no seven-bit form; it is left out.";
+            return;
+        }
+        m_printer.PushAttribute(name, ascii.c_str());
+    }
+
     void Range(const char* minName, const char* maxName, const MvRange& range)
     {
         Float(minName, range.min);
@@ -365,17 +383,14 @@ private:
         {
             StringIfSet("language", data->GetLanguage());
             StringIfSet("analysis_actor", data->GetAnalysisActor());
-            if (!data->GetAudioPathFull().IsEmpty())
-                m_printer.PushAttribute("audio_path_full", Ascii(data->GetAudioPathFull()).c_str());
+            SevenBitIfSet("audio_path_full", data->GetAudioPathFull(), anim);
             StringIfSet("text_file_original_encoding", data->GetTextFileOriginalEncoding());
             StringIfSet("audio_file_hash", data->GetAudioFileHash());
             StringIfSet("text_file_hash", data->GetTextFileHash());
         }
         m_printer.PushAttribute("has_been_edited", MvContentChecks::ComputeAnimationHash(anim) ? 1 : 0);
-        if (!anim.GetAudioPath().IsEmpty())
-            m_printer.PushAttribute("audio_path", Ascii(anim.GetAudioPath()).c_str());
-        if (!anim.GetAudioName().IsEmpty())
-            m_printer.PushAttribute("audio_name", Ascii(anim.GetAudioName()).c_str());
+        SevenBitIfSet("audio_path", anim.GetAudioPath(), anim);
+        SevenBitIfSet("audio_name", anim.GetAudioName(), anim);
         m_printer.PushAttribute("audio_index", anim.GetAudioIndex());
 
         if (data && !data->GetAnalysisText().IsEmpty())

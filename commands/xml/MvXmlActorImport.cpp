@@ -252,6 +252,22 @@ void ImportLink(ImportContext& context, const XMLElement* element)
     graph.Link(to, from, function, params);
 }
 
+// False, with the reason logged, when the face graph section holds more
+// nodes than a compiled graph may have: its dependents table alone would
+// take gigabytes.
+bool IsFaceGraphWithinBound(const XMLElement* root)
+{
+    const XMLElement* faceGraph = root->FirstChildElement("face_graph");
+    const XMLElement* nodes = faceGraph ? faceGraph->FirstChildElement("nodes") : nullptr;
+    uint64_t count = 0;
+    for (const XMLElement* n = nodes ? nodes->FirstChildElement() : nullptr; n; n = n->NextSiblingElement())
+        ++count;
+    if (MvCompiledFaceGraph::IsWithinDependentsBound(count))
+        return true;
+    MV_LOG(Logging::Error) << MvCompiledFaceGraph::DescribeDependentsBound(count).GetData();
+    return false;
+}
+
 void ImportFaceGraph(ImportContext& context, const XMLElement* root, const XMLElement* faceGraph)
 {
     MvActor& actor = context.actor;
@@ -526,7 +542,7 @@ bool Import(MvActor& actor, const char* path, ProgressReporterInterface* reporte
     const XMLElement* root = nullptr;
     if (LoadDocument(path, document))
         root = document.FirstChildElement("actor");
-    if (!root)
+    if (!root || !IsFaceGraphWithinBound(root))
     {
         MV_LOG(Logging::Error) << "XML import failed!";
         return false;

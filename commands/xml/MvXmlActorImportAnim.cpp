@@ -202,6 +202,14 @@ void ImportPhonemes(MvAnim& anim, const XMLElement* phonemes, const XMLElement* 
             first = FindBoundary(list, start, true);
             if (first < 0)
                 first = movedStarts.Find(start);
+            // Its first phonemes were covered by the phoneme before, which
+            // belongs to the word before: it starts with the next one left.
+            if (first < 0)
+            {
+                const int32_t covering = movedEnds.Find(start);
+                if (covering >= 0 && static_cast<uint32_t>(covering) + 1 < list.GetNumPhonemes())
+                    first = covering + 1;
+            }
             last = FindBoundary(list, end, false);
             if (last < 0)
                 last = movedEnds.Find(end);

@@ -416,10 +416,12 @@ TEST_F(ExecuteCommandTest, TheVMLogHoldsEveryLineOfAnExistingCommandExceptExec)
     Run("get -name");
     Behaviour().result = MvCommandResult::Failure;
     Run("set -name y;");
+    // A name's escape sequence must not replay when the log is printed.
+    Run("get -name \"\x1b]0;title\x07\r\"");
 
     const std::string path = logs + "20261226123456789-vm-log.txt";
-    EXPECT_EQ(ReadLines(path),
-              (std::vector<std::string>{"get -name x", "EXEC -file t.mvl", "get -name", "set -name y;"}));
+    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"get -name x", "EXEC -file t.mvl", "get -name", "set -name y;",
+                                                         "get -name \"\\x1b]0;title\\x07\\x0d\""}));
     MvVM::Shutdown();
 }
 

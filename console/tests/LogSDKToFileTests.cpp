@@ -55,6 +55,23 @@ TEST(LogSDKToFile, WritesTimeStampedLinesWithLevelPrefixes)
     }
 }
 
+// A name's escape sequence must not replay when the log is printed: the
+// file shows it as the studio log does.
+TEST(LogSDKToFile, ControlBytesOfTheTextAreEscaped)
+{
+    const MvTesting::MvPrivateTempDir folder;
+    const std::filesystem::path path = folder.File("mv-sdk-log.txt");
+    {
+        MvLogSDKToFile sink(path.string());
+        sink.Log("Loaded \x1b[31mRed\x1b[0m\a\r\x7f\tend", 3);
+        sink.Log("line\nnext", 4);
+    }
+    const auto lines = ReadLines(path);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(10), "[WARNING] Loaded \\x1b[31mRed\\x1b[0m\\x07\\x0d\x7f\tend");
+    EXPECT_EQ(lines[2], "next");
+}
+
 TEST(LogSDKToFile, UnopenableFileIsIgnored)
 {
     MvLogSDKToFile sink("/nonexistent-folder/log.txt");

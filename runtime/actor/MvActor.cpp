@@ -123,6 +123,8 @@ void MvActor::RelinkTakes()
 
 void MvActor::Swap(MvActor& other)
 {
+    EnsureFaceGraphCompiled();
+    other.EnsureFaceGraphCompiled();
     SwapValues(m_name, other.m_name);
     SwapValues(m_published, other.m_published);
     m_masterBoneList.Swap(other.m_masterBoneList);
@@ -377,14 +379,26 @@ void MvActor::ReattachInstances()
 
 void MvActor::CompileFaceGraph()
 {
+    // Cleared first: the instances read the compiled graph while they attach.
+    m_faceGraphCompileDue = false;
     m_compiledFaceGraph.Compile(m_faceGraph);
     m_masterBoneList.Link(m_faceGraph, m_compiledFaceGraph);
     m_masterBoneList.RebuildBasePose(m_compiledFaceGraph);
     ReattachInstances();
 }
 
+void MvActor::EnsureFaceGraphCompiled() const
+{
+    // The compiled graph is the face graph's cache; bringing it up to date
+    // changes nothing a reader of a const actor can tell apart.
+    if (m_faceGraphCompileDue)
+        const_cast<MvActor*>(this)->CompileFaceGraph();
+}
+
 void MvActor::DecompileFaceGraph()
 {
+    // Edits not yet compiled would be lost to an older compiled graph.
+    EnsureFaceGraphCompiled();
     m_compiledFaceGraph.Decompile(m_faceGraph);
     m_masterBoneList.WriteBonePoseNodes(m_faceGraph, m_compiledFaceGraph);
 }
@@ -415,6 +429,7 @@ void MvActor::RemoveRefBone(uint32_t index)
 
 void MvActor::CopyInto(MvActor& destination) const
 {
+    EnsureFaceGraphCompiled();
     destination.m_name = m_name;
     destination.m_masterBoneList = m_masterBoneList;
     destination.m_defaultGroup = m_defaultGroup;
@@ -423,6 +438,7 @@ void MvActor::CopyInto(MvActor& destination) const
     for (const MvAnimGroup* group : m_groups)
         destination.m_groups.PushBack(new MvAnimGroup(*group));
     CopyCompiledFaceGraph(m_compiledFaceGraph, destination.m_compiledFaceGraph);
+    destination.m_faceGraphCompileDue = false;
     destination.m_phonemeMap = m_phonemeMap;
     // The copied takes still point at this actor's animations.
     destination.RelinkTakes();
@@ -497,6 +513,10 @@ void MvActor::Serialize(MvArchive& archive)
     // Only the collecting pass regenerates, so both passes write the same takes.
     if (archive.GetMode() == MAM_Collect)
         RegenerateOutOfDateTakes();
+    if (archive.IsSaving())
+        EnsureFaceGraphCompiled();
+    else
+        m_faceGraphCompileDue = false;
     if (archive.IsSaving() || version > 4)
         archive << m_published;
     m_masterBoneList.Serialize(archive);

@@ -40,8 +40,20 @@ public:
     void Swap(MvActor& other);
 
     MvFaceGraph& GetFaceGraph() { return m_faceGraph; }
-    MvCompiledFaceGraph& GetCompiledFaceGraph() { return m_compiledFaceGraph; }
-    const MvCompiledFaceGraph& GetCompiledFaceGraph() const { return m_compiledFaceGraph; }
+    // Compiles first when the face graph changed since the last compile.
+    MvCompiledFaceGraph& GetCompiledFaceGraph()
+    {
+        EnsureFaceGraphCompiled();
+        return m_compiledFaceGraph;
+    }
+    const MvCompiledFaceGraph& GetCompiledFaceGraph() const
+    {
+        EnsureFaceGraphCompiled();
+        return m_compiledFaceGraph;
+    }
+    // As last compiled, even with edits due: what the instances evaluate,
+    // their registers sized by it, until the next compile attaches them again.
+    const MvCompiledFaceGraph& GetLastCompiledFaceGraph() const { return m_compiledFaceGraph; }
     MvPhonemeMap& GetPhonemeMap() { return m_phonemeMap; }
     void SetPhonemeMap(const MvPhonemeMap& map) { m_phonemeMap = map; }
     const MvList<MvActorInstance*>& GetInstances() const { return m_instances; }
@@ -83,6 +95,12 @@ public:
     void RelinkInstances();
 
     void CompileFaceGraph();
+    // The face graph changed: it is compiled when the compiled graph is next
+    // read, so a run of edits compiles once instead of after every edit
+    // (a compile costs the square of the node count).
+    void MarkFaceGraphChanged() { m_faceGraphCompileDue = true; }
+    bool IsFaceGraphCompileDue() const { return m_faceGraphCompileDue; }
+    void EnsureFaceGraphCompiled() const;
     void DecompileFaceGraph();
     void RemoveAllRefBones();
     void PruneRefBones();
@@ -108,6 +126,7 @@ private:
     bool m_bonesReplaced;
     bool m_openForEditing;
     bool m_published;
+    bool m_faceGraphCompileDue = false;
     MvMasterBoneList m_masterBoneList;
     MvFaceGraph m_faceGraph;
     MvCompiledFaceGraph m_compiledFaceGraph;

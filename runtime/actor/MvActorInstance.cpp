@@ -63,7 +63,7 @@ void MvActorInstance::ResetBones()
 
 void MvActorInstance::ResetRegisters(uint32_t extraChannels)
 {
-    const MvCompiledFaceGraph& graph = m_actor->GetCompiledFaceGraph();
+    const MvCompiledFaceGraph& graph = m_actor->GetLastCompiledFaceGraph();
     const uint32_t count = graph.GetNumNodes();
     MvArray<float> zeros(count);
     for (uint32_t i = 0; i < count; ++i)
@@ -101,7 +101,7 @@ void MvActorInstance::Tick(float time)
 {
     if (m_eventManager.IsPaused())
         time = m_eventManager.GetPausedTime();
-    const MvCompiledFaceGraph& graph = m_actor->GetCompiledFaceGraph();
+    const MvCompiledFaceGraph& graph = m_actor->GetLastCompiledFaceGraph();
     m_atRest = !IsActive(graph, time);
     ShowBasePose();
     if (!m_atRest)
@@ -119,7 +119,7 @@ void MvActorInstance::Tick(float time)
 
 void MvActorInstance::EvaluateAt(float time)
 {
-    const MvCompiledFaceGraph& graph = m_actor->GetCompiledFaceGraph();
+    const MvCompiledFaceGraph& graph = m_actor->GetLastCompiledFaceGraph();
     ShowBasePose();
     m_registers.ResetChannel(0);
     m_eventManager.EvaluateAt(*this, time);
@@ -141,14 +141,14 @@ void MvActorInstance::AddToRegister(uint32_t node, float amount, float time, flo
 
 void MvActorInstance::SetRegisterOp(const MvName& name, MvRegisterOp op, uint32_t channel)
 {
-    const int32_t node = m_actor ? m_actor->GetCompiledFaceGraph().FindNodeIndex(name) : -1;
+    const int32_t node = m_actor ? m_actor->GetLastCompiledFaceGraph().FindNodeIndex(name) : -1;
     if (node >= 0 && channel < m_registers.numChannels)
         m_registers.SetOp(static_cast<uint32_t>(node), channel, op);
 }
 
 bool MvActorInstance::SetRegisterValue(const MvName& name, float value, uint32_t channel)
 {
-    const int32_t node = m_actor ? m_actor->GetCompiledFaceGraph().FindNodeIndex(name) : -1;
+    const int32_t node = m_actor ? m_actor->GetLastCompiledFaceGraph().FindNodeIndex(name) : -1;
     if (node < 0 || channel >= m_registers.numChannels)
         return false;
     const uint32_t index = m_registers.Index(static_cast<uint32_t>(node), channel);
@@ -164,7 +164,7 @@ bool MvActorInstance::SetRegisterValue(const MvName& name, float value, uint32_t
 
 float MvActorInstance::GetRegisterValue(const MvName& name, uint32_t channel)
 {
-    const int32_t node = m_actor ? m_actor->GetCompiledFaceGraph().FindNodeIndex(name) : -1;
+    const int32_t node = m_actor ? m_actor->GetLastCompiledFaceGraph().FindNodeIndex(name) : -1;
     if (node < 0 || channel >= m_registers.numChannels)
         return 0.0f;
     return m_registers.registers[m_registers.Index(static_cast<uint32_t>(node), channel)].value;
@@ -172,7 +172,7 @@ float MvActorInstance::GetRegisterValue(const MvName& name, uint32_t channel)
 
 float MvActorInstance::GetNodeValue(const MvName& name) const
 {
-    const int32_t node = m_actor ? m_actor->GetCompiledFaceGraph().FindNodeIndex(name) : -1;
+    const int32_t node = m_actor ? m_actor->GetLastCompiledFaceGraph().FindNodeIndex(name) : -1;
     if (node < 0 || static_cast<uint32_t>(node) >= m_registers.nodeValues.Length())
         return 0.0f;
     return m_registers.nodeValues[static_cast<uint32_t>(node)];

@@ -1,5 +1,6 @@
 #include "runtime/actor/MvCompiledFaceGraph.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "runtime/actor/MvFaceGraph.h"
@@ -139,6 +140,18 @@ void MvCompiledFaceGraph::Clear()
     baseValues.Clear();
     nameIndex.Clear();
     hasCurrentTimeNode = false;
+}
+
+MvString MvCompiledFaceGraph::DescribeDependentsBound(uint64_t nodeCount)
+{
+    char text[192];
+    std::snprintf(text, sizeof text,
+                  "A face graph of %llu nodes is too large: its dependents table would take %llu bytes, more than "
+                  "the %llu MiB a face graph may use.",
+                  static_cast<unsigned long long>(nodeCount),
+                  static_cast<unsigned long long>(GetDependentsTableBytes(nodeCount)),
+                  static_cast<unsigned long long>(kMaxDependentsTableBytes >> 20));
+    return MvString(text);
 }
 
 int32_t MvCompiledFaceGraph::GetNodeType(const MvFaceGraphNode* node)

@@ -94,6 +94,18 @@ public:
 
     uint32_t GetNumNodes() const { return nodes.Length(); }
 
+    // The dependents table has n bit arrays of n bits: a graph whose table
+    // would pass this bound is refused where it comes in (import, load,
+    // adds), far above the largest real rig (about 23,000 nodes).
+    static constexpr uint64_t kMaxDependentsTableBytes = uint64_t{64} << 20;
+    static uint64_t GetDependentsTableBytes(uint64_t nodeCount) { return nodeCount * ((nodeCount + 31) / 32) * 4; }
+    static bool IsWithinDependentsBound(uint64_t nodeCount)
+    {
+        return GetDependentsTableBytes(nodeCount) <= kMaxDependentsTableBytes;
+    }
+    // The reason a graph of that many nodes is refused, for the user.
+    static MvString DescribeDependentsBound(uint64_t nodeCount);
+
     static int32_t GetNodeType(const MvFaceGraphNode* node);
     static bool IsOutputType(int32_t type);
     static void SetDestroyHook(MvCompiledGraphDestroyHook hook);

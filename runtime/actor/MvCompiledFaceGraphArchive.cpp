@@ -7,6 +7,7 @@
 #include "runtime/actor/MvCompiledFaceGraph.h"
 #include "runtime/core/MvArchive.h"
 #include "runtime/core/MvArchiveContainers.h"
+#include "runtime/core/MvLog.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -25,6 +26,16 @@ void SerializeLegacyArrayField(MvArchive& archive)
         uint16_t ignored = 0;
         archive << ignored;
     }
+}
+
+// A stored graph too large to hold is refused before anything is allocated.
+bool CheckDependentsBound(MvArchive& archive, uint32_t count)
+{
+    if (MvCompiledFaceGraph::IsWithinDependentsBound(count))
+        return true;
+    MV_LOG(Logging::Error) << MvCompiledFaceGraph::DescribeDependentsBound(count).GetData();
+    archive.SetError(MV_ERROR_INVALID_ARCHIVE);
+    return false;
 }
 
 }  // namespace
@@ -112,7 +123,7 @@ void MvCompiledFaceGraph::SerializeCurrent(MvArchive& archive)
     archive << count;
     if (archive.IsLoading())
     {
-        if (!archive.CheckCount(count, kMinNodeRecordBytes))
+        if (!archive.CheckCount(count, kMinNodeRecordBytes) || !CheckDependentsBound(archive, count))
             return;
         nodes.Reserve(count);
         for (uint32_t i = 0; i < count; ++i)
@@ -158,7 +169,7 @@ void MvCompiledFaceGraph::LoadLegacy(MvArchive& archive, uint16_t version)
 {
     uint32_t count = 0;
     archive << count;
-    if (!archive.CheckCount(count, kMinNodeRecordBytes))
+    if (!archive.CheckCount(count, kMinNodeRecordBytes) || !CheckDependentsBound(archive, count))
         return;
     nodes.Reserve(count);
     names.Reserve(count);

@@ -6,6 +6,7 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvAnimGroup.h"
+#include "runtime/animation/MvEventTemplateIds.h"
 #include "runtime/core/MvLoadSave.h"
 #include "runtime/core/MvLog.h"
 #include "runtime/core/MvMD5.h"
@@ -68,12 +69,15 @@ bool IsTakeValid(const MvEventTemplate& eventTemplate, const MvEventList& take)
             return false;
         slots[static_cast<uint32_t>(id)] = id;
     }
+    // The template's ids gathered once: a walk over the template per event
+    // made loading an actor with a large take quadratic.
+    const MvEventTemplateIds templateIds(eventTemplate);
     for (uint32_t i = 0; i < n; ++i)
     {
         const MvEvent& event = take.GetEvent(i);
         if (event.GetParentId() != -1 && (event.GetParentId() < -1 || static_cast<uint32_t>(event.GetParentId()) >= n))
             return false;
-        if (event.GetTemplateId() == -1 || !TemplateHasEventId(eventTemplate, event.GetTemplateId()))
+        if (event.GetTemplateId() == -1 || !templateIds.Contains(event.GetTemplateId()))
             return false;
     }
     return true;

@@ -376,7 +376,10 @@ void MvFaceGraph::ResolveLinks(bool clearOutputs)
         for (uint32_t i = 0; i < destination->GetNumInputLinks(); ++i)
         {
             MvFaceGraphNodeLink& link = destination->GetInputLink(i);
-            MvFaceGraphNode* source = FindNode(link.GetSourceName());
+            // An unresolved link keeps the empty name: it must stay
+            // unresolved, also beside a node that has no name.
+            const bool unnamed = *link.GetSourceName().GetAsCstr() == '\0';
+            MvFaceGraphNode* source = unnamed ? nullptr : FindNode(link.GetSourceName());
             link.SetNode(source);
             if (source)
                 source->AddOutputNode(destination);

@@ -8,6 +8,7 @@
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvEventList.h"
 #include "runtime/animation/MvEventTemplate.h"
+#include "runtime/animation/MvEventTemplateIds.h"
 #include "runtime/core/MvLog.h"
 
 MV_NAMESPACE_BEGIN
@@ -285,7 +286,7 @@ MV_ERROR MvEventTemplate::CreatePartialTake(MvActorLookup* actor, MvEventList& n
     // Each template id with its group, and the groups redrawn, in one pass
     // over the template, so that the old take is gone through once whatever
     // its size.
-    MvArray<IdAt> groupOfId;
+    const MvEventTemplateIds groupOfId(*this);
     MvArray<IdAt> wanted;
     for (int32_t id : templateIds)
         wanted.PushBack(IdAt{id, 0});
@@ -295,21 +296,17 @@ MV_ERROR MvEventTemplate::CreatePartialTake(MvActorLookup* actor, MvEventList& n
     {
         redrawn.PushBack(0);
         for (const MvChildEvent& child : m_groups[g].events)
-        {
-            groupOfId.PushBack(IdAt{child.GetId(), g});
             if (FindId(wanted, child.GetId()))
                 redrawn[g] = 1;
-        }
     }
-    SortById(groupOfId);
 
     // Keep the events of the groups that are not redrawn.
     MvArray<IdAt> renumbered;  // old event id, new event id
     for (uint32_t i = 0; i < oldTake.GetNumEvents(); ++i)
     {
         const MvEvent& old = oldTake.GetEvent(i);
-        const IdAt* group = FindId(groupOfId, old.GetTemplateId());
-        if (!group || redrawn[group->at])
+        const int32_t group = groupOfId.FindGroup(old.GetTemplateId());
+        if (group < 0 || redrawn[static_cast<uint32_t>(group)])
             continue;
         MvEvent kept = old;
         kept.SetId(nextId);
@@ -389,6 +386,39 @@ bool MvEventTemplate::SpawnRedrawnGroups(MvActorLookup* actor, MvEventList& take
     return true;
 }
 
+MvArray<uint32_t> MvEventTemplate::GroupsHolding(const MvArray<int32_t>& ids) const
+{
+    MvArray<uint32_t> groups;
+    if (ids.Length() == 1)
+    {
+        // An add or edit: ids are unique, and an added event's group is
+        // the last, so the walk from the back ends at once where gathering
+        // every id would cost an add the whole template.
+        for (uint32_t g = m_groups.Length(); g-- > 0;)
+            if (m_groups[g].ContainsId(ids[0]))
+            {
+                groups.PushBack(g);
+                break;
+            }
+        return groups;
+    }
+    // Many ids are looked up in the template's ids gathered once, where a
+    // walk per id made a large redraw quadratic.
+    const MvEventTemplateIds groupOfId(*this);
+    MvArray<uint32_t> found;
+    for (int32_t id : ids)
+    {
+        const int32_t g = groupOfId.FindGroup(id);
+        if (g >= 0)
+            found.PushBack(static_cast<uint32_t>(g));
+    }
+    std::sort(found.begin(), found.end());
+    for (uint32_t g : found)
+        if (groups.IsEmpty() || groups.Back() != g)
+            groups.PushBack(g);
+    return groups;
+}
+
 MV_ERROR MvEventTemplate::RedrawGroups(MvActorLookup* actor, MvEventList& take, const MvArray<int32_t>& templateIds,
                                        float windowStart, float windowEnd, MvEventTakeRedraw& redraw)
 {
@@ -397,22 +427,13 @@ MV_ERROR MvEventTemplate::RedrawGroups(MvActorLookup* actor, MvEventList& take, 
     redraw.removedAt.Clear();
     redraw.groupNames = take.GetGroupNames();
     redraw.takeNumber = take.GetTakeNumber();
-    // Ids are unique, so each names one group; looked for from the back,
-    // where an added event's group is.
     MvArray<uint32_t> redrawn;
-    for (int32_t id : templateIds)
-        for (uint32_t g = m_groups.Length(); g-- > 0;)
-            if (m_groups[g].ContainsId(id))
-            {
-                if (redrawn.Find(g) < 0)
-                {
-                    redrawn.PushBack(g);
-                    for (const MvChildEvent& child : m_groups[g].events)
-                        redraw.templateIds.PushBack(child.GetId());
-                }
-                break;
-            }
-    std::sort(redrawn.begin(), redrawn.end());
+    for (uint32_t g : GroupsHolding(templateIds))
+    {
+        redrawn.PushBack(g);
+        for (const MvChildEvent& child : m_groups[g].events)
+            redraw.templateIds.PushBack(child.GetId());
+    }
     // Events of ids no group holds any more (an added event's undo) go too.
     for (int32_t id : templateIds)
         redraw.templateIds.PushBack(id);

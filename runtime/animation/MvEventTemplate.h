@@ -117,6 +117,8 @@ public:
 
 private:
     void Stamp();
+    // The indices of the groups holding one of the ids, ascending, each once.
+    MvArray<uint32_t> GroupsHolding(const MvArray<int32_t>& ids) const;
     bool SpawnGroups(MvActorLookup* actor, MvEventList& take, int32_t& nextEventId, int32_t parentId, float parentStart,
                      float parentMagnitude, float parentDuration, float parentBlendIn, float parentBlendOut,
                      float windowStart, float windowEnd, int32_t templateId, bool ok);

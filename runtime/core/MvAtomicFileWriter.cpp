@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runtime/core/MvFileTrust.h"
 #include "runtime/core/MvLog.h"
 
 MV_NAMESPACE_BEGIN
@@ -39,8 +40,12 @@ std::string BaseNameOf(const std::string& path)
 
 // The file the path names once symbolic links in its last component are
 // followed; a dangling link gives the path it points to, which a save
-// creates. False with errno for a loop or an unreadable link.
-bool ResolveLinks(const char* target, std::string& resolved)
+// creates. The links are followed here, not by the kernel, so each is
+// checked as the kernel's protected-symlinks rule would (which a rename
+// onto the resolved path sidesteps): a link another user may have planted
+// is not followed, and refused names it. False with errno for a loop, an
+// unreadable or a refused link.
+bool ResolveLinks(const char* target, std::string& resolved, std::string& refused, MvLinkTrust& trust)
 {
     resolved = target;
     for (int hop = 0; hop < kMaxLinkHops; ++hop)
@@ -48,6 +53,19 @@ bool ResolveLinks(const char* target, std::string& resolved)
         struct stat info;
         if (::lstat(resolved.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return true;
+        // The user's own links are followed wherever they are, and another
+        // user's nowhere: only root's need a look at their folder.
+        const uid_t follower = ::geteuid();
+        struct stat folder {};
+        if (info.st_uid != follower && info.st_uid == 0 && ::stat(FolderOf(resolved).c_str(), &folder) != 0)
+            return false;
+        trust = MvCheckLinkTrust(info.st_uid, folder.st_mode, folder.st_uid, follower);
+        if (trust != MvLinkTrust::Trusted)
+        {
+            refused = resolved;
+            errno = EACCES;
+            return false;
+        }
         std::string text(PATH_MAX, '\0');
         const ssize_t length = ::readlink(resolved.c_str(), text.data(), text.size());
         if (length < 0)
@@ -213,9 +231,15 @@ bool MvAtomicFileWriter::Open(const char* target, MvTemporaryKind kind)
         Fail(MvFileWriteFailure::Open, "open", ENOENT);
         return false;
     }
-    if (!ResolveLinks(target, resolved))
+    std::string refused;
+    MvLinkTrust trust = MvLinkTrust::Trusted;
+    if (!ResolveLinks(target, resolved, refused, trust))
     {
-        Fail(MvFileWriteFailure::Open, "open", errno);
+        const int error = errno;
+        if (!refused.empty())
+            MV_LOG(Logging::Warning) << "MvAtomicFileWriter: not following the symbolic link \"" << refused.c_str()
+                                     << "\": " << MvLinkTrustReason(trust) << ".";
+        Fail(MvFileWriteFailure::Open, "open", error);
         return false;
     }
     m_target = resolved.c_str();

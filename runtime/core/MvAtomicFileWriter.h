@@ -3,6 +3,8 @@
 // the target (beside the file a symbolic link points to), which takes the
 // place of the target only when every write, the sync and the close
 // succeeded. A failed or interrupted save leaves the previous file as it was.
+// A link that another user may have planted (MvCheckLinkTrust) is not
+// followed: the save is refused, naming the link in the log.
 //
 // Where the file system allows, the temporary has no name until Commit
 // (O_TMPFILE), so a killed program leaves nothing behind; elsewhere it is a

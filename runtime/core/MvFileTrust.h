@@ -3,6 +3,8 @@
 // been planted by someone else: only the user's own files and root's that
 // no group or other user can write are trusted.
 
+#include <sys/types.h>
+
 #include "runtime/core/MvNamespace.h"
 
 MV_NAMESPACE_BEGIN
@@ -22,5 +24,23 @@ MvFileTrust MvCheckFileTrust(const char* path);
 // The reason a file is not trusted, for "Ignoring ... <path>: <reason>."
 // texts; empty for Trusted.
 const char* MvFileTrustReason(MvFileTrust trust);
+
+// Whether a save may follow a symbolic link: one planted by another user
+// would make the save replace whatever file it points to. Only links of the
+// follower or root are followed, and in a sticky folder that everyone may
+// write (a shared /tmp) only links of the follower or the folder's owner,
+// as the kernel's protected-symlinks rule has it.
+enum class MvLinkTrust
+{
+    Trusted,
+    OtherOwner,
+    SharedStickyFolder
+};
+
+MvLinkTrust MvCheckLinkTrust(uid_t linkOwner, mode_t folderMode, uid_t folderOwner, uid_t follower);
+
+// The reason a link is not followed, for "not following ... <path>: <reason>"
+// texts; empty for Trusted.
+const char* MvLinkTrustReason(MvLinkTrust trust);
 
 MV_NAMESPACE_END

@@ -3,6 +3,10 @@
 
 #include "session/MvActorTemplate.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "SessionTesting.h"
@@ -214,6 +218,40 @@ TEST_F(ActorTemplateTest, OtherObjectsAndStoredWorkspacesAreRefused)
 
     const unsigned char junk[] = "not an archive at all";
     EXPECT_NE(MvLoadFromMemory(read, junk, sizeof(junk)), MV_ERROR_SUCCESS);
+}
+
+// Every committed fuzz seed that loads saves to bytes that load and save
+// to the same bytes (the fuzz target's round trip, run on each build).
+TEST_F(ActorTemplateTest, EverySeedOfTheFuzzCorpusThatLoadsSavesAgainToTheSameBytes)
+{
+    int loaded = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(MV_TEMPLATE_CORPUS))
+    {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        MvActorTemplate first;
+        if (MvLoadFromMemory(first, bytes.data(), static_cast<uint32_t>(bytes.size())) != MV_ERROR_SUCCESS)
+            continue;
+        ++loaded;
+        void* once = nullptr;
+        uint32_t onceSize = 0;
+        ASSERT_EQ(MvSaveToMemory(first, once, onceSize), MV_ERROR_SUCCESS) << entry.path();
+        MvActorTemplate second;
+        ASSERT_EQ(MvLoadFromMemory(second, once, onceSize), MV_ERROR_SUCCESS) << entry.path();
+        void* twice = nullptr;
+        uint32_t twiceSize = 0;
+        ASSERT_EQ(MvSaveToMemory(second, twice, twiceSize), MV_ERROR_SUCCESS) << entry.path();
+        const auto* a = static_cast<const unsigned char*>(once);
+        const auto* b = static_cast<const unsigned char*>(twice);
+        uint32_t at = 0;
+        while (at < onceSize && at < twiceSize && a[at] == b[at])
+            ++at;
+        EXPECT_TRUE(at == onceSize && onceSize == twiceSize)
+            << entry.path() << ": saves of " << onceSize << " and " << twiceSize << " bytes differ at offset " << at;
+        MvFree(once, onceSize);
+        MvFree(twice, twiceSize);
+    }
+    EXPECT_GT(loaded, 0);
 }
 
 }  // namespace

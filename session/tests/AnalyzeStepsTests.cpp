@@ -152,11 +152,21 @@ TEST_F(AnalyzeStepsTest, BatchFilesGetTheirGroupAndNameAndAreNamedWithinTheFolde
         const char* group;
         const char* expectedGroup;
         const char* expectedName;
+        const char* notice;
     } cases[] = {
-        {"/audio/english/sub/hello.wav", "/audio", "", "english\\sub", "hello"},
-        {"/audio/english/hello.take.wav", "/audio", "", "english", "hello.take"},
-        {"/english/hello.wav", "", "", "ROOT_DIR", "hello"},
-        {"/audio/english/sub/hello.wav", "/audio", "Fixed", "Fixed", "hello"},
+        {"/audio/english/sub/hello.wav", "/audio", "", "english\\sub", "hello", ""},
+        {"/audio/english/hello.take.wav", "/audio", "", "english", "hello.take", ""},
+        {"/english/hello.wav", "", "", "ROOT_DIR", "hello", ""},
+        {"/audio/english/sub/hello.wav", "/audio", "Fixed", "Fixed", "hello", ""},
+        // Names a command line cannot carry are made usable, and the user told.
+        {"/audio/english/a\";print -message \"INJ2.wav", "/audio", "", "english", "a__print -message _INJ2",
+         "The name \"a??print -message ?INJ2\" cannot be used in a command: the animation is named "
+         "\"a__print -message _INJ2\"."},
+        {"/audio/en;x/hello.wav", "/audio", "", "en_x", "hello",
+         "The name \"en?x\" cannot be used in a command: the group is named \"en_x\"."},
+        {"/audio/en;x/a\tb.wav", "/audio", "", "en_x", "a_b",
+         "The name \"a?b\" cannot be used in a command: the animation is named \"a_b\" in the group \"en_x\"."},
+        {"/audio/en;x/hello.wav", "/audio", "Fixed", "Fixed", "hello", ""},
     };
     for (const auto& c : cases)
     {
@@ -167,6 +177,7 @@ TEST_F(AnalyzeStepsTest, BatchFilesGetTheirGroupAndNameAndAreNamedWithinTheFolde
         const MvCreateAnimOptions file = MvBatchFileOptions(options, c.file, c.base);
         EXPECT_EQ(file.group, MvString(c.expectedGroup)) << c.file;
         EXPECT_EQ(file.name, MvString(c.expectedName)) << c.file;
+        EXPECT_EQ(MvBatchNameNotice(c.file, c.base, file), MvString(c.notice)) << c.file;
         EXPECT_EQ(file.language, MvString("USEnglish"));
         EXPECT_TRUE(file.keepUserCurves);
     }
@@ -198,6 +209,8 @@ TEST(BatchAnalysisSummary, OneLineCountsNamesTheFailedAndTheTime)
 {
     MvAnalyzeOutcome warned = MvAnalyzeOutcome::Success();
     warned.transcriptWarning = "The transcript may not match the audio (confidence 40)";
+    MvAnalyzeOutcome dropped = MvAnalyzeOutcome::Success();
+    dropped.transcriptDropped = "its transcript was not used: the audio is 180.00 seconds long, longer than ...";
     const struct
     {
         uint32_t files;
@@ -217,6 +230,14 @@ TEST(BatchAnalysisSummary, OneLineCountsNamesTheFailedAndTheTime)
          {warned, MvAnalyzeOutcome::Success(), MvAnalyzeOutcome::Failure("x"), warned},
          "Batch analysis: 3 analysed, 0 skipped, 1 failed (file2.wav), 2 may not match their transcript (file0.wav, "
          "file3.wav), 4 files in 1.5 seconds."},
+        {3,
+         {dropped, MvAnalyzeOutcome::Success(), warned},
+         "Batch analysis: 3 analysed, 0 skipped, 0 failed, 1 may not match their transcript (file2.wav), 1 analysed "
+         "without its transcript (file0.wav), 3 files in 1.5 seconds."},
+        {2,
+         {dropped, dropped},
+         "Batch analysis: 2 analysed, 0 skipped, 0 failed, 2 analysed without their transcript (file0.wav, "
+         "file1.wav), 2 files in 1.5 seconds."},
     };
     for (const auto& c : cases)
     {

@@ -135,6 +135,21 @@ TEST_F(AnimControllerTest, ThePivotIsTheEarliestSelectedKeyFirstCurveWinningTies
     EXPECT_EQ(curve, -1);
 }
 
+// Two keys carrying the pivot flag (an edit that marked one without
+// clearing the other): the cached pivot and the answer agree on the first.
+TEST_F(AnimControllerTest, FindingThePivotCachesTheKeyGetPivotKeyAnswers)
+{
+    Build({{{0.5f, 0.0f}, {0.9f, 0.0f}}, {{0.2f, 0.0f}}});
+    for (const std::pair<int, int>& marked : Keys{{0, 1}, {1, 0}})
+        static_cast<MvKeyUserData*>(anim.GetAnimCurve(marked.first).GetKeyUserData(marked.second))->flags |= KF_Pivot;
+    int32_t curve = -1, key = -1;
+    controller.GetPivotKey(curve, key);
+    controller.FindPivotKey();
+    EXPECT_EQ((std::pair<int, int>(controller.GetPivotCurveIndex(), controller.GetPivotKeyIndex())),
+              (std::pair<int, int>(curve, key)));
+    EXPECT_EQ((std::pair<int, int>(curve, key)), (std::pair<int, int>(0, 1)));
+}
+
 TEST_F(AnimControllerTest, InsertingOnTargetCurvesWithoutASelectionKeysEveryEditableShownCurve)
 {
     Build({{{0.0f, 0.0f}, {1.0f, 1.0f}}, {{0.0f, 2.0f}}, {{0.0f, 0.0f}}});

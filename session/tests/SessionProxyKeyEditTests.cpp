@@ -66,6 +66,20 @@ TEST_F(KeyEditTest, TheSessionAttachesItsControllerToTheSelectedAnimation)
     EXPECT_EQ(talk->GetAnimCurve(0).GetKeyUserData(0), nullptr);
 }
 
+// A time change evaluates the face at the time it carries, whatever time
+// the session held before it.
+TEST_F(KeyEditTest, ATimeChangeEvaluatesTheFaceAtItsTime)
+{
+    ASSERT_TRUE(MvSessionProxy::SetCurrentTime(0.0f, true));
+    for (const float time : {0.75f, 0.25f, 0.5f})
+    {
+        controller().SetCurrentTime(time, false, true);
+        float value = -1.0f;
+        ASSERT_TRUE(MvSessionProxy::GetFaceGraphNodeValue(MvName("A"), value));
+        EXPECT_FLOAT_EQ(value, time) << time;
+    }
+}
+
 TEST_F(KeyEditTest, RegionSelectionWithUnsetBoundsToggleAndBadBounds)
 {
     const float unset = kMvUnsetValue;

@@ -1,5 +1,7 @@
 #include "ui/controls/MvTearoffSettings.h"
 
+#include <algorithm>
+
 #include <wx/confbase.h>
 
 #include "ui/controls/MvSplitterWindow.h"
@@ -50,15 +52,12 @@ void MvWriteTearoffSettings(wxConfigBase& config)
     }
 }
 
-wxPoint MvKeepFrameOnScreen(const wxPoint& position, const wxSize& size, const std::vector<MvMonitorArea>& monitors)
+wxRect MvKeepFrameOnScreen(const wxPoint& position, const wxSize& size, const std::vector<MvMonitorArea>& monitors)
 {
-    if (position == wxDefaultPosition)
-        return position;
-    const wxRect frame(position, wxSize(std::max(size.x, 1), std::max(size.y, 1)));
-    for (const MvMonitorArea& monitor : monitors)
-        if (monitor.geometry.Intersects(frame))
-            return position;
-    return wxDefaultPosition;
+    if (position == wxDefaultPosition || monitors.empty())
+        return wxRect(wxDefaultPosition, size);
+    const wxRect placed = MvFrameOnScreen(wxRect(position, wxSize(std::max(size.x, 1), std::max(size.y, 1))), monitors);
+    return wxRect(placed.GetPosition(), wxSize(size.x > 0 ? placed.width : size.x, size.y > 0 ? placed.height : size.y));
 }
 
 void MvReadTearoffSettings(wxConfigBase& config, const std::vector<MvMonitorArea>& monitors)
@@ -76,8 +75,9 @@ void MvReadTearoffSettings(wxConfigBase& config, const std::vector<MvMonitorArea
         const bool maximized = config.ReadBool(Key(*tearoff, "Maximized"), false);
         if (torn)
         {
-            const wxSize size(width, height);
-            const wxPoint position = MvKeepFrameOnScreen(wxPoint(left, top), size, monitors);
+            const wxRect placed = MvKeepFrameOnScreen(wxPoint(left, top), wxSize(width, height), monitors);
+            const wxPoint position = placed.GetPosition();
+            const wxSize size = placed.GetSize();
             tearoff->SetPosition(position);
             tearoff->SetSize(size);
             if (!UnsplitOwner(tearoff))

@@ -2,23 +2,24 @@
 // The tear-offs' part of the settings file: for each registered tear-off
 // the group named after it with "IsTorn", "Top", "Left", "Width",
 // "Height", "AlwaysOnTop", "Minimized" and "Maximized". A pane stored as
-// torn off floats again at its stored rectangle; a rectangle off every
-// screen is dropped for the toolkit's default place.
+// torn off floats again at its stored rectangle, brought wholly onto the
+// nearest monitor when it lies partly or wholly off today's screen.
 
 #include <functional>
 #include <vector>
 
 #include "app/MvStudioOptions.h"
-#include "ui/controls/MvPopupMenuGeometry.h"
+#include "ui/controls/MvFrameOnScreen.h"
 
 MV_NAMESPACE_BEGIN
 
 void MvWriteTearoffSettings(wxConfigBase& config);
 void MvReadTearoffSettings(wxConfigBase& config, const std::vector<MvMonitorArea>& monitors);
 
-// The stored position when the rectangle shows on some monitor, else the
-// default position.
-wxPoint MvKeepFrameOnScreen(const wxPoint& position, const wxSize& size, const std::vector<MvMonitorArea>& monitors);
+// The stored rectangle moved onto the nearest monitor's work area (a
+// size not stored stays so); the default position when none was stored or
+// no monitor is known.
+wxRect MvKeepFrameOnScreen(const wxPoint& position, const wxSize& size, const std::vector<MvMonitorArea>& monitors);
 
 // The settings-file sections the main window hands to the options: the
 // tear-offs here, the views' groups through the given pass.

@@ -2,20 +2,23 @@
 
 MV_NAMESPACE_BEGIN
 
-MvMainWindowPlacement MvRestoredPlacement(const wxRect& stored, bool storedMaximized, const wxSize& screen,
-                                          bool safeMode)
+MvMainWindowPlacement MvRestoredPlacement(const wxRect& stored, bool storedMaximized,
+                                          const std::vector<MvMonitorArea>& monitors, bool safeMode)
 {
     MvMainWindowPlacement placement;
     if (safeMode)
         return placement;
     if (stored.width > 0 && stored.height > 0 && stored.x > 0 && stored.y > 0)
     {
+        wxRect screens;
+        for (const MvMonitorArea& monitor : monitors)
+            screens.Union(monitor.geometry);
         wxRect rect = stored;
-        if (rect.x >= screen.x)
-            rect.x = 0;
-        if (rect.y >= screen.y)
-            rect.y = 0;
-        placement.rect = rect;
+        if (!monitors.empty() && rect.x > screens.GetRight())
+            rect.x = screens.x;
+        if (!monitors.empty() && rect.y > screens.GetBottom())
+            rect.y = screens.y;
+        placement.rect = MvFrameOnScreen(rect, monitors);
     }
     placement.maximize = storedMaximized;
     return placement;

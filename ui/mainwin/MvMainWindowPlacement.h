@@ -1,13 +1,14 @@
 #pragma once
 // Where the main window opens: the stored rectangle and maximised state
-// (/MainWnd in the settings file), kept on the screen, and nothing stored
-// in safe mode.
+// (/MainWnd in the settings file), wholly on today's screen, and nothing
+// stored in safe mode.
 
 #include <optional>
+#include <vector>
 
 #include <wx/gdicmn.h>
 
-#include "runtime/core/MvNamespace.h"
+#include "ui/controls/MvFrameOnScreen.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -17,11 +18,14 @@ struct MvMainWindowPlacement
     bool maximize = false;
 };
 
-// A rectangle with a size and a left and top above 0 is applied, its left
-// (top) pulled back to 0 when at or beyond the screen's width (height); a
-// maximised frame's stored rectangle (left and top negative) is not, but
-// the frame is maximised. Safe mode restores nothing.
-MvMainWindowPlacement MvRestoredPlacement(const wxRect& stored, bool storedMaximized, const wxSize& screen,
-                                          bool safeMode);
+// A stored rectangle with a size and a left and top above 0 is applied,
+// its left (top) pulled back to the screen's left (top) when at or beyond
+// the screens' right (bottom) edge; a maximised frame's stored rectangle
+// (left and top negative) is not, but the frame is maximised. An applied
+// rectangle is brought wholly onto the nearest monitor's work area: one
+// from a larger screen left the lower rows below the screen's edge. Safe
+// mode restores nothing.
+MvMainWindowPlacement MvRestoredPlacement(const wxRect& stored, bool storedMaximized,
+                                          const std::vector<MvMonitorArea>& monitors, bool safeMode);
 
 MV_NAMESPACE_END

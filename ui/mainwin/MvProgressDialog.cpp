@@ -68,6 +68,18 @@ void MvProgressDialog::Update(float fraction)
         wxSafeYield(m_window.get());
 }
 
+void MvProgressDialog::UpdateRepaintingOnly(float fraction)
+{
+    if (m_console || GaugeValue(Clamped(fraction)) == MvProgressWindow::kRange)
+        return Update(fraction);
+    m_fractions.overall = Clamped(fraction);
+    m_window->SetRowValue(MvProgressWindow::Row::Overall, GaugeValue(m_fractions.overall), false);
+    // Drawn anew at each call, also when the percentage stays (a slow last
+    // stretch): nothing else would repaint it while the work runs.
+    m_window->Refresh(false);
+    m_window->RepaintWindows();
+}
+
 void MvProgressDialog::SetTaskProgress(float fraction) { SetRowProgress(MvProgressWindow::Row::Task, fraction); }
 
 void MvProgressDialog::SetSubtaskProgress(float fraction)

@@ -27,6 +27,9 @@ public:
     // Fractions are clamped to [0, 1] (NaN counts as 0); at 1 the window
     // hides and the studio is enabled again, the console completes.
     void Update(float fraction);
+    // The same without a yield below the full range: the gauge moves and the
+    // windows repaint what is due, but no event (no input) is handled.
+    void UpdateRepaintingOnly(float fraction);
     void SetTitle(const std::string& title);
     // An empty name hides the row.
     void SetTaskName(const std::string& name);

@@ -142,10 +142,12 @@ void MvStudioAudioProgressDisplay::Begin(const MvWString& title)
     m_dialog = new MvProgressDialog(MvWideToUtf8(title).GetData(), nullptr, false, 0);
 }
 
+// Audio work and analyses run on this thread and report often: the display
+// and the windows repaint, but no input is taken in the middle of them.
 void MvStudioAudioProgressDisplay::Update(float fraction)
 {
     if (m_dialog)
-        m_dialog->Update(fraction);
+        m_dialog->UpdateRepaintingOnly(fraction);
 }
 
 void MvStudioAudioProgressDisplay::End()

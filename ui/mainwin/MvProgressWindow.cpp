@@ -86,15 +86,24 @@ const MvProgressWindow::RowControls* MvProgressWindow::Controls(Row row) const
     return controls.gauge ? &controls : nullptr;
 }
 
-bool MvProgressWindow::SetRowValue(Row row, int value)
+bool MvProgressWindow::SetRowValue(Row row, int value, bool yield)
 {
     RowControls* controls = Controls(row);
     if (!controls)
         return false;
     controls->gauge->SetValue(value);
-    wxSafeYield(this);
+    if (yield)
+        wxSafeYield(this);
     controls->percentage->SetLabel(wxString::Format("%d%%", value));
     return true;
+}
+
+void MvProgressWindow::RepaintWindows()
+{
+    Update();
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window != this && window->IsShown())
+            window->Update();
 }
 
 void MvProgressWindow::SetTitleText(const wxString& title)

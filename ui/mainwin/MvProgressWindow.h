@@ -30,8 +30,13 @@ public:
         Task,
         Subtask
     };
-    // The row's gauge and "%d%%" label; false when it has none.
-    bool SetRowValue(Row row, int value);
+    // The row's gauge and "%d%%" label; false when it has none. The safe
+    // yield after the gauge is left out when not asked for.
+    bool SetRowValue(Row row, int value, bool yield = true);
+    // Paints what is due in this window and every other shown top-level
+    // window now, handling no event: a long operation on this thread keeps
+    // the studio painted.
+    void RepaintWindows();
     // The title row's label.
     void SetTitleText(const wxString& title);
     // A task or subtask row: an empty name hides it.

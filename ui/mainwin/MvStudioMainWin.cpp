@@ -12,7 +12,6 @@
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dialog.h>
-#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -389,8 +388,12 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     LayoutClientArea();
     m_dockManager.Update();
     UpdateTitle();
+    // Placed before it is shown: a window manager left to choose put the
+    // frame where its lower rows were below the screen's edge.
+    SetPosition(MvFrameCentredOnScreen(GetSize(), MvCurrentMonitors()).GetPosition());
 
     Bind(wxEVT_SIZE, &MvStudioMainWin::OnSize, this);
+    Bind(wxEVT_MOVE, &MvStudioMainWin::OnMove, this);
     Bind(wxEVT_PAINT, &MvStudioMainWin::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &MvStudioMainWin::OnEraseBackground, this);
     Bind(wxEVT_IDLE, &MvStudioMainWin::OnIdle, this);
@@ -581,6 +584,15 @@ void MvStudioMainWin::OnPaint(wxPaintEvent& event)
 
 void MvStudioMainWin::OnSize(wxSizeEvent& event)
 {
+    // Under a window manager the frame is first shown at a passing size of
+    // a pixel or two, before the manager gives it its own: laid out there,
+    // every view got a negative size and was drawn with no room at all.
+    const wxSize client = GetClientSize();
+    if (client.x < kClientTop || client.y < kClientTop)
+    {
+        event.Skip();
+        return;
+    }
     LayoutClientArea();
     if (GetAutoLayout())
     {
@@ -1059,15 +1071,29 @@ void MvStudioMainWin::TransferWindowPlacement(bool restore)
         MvStudioOptions::SetMainWindowMaximized(IsMaximized());
         return;
     }
-    const int display = std::max(0, wxDisplay::GetFromWindow(this));
-    const wxRect screen = wxDisplay(static_cast<unsigned>(display)).GetGeometry();
     const MvMainWindowPlacement placement =
         MvRestoredPlacement(MvStudioOptions::GetMainWindowRect(), MvStudioOptions::GetMainWindowMaximized(),
-                            wxSize(screen.GetRight() + 1, screen.GetBottom() + 1), MvStudioApp::IsSafeMode());
+                            MvCurrentMonitors(), MvStudioApp::IsSafeMode());
     if (placement.rect)
         SetSize(*placement.rect);
     if (placement.maximize)
         Maximize(true);
+    else if (!m_shown)
+        m_placeOnceMapped = GetPosition();
+}
+
+void MvStudioMainWin::OnMove(wxMoveEvent& event)
+{
+    event.Skip();
+    // The first place a window manager gives the shown frame: openbox put
+    // it in a corner, or under the pointer with its lower rows below the
+    // screen's edge, whatever the frame asked for before it was mapped.
+    if (!m_placeOnceMapped)
+        return;
+    const wxPoint wanted = *m_placeOnceMapped;
+    m_placeOnceMapped.reset();
+    if (event.GetPosition() != wanted && !IsMaximized() && !IsFullScreen())
+        CallAfter([this, wanted] { Move(wanted); });
 }
 
 void MvStudioMainWin::OnShown()

@@ -10,6 +10,7 @@
 // placement, and on close shuts the services down in a fixed order.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,7 @@ private:
     void OnIdleSpacingChanged(MvConsoleVariable& variable);
 
     void OnSize(wxSizeEvent& event);
+    void OnMove(wxMoveEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
     void OnIdle(wxIdleEvent& event);
@@ -195,6 +197,9 @@ private:
     std::vector<MvThemedButtonWindow*> m_toolButtons;
     MvIdleSignalThrottle m_idleThrottle;
     bool m_shown = false;
+    // Where the frame goes once a window manager has placed it after the
+    // first show (one may ignore the place asked for before it).
+    std::optional<wxPoint> m_placeOnceMapped;
     bool m_picturesDone = false;
     // What the title was last made from.
     struct TitleShown

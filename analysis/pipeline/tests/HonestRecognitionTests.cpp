@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,41 @@ TEST_F(HonestRecognitionTest, TranscriptThatDoesNotMatchTheSpeechIsRetriedWithou
     for (int32_t i = 0; i < static_cast<int32_t>(list.GetNumPhonemes()); ++i)
         spoken += list.GetPhoneme(i) != 0;
     EXPECT_GE(spoken, 10);
+}
+
+// A transcript with far more words than its audio can hold is not aligned
+// at all (its alignment took an hour to fail): the warning names both
+// lengths and the phonemes are recognised without it. One that fits is used.
+TEST_F(HonestRecognitionTest, TranscriptFarLongerThanItsAudioIsNotAligned)
+{
+    const auto speech = MvTesting::MvSynthesizeSpeech("the quick brown fox jumps over the lazy dog");
+    const double seconds = static_cast<double>(speech.samples.size()) / 16000.0;
+    struct Case
+    {
+        uint32_t words;
+        bool used;
+    };
+    for (const Case& c : {Case{9, true}, Case{200000, false}})
+    {
+        SCOPED_TRACE(c.words);
+        std::u16string text;
+        const char16_t* words[] = {u"the", u"quick", u"brown", u"fox", u"jumps", u"over", u"the", u"lazy", u"dog"};
+        for (uint32_t i = 0; i < c.words; ++i)
+            text += std::u16string(words[i % 9]) + u" ";
+        MvTesting::MvAnalysisLogCapture log;
+        animation.GetPhonWordList() = MvPhonWordList();
+        ASSERT_EQ(MvAnalysisAnalyzeAudio(Audio(speech.samples), MvWString(text.c_str()), options, animation),
+                  MAE_NoError);
+        char expected[200];
+        std::snprintf(expected, sizeof expected,
+                      "The transcript may not match the audio: its %u words are more than %.2f seconds of audio can "
+                      "hold (at most %u)",
+                      c.words, seconds, static_cast<uint32_t>(kMvTranscriptWordsAlwaysAllowed + 15.0 * seconds));
+        EXPECT_EQ(log.Dump().find(expected) != std::string::npos, !c.used) << log.Dump().substr(0, 2000);
+        EXPECT_EQ(log.Contains("First analysis attempt failed", 2), false);
+        EXPECT_EQ(animation.GetPhonWordList().GetNumWords(), c.used ? 9u : 0u);
+        EXPECT_GE(animation.GetPhonWordList().GetNumPhonemes(), 10u);
+    }
 }
 
 // A custom language whose dictionary lacks a word of the transcript: the

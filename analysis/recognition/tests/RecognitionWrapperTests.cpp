@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/records/testing/MvAnalysisLogCapture.h"
+#include "analysis/recognition/MvAnalysisDataArchive.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
 #include "analysis/recognition/testing/MvAnalysisTestRuntime.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
@@ -169,6 +170,18 @@ TEST_F(RecognitionWrapperTest, StartupFromMemoryKeepsTheCallersBlock)
     MvFree(block, length);  // still ours
     ASSERT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE), 0);
     EXPECT_STREQ(MvAnalysisFonixGetBackendName(), "PocketSphinx 5prealpha");
+}
+
+TEST_F(RecognitionWrapperTest, StartupLeavesTheSpeechModelToTheFirstPass)
+{
+    EXPECT_EQ(MvAnalysisFonixShutdown(), 0);
+    ASSERT_EQ(MvAnalysisFonixStartup(u"" MV_ANALYSIS_DATA_FILE), 0);
+    ASSERT_NE(MvAnalysisDataArchiveGet(), nullptr);
+    EXPECT_EQ(MvAnalysisDataArchiveGet()->GetNumRecordReads(), 0u);
+    const auto speech = MvTesting::MvSynthesizeSpeech("hello there");
+    ASSERT_EQ(Analyze(speech, u"Hello there."), 0);
+    EXPECT_GT(MvAnalysisDataArchiveGet()->GetNumRecordReads(), 0u);
+    EXPECT_FALSE(ReadPass().words.empty());
 }
 
 TEST_F(RecognitionWrapperTest, ChecksInOrder)

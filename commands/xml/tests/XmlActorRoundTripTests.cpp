@@ -330,6 +330,18 @@ TEST_F(XmlActorRoundTrip, DamagedPhonemeListsAndMappingsAreClosedOnTheFirstImpor
          "<phonemes>" + sil + Phoneme("HH", "0.1", "0.2") + Phoneme("XX", "0.2", "0.3") + Phoneme("L", "0.3", "0.4") +
              Phoneme("OW", "0.4", "0.5") + "</phonemes><words>" + Word("0.1", "0.3") + Word("0.3", "0.5") + "</words>",
          "SIL 0-0.1 HH 0.1-0.3 L 0.3-0.4 OW 0.4-0.5 | 1-1 2-3", {"Phoneme id out-of-range!"}},
+        {"an unknown phoneme that begins a word leaves the word over the phonemes after it",
+         "<phonemes>" + sil + Phoneme("HH", "0.1", "0.2") + Phoneme("A=", "0.2", "0.3") + Phoneme("IY", "0.3", "0.4") +
+             Phoneme("L", "0.4", "0.5") + "</phonemes><words>" + Word("0.1", "0.2") + Word("0.2", "0.4") +
+             Word("0.4", "0.5") + "</words>",
+         "SIL 0-0.1 HH 0.1-0.3 IY 0.3-0.4 L 0.4-0.5 | 1-1 2-2 3-3", {"Phoneme id out-of-range!"}},
+        {"a word whose only phoneme is unknown has no phonemes left and is reported",
+         "<phonemes>" + sil + Phoneme("HH", "0.1", "0.2") + Phoneme("A=", "0.2", "0.3") + Phoneme("L", "0.3", "0.4") +
+             "</phonemes><words>" + Word("0.1", "0.2") + Word("0.2", "0.3") + Word("0.3", "0.4") + "</words>",
+         "SIL 0-0.1 HH 0.1-0.3 L 0.3-0.4 | 1-1 2-2",
+         {"Phoneme id out-of-range!",
+          "Skipping the word \"w\" of animation \"Default/talk\": its start and end are not the start and end of its "
+          "phonemes."}},
         {"an unknown first phoneme starts the list later",
          "<phonemes>" + Phoneme("XX", "0", "0.1") + Phoneme("AA", "0.1", "0.2") + Phoneme("B", "0.2", "0.3") +
              "</phonemes>",
@@ -445,6 +457,43 @@ TEST_F(XmlActorRoundTrip, CarriageReturnsInNamesAndTextsReadBackAsWritten)
     EXPECT_EQ(std::u16string(talk->GetEditorOnlyData()->GetAnalysisText().GetData()), u"one\rtwo\r\nthree");
     EXPECT_EQ(std::u16string(talk->GetPhonWordList().GetWordText(0).GetData()), u"a\rb");
     EXPECT_EQ(ExportText(copy), first);
+}
+
+// Seven-bit strings that cannot be written whole are left out and named:
+// the export is the same the second time.
+TEST_F(XmlActorRoundTrip, SevenBitStringsWithoutASevenBitFormAreNamedAndLeftOut)
+{
+    struct Case
+    {
+        const char* attribute;
+        void (*set)(MvAnim&, const MvString&);
+    };
+    const Case cases[] = {
+        {"audio_path_full", [](MvAnim& a, const MvString& s) { a.GetEditorOnlyData()->SetAudioPathFull(s); }},
+        {"audio_path", [](MvAnim& a, const MvString& s) { a.SetAudioPath(s); }},
+        {"audio_name", [](MvAnim& a, const MvString& s) { a.SetAudioName(s); }},
+    };
+    for (const Case& c : cases)
+        for (const MvString& value : {MvString("\x80", 1), MvString("a\x80" "b", 3), MvString("a\0b", 3)})
+        {
+            SCOPED_TRACE(std::string(c.attribute) + " of " + std::to_string(value.Length()) + " bytes");
+            MvActor actor;
+            MvAnim anim;
+            anim.SetName("talk");
+            anim.CreateEditorOnlyData();
+            c.set(anim, value);
+            actor.AddAnim("Default", anim);
+            log.Clear();
+            const std::string first = ExportText(actor);
+            EXPECT_TRUE(Logged(std::string("Could not write the ") + c.attribute +
+                                   " of animation \"talk\": it holds a byte that has no seven-bit form; it is left out.",
+                               Logging::Warning))
+                << LogDump();
+            EXPECT_EQ(first.find(std::string(" ") + c.attribute + "="), std::string::npos) << first;
+            MvActor again;
+            ASSERT_TRUE(ImportText(again, first));
+            EXPECT_EQ(ExportText(again), first);
+        }
 }
 
 TEST_F(XmlActorRoundTrip, AnAnimationReadAsUneditedIsWrittenAsUnedited)

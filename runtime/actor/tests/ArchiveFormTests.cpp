@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "runtime/actor/MvCompiledFaceGraph.h"
 #include "runtime/actor/MvInstanceRegisters.h"
@@ -563,4 +564,36 @@ TEST_F(ArchiveFormTest, FaceGraphsThatCannotBeEvaluatedAreRefused)
         // The failed load leaves the target as it was.
         EXPECT_EQ(loaded.GetNumNodes(), 1u);
     }
+}
+
+TEST_F(ArchiveFormTest, GraphsPastTheDependentsBoundAreRefused)
+{
+    struct Case
+    {
+        uint32_t nodes;
+        bool within;
+    };
+    // 23,168 nodes take 724 words a row: just under 64 MiB.
+    for (const Case& c : {Case{0, true}, Case{23168, true}, Case{23169, false}, Case{200000, false}})
+        EXPECT_EQ(MvCompiledFaceGraph::IsWithinDependentsBound(c.nodes), c.within) << c.nodes;
+
+    // The oldest form stores no table: its reader would build it, 64 MiB
+    // and more, for the first graph past the bound.
+    CompiledGraphHolder big;
+    big.writeVersion = 0;
+    MvCompiledFaceGraph& g = *big.graph;
+    for (uint32_t i = 0; i < 23169; ++i)
+    {
+        const std::string name = "n" + std::to_string(i);
+        g.nodes.PushBack(MvCompiledFaceGraphNode());
+        g.nodes.Back().type = CNT_Combiner;
+        g.names.PushBack(MvName(name.c_str()));
+        g.userProperties.PushBack(MvArray<MvFaceGraphNodeUserProperty>());
+        g.baseValues.PushBack(0.0f);
+        g.nameIndex.Insert(name.c_str(), i);
+    }
+    CompiledGraphHolder loaded;
+    EXPECT_EQ(RoundTrip(big, loaded), MV_ERROR_INVALID_ARCHIVE);
+    EXPECT_EQ(loaded.graph->GetNumNodes(), 0u);
+    EXPECT_EQ(loaded.graph->dependents.Length(), 0u);
 }

@@ -106,6 +106,72 @@ TEST_F(AtomicSaveTest, SavesThroughSymbolicLinksReplaceTheFileTheyPointTo)
     EXPECT_TRUE(LoggedContaining("for writing: Too many levels of symbolic links"));
 }
 
+// Another user's link at the target would make a save replace whatever
+// file it points to: it is refused and named, and the file stays.
+TEST_F(AtomicSaveTest, LinksAnotherUserMayHavePlantedAreNotFollowed)
+{
+    constexpr uid_t kOther = 54321;
+    const bool root = ::geteuid() == 0;
+    fs::create_directories(dir / "victim");
+    fs::create_directories(dir / "private");
+    fs::create_directories(dir / "shared");
+    fs::create_directories(dir / "others");
+    ::chmod((dir / "shared").c_str(), 01777);
+    ::chmod((dir / "others").c_str(), 01777);
+    const fs::path notes = dir / "victim" / "notes.txt";
+    const struct
+    {
+        const char* name;
+        const char* folder;
+        uid_t linkOwner;   // the user's own when the test is not root
+        uid_t folderOwner;
+        bool followed;
+    } cases[] = {
+        {"own link", "private", ::geteuid(), ::geteuid(), true},
+        {"own link in a shared sticky folder", "shared", ::geteuid(), ::geteuid(), true},
+        {"other user's link", "private", kOther, ::geteuid(), false},
+        {"other user's link in a shared sticky folder", "shared", kOther, ::geteuid(), false},
+        {"own link in another's shared sticky folder", "others", ::geteuid(), kOther, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (!root && (c.linkOwner != ::geteuid() || c.folderOwner != ::geteuid()))
+            continue;
+        ASSERT_EQ(::chown((dir / c.folder).c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+        WriteText(notes, "secret");
+        const fs::path link = dir / c.folder / "hero.movara";
+        fs::remove(link);
+        fs::create_symlink(notes, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
+        runtime.log.capture.Clear();
+
+        int error = 0;
+        EXPECT_EQ(MvSaveToFile(record, link.c_str(), MABO_LittleEndian, nullptr, 0.01f, &error),
+                  c.followed ? MV_ERROR_SUCCESS : MV_ERROR_STORE_NOT_WRITABLE);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadText(notes), c.followed ? RecordBytes() : std::string("secret"));
+        EXPECT_EQ(LoggedContaining("not following the symbolic link \"" + link.string() +
+                                   "\": it is owned by another user"),
+                  !c.followed);
+        EXPECT_EQ(error, c.followed ? 0 : EACCES);
+        EXPECT_EQ(EntriesIn(dir / "victim"), 1u);
+        EXPECT_EQ(EntriesIn(dir / c.folder), 1u);
+        fs::remove(link);
+    }
+    // A link of the user's own that leads on to a planted one is refused at
+    // the planted one.
+    if (!root)
+        GTEST_SKIP() << "handing a link to another user needs root";
+    WriteText(notes, "secret");
+    fs::create_symlink(notes, dir / "shared" / "planted");
+    ASSERT_EQ(::lchown((dir / "shared" / "planted").c_str(), kOther, static_cast<gid_t>(-1)), 0);
+    fs::create_symlink(dir / "shared" / "planted", dir / "mine.movara");
+    EXPECT_EQ(MvSaveToFile(record, (dir / "mine.movara").c_str()), MV_ERROR_STORE_NOT_WRITABLE);
+    EXPECT_EQ(ReadText(notes), "secret");
+    EXPECT_TRUE(LoggedContaining("not following the symbolic link \"" + (dir / "shared" / "planted").string()));
+}
+
 TEST_F(AtomicSaveTest, ReplacementsKeepThePermissionBitsNewFilesFollowTheUmask)
 {
     const fs::path kept = dir / "kept.movara";

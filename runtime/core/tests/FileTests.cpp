@@ -235,6 +235,38 @@ TEST_F(FileTest, FilesOfOthersOrWritableByOthersAreNotTrusted)
     EXPECT_EQ(MvCheckFileTrust(planted.c_str()), MvFileTrust::OtherOwner);
 }
 
+// A save follows links of the user and of root, and in a sticky folder
+// everyone may write only those of the user or the folder's owner.
+TEST(LinkTrust, LinksOthersMayHavePlantedAreNotFollowed)
+{
+    constexpr uid_t kUser = 1000;
+    constexpr uid_t kOther = 1001;
+    const struct
+    {
+        const char* name;
+        uid_t linkOwner;
+        mode_t folderMode;
+        uid_t folderOwner;
+        MvLinkTrust trust;
+    } cases[] = {
+        {"own link", kUser, 040755, kUser, MvLinkTrust::Trusted},
+        {"root's link", 0, 040755, 0, MvLinkTrust::Trusted},
+        {"other user's link", kOther, 040755, kUser, MvLinkTrust::OtherOwner},
+        {"other user's link in his folder", kOther, 040755, kOther, MvLinkTrust::OtherOwner},
+        {"own link in a shared sticky folder", kUser, 041777, 0, MvLinkTrust::Trusted},
+        {"root's link in root's shared sticky folder", 0, 041777, 0, MvLinkTrust::Trusted},
+        {"root's link in another's shared sticky folder", 0, 041777, kOther, MvLinkTrust::SharedStickyFolder},
+        {"other user's link in a shared sticky folder", kOther, 041777, 0, MvLinkTrust::OtherOwner},
+        {"root's link in a sticky folder only its owner writes", 0, 041755, kOther, MvLinkTrust::Trusted},
+        {"root's link in another's folder everyone writes, not sticky", 0, 040777, kOther, MvLinkTrust::Trusted},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MvCheckLinkTrust(c.linkOwner, c.folderMode, c.folderOwner, kUser), c.trust) << c.name;
+    EXPECT_EQ(MvCheckLinkTrust(kOther, 041777, kOther, 0), MvLinkTrust::OtherOwner);
+    EXPECT_EQ(MvCheckLinkTrust(0, 041777, kOther, 0), MvLinkTrust::Trusted);
+    EXPECT_STREQ(MvLinkTrustReason(MvLinkTrust::OtherOwner), "it is owned by another user");
+}
+
 TEST_F(FileTest, ReadWholeFileReturnsAnAllocatorBlock)
 {
     MvScopedLog log;

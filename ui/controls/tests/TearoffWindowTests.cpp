@@ -317,20 +317,35 @@ TEST_F(Tearoffs, APaneStoredTornOffFloatsAtItsRectangleAgain)
     EXPECT_FALSE(splitter->GetTearoff1()->IsTornOff());
 }
 
-TEST_F(Tearoffs, ARectangleOffEveryScreenGivesTheDefaultPlace)
+TEST_F(Tearoffs, ARectangleOffTheScreenIsBroughtOntoIt)
 {
     const std::vector<MvMonitorArea> screen = {{wxRect(0, 0, 1600, 1200), wxRect(0, 0, 1600, 1200)}};
-    EXPECT_EQ(MvKeepFrameOnScreen(wxPoint(100, 100), wxSize(300, 200), screen), wxPoint(100, 100));
-    EXPECT_EQ(MvKeepFrameOnScreen(wxPoint(1590, 1190), wxSize(300, 200), screen), wxPoint(1590, 1190));
-    EXPECT_EQ(MvKeepFrameOnScreen(wxPoint(4000, 100), wxSize(300, 200), screen), wxDefaultPosition);
-    EXPECT_EQ(MvKeepFrameOnScreen(wxPoint(-900, -900), wxSize(300, 200), screen), wxDefaultPosition);
-    EXPECT_EQ(MvKeepFrameOnScreen(wxPoint(100, 100), wxSize(300, 200), {}), wxDefaultPosition);
+    struct Case
+    {
+        const char* name;
+        wxPoint position;
+        wxSize size;
+        std::vector<MvMonitorArea> monitors;
+        wxRect placed;
+    };
+    const Case cases[] = {
+        {"on the screen", wxPoint(100, 100), wxSize(300, 200), screen, wxRect(100, 100, 300, 200)},
+        {"a corner on the screen", wxPoint(1590, 1190), wxSize(300, 200), screen, wxRect(1300, 1000, 300, 200)},
+        {"off to the right", wxPoint(4000, 100), wxSize(300, 200), screen, wxRect(1300, 100, 300, 200)},
+        {"off above and to the left", wxPoint(-900, -900), wxSize(300, 200), screen, wxRect(0, 0, 300, 200)},
+        {"larger than the screen", wxPoint(50, 50), wxSize(2000, 1300), screen, wxRect(0, 0, 1600, 1200)},
+        {"no size stored", wxPoint(4000, 100), wxSize(-1, -1), screen, wxRect(1599, 100, -1, -1)},
+        {"no position stored", wxDefaultPosition, wxSize(300, 200), screen, wxRect(wxDefaultPosition, wxSize(300, 200))},
+        {"no monitor known", wxPoint(100, 100), wxSize(300, 200), {}, wxRect(wxDefaultPosition, wxSize(300, 200))},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MvKeepFrameOnScreen(c.position, c.size, c.monitors), c.placed) << c.name;
     auto settings = Settings("[FaceGraph]\nIsTorn=1\nTop=-5000\nLeft=9000\nWidth=330\nHeight=250\n");
     MvReadTearoffSettings(*settings, screen);
     MvSettleEvents(20);
     MvFreeFloatingFrame* frame = splitter->GetTearoff2()->GetFrame();
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(wxRect(0, 0, 1600, 1200).Intersects(frame->GetScreenRect())) << "the frame can be seen";
+    EXPECT_TRUE(wxRect(0, 0, 1600, 1200).Contains(frame->GetScreenRect())) << "the whole frame can be seen";
     EXPECT_EQ(frame->GetSize(), wxSize(330, 250));
 }
 

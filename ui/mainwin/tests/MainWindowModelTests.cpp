@@ -388,7 +388,7 @@ TEST(MainWindowTitle, FollowsTheActor)
 
 TEST(MainWindowPlacement, StoredRectangleKeptOnTheScreen)
 {
-    const wxSize screen(1600, 1200);
+    const std::vector<MvMonitorArea> screen = {{wxRect(0, 0, 1600, 1200), wxRect(0, 0, 1600, 1200)}};
     struct Case
     {
         const char* name;
@@ -406,6 +406,10 @@ TEST(MainWindowPlacement, StoredRectangleKeptOnTheScreen)
          false},
         {"off below: top pulled back", wxRect(40, 1200, 1100, 800), false, false, wxRect(40, 0, 1100, 800), false},
         {"off every screen", wxRect(9000, 9000, 1100, 800), false, false, wxRect(0, 0, 1100, 800), false},
+        {"lower rows below the edge: moved up", wxRect(798, 600, 1024, 768), false, false,
+         wxRect(576, 432, 1024, 768), false},
+        {"larger than the screen: made as large", wxRect(20, 20, 1900, 1400), false, false, wxRect(0, 0, 1600, 1200),
+         false},
         {"empty rectangle ignored", wxRect(40, 30, 0, 0), false, false, std::nullopt, false},
         {"left at 0 ignored", wxRect(0, 30, 1100, 800), false, false, std::nullopt, false},
         {"nothing stored", wxRect(), false, false, std::nullopt, false},
@@ -417,6 +421,31 @@ TEST(MainWindowPlacement, StoredRectangleKeptOnTheScreen)
         EXPECT_EQ(placement.rect, c.rect);
         EXPECT_EQ(placement.maximize, c.maximize);
     }
+}
+
+TEST(FrameOnScreen, WhollyOnTheNearestMonitorsWorkArea)
+{
+    // Two monitors side by side; the left one has a panel along its top.
+    const std::vector<MvMonitorArea> two = {{wxRect(0, 0, 1600, 1200), wxRect(0, 30, 1600, 1170)},
+                                            {wxRect(1600, 0, 1280, 1024), wxRect(1600, 0, 1280, 1024)}};
+    struct Case
+    {
+        const char* name;
+        wxRect frame;
+        wxRect placed;
+    };
+    const Case cases[] = {
+        {"on the first monitor", wxRect(100, 100, 1024, 768), wxRect(100, 100, 1024, 768)},
+        {"under the panel", wxRect(100, 0, 1024, 768), wxRect(100, 30, 1024, 768)},
+        {"mostly on the second", wxRect(1500, 500, 1024, 768), wxRect(1600, 256, 1024, 768)},
+        {"beyond the second", wxRect(5000, 5000, 400, 300), wxRect(2480, 724, 400, 300)},
+        {"higher than the work area", wxRect(10, 10, 800, 1200), wxRect(10, 30, 800, 1170)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MvFrameOnScreen(c.frame, two), c.placed) << c.name;
+    EXPECT_EQ(MvFrameOnScreen(wxRect(5000, 5000, 400, 300), {}), wxRect(5000, 5000, 400, 300)) << "no monitors";
+    EXPECT_EQ(MvFrameCentredOnScreen(wxSize(1024, 768), two), wxRect(288, 231, 1024, 768));
+    EXPECT_EQ(MvFrameCentredOnScreen(wxSize(1024, 768), {}), wxRect(0, 0, 1024, 768));
 }
 
 // Idle events every quarter second for a minute.

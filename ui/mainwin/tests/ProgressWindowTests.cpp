@@ -104,6 +104,37 @@ TEST_F(ProgressWindow, AnAudioDisplayOnAWorkerThreadShowsNoWindow)
     EXPECT_TRUE(studio->IsEnabled());
 }
 
+// An analysis runs on the main thread and moves the audio layer's display
+// as it goes: each move repaints the studio's windows that wait for it,
+// but runs no event (no click or key reaches the studio halfway through).
+TEST_F(ProgressWindow, AnAudioDisplaysMoveRepaintsTheWindowsAndRunsNoEvent)
+{
+    wxWindow* probe = new wxWindow(studio, wxID_ANY, wxPoint(0, 0), wxSize(60, 40));
+    int paints = 0;
+    probe->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        wxPaintDC dc(probe);
+        ++paints;
+    });
+    for (int round = 0; round < 200 && paints == 0; ++round)
+        MvSettleEvents(1);
+    ASSERT_GT(paints, 0) << "the probe is never shown";
+
+    MvStudioAudioProgressDisplay display;
+    display.Begin(u"Analyzing audio...");
+    ASSERT_TRUE(display.IsShown());
+    bool ran = false;
+    studio->CallAfter([&] { ran = true; });
+    paints = 0;
+    probe->Refresh();
+    display.Update(0.5f);
+    EXPECT_GT(paints, 0);
+    EXPECT_FALSE(ran);
+    display.End();
+    MvSettleEvents();
+    EXPECT_TRUE(ran);
+    probe->Destroy();
+}
+
 // A folder's batch analysis opens its display through the session's host:
 // the display has a Cancel button, and the host's poll tells the batch it
 // was pressed.

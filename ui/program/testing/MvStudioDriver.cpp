@@ -353,6 +353,23 @@ sys.modules['MvStudio'].mvDriverChannel = MvDriverChannel(FOLDER)
 sys.modules['MvStudio'].mvDriverChannel.Start(50)
 )PY";
 
+// The window manager's check window, once it manages the screen: openbox
+// takes the root window's redirection first and then names itself on the
+// root. A name left by an openbox that has gone names a window that is gone
+// too, so its own name is read back.
+bool OpenboxManagesScreen()
+{
+    const std::string check = MvShellOutput("xprop -root _NET_SUPPORTING_WM_CHECK");
+    const size_t hash = check.find('#');
+    if (hash == std::string::npos)
+        return false;
+    std::istringstream text(check.substr(hash + 1));
+    std::string id;
+    if (!(text >> id))
+        return false;
+    return MvShellOutput("xprop -id " + id + " _NET_WM_NAME").find("\"Openbox\"") != std::string::npos;
+}
+
 struct HelloCache
 {
     MvTempFolder folder;
@@ -361,6 +378,11 @@ struct HelloCache
 };
 
 }  // namespace
+
+const char* MvWindowManagerName(MvWindowManager manager)
+{
+    return manager == MvWindowManager::Openbox ? "openbox" : "none";
+}
 
 MvStudioDriver::MvStudioDriver()
 {
@@ -387,6 +409,7 @@ MvStudioDriver::~MvStudioDriver()
             ::kill(m_studio, SIGKILL);
         MvWaitForProgram(m_studio);
     }
+    StopWindowManager();
 }
 
 std::string MvStudioDriver::WhyUnavailable()
@@ -396,6 +419,45 @@ std::string MvStudioDriver::WhyUnavailable()
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
         return "no xdotool";
     return {};
+}
+
+bool MvStudioDriver::StartWindowManager()
+{
+    if (std::system("command -v openbox >/dev/null 2>&1 && command -v xprop >/dev/null 2>&1") != 0)
+    {
+        m_failure = "openbox or xprop is not installed";
+        return false;
+    }
+    // In the driver's HOME (its own settings and cache), without a session
+    // manager; its output goes to a file beside the studio's.
+    m_windowManager = MvSpawnProgram({"/bin/sh", "-c", "exec openbox --sm-disable >\"$0\" 2>&1",
+                                      Folder() + "openbox-output.txt"},
+                                     Environment());
+    auto running = [&] { return m_windowManager > 0 && ::waitpid(m_windowManager, nullptr, WNOHANG) == 0; };
+    if (m_windowManager <= 0 ||
+        !WaitUntil([&] { return OpenboxManagesScreen() || !running(); }, kStartLimitSeconds) || !running())
+    {
+        m_failure = "openbox did not come to manage the screen: " +
+                    MvTempFolder::Read(Folder() + "openbox-output.txt");
+        if (m_windowManager > 0 && running())
+            ::kill(m_windowManager, SIGKILL);
+        if (m_windowManager > 0)
+            MvWaitForProgram(m_windowManager);
+        m_windowManager = -1;
+        return false;
+    }
+    return true;
+}
+
+void MvStudioDriver::StopWindowManager()
+{
+    if (m_windowManager <= 0)
+        return;
+    // The next test's openbox must find the screen free: this one is gone
+    // before the driver is.
+    ::kill(m_windowManager, SIGTERM);
+    MvWaitForProgram(m_windowManager, 30);
+    m_windowManager = -1;
 }
 
 std::vector<std::string> MvStudioDriver::Environment() const
@@ -449,6 +511,8 @@ std::string MvStudioDriver::HelloActor()
 bool MvStudioDriver::Start(const std::string& actorPath)
 {
     if (!m_failure.empty())
+        return false;
+    if (m_manager == MvWindowManager::Openbox && m_windowManager <= 0 && !StartWindowManager())
         return false;
     const std::string channel = Folder() + "channel";
     const std::string script = m_folder.Write("driver.py", "ACTOR = " + PythonString(actorPath) + "\nFOLDER = " +
@@ -622,6 +686,11 @@ std::string MvStudioDriver::WindowTitle(const std::string& window) const
     return FirstLine(Xdotool("getwindowname " + window));
 }
 
+std::string MvStudioDriver::FocusedWindow() const
+{
+    return FirstLine(Xdotool("getwindowfocus"));
+}
+
 void MvStudioDriver::KeyInWindow(const std::string& window, const std::string& keys)
 {
     // No --sync: a popup without a window manager may never report the
@@ -712,6 +781,7 @@ std::string MvStudioDriver::Failure() const
 {
     // The folder goes with the driver, so the ends of the files are shown.
     std::string text = "studio driver: " + (m_failure.empty() ? std::string("no failure of its own") : m_failure);
+    text += std::string("\nwindow manager: ") + MvWindowManagerName(m_manager);
     if (m_studio <= 0 && m_exit != -1)
         text += "\nthe studio ended with " + std::to_string(m_exit);
     // A crashed studio's own report comes first: its stack names the fault.

@@ -1,7 +1,8 @@
 #pragma once
 // Test helper: the real windowed studio driven as a user drives it. It
 // starts `movara-studio` with its main window on an actor, in a fresh HOME,
-// on the display the test runs on (xvfb-run, no window manager), sends real
+// on the display the test runs on (xvfb-run), with no window manager or
+// under openbox started on that display for the run, sends real
 // X input through XTest (xdotool), and reads back what happened: the studio
 // log, the process's exit, and values from the studio's own Python.
 //
@@ -80,6 +81,18 @@ struct MvScreenRect
     }
 };
 
+// Who manages the studio's windows: nobody (X focus moves only when a
+// program or the test moves it), or openbox, as on a user's desktop (it
+// gives a new or raised window the focus, places and frames windows).
+enum class MvWindowManager
+{
+    None,
+    Openbox,
+};
+
+// "none", "openbox": a parameterised test's name.
+const char* MvWindowManagerName(MvWindowManager manager);
+
 class MvStudioDriver
 {
 public:
@@ -102,6 +115,12 @@ public:
     // built.
     std::string HelloActor();
 
+    // Before Start: under openbox, the window manager is started on the
+    // display first and waited for until it manages the screen; it is
+    // stopped after the studio. None by default.
+    void SetWindowManager(MvWindowManager manager) { m_manager = manager; }
+    MvWindowManager WindowManager() const { return m_manager; }
+
     // Starts the studio on the actor (empty: no actor) and waits until the
     // channel answers with the actor loaded. False (with the reason in
     // Failure()) when it did not come up.
@@ -116,7 +135,7 @@ public:
     MvScreenRect ScreenRect(const std::string& windowExpression);
 
     // Real X input. Before keys the main window is given the X input focus
-    // (there is no window manager to give it). The pointer arrives at a
+    // (without a window manager nothing else gives it). The pointer arrives at a
     // point with two moves, as a hand's does: menus and lists highlight on
     // a move.
     void FocusMainWindow();
@@ -134,6 +153,11 @@ public:
     std::vector<std::string> VisibleWindows();
     // An X window's title (empty for a popup, which has none).
     std::string WindowTitle(const std::string& window) const;
+    // The X window that holds the input focus (xdotool's id), empty when
+    // none of a program's does (the root window, or none).
+    std::string FocusedWindow() const;
+    // The main window's X id, once started.
+    const std::string& MainWindow() const { return m_mainWindow; }
     // Gives that window the X input focus, then the keys.
     void KeyInWindow(const std::string& window, const std::string& keys);
     // The keys alone, to whichever window holds the X input focus, as a
@@ -168,8 +192,12 @@ public:
 private:
     std::vector<std::string> Environment() const;
     std::string Xdotool(const std::string& arguments) const;
+    bool StartWindowManager();
+    void StopWindowManager();
 
     MvTempFolder m_folder;
+    MvWindowManager m_manager = MvWindowManager::None;
+    pid_t m_windowManager = -1;
     pid_t m_studio = -1;
     int m_exit = -1;
     std::string m_mainWindow;

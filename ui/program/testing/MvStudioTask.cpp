@@ -31,6 +31,7 @@ void MvStudioTask::SetUp()
 
 void MvStudioTask::StartStudio()
 {
+    studio.SetWindowManager(WindowManager());
     ASSERT_TRUE(studio.Start(actor)) << studio.Failure();
 }
 

@@ -24,6 +24,9 @@ protected:
     void TearDown() override;
     // False for a fixture that starts the studio itself (StartStudio).
     virtual bool StartsAtSetUp() const { return true; }
+    // Who manages the windows of the studio StartStudio starts (a table of
+    // both gives a parameterised fixture).
+    virtual MvWindowManager WindowManager() const { return MvWindowManager::None; }
     void StartStudio();
 
     // Waits until the Python expression gives the text; `last` holds the

@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "analysis/audio/MvAudioLibOutput.h"
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
 #include "analysis/pipeline/MvAnalysisPhoneticPipeline.h"
 #include "console/MvConsole.h"
@@ -30,6 +34,7 @@
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
+#include "ui/widgets/analysis/MvAnalysisProgressEstimate.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 
 MV_NAMESPACE_BEGIN
@@ -445,7 +450,7 @@ MvCreateAnimResult MvAnalysisWidget::CreateAnim(MvAnim* anim)
         code = early->code;
     }
     else
-        code = MvAnalysisAnalyze(audio, text, options, scratch);
+        code = AnalyzeShowingProgress(audio, text, options, scratch);
     if (code != MAE_NoError)
         return ReportAnalysisFailure(code, audio, options);
     TakeAnalysedResults(*anim, early ? early->scratch : scratch);
@@ -919,6 +924,56 @@ void MvAnalysisWidget::OnAnimPhonemeListChanged(MvNotificationSender, MvAnim* an
     }
     if (controller)
         controller->AttachEditorMarkers();
+}
+
+MvAnalysisError MvAnalysisWidget::AnalyzeShowingProgress(const MvAnalysisAudio& audio, const MvWString& text,
+                                                          const MvAnalysisOptions& options, MvAnim& scratch)
+{
+    // Script languages call into Python, which belongs to this thread.
+    const bool windowed = m_host && m_host->HasMainWindow() && !m_host->IsBatchAnalysisRunning();
+    const std::unique_ptr<MvAudioProgressDisplay> display(windowed && !IsCustomLanguage(options.language)
+                                                              ? MvAudioLibCreateProgressDisplay()
+                                                              : nullptr);
+    if (!display)
+        return MvAnalysisAnalyze(audio, text, options, scratch);
+    // A tick of the display at most this far apart: the window never looks hung.
+    constexpr std::chrono::milliseconds kTick(100);
+    display->Begin(MvUtf8ToWide(MvString("Analyzing audio...")));
+    const MvAnalysisProgressEstimate estimate(audio.sampleRate ? static_cast<double>(audio.sampleCount) / audio.sampleRate
+                                                               : 0.0);
+    std::vector<MvAnalysisLogMessage> messages;
+    MvAnalysisError code = MAE_NoError;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread worker([&] {
+        {
+            // As quiet as an early analysis: its messages are shown here, in order, once it is done.
+            const MvAnalysisPrefetcher::Capture capture(messages);
+            const MvAudioLibQuietThread quiet;
+            const Logging::MvThreadLogSuppressor muted;
+            code = MvAnalysisAnalyze(audio, text, options, scratch);
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        finished.notify_all();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!finished.wait_for(lock, kTick, [&] { return done; }))
+        {
+            lock.unlock();
+            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+            display->Update(estimate.At(elapsed.count()));
+            lock.lock();
+        }
+    }
+    worker.join();
+    for (const MvAnalysisLogMessage& message : messages)
+        LogCallback(message.text.GetData(), message.level);
+    display->End();
+    return code;
 }
 
 MV_NAMESPACE_END

@@ -123,6 +123,12 @@ private:
     // The early analysis of the animation when it was given what this one is.
     std::unique_ptr<MvAnalysisPrefetchJob> TakePrefetched(const MvAnim& anim, const MvAnalysisAudio& audio,
                                                           const MvWString& text, const MvAnalysisOptions& options);
+    // The analysis of a new animation. Over the main window (not in a batch,
+    // whose own display is up) the library runs on a thread of its own while
+    // this one, still taking no input, moves the audio layer's progress
+    // display and repaints the windows every tick.
+    MvAnalysisError AnalyzeShowingProgress(const MvAnalysisAudio& audio, const MvWString& text,
+                                           const MvAnalysisOptions& options, MvAnim& scratch);
     void Startup();
 
     MvAnalysisWidgetPaths m_paths;

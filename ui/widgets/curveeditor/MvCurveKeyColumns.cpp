@@ -84,4 +84,10 @@ void MvPaintKeySquares(const std::vector<MvKeyMark>& marks, const MvRgbaColour& 
     }
 }
 
+void MvPaintColumnSpans(const std::vector<MvColumnSpan>& spans, const MvRgbaColour& colour, MvKeyPicture& picture)
+{
+    for (const MvColumnSpan& span : spans)
+        Fill(picture, span.x, span.top, span.x, span.bottom, colour.red, colour.green, colour.blue);
+}
+
 MV_NAMESPACE_END

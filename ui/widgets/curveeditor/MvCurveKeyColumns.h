@@ -54,4 +54,8 @@ struct MvKeyPicture
 // curve are drawn as one shape with a black pen.
 void MvPaintKeySquares(const std::vector<MvKeyMark>& marks, const MvRgbaColour& fill, MvKeyPicture& picture);
 
+// Paints each span's rows of its column opaque in the colour, clipped to
+// the picture.
+void MvPaintColumnSpans(const std::vector<MvColumnSpan>& spans, const MvRgbaColour& colour, MvKeyPicture& picture);
+
 MV_NAMESPACE_END

@@ -1,12 +1,14 @@
 #include "ui/widgets/curveeditor/MvCurvePainter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
 #include <wx/bitmap.h>
 #include <wx/fontenum.h>
 #include <wx/image.h>
+#include <wx/graphics.h>
 
 #include "app/MvStudioOptions.h"
 #include "ui/controls/MvUiPalette.h"
@@ -115,6 +117,8 @@ void MvCurvePainter::Paint(wxDC& dc, const MvCurvePaintScene& scene)
             }
         }
         DrawGrid(dc, scene);
+        m_usedLayers = 0;
+        m_pictureClip = scene.client;
         DrawCurves(dc, scene);
         // Counting walks every key: only when a selected key is in view.
         int64_t selectedKeys = -1;
@@ -124,6 +128,7 @@ void MvCurvePainter::Paint(wxDC& dc, const MvCurvePaintScene& scene)
             if (controller->IsCurveShown(curve) && !controller->IsCurveOwnedByAnalysis(curve))
                 DrawCurveKeys(dc, scene, curve, selectedKeys);
         }
+        DrawPicture(dc);
         if (scene.mode == MvCurveMouseMode::RubberBand)
         {
             // A plain dotted frame: the paint is buffered, nothing to undo.
@@ -244,6 +249,7 @@ void MvCurvePainter::DrawCurves(wxDC& dc, const MvCurvePaintScene& scene)
         const wxColour colour = CurveColour(controller, record.curveIndex);
         if (record.overlay)
         {
+            DrawPicture(dc);
             wxPen pen(colour, 1, wxPENSTYLE_USER_DASH);
             static const wxDash dashes[] = {1, 4};
             pen.SetDashes(2, dashes);
@@ -267,20 +273,19 @@ void MvCurvePainter::DrawCurves(wxDC& dc, const MvCurvePaintScene& scene)
             // A line through a sample a column zigzags over every row the
             // keys reach; one span a column shows the same for far less.
             MvCurveColumnSpans(points, m_spans);
-            dc.SetPen(*wxTRANSPARENT_PEN);
-            dc.SetBrush(wxBrush(colour));
+            PictureLayer& layer = AddPictureLayer(MvRgbaColour(colour.Red(), colour.Green(), colour.Blue()));
             // Clipped to the area first: a span may reach the int range's ends.
             for (const MvColumnSpan& span : m_spans)
             {
-                const int32_t top = std::max(span.top, area.y - 1);
-                const int32_t bottom = std::min(span.bottom, area.y + area.height);
-                if (top <= bottom)
-                    dc.DrawRectangle(span.x, top, 1, bottom - top + 1);
+                const int32_t top = std::max(span.top, area.y);
+                const int32_t bottom = std::min(span.bottom, area.y + area.height - 1);
+                if (top <= bottom && area.x <= span.x && span.x < area.x + area.width)
+                    layer.spans.push_back({span.x, top, bottom});
             }
-            dc.SetBrush(wxNullBrush);
         }
         else
         {
+            DrawPicture(dc);
             m_points.resize(points.size());
             for (size_t p = 0; p < points.size(); ++p)
                 m_points[p] = wxPoint(points[p].x, points[p].y);
@@ -288,8 +293,10 @@ void MvCurvePainter::DrawCurves(wxDC& dc, const MvCurvePaintScene& scene)
             if (m_points.size() > 1)
                 dc.DrawLines(static_cast<int>(m_points.size()), m_points.data());
         }
-        dc.SetPen(wxPen(colour, 1, wxPENSTYLE_DOT));
         const std::vector<MvPoint>& outside = record.outsideSegments;
+        if (!outside.empty())
+            DrawPicture(dc);
+        dc.SetPen(wxPen(colour, 1, wxPENSTYLE_DOT));
         for (size_t k = 0; k < outside.size(); k += 2)
         {
             const MvPoint& from = outside[k];
@@ -344,8 +351,13 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
     MvThinKeyMarksPerColumn(m_marks);
     if (!m_marks.empty() && IsCrowded(controller, axes, a, curve))
         DrawKeyPicture(dc, scene, curve);
-    else
+    else if (!m_marks.empty())
+    {
+        DrawPicture(dc);
         DrawKeySquares(dc, fill);
+    }
+    if (!m_selected.empty())
+        DrawPicture(dc);
     for (uint32_t j : m_selected)
     {
         const int32_t key = static_cast<int32_t>(j);
@@ -415,31 +427,69 @@ void MvCurvePainter::DrawKeySquares(wxDC& dc, const wxBrush& fill)
     dc.DrawPolyPolygon(static_cast<int>(m_squareSizes.size()), m_squareSizes.data(), m_squares.data());
 }
 
-void MvCurvePainter::DrawKeyPicture(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve)
+void MvCurvePainter::DrawKeyPicture(wxDC&, const MvCurvePaintScene& scene, int32_t curve)
 {
-    // The marks are in column order; the picture holds their squares.
-    const MvRect& c = scene.client;
-    int32_t top = m_marks.front().y;
-    int32_t bottom = top;
-    for (const MvKeyMark& mark : m_marks)
-    {
-        top = std::min(top, mark.y);
-        bottom = std::max(bottom, mark.y);
-    }
-    const int32_t x0 = std::max(m_marks.front().x - 4, c.x);
-    const int32_t x1 = std::min(m_marks.back().x + 3, c.x + c.width - 1);
-    const int32_t y0 = std::max(top - 4, c.y);
-    const int32_t y1 = std::min(bottom + 3, c.y + c.height - 1);
-    if (x1 < x0 || y1 < y0)
+    const wxColour colour = CurveColour(*scene.controller, curve);
+    AddPictureLayer(MvRgbaColour(colour.Red(), colour.Green(), colour.Blue())).marks = m_marks;
+}
+
+MvCurvePainter::PictureLayer& MvCurvePainter::AddPictureLayer(const MvRgbaColour& colour)
+{
+    if (m_usedLayers == m_layers.size())
+        m_layers.emplace_back();
+    PictureLayer& layer = m_layers[m_usedLayers++];
+    layer.colour = colour;
+    layer.spans.clear();
+    layer.marks.clear();
+    return layer;
+}
+
+void MvCurvePainter::DrawPicture(wxDC& dc)
+{
+    if (m_usedLayers == 0)
         return;
-    wxImage image(x1 - x0 + 1, y1 - y0 + 1, true);
+    // The picture covers what its layers paint, within the client.
+    int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+    for (size_t i = 0; i < m_usedLayers; ++i)
+    {
+        for (const MvColumnSpan& span : m_layers[i].spans)
+        {
+            x0 = std::min<int64_t>(x0, span.x), x1 = std::max<int64_t>(x1, span.x);
+            y0 = std::min<int64_t>(y0, span.top), y1 = std::max<int64_t>(y1, span.bottom);
+        }
+        for (const MvKeyMark& mark : m_layers[i].marks)
+        {
+            x0 = std::min<int64_t>(x0, mark.x - 4), x1 = std::max<int64_t>(x1, mark.x + 3);
+            y0 = std::min<int64_t>(y0, mark.y - 4), y1 = std::max<int64_t>(y1, mark.y + 3);
+        }
+    }
+    const MvRect& c = m_pictureClip;
+    x0 = std::max<int64_t>(x0, c.x), y0 = std::max<int64_t>(y0, c.y);
+    x1 = std::min<int64_t>(x1, int64_t{c.x} + c.width - 1), y1 = std::min<int64_t>(y1, int64_t{c.y} + c.height - 1);
+    if (x1 < x0 || y1 < y0)
+    {
+        m_usedLayers = 0;
+        return;
+    }
+    wxImage image(static_cast<int>(x1 - x0 + 1), static_cast<int>(y1 - y0 + 1), false);
     image.SetAlpha();
     const size_t pixels = size_t(image.GetWidth()) * size_t(image.GetHeight());
     std::fill(image.GetAlpha(), image.GetAlpha() + pixels, uint8_t(0));
-    MvKeyPicture picture{x0, y0, image.GetWidth(), image.GetHeight(), image.GetData(), image.GetAlpha()};
-    const wxColour colour = CurveColour(*scene.controller, curve);
-    MvPaintKeySquares(m_marks, MvRgbaColour(colour.Red(), colour.Green(), colour.Blue()), picture);
-    dc.DrawBitmap(wxBitmap(image), x0, y0);
+    MvKeyPicture picture{static_cast<int32_t>(x0), static_cast<int32_t>(y0), image.GetWidth(), image.GetHeight(),
+                         image.GetData(), image.GetAlpha()};
+    for (size_t i = 0; i < m_usedLayers; ++i)
+    {
+        MvPaintColumnSpans(m_layers[i].spans, m_layers[i].colour, picture);
+        MvPaintKeySquares(m_layers[i].marks, m_layers[i].colour, picture);
+    }
+    m_usedLayers = 0;
+    // Through the drawing context the picture becomes its surface once; a
+    // bitmap would be a second copy on the way.
+    if (wxGraphicsContext* context = dc.GetGraphicsContext())
+        context->DrawBitmap(context->CreateBitmapFromImage(image), double(x0), double(y0), image.GetWidth(),
+                            image.GetHeight());
+    else
+        dc.DrawBitmap(wxBitmap(image), static_cast<int>(x0), static_cast<int>(y0));
 }
 
 MV_NAMESPACE_END

@@ -66,6 +66,23 @@ private:
     // curve, as a picture of them.
     void DrawKeySquares(wxDC& dc, const wxBrush& fill);
     void DrawKeyPicture(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve);
+    // The crowded curves' column spans and key marks wait, in drawing
+    // order, for one picture of them all: made, turned into the drawing
+    // layer's surface and drawn once a paint rather than once a curve (and
+    // a rectangle a column). Anything drawn directly between draws them
+    // first.
+    struct PictureLayer
+    {
+        MvRgbaColour colour;
+        std::vector<MvColumnSpan> spans;
+        std::vector<MvKeyMark> marks;
+    };
+    PictureLayer& AddPictureLayer(const MvRgbaColour& colour);
+    void DrawPicture(wxDC& dc);
+
+    std::vector<PictureLayer> m_layers;
+    size_t m_usedLayers = 0;
+    MvRect m_pictureClip;
 
     std::vector<wxPoint> m_points;
     std::vector<MvColumnSpan> m_spans;

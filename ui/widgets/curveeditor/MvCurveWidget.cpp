@@ -352,7 +352,9 @@ void MvCurveWidget::OnRefresh(MvNotificationSender)
 {
     UpdateControlStates();
     UpdateKeyFieldsNow(true);
-    Redraw(true);
+    // At the toolkit's next paint: painting now painted every window of the
+    // frame waiting for it (each themed control the update-UI pass touched).
+    Redraw(false);
 }
 
 void MvCurveWidget::OnTimeChanged(MvNotificationSender, float time, bool)

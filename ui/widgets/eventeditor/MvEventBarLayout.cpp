@@ -131,6 +131,7 @@ void AssignLanes(MvEventAnimRow& row, int top)
             rect.y = top + kMvEventLaneHeight * bar.lane;
         active.push({rect.Right(), bar.lane});
     }
+    row.deepestLane = lanes > 0 ? lanes - 1 : 0;
 }
 
 }  // namespace

@@ -106,26 +106,53 @@ void DrawBanded(wxDC& dc, const wxRect& rect, const BarColours& colours)
 class Painter
 {
 public:
-    Painter(wxDC& dc, const MvEventPaintInput& input)
-        : m_dc(dc), m_in(input), m_core(*input.core), m_regions(input.core->GetRegions())
+    // Paints what meets the area, and nothing outside it.
+    Painter(wxDC& dc, const MvEventPaintInput& input, const wxRect& area, const wxFont& rulerFont)
+        : m_dc(dc), m_in(input), m_core(*input.core), m_regions(input.core->GetRegions()), m_area(area),
+          m_rulerFont(rulerFont)
     {
     }
 
     void Paint()
     {
+        if (m_area.IsEmpty())
+            return;
+        Unclip();
         TitleBar();
         TimeRuler();
         PropertiesStrip();
         TrackArea();
         GroupNames();
         CurrentTime();
+        m_dc.DestroyClippingRegion();
     }
 
 private:
+    bool Meets(const wxRect& rect) const { return m_area.Intersects(rect); }
+    void Clip(const wxRect& rect)
+    {
+        m_dc.DestroyClippingRegion();
+        m_dc.SetClippingRegion(wxRect(rect).Intersect(m_area));
+    }
+    // Whether a text at (x, y) may reach the area: laying a text out costs
+    // more than a row of bars, and no glyph is wider than two lines.
+    bool TextMayMeet(size_t characters, int x, int y) const
+    {
+        const int line = std::max(1, m_core.GetModel().GetLineHeight());
+        return Meets(wxRect(x, y - line / 2, static_cast<int>(characters) * 2 * line + 2, 2 * line));
+    }
+    void Unclip()
+    {
+        m_dc.DestroyClippingRegion();
+        m_dc.SetClippingRegion(m_area);
+    }
+
     void TitleBar()
     {
         const wxRect title = Rect(m_regions.titleBar);
-        m_dc.SetClippingRegion(title);
+        if (!Meets(title))
+            return;
+        Clip(title);
         MvDrawToolbarBackground(m_dc, title);
         char text[512];
         std::snprintf(text, sizeof text, "%s View - %s/%s",
@@ -146,23 +173,24 @@ private:
             if (size.x > m_in.switchLeft - m_in.bakeRight - 8)
             {
                 left = m_in.bakeRight + 4;
-                m_dc.DestroyClippingRegion();
-                m_dc.SetClippingRegion(wxRect(left, title.y, std::max(0, m_in.switchLeft - 4 - left), title.height));
+                Clip(wxRect(left, title.y, std::max(0, m_in.switchLeft - 4 - left), title.height));
             }
         }
         const int cy = title.y + title.height / 2;
         m_dc.DrawText(label, left, cy - size.y / 2);
-        m_dc.DestroyClippingRegion();
+        Unclip();
     }
 
     void TimeRuler()
     {
         const wxRect ruler = Rect(m_regions.timeRuler);
+        if (!Meets(ruler))
+            return;
         const wxColour background = Palette(MvPaletteEntry::BaseColour1);
         m_dc.SetPen(wxPen(background));
         m_dc.SetBrush(wxBrush(background));
         m_dc.DrawRectangle(ruler);
-        m_dc.SetClippingRegion(ruler);
+        Clip(ruler);
         const auto& selection = m_core.GetModel().GetSelection();
         if (m_core.GetViewMode() == MvEventViewMode::Template && selection.size() == 1 &&
             selection[0].barPointer && selection[0].barPointer->event)
@@ -182,36 +210,44 @@ private:
         }
         m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
         m_dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour3)));
-        m_dc.SetFont(MvFontOrFallback("Lucida Sans Unicode", 8));
+        m_dc.SetFont(m_rulerFont);
         m_dc.SetTextForeground(Palette(MvPaletteEntry::BaseColour5));
         for (const auto& [x, label] : m_in.grid)
         {
             m_dc.DrawLine(x, ruler.y, x, ruler.GetBottom() + 1);
-            m_dc.DrawText(wxString::FromUTF8(label.c_str()), x + 1, ruler.y + 1);
+            if (TextMayMeet(label.size(), x + 1, ruler.y + 1))
+                m_dc.DrawText(wxString::FromUTF8(label.c_str()), x + 1, ruler.y + 1);
         }
-        m_dc.DestroyClippingRegion();
+        Unclip();
     }
 
     void PropertiesStrip()
     {
         const wxRect strip = Rect(m_regions.propertiesStrip);
-        m_dc.SetClippingRegion(strip);
+        if (!Meets(strip))
+            return;
+        Clip(strip);
         const wxColour face = Palette(MvPaletteEntry::UIFaceColour);
         m_dc.SetPen(wxPen(face));
         m_dc.SetBrush(wxBrush(face));
         m_dc.DrawRectangle(strip);
         m_dc.SetPen(wxPen(Palette(MvPaletteEntry::UIHighlightColour)));
         m_dc.DrawLine(strip.x, strip.y, strip.GetRight() + 1, strip.y);
-        m_dc.DestroyClippingRegion();
+        Unclip();
     }
 
     void TrackArea()
     {
         const wxRect track = Rect(m_regions.trackArea);
-        if (track.height <= 0)
+        if (track.height <= 0 || !Meets(track))
             return;
-        m_dc.SetClippingRegion(wxRect(track.x, track.y, std::max(0, track.width - m_regions.scrollBarStrip.width),
-                                      track.height));
+        Clip(wxRect(track.x, track.y, std::max(0, track.width - m_regions.scrollBarStrip.width), track.height));
+        // The rows' names and ids in the ruler's font, also when the ruler
+        // is not being painted.
+        m_dc.SetFont(m_rulerFont);
+        // The bars looked at are those across the columns being painted.
+        const int fromX = std::max(track.x, m_area.x);
+        const int toX = std::min(track.GetRight(), m_area.GetRight());
         const wxColour background = Palette(MvPaletteEntry::BaseColour1);
         m_dc.SetPen(wxPen(background));
         m_dc.SetBrush(wxBrush(background));
@@ -236,13 +272,20 @@ private:
             for (const MvEventAnimRow& row : group.animRows)
             {
                 const int height = row.GetHeight(line);
+                if (!linked && !Meets(wxRect(track.x, rowTop, track.width, height + 1)))
+                {
+                    ++stripe;
+                    rowTop += height;
+                    continue;
+                }
                 const wxColour base = Palette(MvPaletteEntry::BaseColour2);
                 m_dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour5)));
                 m_dc.SetBrush(wxBrush(stripe++ % 2 == 0 ? base : Lighter(base)));
                 m_dc.DrawRectangle(track.x, rowTop, track.width, height + 1);
                 const wxColour label = Palette(row.anim ? MvPaletteEntry::BaseColour8 : MvPaletteEntry::PrimaryColourLight);
                 m_dc.SetTextForeground(label);
-                m_dc.DrawText(wxString::FromUTF8(row.name.GetAsCstr()), track.x + 2, rowTop);
+                if (TextMayMeet(std::strlen(row.name.GetAsCstr()), track.x + 2, rowTop))
+                    m_dc.DrawText(wxString::FromUTF8(row.name.GetAsCstr()), track.x + 2, rowTop);
                 // The links join bars wherever they lie; otherwise only the
                 // bars in view are looked at.
                 if (linked)
@@ -250,7 +293,7 @@ private:
                         Bar(bar, row, links);
                 else
                 {
-                    model.BarsMeeting(row, track.x, track.GetRight(), m_visible);
+                    model.BarsMeeting(row, fromX, toX, m_visible);
                     // Nor do the lanes below or above the track area draw.
                     const int shiftY = model.GetViewShiftY();
                     std::erase_if(m_visible, [&](uint32_t k) {
@@ -279,7 +322,7 @@ private:
             m_dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_DOT));
             m_dc.DrawRectangle(band.x, band.y, band.width, band.height);
         }
-        m_dc.DestroyClippingRegion();
+        Unclip();
     }
 
     BarColours Colours(const MvEventBar& bar, const MvEventBarPlace& place) const
@@ -366,8 +409,8 @@ private:
                     bi /= d, bo /= d;
                 const int from = std::min(place.maxStartX, place.earliestEndX);
                 const int to = std::max(place.maxStartX, place.earliestEndX);
-                const int visibleFrom = std::max(from, track.x);
-                const int visibleTo = std::min(to, track.GetRight() + 1);
+                const int visibleFrom = std::max(from, std::max(track.x, m_area.x));
+                const int visibleTo = std::min(to, std::min(track.GetRight(), m_area.GetRight()) + 1);
                 // One picture a bar, column by column: a line per column
                 // through the drawing layer would cost a pen each.
                 if (visibleTo > visibleFrom)
@@ -538,9 +581,9 @@ private:
     void GroupNames()
     {
         const wxRect track = Rect(m_regions.trackArea);
-        if (track.height <= 0)
+        if (track.height <= 0 || !Meets(track))
             return;
-        m_dc.SetClippingRegion(track);
+        Clip(track);
         m_dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
         const MvEventTrackModel& model = m_core.GetModel();
         for (int i = 0; i < model.GetNumGroupRows(); ++i)
@@ -548,21 +591,23 @@ private:
             const MvEventGroupRow& group = model.GetGroupRow(i);
             const int y = track.y + model.GetGroupRowTop(i) - m_core.GetScrollOffset();
             m_dc.SetTextForeground(group.found ? Palette(MvPaletteEntry::BaseColour9) : kMissingGroupColour);
-            m_dc.DrawText(wxString::FromUTF8(group.name.GetAsCstr()), track.x + 16, y + 2);
+            if (TextMayMeet(std::strlen(group.name.GetAsCstr()), track.x + 16, y + 2))
+                m_dc.DrawText(wxString::FromUTF8(group.name.GetAsCstr()), track.x + 16, y + 2);
         }
-        m_dc.DestroyClippingRegion();
+        Unclip();
     }
 
     void CurrentTime()
     {
         const wxRect track = Rect(m_regions.trackArea);
         const wxRect ruler = Rect(m_regions.timeRuler);
-        if (m_in.currentTimeX >= 0)
+        // A dotted line costs its whole length, however little of it shows.
+        if (m_in.currentTimeX >= 0 && Meets(wxRect(m_in.currentTimeX, ruler.y, 1, ruler.height + track.height)))
         {
-            m_dc.SetClippingRegion(wxRect(ruler.x, ruler.y, ruler.width, ruler.height + track.height));
+            Clip(wxRect(ruler.x, ruler.y, ruler.width, ruler.height + track.height));
             MvDrawCurrentTimeLine(m_dc, wxRect(ruler.x, ruler.y, ruler.width, ruler.height + track.height),
                                   m_in.currentTimeX);
-            m_dc.DestroyClippingRegion();
+            Unclip();
         }
         if (m_in.focused && track.height > 0)
         {
@@ -585,6 +630,8 @@ private:
     const MvEventPaintInput& m_in;
     const MvEventEditorCore& m_core;
     const MvEventRegions& m_regions;
+    const wxRect m_area;
+    const wxFont& m_rulerFont;
     // The bars of the row being drawn that lie in view, in row order.
     std::vector<uint32_t> m_visible;
     std::vector<RunBar> m_runBars, m_sorted;
@@ -598,7 +645,12 @@ void MvPaintEventEditor(wxDC& dc, const MvEventPaintInput& input)
 {
     if (!input.core)
         return;
-    Painter(dc, input).Paint();
+    // Looked for among the installed faces once a paint, not once a part.
+    const wxFont rulerFont = MvFontOrFallback("Lucida Sans Unicode", 8);
+    if (input.update.empty())
+        Painter(dc, input, input.client, rulerFont).Paint();
+    for (const wxRect& area : input.update)
+        Painter(dc, input, area, rulerFont).Paint();
 }
 
 MV_NAMESPACE_END

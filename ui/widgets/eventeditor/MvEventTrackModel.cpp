@@ -12,10 +12,7 @@ MV_NAMESPACE_BEGIN
 
 int MvEventAnimRow::GetHeight(int lineHeight) const
 {
-    int largestLane = 0;
-    for (const MvEventBar& bar : bars)
-        largestLane = bar.lane > largestLane ? bar.lane : largestLane;
-    return kMvEventLaneHeight * largestLane + lineHeight + kMvEventLaneHeight;
+    return kMvEventLaneHeight * deepestLane + lineHeight + kMvEventLaneHeight;
 }
 
 float MvEventAnimRow::GetAnimEndTime() const
@@ -111,6 +108,7 @@ void MvEventTrackModel::ClearBars()
             row.bars.clear();
             row.byLeft.clear();
             row.reach.clear();
+            row.deepestLane = 0;
         }
     // The entries pointed into the old bars; their ids stay for a reselect.
     for (MvEventSelectionEntry& entry : m_selection)

@@ -80,6 +80,9 @@ struct MvEventAnimRow
     // pixels finds its bars by binary search.
     std::vector<uint32_t> byLeft;
     std::vector<int> reach;
+    // The deepest lane the layout's lane assignment gave a bar (0 without
+    // bars): rows' heights are asked for at every paint and hit test.
+    int deepestLane = 0;
 
     int GetHeight(int lineHeight) const;
     // The row's animation's end time, 1 without one.

@@ -497,12 +497,15 @@ void MvEventWidget::OnPaint(wxPaintEvent&)
         });
     }
     wxAutoBufferedPaintDC dc(this);
-    PaintTo(dc);
+    PaintTo(dc, &GetUpdateRegion());
 }
 
-void MvEventWidget::PaintTo(wxDC& dc)
+void MvEventWidget::PaintTo(wxDC& dc, const wxRegion* update)
 {
     MvEventPaintInput input;
+    if (update)
+        for (wxRegionIterator part(*update); part; ++part)
+            input.update.push_back(part.GetRect());
     input.core = m_core.get();
     input.client = wxRect(GetClientSize());
     input.focused = m_focused;

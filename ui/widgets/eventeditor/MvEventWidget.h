@@ -61,7 +61,8 @@ public:
 
     MvEventEditorCore& GetCore() { return *m_core; }
     // Paints the whole editor into a DC of the client size.
-    void PaintTo(wxDC& dc);
+    // The update region's parts only, when given.
+    void PaintTo(wxDC& dc, const wxRegion* update = nullptr);
     // The line height of the default GUI font, shared by every editor.
     static int MeasureLineHeight();
 
@@ -130,6 +131,9 @@ struct MvEventPaintInput
     std::function<float(int)> timeAtX;
     // Zoomed out, runs of bars shorter than a pixel drawn as one picture.
     bool thinCrowdedBars = true;
+    // The parts to paint (the toolkit's update region: a time change shows
+    // only the playhead's columns); empty for the whole client.
+    std::vector<wxRect> update;
 };
 void MvPaintEventEditor(wxDC& dc, const MvEventPaintInput& input);
 

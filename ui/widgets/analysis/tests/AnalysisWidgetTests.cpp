@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "analysis/audio/MvAudioFile.h"
+#include "analysis/audio/MvAudioLibOutput.h"
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
 #include "analysis/pipeline/testing/MvGestureAnalysisActor.h"
 #include "commands/MvStudioCommandProvider.h"
@@ -43,6 +45,7 @@
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioAudioCache.h"
 #include "session/MvStudioSession.h"
+#include "ui/widgets/analysis/MvAnalysisProgressEstimate.h"
 #include "ui/widgets/analysis/MvAnalysisWidget.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
 
@@ -514,6 +517,105 @@ TEST_F(AnalysisWidgetTest, PreprocessorReplacesTheAnalysisTextAndAFailedOneLeave
     EXPECT_STREQ(MvWideToUtf8(unchanged.GetPhonWordList().GetWordText(0)).GetData(), "We");
 }
 
+// What the audio layer's progress displays were asked to show.
+struct DisplayRecord
+{
+    std::vector<std::string> titles;
+    std::vector<float> fractions;
+    bool updatedOffTheCallersThread = false;
+    int ended = 0;
+};
+
+class RecordingDisplay : public MvAudioProgressDisplay
+{
+public:
+    explicit RecordingDisplay(DisplayRecord& record) : m_record(record) {}
+    void Begin(const MvWString& title) override { m_record.titles.push_back(MvWideToUtf8(title).GetData()); }
+    void End() override { ++m_record.ended; }
+    void Update(float fraction) override
+    {
+        m_record.fractions.push_back(fraction);
+        m_record.updatedOffTheCallersThread |= std::this_thread::get_id() != m_caller;
+    }
+
+private:
+    DisplayRecord& m_record;
+    std::thread::id m_caller = std::this_thread::get_id();
+};
+
+class RecordingDisplays : public MvAudioProgressDisplayFactory
+{
+public:
+    explicit RecordingDisplays(DisplayRecord& record) : m_record(record) {}
+    MvAudioProgressDisplay* Create() override { return new RecordingDisplay(m_record); }
+
+private:
+    DisplayRecord& m_record;
+};
+
+class WindowHost : public MvSessionHost
+{
+public:
+    bool HasMainWindow() const override { return true; }
+    bool IsBatchAnalysisRunning() const override { return batch; }
+    bool batch = false;
+};
+
+// A long analysis over the main window shows its progress (the window then
+// repaints at each tick) and gives what the same analysis gives without a
+// window, console lines included; a batch has its own display, and the
+// command-line studio none.
+TEST_F(AnalysisWidgetTest, AnAnalysisOverTheMainWindowShowsItsProgressAndGivesTheSameAnimation)
+{
+    const std::string wav = WriteSpeech();
+    MvAnim plain = NewAnim(wav, "<None>");
+    MvCreateAnimResult result;
+    engine.view.messages.clear();
+    widget->OnCreateAnim(nullptr, MvName("Default"), &plain, result);
+    ASSERT_TRUE(result.succeeded);
+    const std::vector<std::string> plainLines = Texts();
+
+    WindowHost host;
+    widget->OnAppShutdown(nullptr);
+    delete widget;
+    widget = new MvAnalysisWidget(&mediator, paths, &host);
+    widget->OnActorChanged(nullptr, &actor);
+    widget->OnPhonemeMappingChanged(nullptr, &actor.GetPhonemeMap());
+    DisplayRecord record;
+    MvAudioLibState::Install(new RecordingDisplays(record), nullptr);
+    struct Removal
+    {
+        ~Removal() { MvAudioLibState::Remove(); }
+    } removal;
+
+    for (const bool batch : {false, true})
+    {
+        SCOPED_TRACE(batch ? "in a batch" : "alone");
+        host.batch = batch;
+        record = DisplayRecord();
+        MvAnim shown = NewAnim(wav, "<None>");
+        engine.view.messages.clear();
+        widget->OnCreateAnim(nullptr, MvName("Default"), &shown, result);
+        ASSERT_TRUE(result.succeeded);
+        EXPECT_EQ(record.titles, batch ? std::vector<std::string>() : std::vector<std::string>{"Analyzing audio..."});
+        EXPECT_EQ(record.ended, batch ? 0 : 1);
+        EXPECT_FALSE(record.updatedOffTheCallersThread) << "the toolkit's windows belong to this thread";
+        EXPECT_TRUE(std::is_sorted(record.fractions.begin(), record.fractions.end()));
+        for (const float fraction : record.fractions)
+            EXPECT_TRUE(fraction >= 0.0f && fraction < 1.0f) << fraction;
+        EXPECT_EQ(Texts(), plainLines);
+        const MvPhonWordList& a = plain.GetPhonWordList();
+        const MvPhonWordList& b = shown.GetPhonWordList();
+        ASSERT_EQ(a.GetNumPhonemes(), b.GetNumPhonemes());
+        for (uint32_t i = 0; i < a.GetNumPhonemes(); ++i)
+        {
+            EXPECT_EQ(a.GetPhonemeStartTime(static_cast<int32_t>(i)), b.GetPhonemeStartTime(static_cast<int32_t>(i)));
+            EXPECT_EQ(a.GetPhonemeEndTime(static_cast<int32_t>(i)), b.GetPhonemeEndTime(static_cast<int32_t>(i)));
+        }
+        EXPECT_EQ(plain.GetNumAnimCurves(), shown.GetNumAnimCurves());
+    }
+}
+
 TEST_F(AnalysisWidgetTest, AnalysisActorTakeIsPartialFromTheStoredTakeElseFull)
 {
     SaveAnalysisActor("Gestures");
@@ -541,6 +643,39 @@ TEST_F(AnalysisWidgetTest, AnalysisActorTakeIsPartialFromTheStoredTakeElseFull)
     EXPECT_FALSE(HasLine("MvAnalysisWidget: failed to analyze new phoneme list"));
     EXPECT_TRUE(TakeHasGroup(anim.GetEditorOnlyData()->GetAnalysisEventTake(), "_StressEventGroup"));
     EXPECT_GT(anim.GetEditorOnlyData()->GetAnalysisEventTemplate().GetNumGroups(), 0u);
+}
+
+// The display of an analysis moves while it runs, slower for longer audio,
+// and stays short of the end until the analysis is done.
+TEST(AnalysisProgressEstimate, GrowsWithTheTimeSpentAndNeverReachesTheEnd)
+{
+    struct Case
+    {
+        double audioSeconds;
+        double elapsed;
+        float least;
+        float most;
+    };
+    const Case cases[] = {
+        {600.0, 0.0, 0.0f, 0.0f},   {600.0, -1.0, 0.0f, 0.0f}, {600.0, 1.0, 0.01f, 0.1f},
+        {600.0, 30.0, 0.5f, 0.9f},  {600.0, 1e6, 0.99f, 0.99f}, {10.0, 1.0, 0.5f, 0.99f},
+        {0.0, 1e-3, 0.0f, 0.01f},
+    };
+    for (const Case& c : cases)
+    {
+        const float fraction = MvAnalysisProgressEstimate(c.audioSeconds).At(c.elapsed);
+        EXPECT_GE(fraction, c.least) << c.audioSeconds << " s of audio after " << c.elapsed << " s";
+        EXPECT_LE(fraction, c.most) << c.audioSeconds << " s of audio after " << c.elapsed << " s";
+    }
+    const MvAnalysisProgressEstimate tenMinutes(600.0);
+    float previous = 0.0f;
+    for (double elapsed = 0.1; elapsed < 60.0; elapsed *= 1.5)
+    {
+        const float fraction = tenMinutes.At(elapsed);
+        EXPECT_GT(fraction, previous) << elapsed;
+        previous = fraction;
+        EXPECT_LT(fraction, MvAnalysisProgressEstimate(10.0).At(elapsed) + 1e-6f) << elapsed;
+    }
 }
 
 TEST(AnalysisWidgetClamp, PhonemesOutsideTheRangeGoAndTheRestSpanIt)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -102,14 +104,14 @@ TEST(KeyColumns, ACurveSpansHalfWayToItsNeighboursInEachColumn)
 
 namespace {
 
-// A 20 by 20 picture whose top-left pixel is (100, 200), with its squares
-// as text: '.' untouched, '#' black, 'o' the fill.
-std::vector<std::string> Squares(const std::vector<MvKeyMark>& marks)
+// A 20 by 20 picture whose top-left pixel is (100, 200), painted, as text:
+// '.' untouched, '#' black, 'o' the fill.
+std::vector<std::string> Painted(const std::function<void(MvKeyPicture&)>& paint)
 {
     constexpr int kSize = 20;
     std::vector<uint8_t> rgb(kSize * kSize * 3, 7), alpha(kSize * kSize, 0);
     MvKeyPicture picture{100, 200, kSize, kSize, rgb.data(), alpha.data()};
-    MvPaintKeySquares(marks, MvRgbaColour(240, 120, 60), picture);
+    paint(picture);
     std::vector<std::string> rows;
     for (int y = 0; y < kSize; ++y)
     {
@@ -130,6 +132,11 @@ std::vector<std::string> Squares(const std::vector<MvKeyMark>& marks)
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<std::string> Squares(const std::vector<MvKeyMark>& marks)
+{
+    return Painted([&](MvKeyPicture& picture) { MvPaintKeySquares(marks, MvRgbaColour(240, 120, 60), picture); });
 }
 
 }  // namespace
@@ -158,6 +165,35 @@ TEST(KeyColumns, KeySquaresPaintTheirInsidesThenTheirOutlines)
         SCOPED_TRACE(c.name);
         const std::vector<std::string> rows = Squares(c.marks);
         // Past the rows and columns given, the picture is untouched.
+        for (size_t y = 0; y < rows.size(); ++y)
+        {
+            std::string expected = y < c.picture.size() ? c.picture[y] : "";
+            expected.resize(rows[y].size(), '.');
+            EXPECT_EQ(rows[y], expected) << "row " << y;
+        }
+    }
+}
+
+// A crowded curve's line goes into the same picture as its keys: each
+// span its column's rows, clipped to the picture.
+TEST(KeyColumns, ColumnSpansPaintTheirRowsClippedToThePicture)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<MvColumnSpan> spans;
+        std::vector<std::string> picture;  // the top-left rows
+    } cases[] = {
+        {"one span, both ends its own", {{102, 201, 203}}, {"", "..o", "..o", "..o"}},
+        {"neighbours meet", {{100, 200, 201}, {101, 201, 202}}, {"o", "oo", ".o"}},
+        {"cut at the picture's top and left", {{99, 190, 230}, {100, 150, 200}}, {"o"}},
+        {"nothing outside the picture", {{130, 200, 210}, {105, 260, 270}}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> rows =
+            Painted([&](MvKeyPicture& picture) { MvPaintColumnSpans(c.spans, MvRgbaColour(240, 120, 60), picture); });
         for (size_t y = 0; y < rows.size(); ++y)
         {
             std::string expected = y < c.picture.size() ? c.picture[y] : "";

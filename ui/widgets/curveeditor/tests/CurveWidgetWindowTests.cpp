@@ -285,6 +285,20 @@ TEST_F(CurveWidgetWindowTest, TheTimeLineMovesByItsTwoColumnsOnly)
             << x;
 }
 
+// A key edit ends in a refresh: the editor repaints at the toolkit's next
+// paint, not at once (which painted every window of the frame waiting for
+// it), and then shows the edit.
+TEST_F(CurveWidgetWindowTest, ARefreshRepaintsAtTheNextPaintNotAtOnce)
+{
+    widget->Refresh();
+    MvSettleEvents(10);
+    const int paints = widget->GetFullPaintCount();
+    widget->OnRefresh(nullptr);
+    EXPECT_EQ(widget->GetFullPaintCount(), paints);
+    MvSettleEvents(10);
+    EXPECT_EQ(widget->GetFullPaintCount(), paints + 1);
+}
+
 TEST_F(CurveWidgetWindowTest, TheClipboardIsAskedOnFocusAndMenusNeverOnPaint)
 {
     const int asked = widget->GetClipboardRefreshCount();

@@ -115,6 +115,16 @@ TEST(EventBarLayout, SweepGivesThePairwiseLanes)
             EXPECT_EQ(got[k].laidOut.rect.y, want[k].laidOut.rect.y);
             EXPECT_EQ(got[k].laidOut.rect.width, want[k].laidOut.rect.width);
         }
+        // The row's height comes from its deepest lane, kept by the layout
+        // and dropped with its bars.
+        int deepest = 0;
+        for (const MvEventBar& bar : want)
+            deepest = std::max(deepest, bar.lane);
+        const MvEventAnimRow& row = sweep.GetGroupRow(0).animRows[0];
+        EXPECT_EQ(row.deepestLane, deepest);
+        EXPECT_EQ(row.GetHeight(12), kMvEventLaneHeight * deepest + 12 + kMvEventLaneHeight);
+        sweep.ClearBars();
+        EXPECT_EQ(sweep.GetGroupRow(0).animRows[0].GetHeight(12), 12 + kMvEventLaneHeight);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -232,6 +234,58 @@ TEST_F(EventWidgetPaint, TemplateViewWithLanesEnvelopesAndAMissingGroup)
     core.SetShowIds(true);
     ASSERT_EQ(model.GetSelection().size(), 1u);
     Expect("event-editor-selected");
+}
+
+// The toolkit shows only the update region (a time change: the playhead's
+// old and new columns): the painter draws inside it what the whole picture
+// has there, and nothing outside it.
+TEST_F(EventWidgetPaint, OnlyTheUpdateRegionIsPaintedAndItMatchesTheWholePicture)
+{
+    const wxSize size = widget->GetClientSize();
+    const MvEventRect track = widget->GetCore().GetRegions().trackArea;
+    const MvEventRect ruler = widget->GetCore().GetRegions().timeRuler;
+    const auto paint = [&](const std::vector<wxRect>& parts) {
+        return MvRenderToImage(size.x, size.y, [&](wxDC& dc) {
+            wxRegion region;
+            for (const wxRect& part : parts)
+                region.Union(part);
+            widget->PaintTo(dc, parts.empty() ? nullptr : &region);
+        });
+    };
+    const wxImage whole = paint({});
+    const struct
+    {
+        const char* name;
+        std::vector<wxRect> parts;
+    } cases[] = {
+        {"a playhead's columns", {wxRect(track.x + track.width / 3, ruler.y, 5, ruler.height + track.height)}},
+        {"two columns far apart",
+         {wxRect(track.x + 10, ruler.y, 4, ruler.height + track.height),
+          wxRect(track.x + track.width - 40, ruler.y, 4, ruler.height + track.height)}},
+        {"the title bar's middle", {wxRect(size.x / 2 - 30, 2, 60, 10)}},
+        {"a block of rows", {wxRect(track.x + 20, track.y + 30, track.width / 2, 40)}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxImage part = paint(c.parts);
+        int differing = 0;
+        int outsideDrawn = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+            {
+                const bool inside = std::any_of(c.parts.begin(), c.parts.end(),
+                                                [&](const wxRect& r) { return r.Contains(x, y); });
+                const bool black = part.GetRed(x, y) == 0 && part.GetGreen(x, y) == 0 && part.GetBlue(x, y) == 0;
+                if (!inside)
+                    outsideDrawn += black ? 0 : 1;
+                else if (part.GetRed(x, y) != whole.GetRed(x, y) || part.GetGreen(x, y) != whole.GetGreen(x, y) ||
+                         part.GetBlue(x, y) != whole.GetBlue(x, y))
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(outsideDrawn, 0);
+    }
 }
 
 TEST_F(EventWidgetPaint, TakeViewAfterANewTake)

@@ -90,6 +90,9 @@ protected:
     }
     void TearDown() override
     {
+        // A skipped test still ends here, with no toolkit to settle.
+        if (!frame)
+            return;
         MvPython::SetShell(nullptr);
         delete frame;
         MvSettleEvents(2);

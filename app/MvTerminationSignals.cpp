@@ -1,0 +1,141 @@
+#include "app/MvTerminationSignals.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/MvStudioApp.h"
+#include "console/MvConsoleLog.h"
+#include "runtime/actor/MvActor.h"
+#include "session/MvSessionProxy.h"
+#include "session/MvStudioSession.h"
+
+MV_NAMESPACE_BEGIN
+
+namespace {
+
+constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+volatile sig_atomic_t g_noted = 0;
+volatile sig_atomic_t g_served = 0;
+
+void EndBySignal(int signal)
+{
+    struct sigaction action{};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+    sigset_t unblock;
+    sigemptyset(&unblock);
+    sigaddset(&unblock, signal);
+    ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+    ::raise(signal);
+}
+
+// Only notes the signal: saving needs the loop's thread and state.
+void OnTerminationSignal(int signal)
+{
+    if (!g_served || g_noted)
+    {
+        EndBySignal(signal);
+        return;
+    }
+    g_noted = signal;
+}
+
+const char* SignalName(int signal)
+{
+    switch (signal)
+    {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "a signal";
+    }
+}
+
+// Letters, digits, '-' and '_' of the actor's name; others become '_'.
+std::string FileNamePart(const char* name)
+{
+    std::string part;
+    for (const char* c = name; c && *c; ++c)
+    {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        const bool kept = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
+                          u == '_';
+        part += kept ? *c : '_';
+    }
+    return part.empty() ? std::string("actor") : part;
+}
+
+void WriteRecoveryCopy(MvStudioSession& session, int signal)
+{
+    const std::string folder = MvRecoveryDirectory();
+    ::mkdir(folder.c_str(), 0700);
+    const std::string path =
+        folder + MvStudioApp::GetSessionFileName(FileNamePart(session.GetActor()->GetNameAsCstr()) + ".movara");
+    if (!session.SaveRecoveryCopy(MvString(path.c_str())))
+    {
+        MvConsoleError("%s ended the studio: the unsaved changes of the actor could not be kept in %s.",
+                       SignalName(signal), path.c_str());
+        return;
+    }
+    std::ofstream marker(MvStudioApp::GetSettingsDirectory() + kMvRecoveredWorkMarker, std::ios::app);
+    marker << path << '\n';
+    MvConsoleWarn("%s ended the studio: the unsaved changes of the actor were kept in %s.", SignalName(signal),
+                  path.c_str());
+}
+
+}  // namespace
+
+void MvInstallTerminationSignals()
+{
+    struct sigaction action{};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : kTerminationSignals)
+        ::sigaction(signal, &action, nullptr);
+}
+
+void MvSetTerminationSignalsServed(bool served)
+{
+    g_served = served ? 1 : 0;
+    // A signal noted while it was served ends the process now.
+    if (!served && g_noted)
+        EndBySignal(g_noted);
+}
+
+void MvServeTerminationSignal()
+{
+    const int signal = g_noted;
+    if (!signal)
+        return;
+    MvStudioSession* session = MvSessionProxy::GetSession();
+    if (session && session->GetActor() && session->IsModified())
+        WriteRecoveryCopy(*session, signal);
+    EndBySignal(signal);
+}
+
+std::string MvRecoveryDirectory()
+{
+    return MvStudioApp::GetUserDirectory() + "Recovery/";
+}
+
+void MvReportRecoveredWork()
+{
+    const std::string markerPath = MvStudioApp::GetSettingsDirectory() + kMvRecoveredWorkMarker;
+    std::ifstream marker(markerPath);
+    if (!marker)
+        return;
+    for (std::string line; std::getline(marker, line);)
+        if (!line.empty())
+            MvConsoleWarn("Unsaved changes from a run that a signal ended were kept in %s.", line.c_str());
+    marker.close();
+    std::remove(markerPath.c_str());
+}
+
+MV_NAMESPACE_END

@@ -1,0 +1,34 @@
+#pragma once
+// SIGTERM, SIGINT and SIGHUP (a kill, Ctrl+C, a logout): unsaved changes of
+// the actor are not lost to them. The handler only notes the signal; the
+// studio's loop serves it (after every command, and on the windowed
+// studio's timer): an actor with unsaved changes is written to a recovery
+// file in the user folder, never over its own file, and the process then
+// ends by the signal as before, with the same status. Without unsaved
+// changes, or while nothing serves it (start-up, shut-down), a signal ends
+// the process at once; so does a second one.
+
+#include <string>
+
+#include "runtime/core/MvNamespace.h"
+
+MV_NAMESPACE_BEGIN
+
+// Once, at start-up.
+void MvInstallTerminationSignals();
+// Whether the loop is there to serve a signal; off, a signal ends the
+// process at once.
+void MvSetTerminationSignalsServed(bool served);
+// From the loop: with a signal noted, the recovery copy (when the actor has
+// unsaved changes), then the end by that signal. Nothing otherwise.
+void MvServeTerminationSignal();
+
+// The recovery folder below the user folder, and the Settings marker that
+// lists the files written there until the next start names them.
+std::string MvRecoveryDirectory();
+constexpr const char* kMvRecoveredWorkMarker = "recovered-work";
+// At start: names on the console the recovery files earlier runs wrote,
+// then forgets them.
+void MvReportRecoveredWork();
+
+MV_NAMESPACE_END

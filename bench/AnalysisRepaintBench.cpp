@@ -1,0 +1,212 @@
+// A long analysis inside the windowed studio (needs a display: xvfb-run):
+// the analysis keeps the main thread, so the figures are the longest times
+// without a repaint of the main window (over the whole analyze command) and
+// of the analysis's progress display (while it is up), in seconds; at most
+// 0.2 each. A probe in the main
+// window asks for a repaint each time it is painted, so every chance the
+// studio gives to paint is counted.
+//
+// MV_BENCH_REPAINT_SECONDS sets the clip's length (180 s by default).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+
+#include "MvBenchFolder.h"
+#include "MvBenchStudio.h"
+#include "analysis/audio/MvAudioFile.h"
+#include "analysis/audio/MvAudioLibOutput.h"
+#include "analysis/recognition/testing/MvSynthesizedSpeech.h"
+#include "runtime/core/MvUtf8.h"
+#include "session/MvSessionHost.h"
+#include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/mainwin/MvProgressDialogs.h"
+#include "ui/widgets/analysis/MvAnalysisWidget.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
+
+using namespace KelbruEnt::Mien;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string BenchFolder()
+{
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string path(self, length > 0 ? static_cast<size_t>(length) : 0);
+    return path.substr(0, path.rfind('/'));
+}
+
+std::string DataFile() { return BenchFolder() + "/../MovaraAnalysisData.dat"; }
+
+void WriteWav(const std::string& path, const std::vector<int16_t>& samples)
+{
+    auto* bytes = new uint8_t[samples.size() * 2 + 2];
+    for (size_t i = 0; i < samples.size(); ++i)
+    {
+        const auto sample = static_cast<uint16_t>(samples[i]);
+        bytes[2 * i] = static_cast<uint8_t>(sample & 0xff);
+        bytes[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
+    }
+    MvAudioFile file;
+    file.SetBitsPerSample(16);
+    file.SetSampleRate(16000);
+    file.SetNumChannels(1);
+    file.SetNumFrames(static_cast<int>(samples.size()));
+    file.SetData(bytes);
+    file.Save(MvString(path.c_str()));
+}
+
+std::string LongText(double seconds)
+{
+    static const char* const kSentences[] = {
+        "the quick brown fox jumps over the lazy dog near the river bank",
+        "we walked home after the long meeting and talked about the weather",
+        "she sells sea shells by the sea shore every summer morning",
+        "the big dog barked loudly at the gate when the mail arrived",
+        "please bring the red book and the blue pen to the office tomorrow",
+    };
+    std::string text;
+    // espeak-ng speaks about 3.7 of these words a second at its default rate.
+    for (int s = 0, words = 0; words < seconds * 3.7; ++s, words += 12)
+        text += std::string(kSentences[s % 5]) + ". ";
+    return text;
+}
+
+class WindowHost : public MvSessionHost
+{
+public:
+    bool HasMainWindow() const override { return true; }
+};
+
+// What the displays showed: each repaint, and when they were up.
+struct DisplayTimes
+{
+    std::vector<Clock::time_point> paints;
+    Clock::time_point begin, end;
+};
+
+// The studio's displays, each of whose repaints is noted.
+class NotedDisplays : public MvAudioProgressDisplayFactory
+{
+public:
+    explicit NotedDisplays(DisplayTimes& times) : m_times(times) {}
+    MvAudioProgressDisplay* Create() override { return new Display(m_times); }
+
+private:
+    class Display : public MvStudioAudioProgressDisplay
+    {
+    public:
+        explicit Display(DisplayTimes& times) : m_times(times) {}
+        void Begin(const MvWString& title) override
+        {
+            m_times.begin = Clock::now();
+            MvStudioAudioProgressDisplay::Begin(title);
+            if (wxWindow* window = wxTopLevelWindows.GetLast() ? wxTopLevelWindows.GetLast()->GetData() : nullptr)
+                window->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+                    m_times.paints.push_back(Clock::now());
+                    event.Skip();
+                });
+        }
+        void End() override
+        {
+            MvStudioAudioProgressDisplay::End();
+            m_times.end = Clock::now();
+        }
+
+    private:
+        DisplayTimes& m_times;
+    };
+    DisplayTimes& m_times;
+};
+
+double LongestGap(std::vector<Clock::time_point> times, Clock::time_point start, Clock::time_point end)
+{
+    times.erase(std::remove_if(times.begin(), times.end(), [&](Clock::time_point t) { return t < start || t > end; }),
+                times.end());
+    times.insert(times.begin(), start);
+    times.push_back(end);
+    std::sort(times.begin(), times.end());
+    double longest = 0.0;
+    for (size_t i = 1; i < times.size(); ++i)
+        longest = std::max(longest, std::chrono::duration<double>(times[i] - times[i - 1]).count());
+    return longest;
+}
+
+void BM_LongestRepaintGapDuringAnAnalysis(benchmark::State& state)
+{
+    const char* length = std::getenv("MV_BENCH_REPAINT_SECONDS");
+    const double seconds = length && std::atof(length) > 0 ? std::atof(length) : 180.0;
+    MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-repaint-bench");
+    if (!MvStartGuiToolkit() || bench.Path().empty() || !std::filesystem::exists(DataFile()))
+    {
+        state.SkipWithError("no display, no folder for the clip or no analysis data archive");
+        return;
+    }
+    const std::string wav = bench.Path() + "/long.wav";
+    const MvTesting::MvSynthesizedSpeech speech = MvTesting::MvSynthesizeSpeech(LongText(seconds));
+    WriteWav(wav, speech.samples);
+
+    std::vector<Clock::time_point> windowPaints;
+    DisplayTimes display;
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Movara Studio", wxDefaultPosition, wxSize(1000, 700));
+    wxWindow* probe = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
+    probe->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        wxPaintDC dc(probe);
+        windowPaints.push_back(Clock::now());
+        probe->Refresh();
+    });
+    frame->Show();
+    for (int round = 0; round < 400 && windowPaints.empty(); ++round)
+        MvSettleEvents(1);
+
+    MvWidgetMediator mediator;
+    MvBenchStudio studio({.muteConsole = true, .forwarder = &mediator});
+    MvAudioLibState::Install(new NotedDisplays(display), nullptr);
+    WindowHost host;
+    MvAnalysisWidgetPaths paths;
+    paths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    MvAnalysisWidget widget(&mediator, paths, &host);
+    widget.SetAnimController(&studio.Session().GetAnimController());
+    double windowGap = 0.0;
+    double displayGap = 0.0;
+    double analysisSeconds = 0.0;
+    bool ok = true;
+    for (auto _ : state)
+    {
+        ok = MvVM::ExecuteCommand(MvString("newactor -name \"Long\"")) == MvCommandResult::Success && ok;
+        const Clock::time_point start = Clock::now();
+        ok = MvVM::ExecuteCommand(MvString(("analyze -audio \"" + wav + "\" -analysisactor \"<None>\"").c_str())) ==
+                 MvCommandResult::Success &&
+             ok;
+        const Clock::time_point end = Clock::now();
+        analysisSeconds = std::chrono::duration<double>(end - start).count();
+        windowGap = LongestGap(windowPaints, start, end);
+        // The display's own gaps while it is up; the window's over the whole command.
+        displayGap = LongestGap(display.paints, display.begin, display.end);
+    }
+    widget.OnAppShutdown(nullptr);
+    MvAudioLibState::Remove();
+    frame->Destroy();
+    MvSettleEvents();
+    if (!ok)
+        state.SkipWithError("the analysis failed");
+    state.counters["audio_seconds"] = static_cast<double>(speech.samples.size()) / 16000.0;
+    state.counters["analysis_seconds"] = analysisSeconds;
+    state.counters["longest_window_gap_s"] = windowGap;
+    state.counters["longest_display_gap_s"] = displayGap;
+}
+BENCHMARK(BM_LongestRepaintGapDuringAnAnalysis)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,138 @@
+// The studio under a window manager (openbox), as users run it: the main
+// window opens wholly on the screen, centred at a first start and moved
+// back onto it from a stored placement partly below its edge; starting and
+// resizing it (the manager's resize, maximise, full screen) prints no
+// toolkit complaint.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "ui/program/testing/MvProgramProcess.h"
+#include "ui/program/testing/MvStudioTask.h"
+
+namespace {
+
+using MvTesting::MvScreenRect;
+using MvTesting::MvShellOutput;
+using MvTesting::MvWindowManager;
+
+// The main window's frame as the X server has it: the client window's
+// place and size and the extents of the manager's frame around it.
+MvScreenRect FrameOnTheServer(const std::string& window)
+{
+    const std::string info = MvShellOutput("xwininfo -id " + window);
+    const std::string extents = MvShellOutput("xprop -id " + window + " _NET_FRAME_EXTENTS");
+    auto field = [&](const std::string& name) {
+        const size_t at = info.find(name);
+        return at == std::string::npos ? 0 : std::stoi(info.substr(at + name.size()));
+    };
+    int left = 0, right = 0, top = 0, bottom = 0;
+    const size_t equals = extents.find(" = ");
+    if (equals != std::string::npos)
+    {
+        std::istringstream numbers(extents.substr(equals + 3));
+        char comma;
+        numbers >> left >> comma >> right >> comma >> top >> comma >> bottom;
+    }
+    return {field("Absolute upper-left X:") - left, field("Absolute upper-left Y:") - top,
+            field("Width:") + left + right, field("Height:") + top + bottom};
+}
+
+std::string Text(const MvScreenRect& r)
+{
+    return std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) + " " +
+           std::to_string(r.height);
+}
+
+class WindowManagerTask : public MvTesting::MvStudioTask
+{
+protected:
+    bool StartsAtSetUp() const override { return false; }
+    MvWindowManager WindowManager() const override { return MvWindowManager::Openbox; }
+
+    // The frame once the manager has placed it: the same in two reads a
+    // moment apart and equal to the wanted one, or the last read.
+    std::string SettledFrame(const std::string& wanted)
+    {
+        std::string now;
+        for (int i = 0; i < 600; ++i)
+        {
+            const std::string before = now;
+            now = Text(FrameOnTheServer(studio.MainWindow()));
+            if (now == before && now == wanted)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return now;
+    }
+
+    // No toolkit complaint on stderr so far.
+    void ExpectQuietStderr(const char* when)
+    {
+        const std::string errors = studio.Stderr();
+        EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << when << "\n" << errors;
+    }
+};
+
+// The driver's screen is 1600 by 1200; the frame with the manager's border
+// is 1024 by 768.
+struct PlacementCase
+{
+    const char* name;
+    const char* stored;  // the settings file's /MainWnd group, or none
+    const char* frame;
+};
+
+class WindowManagerPlacement : public WindowManagerTask, public ::testing::WithParamInterface<PlacementCase>
+{
+};
+
+TEST_P(WindowManagerPlacement, TheMainWindowOpensWhollyOnTheScreen)
+{
+    const PlacementCase& c = GetParam();
+    if (c.stored)
+    {
+        std::ofstream settings(studio.UserFolder() + "/Settings/MvStudioConfig.ini");
+        settings << "[MainWnd]\n" << c.stored << "Maximized=0\n";
+    }
+    StartStudio();
+    EXPECT_EQ(SettledFrame(c.frame), c.frame);
+    ExpectQuietStderr("after the start");
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WindowManagerPlacement,
+    ::testing::Values(PlacementCase{"FirstStartCentred", nullptr, "288 216 1024 768"},
+                      PlacementCase{"StoredBelowTheEdgeMovedUp", "Top=600\nLeft=798\nWidth=1024\nHeight=768\n",
+                                    "576 432 1024 768"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowManagerTask, ResizingTheMainWindowPrintsNoToolkitComplaint)
+{
+    StartStudio();
+    const std::string window = studio.MainWindow();
+    ExpectQuietStderr("after the start");
+    for (const char* size : {"1400 1000", "1024 768", "1600 1150"})
+    {
+        MvTesting::MvXdotool("windowsize --sync " + window + " " + size);
+        ASSERT_EQ(studio.Python("main.GetSize().width > 0"), "True");
+    }
+    for (const char* maximize : {"True", "False", "True", "False"})
+        ASSERT_EQ(studio.Python("main.Maximize(" + std::string(maximize) + ")"), "None");
+    // Full screen and back, with the studio's own key.
+    for (int i = 0; i < 2; ++i)
+    {
+        studio.Key("F11");
+        ASSERT_EQ(studio.Python("main.GetSize().width > 0"), "True");
+    }
+    ExpectQuietStderr("after the resizes");
+    EXPECT_EQ(studio.Quit(), 0);
+}
+
+}  // namespace
