@@ -20,6 +20,7 @@ MvStudioWindowedStart::~MvStudioWindowedStart()
     MvPhonemeWidget::SetReanalyzeAsker(nullptr);
     MvPython::SetWindowHost(nullptr);
     m_destroyedWindows.Remove();
+    m_modalToolTips.Remove();
 }
 
 MvStudioMainWindow* MvStudioWindowedStart::CreateMainWindow()
@@ -28,6 +29,7 @@ MvStudioMainWindow* MvStudioWindowedStart::CreateMainWindow()
     MvPhonemeWidget::SetReanalyzeAsker(&MvAskReanalyzeText);
     MvPython::SetWindowHost(&m_pythonWindows);
     m_destroyedWindows.Install();
+    m_modalToolTips.Install();
     return new MvStudioMainWin(nullptr, wxID_ANY, wxDefaultPosition, wxSize(1024, 768), &m_mainWindowDialogs);
 }
 

@@ -4,6 +4,7 @@
 // through the window host from then on.
 
 #include "app/MvWindowedStudio.h"
+#include "ui/controls/MvModalToolTipHiding.h"
 #include "ui/dialogs/MvStudioSelectionDialogs.h"
 #include "ui/program/MvDestroyedWindowWrappers.h"
 #include "ui/program/MvStudioMainWindowDialogs.h"
@@ -18,7 +19,8 @@ public:
     // No parent, the default position, 1024 by 768; not shown yet. The
     // scripts' choosers and window host are installed with it and removed
     // with this object; so is the watch that keeps scripts' handles on
-    // destroyed windows from reaching freed memory.
+    // destroyed windows from reaching freed memory, and the tooltips put
+    // away under modal dialogs.
     MvStudioMainWindow* CreateMainWindow() override;
     void FinishShutdown() override;
     ~MvStudioWindowedStart() override;
@@ -28,6 +30,7 @@ private:
     MvStudioMainWindowDialogs m_mainWindowDialogs;
     MvStudioPythonWindowHost m_pythonWindows;
     MvDestroyedWindowWrappers m_destroyedWindows;
+    MvModalToolTipHiding m_modalToolTips;
 };
 
 MV_NAMESPACE_END
