@@ -114,8 +114,10 @@ TEST_F(ExecuteCommandTest, CommandFailureIsReportedWithTheCommandText)
     Behaviour().result = MvCommandResult::Failure;
     Behaviour().undoable = true;
     EXPECT_EQ(Run("get -name \"a b\""), MvCommandResult::Failure);
-    ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_EQ(Errors()[0].text, "Command Failed:  get -name \"a b\";");
+    // The command gave no reason of its own: the engine gives one first.
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_EQ(Errors()[0].text, "get failed without saying why; \"help get\" lists its arguments.");
+    EXPECT_EQ(Errors()[1].text, "Command Failed:  get -name \"a b\";");
     EXPECT_FALSE(MvVM::CanUndo());
     EXPECT_EQ(Log().destroyed, 1);
 }

@@ -76,7 +76,7 @@ TEST(StudioJob, SampleThenOnePictureOfTheMainWindowPerTab)
           "renameActor -name \"Hello Face\";", "Opened the Edit menu", "undo renameActor -name \"Hello Face\";",
           "Opened the Animation menu", "Answered the dialog Change Analysis Actor",
           "anim -changeanalysisactor -newanalysisactor \"", "\" -group \"hello-speech\" -name \"Hello\";",
-          "Opened the File menu", "saveActor -file \"Hello.movara\";", "The walk is done", "quit;"})
+          "Opened the File menu", "saveActor -file \"", "/build/Hello.movara\";", "The walk is done", "quit;"})
     {
         const size_t found = log.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << "\n" << log.substr(at);

@@ -24,6 +24,7 @@
 #include "console/MvVM.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvRandomGenerator.h"
 #include "runtime/core/testing/MvCaptureListener.h"
 #include "runtime/sdk/MvSDK.h"
 #include "session/MvSessionProxy.h"
@@ -290,6 +291,9 @@ TEST_F(EventWidgetPaint, OnlyTheUpdateRegionIsPaintedAndItMatchesTheWholePicture
 
 TEST_F(EventWidgetPaint, TakeViewAfterANewTake)
 {
+    // The take is drawn at random: from a known seed, whatever the tests
+    // before it drew.
+    MvRandomReset(1);
     ASSERT_EQ(MvVM::ExecuteCommand(MvString("event -group \"Speech\" -anim \"Greeting\" -newtake")),
               MvCommandResult::Success);
     // Through the view-switch button, which also relabels itself.
