@@ -81,8 +81,10 @@ int MvChoice::FindString(const wxString& text, bool) const { return m_state.Find
 
 bool MvChoice::Enable(bool enable)
 {
+    // The update-UI pass enables the choices again and again: repaint only a change.
     const bool changed = wxControl::Enable(enable);
-    Refresh(false);
+    if (changed)
+        Refresh(false);
     return changed;
 }
 

@@ -107,7 +107,11 @@ void MvIconChoice::SetSelection(int index)
 
 bool MvIconChoice::Enable(bool enable)
 {
+    // The update-UI pass enables the choices again and again: only a change
+    // takes its look and repaints.
     const bool changed = wxControl::Enable(enable);
+    if (!changed)
+        return false;
     if (enable)
         ApplyLook(MvIconChoiceLook::Normal, 100);
     else

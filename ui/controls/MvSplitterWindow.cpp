@@ -1,5 +1,7 @@
 #include "ui/controls/MvSplitterWindow.h"
 
+#include <wx/dcclient.h>
+
 #include "runtime/core/MvArray.h"
 #include "ui/controls/MvTearoffWindow.h"
 
@@ -21,6 +23,28 @@ MvSplitterWindow::MvSplitterWindow(wxWindow* parent, wxWindowID id, bool tearOff
     : wxSplitterWindow(parent, id, position, size, style, name), m_tearOffSecondPane(tearOffSecondPane)
 {
     AddManagedSplitterWindow(this);
+    // The toolkit hands a parent the damage of its children's windows too (a
+    // time change's columns in an editor): the sash and borders are drawn
+    // only when the damage reaches past the panes.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        if (IsPanesDamageOnly(GetUpdateRegion()))
+            wxPaintDC dc(this);
+        else
+            event.Skip();
+    });
+}
+
+bool MvSplitterWindow::IsPanesDamageOnly(const wxRegion& damage) const
+{
+    for (wxRegionIterator part(damage); part; ++part)
+    {
+        bool inPane = false;
+        for (const wxWindow* pane : {GetWindow1(), GetWindow2()})
+            inPane = inPane || (pane && pane->IsShown() && pane->GetRect().Contains(part.GetRect()));
+        if (!inPane)
+            return false;
+    }
+    return true;
 }
 
 MvSplitterWindow::~MvSplitterWindow()

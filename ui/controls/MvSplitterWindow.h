@@ -41,6 +41,9 @@ public:
 
     // Splits again with the window put back on its own side.
     void DockBack(wxWindow* window);
+    // Whether all of the damage lies inside the shown panes: nothing of the
+    // splitter's own (sash, borders) to draw.
+    bool IsPanesDamageOnly(const wxRegion& damage) const;
 
 protected:
     void OnUnsplit(wxWindow* removed) override;

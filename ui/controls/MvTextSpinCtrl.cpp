@@ -120,6 +120,10 @@ void MvTextSpinCtrl::SetTimeNoSnap(float value)
 
 bool MvTextSpinCtrl::Enable(bool enable)
 {
+    // The update-UI pass enables the fields again and again: only a change
+    // fades and repaints.
+    if (enable == IsThisEnabled())
+        return false;
     Apply(m_state.OnEnable(enable));
     return wxWindow::Enable(enable);
 }

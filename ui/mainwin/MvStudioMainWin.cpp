@@ -571,14 +571,23 @@ void MvStudioMainWin::PaintTo(wxDC& dc)
     MvDrawToolbarStrip(dc, m_toolStripRect);
 }
 
+bool MvStudioMainWin::IsClientDamageOnly(const wxRegion& damage) const
+{
+    return m_clientWindow && m_clientWindow->IsShown() && m_clientWindow->GetRect().Contains(damage.GetBox());
+}
+
 void MvStudioMainWin::OnPaint(wxPaintEvent& event)
 {
     // GTK 3 buffers the draw itself: a buffer of the whole frame would be
     // cleared and copied for each small damage (a status line's new text).
     wxAutoBufferedPaintDC dc(this);
-    // Only paint: an Update of a child here is a draw inside this draw,
-    // which GTK 3 refuses and then faults in.
-    PaintTo(dc);
+    // The toolkit hands the frame its children's damage too (a time
+    // change's columns in an editor): the frame's own strip and background
+    // are drawn only when the damage reaches past the client window.
+    if (!IsClientDamageOnly(GetUpdateRegion()))
+        // Only paint: an Update of a child here is a draw inside this draw,
+        // which GTK 3 refuses and then faults in.
+        PaintTo(dc);
     event.Skip();
 }
 

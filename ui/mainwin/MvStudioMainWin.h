@@ -90,6 +90,9 @@ public:
     wxAuiManager& GetDockManager() { return m_dockManager; }
     const wxRect& GetToolStripRect() const { return m_toolStripRect; }
     wxWindow* GetClientWindow() const { return m_clientWindow; }
+    // Whether all of the damage lies inside the client window: nothing of
+    // the frame's own (its tool strip, its background) to draw.
+    bool IsClientDamageOnly(const wxRegion& damage) const;
     wxWindow* GetQuickLaunchBar() const { return m_quickLaunchBar; }
     MvThemedButtonWindow* FindToolButton(int id) const;
     bool IsClosing() const { return m_closing; }

@@ -121,6 +121,34 @@ TEST_F(Tearoffs, SplittersAndTearoffsAreListedWhileTheyLive)
     MvMenu::SetMainWindow(nullptr, nullptr);
 }
 
+// The toolkit gives the splitter the damage of its panes too (an editor's
+// time columns, at every time change): its sash and borders are drawn only
+// for damage that reaches past the panes.
+TEST_F(Tearoffs, ASplitterDrawsItselfOnlyForDamagePastItsPanes)
+{
+    const wxRect a = left->GetRect();
+    const wxRect b = right->GetRect();
+    const struct
+    {
+        const char* name;
+        std::vector<wxRect> damage;
+        bool panesOnly;
+    } cases[] = {
+        {"columns in the left pane", {wxRect(a.x + 10, a.y, 2, a.height)}, true},
+        {"columns in both panes", {wxRect(a.x + 10, a.y, 2, 50), wxRect(b.x + 5, b.y + 5, 3, 40)}, true},
+        {"across the sash", {wxRect(a.GetRight() - 2, a.y, b.x - a.GetRight() + 4, 20)}, false},
+        {"the sash alone", {wxRect(a.GetRight() + 1, a.y, std::max(1, b.x - a.GetRight() - 1), 20)}, false},
+        {"a pane and the sash", {wxRect(a.x, a.y, 5, 5), wxRect(a.GetRight() + 1, 0, 1, 1)}, false},
+    };
+    for (const auto& c : cases)
+    {
+        wxRegion damage;
+        for (const wxRect& part : c.damage)
+            damage.Union(part);
+        EXPECT_EQ(splitter->IsPanesDamageOnly(damage), c.panesOnly) << c.name;
+    }
+}
+
 TEST_F(Tearoffs, ASashDoubleClickTearsThePaneOffAndClosingDocksItBackAtTheOldSash)
 {
     wxMouseEvent click(wxEVT_LEFT_DCLICK);

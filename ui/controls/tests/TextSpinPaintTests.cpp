@@ -8,6 +8,7 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
+#include "ui/controls/MvChoice.h"
 #include "ui/controls/MvDrawingHelpers.h"
 #include "ui/controls/MvTextControlThatForwardsMouseWheelToParent.h"
 #include "ui/controls/MvTextSpinCtrl.h"
@@ -46,6 +47,39 @@ TEST_F(TextSpinPaint, AnArrowClickPostsTextEnterAfterTheHandler)
     EXPECT_EQ(received, 1);
     EXPECT_EQ(field.GetValue(), 4.0f);
     EXPECT_FALSE(field.HasCapture());
+}
+
+// The update-UI pass enables the studio's fields and choices after every
+// command and time change: an enable that changes nothing repaints nothing,
+// a real change still does.
+TEST_F(TextSpinPaint, OnlyAnEnableThatChangesTheStateRepaints)
+{
+    MvTextSpinCtrl field(panel, 607, 3.0f, 0.0f, 10.0f, 3, wxPoint(0, 0), wxSize(80, 18));
+    const wxString units[] = {"Seconds", "Frames"};
+    MvChoice choice(panel, 608, wxPoint(0, 40), wxSize(85, 20), 2, units);
+    wxWindow* const controls[] = {&field, &choice};
+    int paints[2] = {0, 0};
+    for (int k = 0; k < 2; ++k)
+        controls[k]->Bind(wxEVT_PAINT, [&paints, k](wxPaintEvent& event) {
+            ++paints[k];
+            event.Skip();
+        });
+    for (int round = 0; round < 200 && (paints[0] == 0 || paints[1] == 0); ++round)
+        MvSettleEvents(1);
+    ASSERT_TRUE(paints[0] > 0 && paints[1] > 0) << "never shown";
+    const struct
+    {
+        bool enable;
+        bool repaints;
+    } steps[] = {{true, false}, {true, false}, {false, true}, {false, false}, {true, true}};
+    for (int k = 0; k < 2; ++k)
+        for (const auto& step : steps)
+        {
+            paints[k] = 0;
+            controls[k]->Enable(step.enable);
+            MvSettleEvents(5);
+            EXPECT_EQ(paints[k] > 0, step.repaints) << controls[k]->GetId() << (step.enable ? " enabled" : " disabled");
+        }
 }
 
 TEST_F(TextSpinPaint, TheWheelAndDoubleClicksOfATextViewGoToItsParent)

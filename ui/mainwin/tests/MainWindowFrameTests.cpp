@@ -207,6 +207,34 @@ TEST_F(MainWindowFrame, ClientAreaRowsMenusAndToolButtons)
     EXPECT_EQ(window.GetTitle().ToStdString(), "[No Actor Loaded] - " + MvGetProductName());
 }
 
+// The toolkit gives the frame the damage of its children too (an editor's
+// time columns at every time change): the frame draws its tool strip and
+// background only for damage that reaches past its client window.
+TEST_F(MainWindowFrame, TheFrameDrawsItselfOnlyForDamagePastItsClientWindow)
+{
+    const wxRect client = frame->GetClientWindow()->GetRect();
+    const struct
+    {
+        const char* name;
+        std::vector<wxRect> damage;
+        bool clientOnly;
+    } cases[] = {
+        {"an editor's column", {wxRect(client.x + 300, client.y + 40, 2, 300)}, true},
+        {"two columns far apart",
+         {wxRect(client.x + 10, client.y + 5, 2, 50), wxRect(client.GetRight() - 3, client.GetBottom() - 40, 2, 40)},
+         true},
+        {"the tool strip", {frame->GetToolStripRect()}, false},
+        {"a column reaching the tool strip", {wxRect(client.x + 300, client.y - 2, 2, 50)}, false},
+    };
+    for (const auto& c : cases)
+    {
+        wxRegion damage;
+        for (const wxRect& part : c.damage)
+            damage.Union(part);
+        EXPECT_EQ(frame->IsClientDamageOnly(damage), c.clientOnly) << c.name;
+    }
+}
+
 TEST_F(MainWindowFrame, TheBannerNamesTheToolkitTheSystemAndTheMode)
 {
     const std::string text = ReadLog(logPath);

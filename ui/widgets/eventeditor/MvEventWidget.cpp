@@ -506,6 +506,9 @@ void MvEventWidget::PaintTo(wxDC& dc, const wxRegion* update)
     if (update)
         for (wxRegionIterator part(*update); part; ++part)
             input.update.push_back(part.GetRect());
+    // Each part walks the rows: a region of many small parts goes as one.
+    if (input.update.size() > 8)
+        input.update.assign(1, update->GetBox());
     input.core = m_core.get();
     input.client = wxRect(GetClientSize());
     input.focused = m_focused;
