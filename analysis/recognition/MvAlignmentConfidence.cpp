@@ -33,23 +33,35 @@ int32_t MvAlignmentConfidence(const MvArray<MvSpeechEngineWord>& words, const Mv
         return 0;
     const int32_t window = std::min(frames, kMvConfidenceWindowFrames);
     const int32_t step = std::max(1, kMvConfidenceWindowFrames / 10);
-    double lowest = -1.0;
+    struct Window
+    {
+        int32_t start;
+        double mean;
+    };
+    std::vector<Window> windows;
     for (int32_t start = 0;; start += step)
     {
         const int32_t end = std::min(frames, start + window);
         const size_t a = static_cast<size_t>(end - window), b = static_cast<size_t>(end);
         const int64_t n = counted[b] - counted[a];
         if (n * 3 >= window)
-        {
-            const double mean = static_cast<double>(sum[b] - sum[a]) / static_cast<double>(n);
-            lowest = lowest < 0.0 ? mean : std::min(lowest, mean);
-        }
+            windows.push_back({end - window, static_cast<double>(sum[b] - sum[a]) / static_cast<double>(n)});
         if (end == frames)
             break;
     }
-    if (lowest < 0.0)
-        lowest = static_cast<double>(sum.back()) / static_cast<double>(counted.back());
-    return static_cast<int32_t>(std::lround(lowest));
+    // The weakest stretch alone does not decide: a right transcript has one
+    // now and then (a few words the model fits badly). The weakest window
+    // clear of it does; a wrong transcript is weak in more than one place.
+    const auto weakest = std::min_element(windows.begin(), windows.end(),
+                                          [](const Window& x, const Window& y) { return x.mean < y.mean; });
+    double fit = -1.0;
+    for (const Window& w : windows)
+        if (w.start + window <= weakest->start || w.start >= weakest->start + window)
+            fit = fit < 0.0 ? w.mean : std::min(fit, w.mean);
+    // Too short for two stretches: the mean of the whole.
+    if (fit < 0.0)
+        fit = static_cast<double>(sum.back()) / static_cast<double>(counted.back());
+    return static_cast<int32_t>(std::lround(fit));
 }
 
 MV_NAMESPACE_END
