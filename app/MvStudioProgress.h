@@ -23,6 +23,8 @@ public:
     virtual void Update(float fraction) = 0;
     // Driven to the end first.
     virtual void Close() = 0;
+    // Without its end: the task stopped short.
+    virtual void CloseUnfinished() { Close(); }
     virtual void CreateTask(const std::string& title, int levels) = 0;
     virtual void DestroyTask() = 0;
     // Before each console message: the transient line makes room.

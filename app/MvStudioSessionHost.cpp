@@ -75,6 +75,13 @@ void MvStudioSessionHost::CloseProgress()
         m_progress->Close();
 }
 
+void MvStudioSessionHost::CloseUnfinishedProgress()
+{
+    m_progressTenth = -1;
+    if (m_progress)
+        m_progress->CloseUnfinished();
+}
+
 void MvStudioSessionHost::CreateTaskProgress(const MvString& title, int32_t levels)
 {
     if (m_progress)

@@ -23,6 +23,7 @@ public:
     void SetProgressMessage(const MvString& text) override;
     void SetProgress(float fraction) override;
     void CloseProgress() override;
+    void CloseUnfinishedProgress() override;
     void CreateTaskProgress(const MvString& title, int32_t levels) override;
     void DestroyTaskProgress() override;
     void SetProgressDisplays(MvStudioProgress* progress) { m_progress = progress; }

@@ -109,6 +109,9 @@ public:
     virtual void SetProgress(float) {}
     virtual bool ProcessEvents() { return false; }
     virtual void CloseProgress() {}
+    // Closes the display of a batch that stopped before its end: it is not
+    // shown as complete.
+    virtual void CloseUnfinishedProgress() { CloseProgress(); }
     // The "preloadtext" Python signal (transcript path, language): a
     // listener may answer a replacement path.
     enum PreloadTextAnswer : int32_t

@@ -127,11 +127,19 @@ private:
     MvAnim* m_setAside = nullptr;
 };
 
-// Closes the batch's progress dialog on every exit.
+// Closes the batch's progress dialog on every exit; a batch stopped by a
+// failure is not shown as complete after its summary.
 struct BatchProgress
 {
     MvSessionHost& host;
-    ~BatchProgress() { host.CloseProgress(); }
+    bool stopped = false;
+    ~BatchProgress()
+    {
+        if (stopped)
+            host.CloseUnfinishedProgress();
+        else
+            host.CloseProgress();
+    }
 };
 
 // Drops the batch's unused early analyses on every exit.
@@ -440,7 +448,7 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
     Print(CL_Info, MvString("Working..."));
     const MvString base = MvBatchBaseFolder(folder);
 
-    const BatchProgress progress{*m_host};
+    BatchProgress progress{*m_host};
     const bool gui = m_host->HasMainWindow();
     m_host->OpenProgress(MvString("Batch processing..."));
     if (!gui)
@@ -504,6 +512,7 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
                 Print(CL_Error, MvString("Could not analyze file ") + files[i] +
                                     "! Check the Studio log file on disk for detailed error information.");
                 PrintFailureReason(outcome);
+                progress.stopped = true;
                 summary.seconds = elapsed();
                 Print(CL_Info, summary.GetLine());
                 return summary;

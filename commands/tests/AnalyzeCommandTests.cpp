@@ -180,6 +180,38 @@ TEST_F(AnalyzeCommandTest, NoTextWithSkipIfMissingTextCreatesNothing)
     EXPECT_TRUE(fake.analysed.empty());
 }
 
+// How each batch's progress display was closed.
+class ProgressHost : public MvSessionHost
+{
+public:
+    void CloseProgress() override { closes.push_back("complete"); }
+    void CloseUnfinishedProgress() override { closes.push_back("unfinished"); }
+    std::vector<std::string> closes;
+};
+
+// A batch that stopped at a failure is not shown as complete after its
+// summary; one carried on by -ignoreerrors is.
+TEST_F(AnalyzeCommandTest, ABatchStoppedByAFailureClosesItsProgressUnfinished)
+{
+    ProgressHost host;
+    delete session;
+    session = new MvStudioSession(&host);
+    session->SetPromptToSave(false);
+    session->SetForwarder(&fake);
+    MvSessionProxy::SetSession(session);
+    ASSERT_EQ(Run("newactor -name \"Tester\""), MvCommandResult::Success);
+    Write("Stop/a.wav", ToneWav(300));
+    Write("Stop/b.wav", "");
+    const std::string folder = temp.File("Stop");
+    EXPECT_EQ(Run("analyze -directory \"" + folder + "\""), MvCommandResult::Failure);
+    EXPECT_EQ(host.closes, (std::vector<std::string>{"unfinished"}));
+    EXPECT_EQ(Run("analyze -directory \"" + folder + "\" -ignoreerrors"), MvCommandResult::Success);
+    EXPECT_EQ(host.closes, (std::vector<std::string>{"unfinished", "complete"}));
+    delete session;
+    session = new MvStudioSession;
+    MvSessionProxy::SetSession(session);
+}
+
 TEST_F(AnalyzeCommandTest, BadFilesAreEachReportedAndIgnoreErrorsCarriesTheBatchOn)
 {
     Write("Bad/good.wav", ToneWav(300));

@@ -292,6 +292,25 @@ TEST_F(GraphCommandTest, NodeAddsCompileOnceWhenTheCompiledGraphIsNextRead)
     MvCompiledFaceGraph::SetCompileHooks([](MvCompiledFaceGraph*, MvFaceGraph*) {}, nullptr, nullptr, nullptr);
 }
 
+// The face shown stays as it was evaluated when the compile that the adds
+// put off runs (a view reads the compiled graph): an animation's value at
+// the current time, not the graph's rest.
+TEST_F(GraphCommandTest, TheFaceKeepsItsValuesWhenThePutOffCompileRuns)
+{
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnimGroup(MvName("Default")));
+    ASSERT_TRUE(MvSessionProxy::SetSelectedAnim(MvName("talk")));
+    ASSERT_TRUE(MvSessionProxy::SetCurrentTime(0.5f, true));
+    float before = 0.0f;
+    ASSERT_TRUE(MvSessionProxy::GetFaceGraphNodeValue(MvName("A"), before));
+    ASSERT_NEAR(before, 0.5f, 0.01f);
+    AddCombiner("Added");
+    ASSERT_TRUE(session->GetActor()->IsFaceGraphCompileDue());
+    EXPECT_GE(session->GetActor()->GetCompiledFaceGraph().FindNodeIndex("Added"), 0);
+    float after = 0.0f;
+    ASSERT_TRUE(MvSessionProxy::GetFaceGraphNodeValue(MvName("A"), after));
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(GraphCommandTest, AnAddPastTheCompiledGraphsBoundIsRefused)
 {
     // The largest graph within the bound.

@@ -391,8 +391,14 @@ void MvActor::EnsureFaceGraphCompiled() const
 {
     // The compiled graph is the face graph's cache; bringing it up to date
     // changes nothing a reader of a const actor can tell apart.
-    if (m_faceGraphCompileDue)
-        const_cast<MvActor*>(this)->CompileFaceGraph();
+    if (!m_faceGraphCompileDue)
+        return;
+    MvActor& actor = const_cast<MvActor&>(*this);
+    actor.CompileFaceGraph();
+    // Attaching reset the instances to the graph's rest: the face shows what
+    // it showed before the change again.
+    for (MvActorInstance* instance : actor.m_instances)
+        instance->EvaluateAgain();
 }
 
 void MvActor::DecompileFaceGraph()

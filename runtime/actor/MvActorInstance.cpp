@@ -42,7 +42,10 @@ void MvActorInstance::SetActor(MvActor* actor, uint32_t extraChannels, uint32_t 
     if (!actor)
         return;
     if (actor != previous)
+    {
         actor->AddInstance(this);
+        m_evaluated = false;
+    }
     ResetBones();
     ResetRegisters(extraChannels);
     m_eventManager.Init(*this, clientEventSlots, eventPoolLength);
@@ -117,8 +120,16 @@ void MvActorInstance::Tick(float time)
         bone.weight = 0.0f;
 }
 
+void MvActorInstance::EvaluateAgain()
+{
+    if (m_evaluated && m_actor)
+        EvaluateAt(m_evaluatedAt);
+}
+
 void MvActorInstance::EvaluateAt(float time)
 {
+    m_evaluated = true;
+    m_evaluatedAt = time;
     const MvCompiledFaceGraph& graph = m_actor->GetLastCompiledFaceGraph();
     ShowBasePose();
     m_registers.ResetChannel(0);

@@ -45,6 +45,9 @@ public:
 
     void Tick(float time);
     void EvaluateAt(float time);
+    // Evaluates again at the time last evaluated at, if any: after the
+    // actor compiled a face graph change it had put off.
+    void EvaluateAgain();
     bool IsActive(const MvCompiledFaceGraph& graph, float time);
 
     void SetRegister(uint32_t node, float value, float time, float duration, uint32_t channel);
@@ -79,6 +82,8 @@ private:
     void ShowBasePose();
 
     MvActor* m_actor = nullptr;  // not owned
+    bool m_evaluated = false;
+    float m_evaluatedAt = 0.0f;
     bool m_atRest = false;
     bool m_openForEditing = false;
     MvInstanceRegisters m_registers;

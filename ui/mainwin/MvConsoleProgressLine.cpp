@@ -94,6 +94,12 @@ void MvConsoleProgressLine::ClearForMessage()
     state.forceRedraw = true;
 }
 
+void MvConsoleProgressLine::Abandon()
+{
+    EraseBack(State().lineLength);
+    Reset();
+}
+
 void MvConsoleProgressLine::Draw(const std::string& title, const MvProgressFractions& fractions, bool& completed)
 {
     if (completed)

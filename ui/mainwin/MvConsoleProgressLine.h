@@ -34,6 +34,8 @@ public:
     // Before a console message: blanks over the line, then erased; the
     // next update redraws.
     static void ClearForMessage();
+    // Erases the line of a task that stopped short, ready for the next.
+    static void Abandon();
     static void ForceRedraw() { State().forceRedraw = true; }
     static unsigned GetLineLength() { return State().lineLength; }
     // The text of a redraw: spinner, percentages, title and names.

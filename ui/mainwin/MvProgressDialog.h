@@ -44,6 +44,8 @@ public:
     // display made afterwards writes console lines.
     static void SetConsoleMode(bool on) { ConsoleMode() = on; }
     static bool IsConsoleMode() { return ConsoleMode(); }
+    // Drawn as the console's progress line, not as a window.
+    bool IsConsole() const { return m_console; }
 
     MvProgressWindow* GetWindow() const { return m_window.get(); }
     const MvProgressFractions& GetFractions() const { return m_fractions; }

@@ -8,6 +8,7 @@
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
 #include "runtime/core/MvUtf8.h"
+#include "ui/mainwin/MvConsoleProgressLine.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -54,6 +55,12 @@ void MvUpdateProgressDialog(float fraction)
 }
 
 void MvDestroyProgressDialog() { End(GlobalDialog()); }
+void MvDestroyUnfinishedProgressDialog()
+{
+    if (GlobalDialog() && GlobalDialog()->IsConsole())
+        MvConsoleProgressLine::Abandon();
+    GlobalDialog().reset();
+}
 MvProgressDialog* MvGetProgressDialog() { return GlobalDialog().get(); }
 
 void MvCreateTaskProgressDialog(const std::string& title, wxWindow* parent, int levels)

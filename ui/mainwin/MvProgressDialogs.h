@@ -17,6 +17,8 @@ class MvConsoleVariable;
 void MvCreateProgressDialog(const std::string& title, wxWindow* parent, bool withCancel = false);
 void MvUpdateProgressDialog(float fraction);
 void MvDestroyProgressDialog();
+// Without driving it to 100 %: a console run shows no completion line.
+void MvDestroyUnfinishedProgressDialog();
 MvProgressDialog* MvGetProgressDialog();
 
 void MvCreateTaskProgressDialog(const std::string& title, wxWindow* parent, int levels);

@@ -19,6 +19,7 @@ bool MvStudioProgressDisplays::Cancelled() const
 }
 void MvStudioProgressDisplays::Update(float fraction) { MvUpdateProgressDialog(fraction); }
 void MvStudioProgressDisplays::Close() { MvDestroyProgressDialog(); }
+void MvStudioProgressDisplays::CloseUnfinished() { MvDestroyUnfinishedProgressDialog(); }
 void MvStudioProgressDisplays::CreateTask(const std::string& title, int levels)
 {
     MvCreateTaskProgressDialog(title, m_parent, levels);

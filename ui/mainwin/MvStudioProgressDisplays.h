@@ -21,6 +21,7 @@ public:
     bool Cancelled() const override;
     void Update(float fraction) override;
     void Close() override;
+    void CloseUnfinished() override;
     void CreateTask(const std::string& title, int levels) override;
     void DestroyTask() override;
     void ClearConsoleLine() override;

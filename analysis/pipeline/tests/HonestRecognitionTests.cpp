@@ -222,6 +222,13 @@ TEST_F(HonestRecognitionTest, TheConfidenceTellsRightTranscriptsFromWrongOnesAtA
     ASSERT_GT(joined.size(), 16000u * 25);
     const size_t half = static_cast<size_t>(std::count(all.begin(), all.end(), ' ') + 1) / 2;
     const auto shortClip = MvTesting::MvSynthesizeSpeech(sentences[0]);
+    // One weak stretch in a right transcript: a clip that alone scores just
+    // at the threshold (a voice the model fits less well), after the rest.
+    const auto weak = MvTesting::MvSynthesizeSpeech(sentences[7], 0.3, 0.3, "en-029");
+    ASSERT_FALSE(weak.samples.empty());
+    std::vector<int16_t> joinedWeak = joined;
+    joinedWeak.insert(joinedWeak.end(), weak.samples.begin(), weak.samples.end());
+    const std::string allWeak = all + " " + sentences[7];
     struct Case
     {
         const char* what;
@@ -237,6 +244,8 @@ TEST_F(HonestRecognitionTest, TheConfidenceTellsRightTranscriptsFromWrongOnesAtA
         {"joined, rotated", joined, Rotated(all, 5), false},
         {"joined, rotated by half", joined, Rotated(all, half), false},
         {"joined, its first half only", joined, all.substr(0, all.find(sentences[4]) - 1), false},
+        {"joined with a weak clip, right", joinedWeak, allWeak, true},
+        {"joined with a weak clip, rotated", joinedWeak, Rotated(allWeak, 5), false},
     };
     constexpr int32_t kMargin = 5;
     for (const Case& c : cases)

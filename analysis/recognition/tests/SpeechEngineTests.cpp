@@ -327,9 +327,11 @@ TEST(ClosurePauses, AShortSilenceJoinsTheClosurePhoneBesideIt)
     }
 }
 
-// The fit of an alignment is that of its weakest few seconds: speech laid
-// under a pause counts nothing, quiet outside the words is not counted.
-TEST(AlignmentConfidence, TheWeakestStretchIsTheFit)
+// The fit of an alignment is that of its weakest few seconds clear of the
+// weakest: weak phones in one stretch alone do not decide, in two they do;
+// speech laid under a pause counts nothing and decides wherever it is;
+// quiet outside the words is not counted.
+TEST(AlignmentConfidence, TheWeakestStretchClearOfTheWeakestIsTheFit)
 {
     const MvAnalysisFonixSymbolPair a{{0x0251, 0}};
     struct Case
@@ -341,13 +343,17 @@ TEST(AlignmentConfidence, TheWeakestStretchIsTheFit)
         int32_t low, high;                                 // the confidence lies in [low, high]
     };
     const Case cases[] = {
-        {"phones over all the sound: the weaker part", 1000, {{100, 900}}, {{100, 499, 90}, {500, 899, 80}}, 80, 80},
+        {"phones over all the sound: the weaker part", 2000, {{100, 1900}}, {{100, 999, 90}, {1000, 1899, 80}},
+         80, 80},
         {"quiet between the words is not counted", 1000, {{100, 300}, {700, 900}},
          {{100, 299, 90}, {700, 899, 90}}, 90, 90},
-        {"sound under no phone counts nothing", 3000, {{100, 2900}},
+        {"sound under no phone counts nothing, even in one place", 3000, {{100, 2900}},
          {{100, 1399, 90}, {1500, 2899, 90}}, 55, 65},
-        {"crushed words in one place", 3000, {{100, 2900}},
-         {{100, 1399, 90}, {1400, 1499, 10}, {1500, 2899, 90}}, 60, 70},
+        {"weak phones in one place", 3000, {{100, 2900}}, {{100, 1399, 90}, {1400, 1499, 10}, {1500, 2899, 90}},
+         85, 90},
+        {"weak phones in two places", 3000, {{100, 2900}},
+         {{100, 899, 90}, {900, 999, 10}, {1000, 1999, 90}, {2000, 2099, 10}, {2100, 2899, 90}}, 60, 70},
+        {"too short for two stretches: the mean", 500, {{10, 490}}, {{10, 249, 90}, {250, 489, 60}}, 74, 76},
         {"a clip shorter than the stretch", 150, {{10, 140}}, {{10, 69, 80}, {70, 139, 60}}, 69, 71},
         {"nothing counted", 500, {}, {}, 0, 0},
     };

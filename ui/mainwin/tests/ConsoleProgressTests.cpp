@@ -99,6 +99,19 @@ TEST_F(ConsoleProgress, CompletionPrintsOnceAndLaterUpdatesNothing)
     EXPECT_EQ(Output([&] { dialog.Update(0.5f); }), "");
 }
 
+// A task that stopped short (a batch at a failure) erases its line and
+// prints no completion; the next display starts afresh.
+TEST_F(ConsoleProgress, AnUnfinishedDisplayClosesWithoutTheCompletionLine)
+{
+    MvCreateProgressDialog("Batch processing...", nullptr, true);
+    MvUpdateProgressDialog(0.25f);
+    const unsigned length = static_cast<unsigned>(std::string("/ 25.0% Batch processing...").size());
+    EXPECT_EQ(Output([] { MvDestroyUnfinishedProgressDialog(); }), Erase(length));
+    EXPECT_EQ(MvGetProgressDialog(), nullptr);
+    MvCreateProgressDialog("Next", nullptr, false);
+    EXPECT_EQ(Output([] { MvUpdateProgressDialog(0.5f); }), Backspaces(0) + Frame("/ 50.0% Next"));
+}
+
 TEST_F(ConsoleProgress, FractionsAreClampedAndNaNCountsAsZero)
 {
     MvProgressDialog dialog("Clamp", nullptr, false, 1);
