@@ -21,6 +21,7 @@
 #include "app/MvWindowedStudio.h"
 #include "session/MvStudioSession.h"
 #include "ui/controls/MvAuiManager.h"
+#include "ui/controls/MvToplevelKeyboard.h"
 #include "ui/mainwin/MvMainWindowDialogs.h"
 #include "ui/mainwin/MvIdleSignalThrottle.h"
 #include "ui/mainwin/MvMainWindowCommands.h"
@@ -196,6 +197,9 @@ private:
     MvIdleSignalThrottle m_idleThrottle;
     bool m_shown = false;
     bool m_picturesDone = false;
+    // The shown page's view holds the keyboard whenever the window becomes
+    // active and whenever a key finds it with no window.
+    std::unique_ptr<MvToplevelKeyboard> m_keyboard;
     // What the title was last made from.
     struct TitleShown
     {
