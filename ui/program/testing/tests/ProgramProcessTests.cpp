@@ -23,7 +23,9 @@ TEST(ProgramProcess, AProgramPastItsLimitIsStoppedWithItsStacksPrinted)
               std::string::npos)
         << printed;
     if (std::system("command -v gdb >/dev/null 2>&1") == 0)
+    {
         EXPECT_NE(printed.find("#0 "), std::string::npos) << printed;
+    }
     EXPECT_EQ(::kill(sleeper, 0), -1) << "the program was reaped";
 }
 
