@@ -25,12 +25,10 @@ MvToplevelKeyboard::MvToplevelKeyboard(wxTopLevelWindow* top, std::function<wxWi
 {
     if (GtkWidget* widget = m_top->GetHandle())
         m_keyHandler = g_signal_connect(widget, "event", G_CALLBACK(OnToplevelEvent), this);
-    m_top->Bind(wxEVT_ACTIVATE, &MvToplevelKeyboard::OnActivate, this);
 }
 
 MvToplevelKeyboard::~MvToplevelKeyboard()
 {
-    m_top->Unbind(wxEVT_ACTIVATE, &MvToplevelKeyboard::OnActivate, this);
     GtkWidget* widget = m_top->GetHandle();
     if (m_keyHandler != 0 && widget && GTK_IS_WIDGET(widget))
         g_signal_handler_disconnect(widget, m_keyHandler);
@@ -51,13 +49,6 @@ bool MvToplevelKeyboard::Restore()
         return false;
     holder->SetFocus();
     return !IsWithNoWindow(m_top);
-}
-
-void MvToplevelKeyboard::OnActivate(wxActivateEvent& event)
-{
-    event.Skip();
-    if (event.GetActive())
-        Restore();
 }
 
 MV_NAMESPACE_END

@@ -6,9 +6,10 @@
 // become active with none: keys then reach only the top-level window
 // itself, where no accelerator or key handler of the studio sees them, and
 // nothing answered until a click. The keeper gives the keyboard to the
-// holder it asks for whenever the window becomes active and whenever a key
-// arrives while the keyboard is with no window; that key then goes to the
-// holder as it would have gone to any window that held the keyboard.
+// holder it asks for whenever a key arrives while the keyboard is with no
+// window; that key then goes to the holder as it would have gone to any
+// window that held the keyboard. (Not at activation: a window given the
+// keyboard so left a submenu opened without a window manager unpainted.)
 
 #include <functional>
 
@@ -37,8 +38,6 @@ public:
     static bool IsWithNoWindow(wxTopLevelWindow* top);
 
 private:
-    void OnActivate(wxActivateEvent& event);
-
     wxTopLevelWindow* m_top;
     std::function<wxWindow*()> m_holder;
     unsigned long m_keyHandler = 0;

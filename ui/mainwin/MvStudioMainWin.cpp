@@ -1110,9 +1110,6 @@ void MvStudioMainWin::OnIdle(wxIdleEvent& event)
     // shows changed.
     if (!IsTitleCurrent())
         UpdateTitle();
-    // The window may become active before the page is on the screen.
-    if (m_keyboard && IsActive())
-        m_keyboard->Restore();
     // Only from the application's own loop: the start-up actions may let
     // events through before it runs, the pictures need them done, and a
     // modal box's loop is idle too.

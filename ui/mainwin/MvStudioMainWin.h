@@ -197,8 +197,8 @@ private:
     MvIdleSignalThrottle m_idleThrottle;
     bool m_shown = false;
     bool m_picturesDone = false;
-    // The shown page's view holds the keyboard whenever the window becomes
-    // active and whenever a key finds it with no window.
+    // The shown page's view takes the keyboard whenever a key finds it
+    // with no window.
     std::unique_ptr<MvToplevelKeyboard> m_keyboard;
     // What the title was last made from.
     struct TitleShown

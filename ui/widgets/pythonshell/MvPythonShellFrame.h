@@ -4,8 +4,9 @@
 // variable py_enableoutputwindow is on (the start-up holds it off while
 // the shell's script runs, the main window's close turns it off). The view
 // is the registered shell for as long as the frame lives. Closing the
-// frame turns the variable off instead of destroying the view. The view
-// holds the frame's keyboard whenever the frame becomes active.
+// frame turns the variable off instead of destroying the view. The view's
+// line editor takes the frame's keyboard whenever a key finds it with no
+// window.
 
 #include <memory>
 
