@@ -31,6 +31,8 @@ packages=(
   # GUI toolkit (clipboard data objects, message boxes and prompts) and a
   # display for its tests
   libwxgtk3.2-dev xvfb xauth
+  # GTK's own focus calls (a top-level window's keyboard)
+  libgtk-3-dev
   # the free face the painting tests pin
   fonts-dejavu-core
   # answers dialogs in the windowed prompt tests

@@ -407,10 +407,16 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
     Bind(wxEVT_HELP, &MvStudioMainWin::OnHelp, this);
     Bind(wxEVT_CHAR_HOOK, &MvStudioMainWin::OnCharHook, this);
     BindCommands();
+    m_keyboard = std::make_unique<MvToplevelKeyboard>(this, [this]() -> wxWindow* {
+        const int page = m_notebook && !m_closing ? m_notebook->GetSelection() : -1;
+        return page >= 0 ? m_notebook->GetPage(page) : nullptr;
+    });
 }
 
 MvStudioMainWin::~MvStudioMainWin()
 {
+    // Its holder is a page that goes with the children.
+    m_keyboard.reset();
     RunShutdown();
     m_dockManager.UnInit();
     // The views leave the mediator and the session while both still exist.

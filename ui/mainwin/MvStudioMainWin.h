@@ -22,6 +22,7 @@
 #include "app/MvWindowedStudio.h"
 #include "session/MvStudioSession.h"
 #include "ui/controls/MvAuiManager.h"
+#include "ui/controls/MvToplevelKeyboard.h"
 #include "ui/mainwin/MvMainWindowDialogs.h"
 #include "ui/mainwin/MvIdleSignalThrottle.h"
 #include "ui/mainwin/MvMainWindowCommands.h"
@@ -204,6 +205,9 @@ private:
     // first show (one may ignore the place asked for before it).
     std::optional<wxPoint> m_placeOnceMapped;
     bool m_picturesDone = false;
+    // The shown page's view takes the keyboard whenever a key finds it
+    // with no window.
+    std::unique_ptr<MvToplevelKeyboard> m_keyboard;
     // What the title was last made from.
     struct TitleShown
     {

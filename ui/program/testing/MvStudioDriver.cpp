@@ -688,7 +688,17 @@ std::string MvStudioDriver::WindowTitle(const std::string& window) const
 
 std::string MvStudioDriver::FocusedWindow() const
 {
-    return FirstLine(Xdotool("getwindowfocus"));
+    // Without a window manager the focus may be the pointer's root, which
+    // xdotool reports on stderr only.
+    return MvFirstLine(MvXdotool("getwindowfocus"));
+}
+
+void MvStudioDriver::ActivateWindow(const std::string& window)
+{
+    if (m_manager == MvWindowManager::Openbox)
+        Xdotool("windowactivate --sync " + window);
+    else
+        Xdotool("windowfocus --sync " + window);
 }
 
 void MvStudioDriver::KeyInWindow(const std::string& window, const std::string& keys)

@@ -158,6 +158,10 @@ public:
     std::string FocusedWindow() const;
     // The main window's X id, once started.
     const std::string& MainWindow() const { return m_mainWindow; }
+    // Makes the window the active one as a user does without a click:
+    // under openbox through the window manager (as Alt+Tab does), without
+    // one by giving it the X input focus.
+    void ActivateWindow(const std::string& window);
     // Gives that window the X input focus, then the keys.
     void KeyInWindow(const std::string& window, const std::string& keys);
     // The keys alone, to whichever window holds the X input focus, as a

@@ -40,7 +40,7 @@ void MvStudioTask::TearDown()
     if (IsSkipped())
         return;
     const std::string errors = studio.Stderr();
-    EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("-CRITICAL", stderrCheckedFrom), std::string::npos) << errors;
     if (HasFailure())
         std::cout << studio.Failure() << std::endl;
 }

@@ -54,6 +54,10 @@ protected:
     MvStudioDriver studio;
     std::string actor;
     std::string last;
+    // Where the end's check of stderr for toolkit complaints begins (0: the
+    // whole run); a test whose subject comes after the start may begin it
+    // there, when the start's own lines are another test's subject.
+    size_t stderrCheckedFrom = 0;
 };
 
 }  // namespace MvTesting

@@ -8,6 +8,7 @@
 #include "console/MvConsoleVariable.h"
 #include "console/MvVM.h"
 #include "python/MvPythonShellOutput.h"
+#include "ui/widgets/pythonshell/MvPythonShellTextCtrl.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -53,6 +54,8 @@ MvPythonShellFrame::MvPythonShellFrame(wxWindow* mainWindow)
     sizer->Add(m_shell, 1, wxEXPAND);
     SetSizer(sizer);
     Layout();
+    // The line editor, not the panel around it, takes the typed text.
+    m_keyboard = std::make_unique<MvToplevelKeyboard>(this, [this]() -> wxWindow* { return m_shell->GetEditor(); });
     MvPython::SetShell(m_shell);
     Bind(wxEVT_CLOSE_WINDOW, &MvPythonShellFrame::OnClose, this);
     if (MvConsoleVariable* variable = OutputWindowSwitch())
@@ -62,6 +65,7 @@ MvPythonShellFrame::MvPythonShellFrame(wxWindow* mainWindow)
 
 MvPythonShellFrame::~MvPythonShellFrame()
 {
+    m_keyboard.reset();
     if (MvPython::GetShell() == m_shell)
         MvPython::SetShell(nullptr);
     if (MvConsoleVariable* variable = OutputWindowSwitch())

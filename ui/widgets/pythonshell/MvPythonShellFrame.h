@@ -4,10 +4,15 @@
 // variable py_enableoutputwindow is on (the start-up holds it off while
 // the shell's script runs, the main window's close turns it off). The view
 // is the registered shell for as long as the frame lives. Closing the
-// frame turns the variable off instead of destroying the view.
+// frame turns the variable off instead of destroying the view. The view's
+// line editor takes the frame's keyboard whenever a key finds it with no
+// window.
+
+#include <memory>
 
 #include <wx/frame.h>
 
+#include "ui/controls/MvToplevelKeyboard.h"
 #include "ui/widgets/pythonshell/MvPythonShell.h"
 
 MV_NAMESPACE_BEGIN
@@ -31,6 +36,7 @@ private:
     void OnClose(wxCloseEvent& event);
 
     MvPythonShell* m_shell = nullptr;
+    std::unique_ptr<MvToplevelKeyboard> m_keyboard;
 };
 
 // Beside the main window where the display has room for it (right, then
