@@ -3,7 +3,10 @@
 // update check, the show and the start-up actions, then the event loop.
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -33,12 +36,26 @@ constexpr int kSplashMilliseconds = 1500;
 constexpr int kSignalWatchMilliseconds = 100;
 
 // The launcher stays only to report failures: once the windows can open it
-// returns at once.
+// returns at once. The channel binds the standard output and error to the
+// launcher's pipe, whose reader is gone once it has returned: they go back
+// to what the studio was started with (the launcher's terminal or log), or
+// every later line (a toolkit warning, a script's print) was lost.
 void ReleaseLauncher()
 {
-    MvConsoleWin32CommandPrompt prompt;
-    if (prompt.Connect())
-        prompt.Disconnect(true);
+    const int output = ::dup(STDOUT_FILENO);
+    const int error = ::dup(STDERR_FILENO);
+    {
+        MvConsoleWin32CommandPrompt prompt;
+        if (prompt.Connect())
+            prompt.Disconnect(true);
+    }
+    for (const auto& [saved, stream] : {std::pair{output, STDOUT_FILENO}, std::pair{error, STDERR_FILENO}})
+    {
+        if (saved < 0)
+            continue;
+        ::dup2(saved, stream);
+        ::close(saved);
+    }
 }
 
 void ShowSplash()

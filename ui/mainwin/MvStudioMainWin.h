@@ -144,6 +144,7 @@ private:
 
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
+    void PlaceOnceFramed();
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
     void OnIdle(wxIdleEvent& event);

@@ -2,7 +2,7 @@
 // window opens wholly on the screen, centred at a first start and moved
 // back onto it from a stored placement partly below its edge; starting and
 // resizing it (the manager's resize, maximise, full screen) prints no
-// toolkit complaint.
+// toolkit complaint; File > Exit answered No ends it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ui/program/testing/MvProgramProcess.h"
 #include "ui/program/testing/MvStudioTask.h"
@@ -133,6 +134,43 @@ TEST_F(WindowManagerTask, ResizingTheMainWindowPrintsNoToolkitComplaint)
     }
     ExpectQuietStderr("after the resizes");
     EXPECT_EQ(studio.Quit(), 0);
+}
+
+// File > Exit with an unsaved change, answered No in the save prompt: the
+// studio ends, whatever the window manager does with the closing box.
+TEST_F(WindowManagerTask, ExitAnsweredNoEndsTheStudio)
+{
+    constexpr int kExitRow = 14;
+    StartStudio();
+    Command("animgroup -create -group \"Unsaved\"");
+    ChooseFromMenu("File", kExitRow);
+    std::string box;
+    for (int i = 0; i < 1200 && box.empty(); ++i)
+    {
+        for (const std::string& window : studio.VisibleWindows())
+            if (studio.WindowTitle(window) == "Movara Studio")
+                box = window;
+        if (box.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_FALSE(box.empty()) << "no save prompt";
+    // The box may take the key only once it has the focus: pressed again
+    // while it is still shown.
+    auto shown = [&] {
+        for (const std::string& window : studio.VisibleWindows())
+            if (window == box)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 120 && studio.Running() && shown(); ++i)
+    {
+        studio.KeyInWindow(box, "alt+n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    EXPECT_EQ(studio.WaitForExit(120), 0) << studio.LogSinceMark();
+    const std::string log = studio.Log();
+    EXPECT_NE(log.find("quit;"), std::string::npos);
+    EXPECT_NE(log.find("Shutting down MvPython..."), std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -154,6 +155,56 @@ TEST_F(WindowedStudio, AStoredPlacementOffEveryScreenIsPulledBackAndSafeModeIgno
               0);
     const std::string safe = StoredRect(MvTempFolder::Read(settings));
     EXPECT_NE(safe.find("Width=1024 Height=768"), std::string::npos) << safe;
+}
+
+// A windowed start through the launcher: the launcher returns as soon as
+// the windows can open, and what the studio writes to its standard output
+// and error afterwards (toolkit warnings, a script's print) still reaches
+// the launcher's own output, not the pipe the launcher no longer reads.
+TEST_F(WindowedStudio, LinesWrittenAfterTheLauncherReturnedReachItsOutput)
+{
+    MakeUserFolder();
+    const std::string base = folder.Path() + "launched";
+    const std::string script = folder.Write(
+        "late.py", "import os, wx, MvStudio\n"
+                   "def later():\n"
+                   "    if not os.path.exists('" + base + ".go'):\n"
+                   "        wx.CallLater(50, later)\n"
+                   "        return\n"
+                   "    lost = []\n"
+                   "    for fd, text in ((1, b'late output\\n'), (2, b'late error\\n')):\n"
+                   "        try:\n"
+                   "            os.write(fd, text)\n"
+                   "        except OSError as e:\n"
+                   "            lost.append(str(e))\n"
+                   "    with open('" + base + ".tmp', 'w') as f:\n"
+                   "        f.write('%d\\n%s' % (os.getpid(), ' '.join(lost)))\n"
+                   "    os.rename('" + base + ".tmp', '" + base + ".done')\n"
+                   "    MvStudio.issueCommand('quit')\n"
+                   "wx.CallLater(50, later)\n");
+    const std::string launcher = (fs::path(MV_STUDIO_PATH).parent_path() / "movara-studio-console").string();
+    ASSERT_EQ(MvRunProgram({"sh", "-c", "exec \"$@\" >\"$0.out\" 2>\"$0.err\"", base, launcher, "-nosplash",
+                            "-guiexec", script},
+                           Environment(false)),
+              0);
+    // The studio runs on after the launcher: told that the launcher has
+    // returned, the script writes, says so and quits.
+    folder.Write("launched.go", "\n");
+    std::string done;
+    for (int i = 0; i < 2400 && done.empty(); ++i)
+    {
+        if (fs::exists(base + ".done"))
+            done = MvTempFolder::Read(base + ".done");
+        else
+            ::usleep(50 * 1000);
+    }
+    ASSERT_FALSE(done.empty()) << "the studio never wrote after the launcher returned";
+    const pid_t studio = std::stoi(done);
+    for (int i = 0; i < 2400 && ::kill(studio, 0) == 0; ++i)
+        ::usleep(50 * 1000);
+    EXPECT_EQ(done.substr(done.find('\n') + 1), "") << "writes that failed";
+    EXPECT_NE(MvTempFolder::Read(base + ".out").find("late output"), std::string::npos);
+    EXPECT_NE(MvTempFolder::Read(base + ".err").find("late error"), std::string::npos);
 }
 
 // After a crash the render-system marker puts the 3D view on the software
