@@ -171,7 +171,11 @@ void MvAnim::FindBounds()
     for (uint32_t i = 0; i < m_eventTake.GetNumEvents(); ++i)
     {
         const MvEvent& event = m_eventTake.GetEvent(i);
-        if (event.GetAnim() == this)
+        // Unlinked, an event has no span yet: one of this animation would
+        // count its start, and the bounds that its link reads would then
+        // depend on whether the take was linked before (an imported take
+        // reordered on its next import). One that never links never counts.
+        if (event.GetAnim() == this || !event.GetAnim())
             continue;
         start = MvMin(start, event.GetSpanStart());
         end = MvMax(end, event.GetSpanEnd());
@@ -182,7 +186,7 @@ void MvAnim::FindBounds()
 
 void MvAnim::WidenBounds(const MvEvent& event)
 {
-    if (event.GetAnim() == this)
+    if (event.GetAnim() == this || !event.GetAnim())
         return;
     m_startTime = MvMin(m_startTime, event.GetSpanStart());
     m_endTime = MvMax(m_endTime, event.GetSpanEnd());

@@ -573,3 +573,37 @@ TEST_F(XmlActorRoundTrip, MutatedDocumentsNeverCrashAndKeepLinesShort)
 }
 
 }  // namespace
+
+// A take whose events end together keeps its order through a round trip.
+// The animation's own events (no curves, so it is as long as what it plays
+// of others) and one naming an animation that does not exist all start at
+// 0: unlinked as read, its own events counted towards its length, so that
+// the link made its own events end after the other one and moved them.
+TEST_F(XmlActorRoundTrip, ATakeOfEventsEndingTogetherKeepsItsOrder)
+{
+    auto templateEvent = [](const char* anim, int id, const char* start) {
+        return std::string("<event_group><event group=\"Default\" anim=\"") + anim + "\" id=\"" +
+               std::to_string(id) + "\" start_min=\"" + start + "\" start_max=\"" + start + "\"/></event_group>";
+    };
+    auto takeEvent = [](const char* anim, int id, const char* start) {
+        return std::string("<event group=\"Default\" anim=\"") + anim + "\" id=\"" + std::to_string(id) +
+               "\" template_parent_id=\"" + std::to_string(id) + "\" start_time=\"" + start +
+               "\" duration_scale=\"1\" magnitude_scale=\"1\" blendin_time=\"0\" blendout_time=\"0\"/>";
+    };
+    const std::string xml = MvTesting::AnimDoc(
+        "<events>" + templateEvent("nod", 0, "0.25") + templateEvent("nod", 1, "0") + templateEvent("missing", 2, "0") +
+            "</events><event_take>" + takeEvent("nod", 1, "0") + takeEvent("missing", 2, "0") +
+            takeEvent("nod", 0, "0.25") + "</event_take>",
+        "name=\"nod\"");
+    MvActor actor;
+    ASSERT_TRUE(ImportText(actor, xml)) << LogDump();
+    const MvEventList& take = actor.GetAnim(MvName("Default"), MvName("nod"))->GetEventTake();
+    std::string order;
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+        order += std::to_string(take.GetEvent(i).GetId());
+    EXPECT_EQ(order, "120");
+    const std::string first = ExportText(actor);
+    MvActor again;
+    ASSERT_TRUE(ImportText(again, first)) << LogDump();
+    EXPECT_EQ(ExportText(again), first);
+}
