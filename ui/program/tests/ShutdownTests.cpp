@@ -29,6 +29,8 @@
 
 #include "app/tests/MvTempFolder.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
+#include "ui/mainwin/MvMainWindowCommandIds.h"
+#include "ui/program/testing/MvMenuRowState.h"
 #include "ui/program/testing/MvProgramProcess.h"
 
 namespace fs = std::filesystem;
@@ -280,7 +282,8 @@ TEST_F(Shutdown, FileExitByTheMouseWithAScriptsHandlersEndsCleanly)
     if (!HasDisplayAndXdotool())
         GTEST_SKIP() << "no display or no xdotool";
     const std::string ready = folder.Path() + "ready";
-    Start(Mode::Windowed, folder.Write("handlers.py", std::string(kWindowedCases[0].script).substr(
+    Start(Mode::Windowed, folder.Write("handlers.py", MvTesting::MvMenuRowStateScript(folder.Path()) +
+                                                      std::string(kWindowedCases[0].script).substr(
                                                           0, std::string(kWindowedCases[0].script).rfind("MvStudio.issueCommand('quit')")) +
                                                           "open('" + ready + "', 'w').close()\n"));
     ASSERT_TRUE(WaitFor([&] { return fs::exists(ready); }, 180)) << "the start-up script did not run";
@@ -296,8 +299,9 @@ TEST_F(Shutdown, FileExitByTheMouseWithAScriptsHandlersEndsCleanly)
     MvXdotool("windowfocus --sync " + window);
     MvXdotool("mousemove --sync " + std::to_string(x + FileTitleCentre()) + " " + std::to_string(y + 11) + " click 1");
     ASSERT_TRUE(WaitFor([&] { return visible() != before; }, 30)) << "the File menu did not open";
-    // The menu enables its rows as it opens.
-    ::usleep(500 * 1000);
+    // The menu enables its rows as the main window's rules say.
+    ASSERT_TRUE(MvTesting::MvWaitForMenuRowEnabled(folder.Path(), KelbruEnt::Mien::MvMainWindowIds::kExit))
+        << "the Exit row stayed disabled";
     MvXdotool("mousemove --sync " + std::to_string(x + 68) + " " + std::to_string(y + 22 + 18 * kExitRow + 9) +
             " click 1");
     ExpectCleanEnd(Wait(), {"quit;", "Set console variable \"py_enableoutputwindow\" to \"0\""});

@@ -27,6 +27,8 @@
 #include "app/tests/MvTempFolder.h"
 #include "ui/controls/testing/MvGuiTestEnvironment.h"
 #include "ui/controls/testing/MvScreenshot.h"
+#include "ui/mainwin/MvMainWindowMenuModel.h"
+#include "ui/program/testing/MvMenuRowState.h"
 #include "ui/program/testing/MvProgramProcess.h"
 
 namespace fs = std::filesystem;
@@ -419,6 +421,33 @@ MenuPlace PlaceOfMenu(const std::string& title)
     return {};
 }
 
+// The command of a menu's row as the popup shows it (separators are rows,
+// a submenu's own rows are not), -1 for none.
+int CommandOfRow(const std::string& title, int row)
+{
+    using Kind = KelbruEnt::Mien::MvMainWindowMenuRow::Kind;
+    for (const auto& menu : KelbruEnt::Mien::MvMainWindowMenus())
+    {
+        if (title != menu.title)
+            continue;
+        int shown = 0;
+        int depth = 0;
+        for (const auto& entry : menu.rows)
+        {
+            if (entry.kind == Kind::EndSubmenu)
+            {
+                --depth;
+                continue;
+            }
+            if (depth == 0 && shown++ == row)
+                return entry.id;
+            if (entry.kind == Kind::Submenu)
+                ++depth;
+        }
+    }
+    return -1;
+}
+
 class MenuWalk : public WindowedStudio
 {
 protected:
@@ -488,9 +517,10 @@ protected:
         Click(place.titleCentre, 11);
         std::set<std::string> menu;
         ASSERT_TRUE(WaitFor([&] { return !(menu = added()).empty(); })) << "the menu did not open";
-        // The menu enables its rows as it opens; a slow studio (the
-        // sanitizers) would get the click on a row still greyed.
-        ::usleep(500 * 1000);
+        // The menu enables its rows as the main window's rules say; a slow
+        // studio (the sanitizers) would get the click on a row still greyed.
+        ASSERT_TRUE(MvTesting::MvWaitForMenuRowEnabled(folder.Path(), CommandOfRow(title, row)))
+            << "the row stayed disabled";
         Click(place.left + 60, 22 + 18 * row + 9);
         // The menu's own windows go; the windows the command opens must have
         // come before the next menu, or they take its focus away.
@@ -543,7 +573,8 @@ TEST_F(MenuWalk, TheMouseThroughTheMenusRunsACommandOfEach)
         folder.Write("make.mvl", "newactor -name \"Face\";\nsaveActor -file \"" + actor + "\";\n");
     ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH, make}, Environment(false)), 0);
     const std::string ready = folder.Path() + "ready";
-    const std::string start = folder.Write("start.py", "import MvStudio\n"
+    const std::string start = folder.Write("start.py", MvTesting::MvMenuRowStateScript(folder.Path()) +
+                                                       "import MvStudio\n"
                                                        "MvStudio.issueCommand('loadactor -file \"" + actor + "\"')\n"
                                                        "open('" + ready + "', 'w').close()\n");
     ASSERT_TRUE(KelbruEnt::Mien::MvStartGuiToolkit());
