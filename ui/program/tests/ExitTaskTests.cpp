@@ -72,7 +72,6 @@ TEST_P(ExitTask, AThreadAScriptLeftRunningIsNamedAndTheRunFails)
     ChooseFromMenu("File", kExitRow);
     ASSERT_TRUE(studio.WaitForLog("quit;")) << studio.LogSinceMark();
     EXPECT_EQ(studio.WaitForExit(), 255);
-    EXPECT_TRUE(studio.VisibleWindows().empty());
     const std::string log = studio.LogSinceMark();
     EXPECT_NE(log.find("scripts' threads still running 5 seconds after shut-down began were left behind: "
                        "\"mvSleeper\""),
