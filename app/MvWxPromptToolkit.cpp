@@ -6,6 +6,7 @@
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -75,6 +76,21 @@ std::string ShowFileDialog(wxFileDialog* dialog)
     dialog->Hide();
     new DeferredDestroy(dialog);
     return Narrow(path);
+}
+
+// A window manager may show a dialog first at a passing size of a few
+// pixels (openbox does): laid out there, its list's scroll bars got
+// negative sizes (a critical error). Its children wait for the room their
+// sizer needs.
+void LayOutOnlyWithRoom(wxDialog& dialog)
+{
+    dialog.Bind(wxEVT_SIZE, [&dialog](wxSizeEvent& event) {
+        wxSizer* sizer = dialog.GetSizer();
+        const wxSize least = sizer ? sizer->GetMinSize() : wxSize(0, 0);
+        const wxSize room = dialog.GetClientSize();
+        if (room.x >= least.x && room.y >= least.y)
+            event.Skip();
+    });
 }
 
 }  // namespace
@@ -148,6 +164,7 @@ std::string MvWxPromptToolkit::GetSingleChoice(const std::string& message, const
             list->SetMinSize(wxSize(kChoiceWidth, kChoiceHeight));
     dialog.Fit();
     dialog.Centre();
+    LayOutOnlyWithRoom(dialog);
     return dialog.ShowModal() == wxID_OK ? Narrow(dialog.GetStringSelection()) : std::string();
 }
 

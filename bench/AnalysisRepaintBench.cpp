@@ -23,6 +23,7 @@
 #include "MvBenchFolder.h"
 #include "MvBenchStudio.h"
 #include "analysis/audio/MvAudioFile.h"
+#include "analysis/audio/testing/MvTestWav.h"
 #include "analysis/audio/MvAudioLibOutput.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "runtime/core/MvUtf8.h"
@@ -48,23 +49,6 @@ std::string BenchFolder()
 
 std::string DataFile() { return BenchFolder() + "/../MovaraAnalysisData.dat"; }
 
-void WriteWav(const std::string& path, const std::vector<int16_t>& samples)
-{
-    auto* bytes = new uint8_t[samples.size() * 2 + 2];
-    for (size_t i = 0; i < samples.size(); ++i)
-    {
-        const auto sample = static_cast<uint16_t>(samples[i]);
-        bytes[2 * i] = static_cast<uint8_t>(sample & 0xff);
-        bytes[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
-    }
-    MvAudioFile file;
-    file.SetBitsPerSample(16);
-    file.SetSampleRate(16000);
-    file.SetNumChannels(1);
-    file.SetNumFrames(static_cast<int>(samples.size()));
-    file.SetData(bytes);
-    file.Save(MvString(path.c_str()));
-}
 
 std::string LongText(double seconds)
 {
@@ -154,7 +138,7 @@ void BM_LongestRepaintGapDuringAnAnalysis(benchmark::State& state)
     }
     const std::string wav = bench.Path() + "/long.wav";
     const MvTesting::MvSynthesizedSpeech speech = MvTesting::MvSynthesizeSpeech(LongText(seconds));
-    WriteWav(wav, speech.samples);
+    MvWriteTestWav(wav, speech.samples);
 
     std::vector<Clock::time_point> windowPaints;
     DisplayTimes display;

@@ -30,6 +30,7 @@
 #include "MvBenchRatio.h"
 #include "MvBenchStudio.h"
 #include "analysis/audio/MvAudioFile.h"
+#include "analysis/audio/testing/MvTestWav.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
@@ -74,23 +75,6 @@ std::string DataFile() { return BenchFolder() + "/../MovaraAnalysisData.dat"; }
 // The program folder's, where the build writes the built-in one.
 std::string AnalysisActorFolder() { return BenchFolder() + "/../app/Analysis Actors/"; }
 
-void WriteWav(const std::string& path, const std::vector<int16_t>& samples)
-{
-    auto* bytes = new uint8_t[samples.size() * 2 + 2];
-    for (size_t i = 0; i < samples.size(); ++i)
-    {
-        const auto sample = static_cast<uint16_t>(samples[i]);
-        bytes[2 * i] = static_cast<uint8_t>(sample & 0xff);
-        bytes[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
-    }
-    MvAudioFile file;
-    file.SetBitsPerSample(16);
-    file.SetSampleRate(16000);
-    file.SetNumChannels(1);
-    file.SetNumFrames(static_cast<int>(samples.size()));
-    file.SetData(bytes);
-    file.Save(MvString(path.c_str()));
-}
 
 // Answers CreateAnim with one phoneme: the batch without recognition.
 class FakeAnalysis : public MvSessionNotifications
@@ -158,7 +142,7 @@ void BM_RatioAnalyzeDirectoryToSingleFiles(benchmark::State& state)
         const MvTesting::MvSynthesizedSpeech speech = MvTesting::MvSynthesizeSpeech(text);
         audioSeconds += static_cast<double>(speech.samples.size()) / 16000.0;
         const std::string base = folder + "/line" + std::to_string(i);
-        WriteWav(base + ".wav", speech.samples);
+        MvWriteTestWav(base + ".wav", speech.samples);
         std::ofstream(base + ".txt") << text;
         paths.push_back(base + ".wav");
     }
@@ -236,7 +220,7 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
         const MvTesting::MvSynthesizedSpeech speech = MvTesting::MvSynthesizeSpeech(text);
         audioSeconds += static_cast<double>(speech.samples.size()) / 16000.0;
         const std::string base = folder + "/line" + std::to_string(i);
-        WriteWav(base + ".wav", speech.samples);
+        MvWriteTestWav(base + ".wav", speech.samples);
         std::ofstream(base + ".txt") << text;
     }
     MvWidgetMediator mediator;
@@ -353,7 +337,7 @@ void BM_RatioBatchReportToItsFiles(benchmark::State& state)
         const std::string base = folder + "/line" + std::to_string(i);
         std::vector<int16_t> samples = MvTesting::MvSynthesizeSpeech(text).samples;
         samples.resize(16000, 0);  // one second
-        WriteWav(base + ".wav", samples);
+        MvWriteTestWav(base + ".wav", samples);
         std::ofstream(base + ".txt") << text;
         paths.PushBack(MvString((base + ".wav").c_str()));
     }
@@ -399,7 +383,7 @@ std::string MakeFolder(const std::string& base, const char* name, int files)
     std::filesystem::create_directories(folder);
     const std::vector<int16_t> samples(16000, 0);
     for (int i = 0; i < files; ++i)
-        WriteWav(folder + "/take" + std::to_string(i) + ".wav", samples);
+        MvWriteTestWav(folder + "/take" + std::to_string(i) + ".wav", samples);
     return folder;
 }
 

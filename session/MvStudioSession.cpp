@@ -688,29 +688,8 @@ bool MvStudioSession::SaveActor(const MvString& givenPath)
         return false;
     const MvString path = MvAbsolutePath(givenPath);
     RunHooks(ST_PreSave, path);
-    MvActorEditorOnlyData editorData(*this);
-    MvArray<unsigned char> block;
-    int systemError = 0;
-    MV_ERROR result = editorData.SaveToBytes(block);
-    if (result == MV_ERROR_SUCCESS)
-    {
-        m_actor->GetEditorDataBlock().Swap(block);
-        // Written through a temporary beside the file and renamed on
-        // success: a failed save keeps the previous file.
-        result = MvSaveToFile(*m_actor, path.GetData(), 0, nullptr, 0.01f, &systemError);
-    }
-    if (result != MV_ERROR_SUCCESS)
-    {
-        // The system's reason (a full disk, a read-only file) says more
-        // than the archive's code.
-        MvString text("Failed to save ");
-        text += path;
-        text += "! (";
-        text += MvGetSaveErrorString(result, systemError);
-        text += ")";
-        Print(CL_Error, text);
+    if (!WriteActorFile(path))
         return false;
-    }
     m_actorPath = path;
     SetModified(false);
     ClearModified();
@@ -722,8 +701,11 @@ bool MvStudioSession::SaveActor(const MvString& givenPath)
 
 bool MvStudioSession::SaveRecoveryCopy(const MvString& path)
 {
-    if (!m_actor)
-        return false;
+    return m_actor && WriteActorFile(path);
+}
+
+bool MvStudioSession::WriteActorFile(const MvString& path)
+{
     MvActorEditorOnlyData editorData(*this);
     MvArray<unsigned char> block;
     int systemError = 0;
@@ -731,10 +713,14 @@ bool MvStudioSession::SaveRecoveryCopy(const MvString& path)
     if (result == MV_ERROR_SUCCESS)
     {
         m_actor->GetEditorDataBlock().Swap(block);
+        // Written through a temporary beside the file and renamed on
+        // success: a failed save keeps the previous file.
         result = MvSaveToFile(*m_actor, path.GetData(), 0, nullptr, 0.01f, &systemError);
     }
     if (result == MV_ERROR_SUCCESS)
         return true;
+    // The system's reason (a full disk, a read-only file) says more than
+    // the archive's code.
     MvString text("Failed to save ");
     text += path;
     text += "! (";

@@ -167,6 +167,8 @@ public:
 #undef MV_DECLARE_HANDLER
 
 private:
+    // Writes the actor with its editor data to path; says why when it cannot.
+    bool WriteActorFile(const MvString& path);
     void LogLine(MvNotificationSender sender, const char* name, const MvString& fields = MvString());
     void Print(MvSessionLevel level, const MvString& text) { m_host->Print(level, text); }
     void RunHooks(MvScriptTrigger trigger, const MvString& path);

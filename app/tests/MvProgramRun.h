@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ protected:
     // extraEnvironment: more "NAME=value" entries for the run.
     RunResult Run(const std::vector<std::string>& args, const char* program = "movara-studio-console",
                   const std::string& workingFolder = std::string(),
-                  const std::vector<std::string>& extraEnvironment = {})
+                  const std::vector<std::string>& extraEnvironment = {},
+                  const std::function<void(pid_t)>& whileRunning = {})
     {
         const std::string path = Program() + program;
         const std::string outputPath = folder.Path() + "output.txt";
@@ -90,6 +92,8 @@ protected:
             // Only a hang outlasts the limit: it is stopped with its stacks.
             for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited)
             {
+                if (whileRunning)
+                    whileRunning(pid);
                 if (waited == kRunLimitSeconds * 10)
                 {
                     MvPrintStacksAndKill(pid, path + " still running after " + std::to_string(kRunLimitSeconds) + " s");

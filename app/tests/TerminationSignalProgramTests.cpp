@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -33,45 +29,13 @@ protected:
     // written its ready file, and returns the status.
     int RunAndSignal(const std::string& script, int signal)
     {
-        const std::string path = Program() + "movara-studio";
-        const std::string output = folder.Path() + "signalled.txt";
-        std::vector<std::string> env{"HOME=" + Home(), "PATH=/usr/bin:/bin", "MOVARA_STUDIO_TEST_SCRIPT_DELAY_MS=0"};
-        std::vector<char*> envp;
-        for (std::string& entry : env)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::vector<std::string> argvText{path, script};
-        std::vector<char*> argv;
-        for (std::string& arg : argvText)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        pid_t pid = 0;
-        const int spawned = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
-            return -1;
-        int status = 0;
         bool signalled = false;
-        // Only a hang outlasts the limit.
-        for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited)
-        {
+        const RunResult result = Run({script}, "movara-studio", std::string(), {}, [&](pid_t pid) {
             if (!signalled && fs::exists(Ready()))
                 signalled = ::kill(pid, signal) == 0;
-            if (waited == kRunLimitSeconds * 10)
-            {
-                MvTesting::MvPrintStacksAndKill(pid, path + " still running");
-                ::waitpid(pid, &status, 0);
-                break;
-            }
-            ::usleep(100 * 1000);
-        }
-        EXPECT_TRUE(signalled) << MvTempFolder::Read(output);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        });
+        EXPECT_TRUE(signalled) << result.output;
+        return result.status;
     }
     std::string Ready() const { return folder.Path() + "ready"; }
     std::vector<std::string> RecoveryFiles() const

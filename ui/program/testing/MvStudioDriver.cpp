@@ -486,7 +486,10 @@ std::string MvStudioDriver::HelloActor()
         cache.folder.Write("hello-speech/Hello.txt", transcript + "\n");
         fs::create_directories(at + "home");
         fs::create_directories(at + "tmp");
-        const std::vector<std::string> env{"HOME=" + at + "home", "TMPDIR=" + at + "tmp", "PATH=/usr/bin:/bin"};
+        // No sound server: espeak-ng would leave a PulseAudio client's
+        // folder behind in /tmp though it only writes a file.
+        const std::vector<std::string> env{"HOME=" + at + "home", "TMPDIR=" + at + "tmp", "PATH=/usr/bin:/bin",
+                                           "PULSE_SERVER=unix:/nonexistent"};
         // The sample script finds its clip and saves the actor relative to
         // where it runs.
         if (MvRunProgram({"espeak-ng", "-w", at + "hello-speech/Hello.wav", transcript}, env) == 0 &&

@@ -123,4 +123,17 @@ void MvStudioTask::ChooseFromMenu(const std::string& title, int row)
     studio.Click(studio.ScreenRect(rowRect).At(0.3, 0.5));
 }
 
+std::string MvStudioTask::WindowTitled(const std::string& title, int limitSeconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    while (std::chrono::steady_clock::now() < end && studio.Running())
+    {
+        for (const std::string& window : studio.VisibleWindows())
+            if (studio.WindowTitle(window) == title)
+                return window;
+        studio.Python("1");
+    }
+    return {};
+}
+
 }  // namespace MvTesting

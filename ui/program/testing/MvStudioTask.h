@@ -47,6 +47,9 @@ protected:
     // it has stopped moving: the same in two reads in a row (a dialog just
     // shown may still be laid out or placed). Empty when it never shows.
     MvScreenRect SettledRect(const std::string& windowExpression);
+    // The studio's visible X window of that title (a box, the toolkit's
+    // file chooser: no wx window Python can list); empty when none came.
+    std::string WindowTitled(const std::string& title, int limitSeconds = 60);
     // The curve editor shown on its tab (a Python expression): its plot
     // below the tool bar on screen, empty when the editor is not there.
     MvScreenRect CurvePlot(const std::string& editor);

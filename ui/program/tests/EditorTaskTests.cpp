@@ -395,7 +395,8 @@ TEST_F(EditorTask, CreatesAnAnimationFromARecordingAndItsTranscriptWithTheWizard
     const std::string speech = studio.Folder() + "speech/";
     fs::create_directories(speech);
     const std::string transcript = "Good morning. The weather is fine today.";
-    ASSERT_EQ(MvTesting::MvRunProgram({"espeak-ng", "-w", speech + "Morning.wav", transcript}, {"PATH=/usr/bin:/bin"}),
+    ASSERT_EQ(MvTesting::MvRunProgram({"espeak-ng", "-w", speech + "Morning.wav", transcript},
+                                          {"PATH=/usr/bin:/bin", "PULSE_SERVER=unix:/nonexistent"}),
               0);
     const std::string actors = studio.UserFolder() + "/Analysis Actors/";
     ASSERT_NE(actors, "/Analysis Actors/") << studio.Failure();

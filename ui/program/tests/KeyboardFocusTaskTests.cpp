@@ -53,20 +53,6 @@ protected:
         ASSERT_EQ(studio.Python(kHelpers), "");
     }
 
-    // Waits until the studio shows an X window of that title (the toolkit's
-    // file chooser is no window the studio's Python lists); its id.
-    std::string WaitForWindow(const std::string& title, int limitSeconds = 60)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-        while (std::chrono::steady_clock::now() < end && studio.Running())
-        {
-            for (const std::string& window : studio.VisibleWindows())
-                if (studio.WindowTitle(window) == title)
-                    return window;
-            studio.Python("1");
-        }
-        return {};
-    }
 
     // The main window made active without a click, then the keys, to
     // whatever holds the keyboard.
@@ -105,7 +91,7 @@ std::string ModeName(const ::testing::TestParamInfo<MvWindowManager>& info)
 TEST_P(KeyboardTask, CtrlOOpensTheActorDialogBeforeAnyClick)
 {
     KeysToMainWindow("ctrl+o");
-    const std::string dialog = WaitForWindow("Open Movara Actor");
+    const std::string dialog = WindowTitled("Open Movara Actor");
     ASSERT_FALSE(dialog.empty()) << "Ctrl+O opened no dialog";
     studio.KeyInWindow(dialog, "Escape");
     QuitCleanly();

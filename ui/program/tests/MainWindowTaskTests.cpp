@@ -22,20 +22,6 @@ using MvTesting::MvStudioDriver;
 class MainWindowTask : public MvTesting::MvStudioTask
 {
 protected:
-    // The studio's visible X window of that title (a box, the toolkit's
-    // file chooser: no wx window Python can list); empty when none came.
-    std::string WindowTitled(const std::string& title, int limitSeconds = 60)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-        while (std::chrono::steady_clock::now() < end && studio.Running())
-        {
-            for (const std::string& window : studio.VisibleWindows())
-                if (studio.WindowTitle(window) == title)
-                    return window;
-            studio.Python("1");
-        }
-        return {};
-    }
     // Answers the box of that title with the keys.
     void Answer(const std::string& title, const std::string& keys)
     {

@@ -581,7 +581,7 @@ private:
             return Fail("the studio exited (status " + std::to_string(m_driver.WaitForExit(5)) + ")");
         const std::string stderrText = m_driver.Stderr();
         for (const char* critical : {"Gdk-CRITICAL", "Gtk-CRITICAL"})
-            if (stderrText.find(critical) != std::string::npos)
+            if (stderrText.find(critical, m_options.stderrCheckedFrom) != std::string::npos)
                 return Fail(std::string("stderr holds a ") + critical + " line");
         const std::string crashLog = CrashLog();
         if (!crashLog.empty())

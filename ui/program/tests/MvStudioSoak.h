@@ -8,6 +8,7 @@
 // Python finds, the menu titles measured with the menu bar's own font.
 // Shared by the soak test and the bench tool.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct MvSoakOptions
     double seconds = 0;
     // Prints each action as it starts (for a developer watching the bench).
     bool verbose = false;
+    // Where the check of stderr for critical lines begins (0: the whole
+    // run); a soak may leave the start's own lines to the start-up tests.
+    size_t stderrCheckedFrom = 0;
 };
 
 struct MvSoakResult

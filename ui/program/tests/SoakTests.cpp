@@ -4,6 +4,8 @@
 // runs, wrote no crash log and printed no Gdk- or Gtk-CRITICAL line. The
 // seed is printed; MV_SOAK_SEED replays it. The idle times are printed,
 // not checked (bench/StudioSoakBench.cpp reports them for longer runs).
+// It runs with no window manager and under openbox, where focus and
+// activation follow the window manager.
 
 #include <gtest/gtest.h>
 
@@ -18,13 +20,19 @@ using MvTesting::MvRunStudioSoak;
 using MvTesting::MvSoakOptions;
 using MvTesting::MvSoakResult;
 using MvTesting::MvStudioDriver;
+using MvTesting::MvWindowManager;
 
-TEST(StudioSoak, ThreeHundredRandomActionsLeaveTheStudioRunningWithoutCrashOrCriticalLine)
+class StudioSoak : public ::testing::TestWithParam<MvWindowManager>
+{
+};
+
+TEST_P(StudioSoak, ThreeHundredRandomActionsLeaveTheStudioRunningWithoutCrashOrCriticalLine)
 {
     const std::string why = MvStudioDriver::WhyUnavailable();
     if (!why.empty())
         GTEST_SKIP() << why;
     MvStudioDriver driver;
+    driver.SetWindowManager(GetParam());
     const std::string actor = driver.HelloActor();
     ASSERT_FALSE(actor.empty()) << driver.Failure();
     ASSERT_TRUE(driver.Start(actor)) << driver.Failure();
@@ -32,6 +40,10 @@ TEST(StudioSoak, ThreeHundredRandomActionsLeaveTheStudioRunningWithoutCrashOrCri
     MvSoakOptions options;
     options.seed = MvTesting::MvSoakSeed();
     options.actions = 300;
+    // Under a window manager the start's own complaints are the start-up
+    // tests' subject; the soak checks what its actions bring.
+    if (GetParam() == MvWindowManager::Openbox)
+        options.stderrCheckedFrom = driver.Stderr().size();
     std::printf("soak seed %u (MV_SOAK_SEED=%u replays it)\n", options.seed, options.seed);
     std::fflush(stdout);
     const MvSoakResult result = MvRunStudioSoak(driver, options);
@@ -43,5 +55,8 @@ TEST(StudioSoak, ThreeHundredRandomActionsLeaveTheStudioRunningWithoutCrashOrCri
     ASSERT_TRUE(result.passed) << result.Report(options.seed);
     EXPECT_EQ(result.performed, 300) << result.Report(options.seed);
 }
+
+INSTANTIATE_TEST_SUITE_P(, StudioSoak, ::testing::Values(MvWindowManager::None, MvWindowManager::Openbox),
+                         [](const auto& info) { return std::string(MvTesting::MvWindowManagerName(info.param)); });
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <wx/sstream.h>
 
 #include "analysis/audio/MvAudioFile.h"
+#include "analysis/audio/testing/MvTestWav.h"
 #include "analysis/recognition/testing/MvSynthesizedSpeech.h"
 #include "commands/MvStudioCommandProvider.h"
 #include "console/MvConsole.h"
@@ -79,20 +80,7 @@ const MvTesting::MvSynthesizedSpeech& Speech()
 
 void WriteWav(const std::string& path, const std::vector<int16_t>& samples)
 {
-    auto* bytes = new uint8_t[samples.size() * 2];
-    for (size_t i = 0; i < samples.size(); ++i)
-    {
-        const auto sample = static_cast<uint16_t>(samples[i]);
-        bytes[2 * i] = static_cast<uint8_t>(sample & 0xff);
-        bytes[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
-    }
-    MvAudioFile file;
-    file.SetBitsPerSample(16);
-    file.SetSampleRate(16000);
-    file.SetNumChannels(1);
-    file.SetNumFrames(static_cast<int>(samples.size()));
-    file.SetData(bytes);
-    ASSERT_TRUE(file.Save(MvString(path.c_str())));
+    ASSERT_TRUE(MvWriteTestWav(path, samples));
 }
 
 class AudioWidgetWindow : public MvPaintTest
