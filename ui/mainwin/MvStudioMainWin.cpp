@@ -608,7 +608,7 @@ void MvStudioMainWin::OnSize(wxSizeEvent& event)
         event.Skip();
         return;
     }
-    PlaceOnceFramed();
+    m_placeOnceFramed.OnSizeOrMove();
     LayoutClientArea();
     if (GetAutoLayout())
     {
@@ -1095,30 +1095,13 @@ void MvStudioMainWin::TransferWindowPlacement(bool restore)
     if (placement.maximize)
         Maximize(true);
     else if (!m_shown)
-        m_placeOnceMapped = GetPosition();
+        m_placeOnceFramed.Keep();
 }
 
 void MvStudioMainWin::OnMove(wxMoveEvent& event)
 {
     event.Skip();
-    PlaceOnceFramed();
-}
-
-void MvStudioMainWin::PlaceOnceFramed()
-{
-    // The first place a window manager gives the shown frame: openbox put
-    // it in a corner, or under the pointer with its lower rows below the
-    // screen's edge, whatever the frame asked for before it was mapped.
-    // Only once it has framed the window: without a manager the frame is
-    // where it asked to be, and a move is a program's own. The toolkit
-    // keeps the manager's frame extents in m_decorSize.
-    const bool framed = m_decorSize.left + m_decorSize.right + m_decorSize.top + m_decorSize.bottom > 0;
-    if (!m_placeOnceMapped || !framed)
-        return;
-    const wxPoint wanted = *m_placeOnceMapped;
-    m_placeOnceMapped.reset();
-    if (GetPosition() != wanted && !IsMaximized() && !IsFullScreen())
-        CallAfter([this, wanted] { Move(wanted); });
+    m_placeOnceFramed.OnSizeOrMove();
 }
 
 void MvStudioMainWin::OnShown()

@@ -22,6 +22,7 @@
 #include "app/MvWindowedStudio.h"
 #include "session/MvStudioSession.h"
 #include "ui/controls/MvAuiManager.h"
+#include "ui/controls/MvPlaceOnceFramed.h"
 #include "ui/controls/MvToplevelKeyboard.h"
 #include "ui/mainwin/MvMainWindowDialogs.h"
 #include "ui/mainwin/MvIdleSignalThrottle.h"
@@ -144,7 +145,6 @@ private:
 
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
-    void PlaceOnceFramed();
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
     void OnIdle(wxIdleEvent& event);
@@ -204,7 +204,7 @@ private:
     bool m_shown = false;
     // Where the frame goes once a window manager has placed it after the
     // first show (one may ignore the place asked for before it).
-    std::optional<wxPoint> m_placeOnceMapped;
+    MvPlaceOnceFramed m_placeOnceFramed{*this};
     bool m_picturesDone = false;
     // The shown page's view takes the keyboard whenever a key finds it
     // with no window.

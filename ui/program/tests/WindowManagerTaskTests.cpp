@@ -1,6 +1,7 @@
 // The studio under a window manager (openbox), as users run it: the main
 // window opens wholly on the screen, centred at a first start and moved
-// back onto it from a stored placement partly below its edge; starting and
+// back onto it from a stored placement partly below its edge; the Python
+// shell's window opens below it, wholly on the screen; starting and
 // resizing it (the manager's resize, maximise, full screen) prints no
 // toolkit complaint; File > Exit answered No ends it.
 
@@ -58,13 +59,14 @@ protected:
 
     // The frame once the manager has placed it: the same in two reads a
     // moment apart and equal to the wanted one, or the last read.
-    std::string SettledFrame(const std::string& wanted)
+    std::string SettledFrame(const std::string& wanted) { return SettledFrame(studio.MainWindow(), wanted); }
+    std::string SettledFrame(const std::string& window, const std::string& wanted)
     {
         std::string now;
         for (int i = 0; i < 600; ++i)
         {
             const std::string before = now;
-            now = Text(FrameOnTheServer(studio.MainWindow()));
+            now = Text(FrameOnTheServer(window));
             if (now == before && now == wanted)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -113,6 +115,26 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"StoredBelowTheEdgeMovedUp", "Top=600\nLeft=798\nWidth=1024\nHeight=768\n",
                                     "576 432 1024 768"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The shell's window goes below the centred main window, where the room
+// beside it is too narrow; openbox put it in the screen's corner.
+TEST_F(WindowManagerTask, ThePythonShellOpensBelowTheMainWindow)
+{
+    StartStudio();
+    ASSERT_EQ(SettledFrame("288 216 1024 768"), "288 216 1024 768");
+    std::string shell;
+    for (int i = 0; i < 1200 && shell.empty(); ++i)
+    {
+        for (const std::string& window : studio.VisibleWindows())
+            if (studio.WindowTitle(window) == "Python Shell")
+                shell = window;
+        if (shell.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_FALSE(shell.empty()) << "no Python shell window";
+    EXPECT_EQ(SettledFrame(shell, "288 984 1024 216"), "288 984 1024 216");
+    EXPECT_EQ(studio.Quit(), 0);
+}
 
 TEST_F(WindowManagerTask, ResizingTheMainWindowPrintsNoToolkitComplaint)
 {

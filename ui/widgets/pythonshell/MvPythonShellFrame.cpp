@@ -47,8 +47,19 @@ MvPythonShellFrame::MvPythonShellFrame(wxWindow* mainWindow)
     {
         const int index = wxDisplay::GetFromWindow(mainWindow);
         const wxRect display = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
-        SetSize(MvPlacePythonShellFrame(mainWindow->GetScreenRect(), display));
+        const wxRect placed = MvPlacePythonShellFrame(mainWindow->GetScreenRect(), display);
+        SetSize(placed);
+        if (placed.GetPosition() != wxDefaultPosition)
+            m_placeOnceFramed.Keep();
     }
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        m_placeOnceFramed.OnSizeOrMove();
+    });
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        event.Skip();
+        m_placeOnceFramed.OnSizeOrMove();
+    });
     m_shell = new MvPythonShell(this, wxID_ANY);
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_shell, 1, wxEXPAND);

@@ -12,6 +12,7 @@
 
 #include <wx/frame.h>
 
+#include "ui/controls/MvPlaceOnceFramed.h"
 #include "ui/controls/MvToplevelKeyboard.h"
 #include "ui/widgets/pythonshell/MvPythonShell.h"
 
@@ -37,6 +38,9 @@ private:
 
     MvPythonShell* m_shell = nullptr;
     std::unique_ptr<MvToplevelKeyboard> m_keyboard;
+    // Beside the main window even where a window manager would put the
+    // frame in a corner.
+    MvPlaceOnceFramed m_placeOnceFramed{*this};
 };
 
 // Beside the main window where the display has room for it (right, then
