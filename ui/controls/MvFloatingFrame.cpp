@@ -27,6 +27,9 @@ void MvFloatingFrame::DockBack()
     for (size_t i = 0; i < panes.GetCount(); ++i)
         if (panes.Item(i).frame == this)
         {
+            // Out of this frame's own manager first: it would lay the pane
+            // out again in the frame it has left.
+            GetAuiManager().DetachPane(panes.Item(i).window);
             panes.Item(i).Dock();
             owner->Update();
             return;

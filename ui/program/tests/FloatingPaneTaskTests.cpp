@@ -1,6 +1,7 @@
 // A main-window pane floated by a drag of its caption, as a user floats it
-// (Curve Select): its list is drawn as it was docked, under openbox and
-// with no window manager.
+// (Curve Select): its list is drawn as it was docked, and it docks back by
+// F10, under
+// openbox and with no window manager.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,14 @@ protected:
         studio.Drag({pane.x + 40, pane.y - 8}, {main.x + main.width / 2, main.y + main.height / 2}, 40);
         ASSERT_TRUE(WaitForPython("mvCurveHome()", "Curve Select")) << last;
     }
+
+    std::string FrameWindow()
+    {
+        for (const std::string& window : studio.VisibleWindows())
+            if (studio.WindowTitle(window) == "Curve Select")
+                return window;
+        return {};
+    }
 };
 
 TEST_P(FloatingPaneTask, APaneFloatedByItsCaptionIsDrawnAsDocked)
@@ -66,6 +75,16 @@ TEST_P(FloatingPaneTask, APaneFloatedByItsCaptionIsDrawnAsDocked)
     ASSERT_GT(std::stoi(docked), 600) << docked;
     FloatByCaption();
     EXPECT_TRUE(WaitForPython("mvBrightest(mvCurveSelect())", docked)) << last;
+}
+
+TEST_P(FloatingPaneTask, F10DocksAFloatedPaneBack)
+{
+    FloatByCaption();
+    const std::string frame = FrameWindow();
+    ASSERT_FALSE(frame.empty());
+    studio.KeyInWindow(frame, "F10");
+    EXPECT_TRUE(WaitForPython("mvCurveHome()", "main", 30)) << last;
+    EXPECT_TRUE(FrameWindow().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, FloatingPaneTask, ::testing::Values(MvWindowManager::None, MvWindowManager::Openbox),
