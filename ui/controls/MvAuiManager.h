@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/core/MvNamespace.h"
+#include "ui/controls/MvFloatingFrame.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -26,6 +27,11 @@ public:
     bool IsDockingEnabled() const { return m_dockingEnabled; }
 
 protected:
+    wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override
+    {
+        return new MvFloatingFrame(parent, this, pane);
+    }
+
     bool ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& newPosition) override
     {
         return m_dockingEnabled && wxAuiManager::ProcessDockResult(target, newPosition);

@@ -1,5 +1,6 @@
 #include "ui/controls/MvScrolledLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 MV_NAMESPACE_BEGIN
@@ -12,10 +13,12 @@ MvScrolledBarsLayout MvLayoutScrolledBars(const wxRect& client, const wxSize& vi
     MvScrolledBarsLayout layout;
     layout.vertical = s.y < v.y || (s.x < v.x && s.y - t < v.y);
     layout.horizontal = s.x < v.x || (s.y < v.y && s.x - t < v.x);
-    layout.verticalBar =
-        wxRect(client.GetRight() - (t - 1), client.y, t, layout.horizontal ? client.height - (t - 1) : client.height);
+    // A window laid out before it has its size (a pane docked back) may be
+    // smaller than a bar: the toolkit refuses a negative size.
+    layout.verticalBar = wxRect(client.GetRight() - (t - 1), client.y, t,
+                                std::max(0, layout.horizontal ? client.height - (t - 1) : client.height));
     layout.horizontalBar = wxRect(client.x, client.GetBottom() - (t - 1),
-                                  layout.vertical ? client.width - (t - 1) : client.width + 1, t);
+                                  std::max(0, layout.vertical ? client.width - (t - 1) : client.width + 1), t);
     layout.corner = layout.vertical && layout.horizontal;
     layout.cornerRect = wxRect(layout.verticalBar.x + 1, layout.verticalBar.GetBottom() + 1, t, t);
     return layout;

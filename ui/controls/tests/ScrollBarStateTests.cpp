@@ -295,6 +295,25 @@ TEST(ScrolledLayout, BarsCornerAndTheLoneHorizontalBarOnePixelWider)
     EXPECT_EQ(wide.horizontalBar.width, 201);
 }
 
+TEST(ScrolledLayout, AWindowSmallerThanABarGetsNoBarOfNegativeSize)
+{
+    const struct
+    {
+        wxSize client;
+        wxSize virtualSize;
+    } cases[] = {{wxSize(0, 0), wxSize(400, 400)}, {wxSize(10, 5), wxSize(400, 400)}, {wxSize(0, 0), wxSize(400, 0)},
+                 {wxSize(0, 0), wxSize(0, 400)}, {wxSize(-1, -1), wxSize(400, 400)}};
+    for (const auto& c : cases)
+    {
+        const MvScrolledBarsLayout layout = MvLayoutScrolledBars(wxRect(c.client), c.virtualSize);
+        for (const wxRect& bar : {layout.verticalBar, layout.horizontalBar})
+        {
+            EXPECT_GE(bar.width, 0) << c.client.x << "x" << c.client.y;
+            EXPECT_GE(bar.height, 0) << c.client.x << "x" << c.client.y;
+        }
+    }
+}
+
 TEST(ScrolledLayout, VisibleUnitsPagesAndKeepingInView)
 {
     int first = -7;

@@ -1,0 +1,93 @@
+// A main-window pane floated by a drag of its caption, as a user floats it
+// (Curve Select): its list is drawn as it was docked, and it docks back by
+// F10, under
+// openbox and with no window manager.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/program/testing/MvStudioTask.h"
+
+namespace {
+
+using MvTesting::MvScreenRect;
+using MvTesting::MvWindowManager;
+
+constexpr const char* kHelpers = R"PY(
+def mvCurveSelect():
+    return mvFind(tip='Add curve...', shown=False).GetParent()
+
+def mvCurveHome():
+    top = mvCurveSelect().GetTopLevelParent()
+    return 'main' if top is main else top.GetTitle()
+
+def mvBrightest(w):
+    # The brightest pixel of the window as the screen shows it: a faded
+    # frame shows none as bright as the docked pane did.
+    width, step, data = mvShot(w)
+    return max(data[i] + data[i + 1] + data[i + 2] for i in range(0, len(data), step))
+)PY";
+
+std::string ModeName(const ::testing::TestParamInfo<MvWindowManager>& info)
+{
+    return MvTesting::MvWindowManagerName(info.param);
+}
+
+class FloatingPaneTask : public MvTesting::MvStudioTask, public ::testing::WithParamInterface<MvWindowManager>
+{
+protected:
+    MvWindowManager WindowManager() const override { return GetParam(); }
+
+    void SetUp() override
+    {
+        MvStudioTask::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (GetParam() == MvWindowManager::Openbox)
+            stderrCheckedFrom = studio.Stderr().size();
+        ASSERT_EQ(studio.Python(kHelpers), "");
+    }
+
+    // Drags the docked pane's caption to the middle of the main window,
+    // where no edge docks it; the pane then floats in a frame of its own.
+    void FloatByCaption()
+    {
+        const MvScreenRect pane = studio.ScreenRect("mvCurveSelect()");
+        ASSERT_GT(pane.width, 0);
+        const MvScreenRect main = studio.ScreenRect("main");
+        studio.Drag({pane.x + 40, pane.y - 8}, {main.x + main.width / 2, main.y + main.height / 2}, 40);
+        ASSERT_TRUE(WaitForPython("mvCurveHome()", "Curve Select")) << last;
+    }
+
+    std::string FrameWindow()
+    {
+        for (const std::string& window : studio.VisibleWindows())
+            if (studio.WindowTitle(window) == "Curve Select")
+                return window;
+        return {};
+    }
+};
+
+TEST_P(FloatingPaneTask, APaneFloatedByItsCaptionIsDrawnAsDocked)
+{
+    const std::string docked = studio.Python("mvBrightest(mvCurveSelect())");
+    ASSERT_GT(std::stoi(docked), 600) << docked;
+    FloatByCaption();
+    EXPECT_TRUE(WaitForPython("mvBrightest(mvCurveSelect())", docked)) << last;
+}
+
+TEST_P(FloatingPaneTask, F10DocksAFloatedPaneBack)
+{
+    FloatByCaption();
+    const std::string frame = FrameWindow();
+    ASSERT_FALSE(frame.empty());
+    studio.KeyInWindow(frame, "F10");
+    EXPECT_TRUE(WaitForPython("mvCurveHome()", "main", 30)) << last;
+    EXPECT_TRUE(FrameWindow().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FloatingPaneTask, ::testing::Values(MvWindowManager::None, MvWindowManager::Openbox),
+                         ModeName);
+
+}  // namespace
