@@ -120,6 +120,14 @@ MvMenu* MvMenubar::FindMenu(const wxString& title) const
     return index < 0 ? nullptr : m_entries[static_cast<size_t>(index)].menu;
 }
 
+MvMenu* MvMenubar::MenuAt(const wxPoint& clientPoint) const
+{
+    for (const Entry& entry : m_entries)
+        if (entry.rect.Contains(clientPoint))
+            return entry.menu;
+    return nullptr;
+}
+
 MvMenuItem* MvMenubar::FindItem(int id) const
 {
     for (const Entry& entry : m_entries)
@@ -163,7 +171,8 @@ void MvMenubar::HandleMouse(wxMouseEvent& event)
     if ((event.Leaving() || event.LeftUp()) && HasCapture())
         ReleaseMouse();
     const wxPoint point = event.GetPosition();
-    if (event.LeftDown())
+    // The toolkit sends the second of two quick presses as a double click.
+    if (event.LeftDown() || event.LeftDClick())
     {
         if (!HasCapture())
             CaptureMouse();

@@ -42,6 +42,8 @@ public:
     bool RemoveScriptMenu(const wxString& title);
     int IndexOf(const wxString& title) const;
     MvMenu* FindMenu(const wxString& title) const;
+    // The menu of the title under the point of the bar, null between titles.
+    MvMenu* MenuAt(const wxPoint& clientPoint) const;
     MvMenuItem* FindItem(int id) const;
     void ApplyUpdateUI(const wxUpdateUIEvent& event);
     void ClearHighlight();

@@ -194,16 +194,20 @@ void MvPopupMenu::ShowAt(const wxPoint& screenPoint)
     // Fitted while still hidden: the toolkit then maps the window once, at
     // its final place and size, and its first paint is for that geometry.
     PlaceAt(screenPoint);
-    Show();
-    if (!m_windowHandler)
-        m_windowHandler = std::make_unique<MvPopupMenuWindowHandler>(this);
-    m_captureWindow->PushEventHandler(m_windowHandler.get());
     // Moving the focus again when it is in the main window already (a
     // submenu opening) would take it from the window the open menus
-    // listen to, and their focus handler would close them all.
+    // listen to, and their focus handler would close them all. Taking it
+    // can raise the main window (right after a dialog closed): taken before
+    // the popup maps, so that with no window manager the popup still comes
+    // above it and gets the clicks meant for it.
     wxWindow* main = MvMenu::GetMainWindow();
     if (main && !IsInside(wxWindow::FindFocus(), main))
         main->SetFocus();
+    Show();
+    Raise();
+    if (!m_windowHandler)
+        m_windowHandler = std::make_unique<MvPopupMenuWindowHandler>(this);
+    m_captureWindow->PushEventHandler(m_windowHandler.get());
     m_focusWindow = wxWindow::FindFocus();
     if (m_focusWindow == this)
         m_focusWindow = nullptr;
@@ -598,11 +602,17 @@ void MvPopupMenu::HandleOutsideClick(wxMouseEvent& event)
     }
     wxMouseEvent copy(event);
     const wxPoint screen = window->ClientToScreen(event.GetPosition());
+    MvMenu* top = MvMenu::GetOpenMenuCount() != 0 ? MvMenu::GetOpenMenu(0) : nullptr;
+    MvMenubar* bar = top ? top->GetMenubar() : nullptr;
     MvMenu::HideAllMenus();
     MvMenu::ClearMainMenubarHighlight();
     MvMenu::ClearOpenMenus();
     wxWindow* target = wxFindWindowAtPoint(screen);
     if (!target)
+        return;
+    // A press on the open menu's own title closes it: handed on, the bar
+    // would see a closed menu's title pressed and open it again.
+    if (bar && target == bar && bar->MenuAt(bar->ScreenToClient(screen)) == top)
         return;
     copy.SetPosition(target->ScreenToClient(screen));
     copy.SetEventObject(target);

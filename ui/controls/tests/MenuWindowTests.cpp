@@ -486,6 +486,58 @@ TEST_F(MenubarWindows, AClickOpensATitlesMenuRightBelowItAndASecondClickClosesIt
     EXPECT_EQ(MvMenu::GetOpenMenuCount(), 0);
 }
 
+// Two quick clicks on a title: the toolkit sends the second press as a
+// double click, and the bar took no notice of it; the menu stayed open.
+TEST_F(MenubarWindows, TheSecondPressOnAnOpenTitleClosesItEvenAsADoubleClick)
+{
+    const wxPoint file = bar->GetEntry(0).rect.GetPosition() + wxPoint(5, 5);
+    for (const wxEventType second : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK})
+    {
+        SCOPED_TRACE(second == wxEVT_LEFT_DOWN ? "press" : "double click");
+        Mouse(wxEVT_LEFT_DOWN, file);
+        Mouse(wxEVT_LEFT_UP, file);
+        ASSERT_TRUE(MvMenu::IsMenuOpen(bar->FindMenu("File")));
+        Mouse(second, file);
+        Mouse(wxEVT_LEFT_UP, file);
+        EXPECT_EQ(MvMenu::GetOpenMenuCount(), 0);
+        MvMenu::CloseAllMenus();
+    }
+}
+
+// With a title's menu open its popup holds the mouse, so a press on the bar
+// reaches the popup first; the popup closes the menus and hands the press
+// on. On the open title itself that press only closes: handed on, the bar
+// opened the menu again.
+TEST_F(MenubarWindows, APressOnTheBarThroughTheOpenPopupClosesOrSwitches)
+{
+    const struct
+    {
+        const char* pressed;
+        const char* opens;
+    } cases[] = {{"File", nullptr}, {"Edit", "Edit"}, {nullptr, nullptr}};
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.pressed ? each.pressed : "the bar's empty end");
+        Mouse(wxEVT_LEFT_DOWN, bar->GetEntry(0).rect.GetPosition() + wxPoint(5, 5));
+        Mouse(wxEVT_LEFT_UP, bar->GetEntry(0).rect.GetPosition() + wxPoint(5, 5));
+        MvPopupMenu* popup = bar->FindMenu("File")->GetPopup();
+        ASSERT_TRUE(popup && popup->IsShown());
+        const wxPoint at = each.pressed ? bar->GetEntry(bar->IndexOf(each.pressed)).rect.GetPosition() + wxPoint(5, 5)
+                                        : wxPoint(650, 10);
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(popup->ScreenToClient(bar->ClientToScreen(at)));
+        press.SetEventObject(popup);
+        popup->GetEventHandler()->ProcessEvent(press);
+        MvSettleEvents();
+        ASSERT_EQ(MvMenu::GetOpenMenuCount(), each.opens ? 1 : 0);
+        if (each.opens)
+        {
+            EXPECT_TRUE(MvMenu::IsMenuOpen(bar->FindMenu(each.opens)));
+        }
+        MvMenu::CloseAllMenus();
+    }
+}
+
 TEST_F(MenubarWindows, LeftAndRightWrapAroundTheBar)
 {
     Mouse(wxEVT_LEFT_DOWN, bar->GetEntry(0).rect.GetPosition() + wxPoint(5, 5));
