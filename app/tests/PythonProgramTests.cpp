@@ -223,7 +223,11 @@ TEST_F(ProgramRun, ThreadsLeftRunningAreNamedAndFailTheRun)
                                       "def late():\n"
                                       "    while True:\n"
                                       "        step()\n"
-                                      "threading.Thread(target=late, name='late').start()\n")});
+                                      "threading.Thread(target=late, name='late').start()\n")},
+                                "movara-studio-console", std::string(),
+                                // The thread left behind keeps what it holds:
+                                // that is the point, not a leak to report.
+                                {"ASAN_OPTIONS=detect_leaks=0"});
     EXPECT_EQ(run.status, 255) << run.output;
     EXPECT_NE(run.output.find("were left behind: \"sleeper\""), std::string::npos) << run.output;
     const size_t header = run.output.find("Exception in thread late");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "ui/program/testing/MvStudioTask.h"
@@ -60,12 +61,23 @@ protected:
         ASSERT_TRUE(WaitForPython("mvCurveHome()", "Curve Select")) << last;
     }
 
-    std::string FrameWindow()
+    // The floating frame's X window once the server shows it.
+    std::string FrameWindow() { return WindowTitled("Curve Select", 30); }
+    // True once the server shows the floating frame no more (it may lag
+    // behind the pane's dock in the studio's own account).
+    bool FrameGone()
     {
-        for (const std::string& window : studio.VisibleWindows())
-            if (studio.WindowTitle(window) == "Curve Select")
-                return window;
-        return {};
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end && studio.Running())
+        {
+            bool shown = false;
+            for (const std::string& window : studio.VisibleWindows())
+                shown = shown || studio.WindowTitle(window) == "Curve Select";
+            if (!shown)
+                return true;
+            studio.Python("1");
+        }
+        return false;
     }
 };
 
@@ -84,7 +96,7 @@ TEST_P(FloatingPaneTask, F10DocksAFloatedPaneBack)
     ASSERT_FALSE(frame.empty());
     studio.KeyInWindow(frame, "F10");
     EXPECT_TRUE(WaitForPython("mvCurveHome()", "main", 30)) << last;
-    EXPECT_TRUE(FrameWindow().empty());
+    EXPECT_TRUE(FrameGone());
 }
 
 INSTANTIATE_TEST_SUITE_P(, FloatingPaneTask, ::testing::Values(MvWindowManager::None, MvWindowManager::Openbox),
