@@ -136,4 +136,16 @@ std::string MvStudioTask::WindowTitled(const std::string& title, int limitSecond
     return {};
 }
 
+void MvStudioTaskUnderEachWindowManager::SetUp()
+{
+    MvStudioTask::SetUp();
+    if (!IsSkipped() && !HasFatalFailure() && GetParam() == MvWindowManager::Openbox)
+        stderrCheckedFrom = studio.Stderr().size();
+}
+
+std::string MvWindowManagerParamName(const ::testing::TestParamInfo<MvWindowManager>& info)
+{
+    return MvWindowManagerName(info.param);
+}
+
 }  // namespace MvTesting

@@ -63,4 +63,18 @@ protected:
     size_t stderrCheckedFrom = 0;
 };
 
+// The task fixture run with no window manager and under openbox: give it
+// ::testing::Values(MvWindowManager::None, MvWindowManager::Openbox) and
+// MvWindowManagerParamName. A window manager's start of the studio and its
+// complaints are the start-up's own tests' subject: under one, stderr is
+// checked from after the start.
+class MvStudioTaskUnderEachWindowManager : public MvStudioTask, public ::testing::WithParamInterface<MvWindowManager>
+{
+protected:
+    MvWindowManager WindowManager() const override { return GetParam(); }
+    void SetUp() override;
+};
+
+std::string MvWindowManagerParamName(const ::testing::TestParamInfo<MvWindowManager>& info);
+
 }  // namespace MvTesting

@@ -125,6 +125,6 @@ TEST_P(ExitTask, AKillKeepsUnsavedChangesInARecoveryFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExitTask, ::testing::Values(MvWindowManager::None, MvWindowManager::Openbox),
-                         [](const auto& info) { return std::string(MvTesting::MvWindowManagerName(info.param)); });
+                         MvTesting::MvWindowManagerParamName);
 
 }  // namespace

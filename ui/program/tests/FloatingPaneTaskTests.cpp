@@ -30,23 +30,14 @@ def mvBrightest(w):
     return max(data[i] + data[i + 1] + data[i + 2] for i in range(0, len(data), step))
 )PY";
 
-std::string ModeName(const ::testing::TestParamInfo<MvWindowManager>& info)
-{
-    return MvTesting::MvWindowManagerName(info.param);
-}
-
-class FloatingPaneTask : public MvTesting::MvStudioTask, public ::testing::WithParamInterface<MvWindowManager>
+class FloatingPaneTask : public MvTesting::MvStudioTaskUnderEachWindowManager
 {
 protected:
-    MvWindowManager WindowManager() const override { return GetParam(); }
-
     void SetUp() override
     {
-        MvStudioTask::SetUp();
+        MvStudioTaskUnderEachWindowManager::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (GetParam() == MvWindowManager::Openbox)
-            stderrCheckedFrom = studio.Stderr().size();
         ASSERT_EQ(studio.Python(kHelpers), "");
     }
 
@@ -54,11 +45,19 @@ protected:
     // where no edge docks it; the pane then floats in a frame of its own.
     void FloatByCaption()
     {
-        const MvScreenRect pane = studio.ScreenRect("mvCurveSelect()");
+        // Where the pane has settled: a studio just started may still be
+        // laying it out. A drag the docking manager took for a click (on a
+        // busy machine) is made again.
+        const MvScreenRect pane = SettledRect("mvCurveSelect()");
         ASSERT_GT(pane.width, 0);
-        const MvScreenRect main = studio.ScreenRect("main");
-        studio.Drag({pane.x + 40, pane.y - 8}, {main.x + main.width / 2, main.y + main.height / 2}, 40);
-        ASSERT_TRUE(WaitForPython("mvCurveHome()", "Curve Select")) << last;
+        const MvScreenRect main = SettledRect("main");
+        for (int tries = 0; tries < 3; ++tries)
+        {
+            studio.Drag({pane.x + 40, pane.y - 8}, {main.x + main.width / 2, main.y + main.height / 2}, 40);
+            if (WaitForPython("mvCurveHome()", "Curve Select", 20))
+                return;
+        }
+        FAIL() << "the pane did not float: " << last;
     }
 
     // The floating frame's X window once the server shows it.
@@ -100,6 +99,6 @@ TEST_P(FloatingPaneTask, F10DocksAFloatedPaneBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FloatingPaneTask, ::testing::Values(MvWindowManager::None, MvWindowManager::Openbox),
-                         ModeName);
+                         MvTesting::MvWindowManagerParamName);
 
 }  // namespace

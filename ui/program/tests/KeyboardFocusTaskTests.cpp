@@ -36,20 +36,14 @@ def mvInDialog(title, cls, label=None):
 
 )PY";
 
-class KeyboardTask : public MvTesting::MvStudioTask, public ::testing::WithParamInterface<MvWindowManager>
+class KeyboardTask : public MvTesting::MvStudioTaskUnderEachWindowManager
 {
 protected:
-    MvWindowManager WindowManager() const override { return GetParam(); }
-
     void SetUp() override
     {
-        MvStudioTask::SetUp();
+        MvStudioTaskUnderEachWindowManager::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // A window manager's start of the studio and its complaints are the
-        // start-up's own tests' subject; these check what follows.
-        if (GetParam() == MvWindowManager::Openbox)
-            stderrCheckedFrom = studio.Stderr().size();
         ASSERT_EQ(studio.Python(kHelpers), "");
     }
 
@@ -82,11 +76,6 @@ protected:
         EXPECT_EQ(studio.Quit(), 0);
     }
 };
-
-std::string ModeName(const ::testing::TestParamInfo<MvWindowManager>& info)
-{
-    return MvTesting::MvWindowManagerName(info.param);
-}
 
 TEST_P(KeyboardTask, CtrlOOpensTheActorDialogBeforeAnyClick)
 {
@@ -178,6 +167,6 @@ TEST_P(KeyboardTask, ThePythonShellTakesTypedTextOnceItIsActive)
 }
 
 INSTANTIATE_TEST_SUITE_P(, KeyboardTask, ::testing::Values(MvWindowManager::None, MvWindowManager::Openbox),
-                         ModeName);
+                         MvTesting::MvWindowManagerParamName);
 
 }  // namespace

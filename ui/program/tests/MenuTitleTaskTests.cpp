@@ -20,19 +20,9 @@ using MvTesting::MvWindowManager;
 // queued after itself (a press handed on runs after the press's own event).
 constexpr const char* kOpenMenus = "wx.GetApp().ProcessPendingEvents() or len(mvMenus())";
 
-class MenuTitleTask : public MvTesting::MvStudioTask, public ::testing::WithParamInterface<MvWindowManager>
+class MenuTitleTask : public MvTesting::MvStudioTaskUnderEachWindowManager
 {
 protected:
-    MvWindowManager WindowManager() const override { return GetParam(); }
-
-    void SetUp() override
-    {
-        MvStudioTask::SetUp();
-        // A window manager's start of the studio is the start-up's own
-        // tests' subject.
-        if (!IsSkipped() && GetParam() == MvWindowManager::Openbox)
-            stderrCheckedFrom = studio.Stderr().size();
-    }
 
     MvScreenRect Title(const std::string& title)
     {
@@ -44,11 +34,6 @@ protected:
         return "any(w.IsShown() and w.GetTitle() == '" + title + "' for w in wx.GetTopLevelWindows())";
     }
 };
-
-std::string ModeName(const ::testing::TestParamInfo<MvWindowManager>& info)
-{
-    return MvTesting::MvWindowManagerName(info.param);
-}
 
 TEST_P(MenuTitleTask, ASecondClickOnAnOpenTitleClosesItsMenu)
 {
@@ -92,6 +77,6 @@ TEST_P(MenuTitleTask, TheTitleClickedRightAfterADialogClosesOpensItsMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(, MenuTitleTask, ::testing::Values(MvWindowManager::None, MvWindowManager::Openbox),
-                         ModeName);
+                         MvTesting::MvWindowManagerParamName);
 
 }  // namespace
