@@ -1,14 +1,16 @@
 # Run inside the windowed studio by bench/editor-time-bench.sh (after its
 # start-up script has loaded the README job's actor and selected its
-# analysed animation): on each tab, a current-time change through the
-# console command with the paints it causes, against a full repaint of the
-# tab's page, alternated in one run; the figures go to the file the
-# environment names. A change should cost at most 0.1 of a full repaint in
-# the editors (the 3D preview renders its new face either way). Then
-# 10,000 keys go into the selected curves, inside the view, and each tab
-# plays the animation looped: the figure is how often a second the
-# studio's current time moves while the toolkit runs its loop (at least
-# 30 wanted).
+# analysed animation): on each editor's tab, a time change from a drag on
+# the timeline (a motion with the button held, handled and painted, end to
+# end) against the editor's own full redraw (its picture drawn anew, as a
+# resize makes it), alternated in one run; then the same with 10,000 more
+# keys in the selected curves. A change should cost at most 0.1 of the
+# full redraw. The console's currentTime command is measured the same way,
+# and the loop's idle pass after an event on its own (the same whatever
+# changed). Then each tab plays the animation looped: the figure is how
+# often a second the studio's current time moves while the toolkit runs
+# its loop (at least 30 wanted). The figures go to the file the
+# environment names.
 import os
 import time
 
@@ -27,32 +29,104 @@ def settle():
         wx.SafeYield()
 
 
+EDITORS = {
+    'Curves': ['MvCurveWidget'],
+    'Phonemes': ['MvAudioWidget', 'MvPhonemeWidget'],
+    'Events': [],
+}
+# A point inside the timeline's ruler, where a drag moves the current time.
+RULER_Y = 10
+RULER_X = (160, 560)
+
+
+def descendants(window):
+    for child in window.GetChildren():
+        yield child
+        yield from descendants(child)
+
+
+def shown_page():
+    # The tab's page: the largest shown window under the notebook's tab
+    # strip's parent that is not a tab strip.
+    shown = [w for w in descendants(MvStudio.getMainWindowNotebook())
+             if w.IsShownOnScreen() and w.GetClassName() not in ('wxAuiTabCtrl', 'wxAuiNotebook')
+             and w.GetParent().GetClassName() == 'wxAuiNotebook']
+    return max(shown, key=lambda w: w.GetSize().GetWidth() * w.GetSize().GetHeight()) if shown else None
+
+
+def shown_editors(tab):
+    top = wx.GetTopLevelParent(MvStudio.getMainWindowNotebook())
+    names = EDITORS[tab]
+    if not names:
+        # A view of no class of its own: the page is the editor.
+        page = shown_page()
+        return [page] if page else []
+    return [w for w in descendants(top) if w.GetClassName() in names and w.IsShownOnScreen()]
+
+
+def timeline():
+    # The main splitter's second pane.
+    return wx.FindWindowByName('MainSplitter').GetWindow2()
+
+
+def mouse(window, kind, x, left):
+    event = wx.MouseEvent(kind)
+    event.SetPosition(wx.Point(x, RULER_Y))
+    event.SetLeftDown(left)
+    event.SetEventObject(window)
+    window.GetEventHandler().ProcessEvent(event)
+
+
 def measure(tab):
     MvStudio.selectTabInMainWindowNotebook(tab)
-    notebook = MvStudio.getMainWindowNotebook()
     settle()
-    # The notebook comes as a plain window: its page is the child shown.
-    shown = [child for child in notebook.GetChildren() if child.IsShownOnScreen()]
-    if not shown:
+    editors = shown_editors(tab)
+    if not editors or len(editors) < len(EDITORS[tab]):
         return None
-    page = max(shown, key=lambda child: child.GetSize().GetWidth() * child.GetSize().GetHeight())
-    top = wx.GetTopLevelParent(notebook)
+    top = wx.GetTopLevelParent(MvStudio.getMainWindowNotebook())
+    line = timeline()
     app = wx.GetApp()
+    sizes = [editor.GetSize() for editor in editors]
+    figures = {'drag': 0.0, 'command': 0.0, 'redraw': 0.0, 'idle': 0.0}
+    span = RULER_X[1] - RULER_X[0]
+    mouse(line, wx.wxEVT_LEFT_DOWN, RULER_X[0], True)
     settle()
-    change = repaint = 0.0
+    moved = MvStudio.getCurrentTime()
     for i in range(ROUNDS):
         t0 = time.perf_counter()
+        mouse(line, wx.wxEVT_MOTION, RULER_X[0] + 3 * i % span, True)
+        top.Update()
+        t1 = time.perf_counter()
+        for editor, size in zip(editors, sizes):
+            editor.SetSize(size.GetWidth() - i % 2, size.GetHeight())
+        for editor in editors:
+            editor.Update()
+        t2 = time.perf_counter()
         MvStudio.issueCommand('currentTime -new %.3f' % (0.2 + 0.01 * (i % 100)))
         top.Update()
+        t3 = time.perf_counter()
         app.Yield(True)
-        t1 = time.perf_counter()
-        page.Refresh()
-        top.Update()
-        app.Yield(True)
-        t2 = time.perf_counter()
-        change += t1 - t0
-        repaint += t2 - t1
-    return change / ROUNDS, repaint / ROUNDS
+        t4 = time.perf_counter()
+        figures['drag'] += t1 - t0
+        figures['redraw'] += t2 - t1
+        figures['command'] += t3 - t2
+        figures['idle'] += t4 - t3
+    mouse(line, wx.wxEVT_LEFT_UP, RULER_X[0], False)
+    for editor, size in zip(editors, sizes):
+        editor.SetSize(size)
+    settle()
+    if MvStudio.getCurrentTime() == moved:
+        return None
+    return {name: total / ROUNDS for name, total in figures.items()}
+
+
+def report(tab, label, figures):
+    if figures is None:
+        return '%s%s: no editor or no drag on this tab\n' % (tab, label)
+    return ('%s%s: time change by a timeline drag %.3f ms, editor drawn anew %.3f ms, ratio %.3f; '
+            'by the currentTime command %.3f ms, ratio %.3f; idle pass %.3f ms\n'
+            % (tab, label, figures['drag'] * 1e3, figures['redraw'] * 1e3, figures['drag'] / figures['redraw'],
+               figures['command'] * 1e3, figures['command'] / figures['redraw'], figures['idle'] * 1e3))
 
 
 def run_loop(seconds):
@@ -96,15 +170,10 @@ def playback(tab):
 
 lines = []
 try:
-    for tab in TABS:
-        figures = measure(tab)
-        if figures is None:
-            lines.append('%s: no such tab\n' % tab)
-            continue
-        change, repaint = figures
-        lines.append('%s: time change %.2f ms, full repaint %.2f ms, ratio %.3f\n'
-                     % (tab, change * 1e3, repaint * 1e3, change / repaint))
+    for tab in EDITORS:
+        lines.append(report(tab, '', measure(tab)))
     keys = insert_keys()
+    lines.append(report('Curves', ' with %d more keys' % keys, measure('Curves')))
     for tab in TABS:
         lines.append('%s: playback with %d more keys, %.0f time updates/s\n' % (tab, keys, playback(tab)))
 except Exception as error:

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A current-time change against a full repaint on each tab of the windowed
+# A time change from a timeline drag against the editor drawn anew on each tab of the windowed
 # studio, then playback with 10,000 keys (bench/EditorTimeBench.py), on the
 # README job's analysed actor
 # (build/Hello.movara; run tools/run.sh first): usage

@@ -11,6 +11,7 @@
 
 #include "runtime/core/MvNamespace.h"
 #include "ui/controls/MvFloatingFrame.h"
+#include "ui/controls/MvPaintDamage.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -21,6 +22,14 @@ public:
         : wxAuiManager(managedWindow, flags)
     {
         Bind(wxEVT_AUI_RENDER, &MvAuiManager::OnRenderDamaged, this);
+        // Damage wholly inside the panes (an editor's playhead) meets no
+        // caption, border or sash: nothing to draw, not even a paint's DC.
+        Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            if (m_frame)
+                MvTakePaintOfChildDamage(*m_frame, event);
+            else
+                event.Skip();
+        });
     }
 
     void SetDockingEnabled(bool enabled) { m_dockingEnabled = enabled; }
@@ -44,13 +53,12 @@ private:
     // than the damage itself.
     void OnRenderDamaged(wxAuiManagerEvent& event)
     {
-        const wxRegion damage = m_frame && wxDynamicCast(event.GetDC(), wxPaintDC) ? m_frame->GetUpdateRegion()
-                                                                                   : wxRegion();
-        if (damage.IsEmpty())
+        if (!m_frame || !wxDynamicCast(event.GetDC(), wxPaintDC))
         {
             OnRender(event);
             return;
         }
+        const wxRegion damage = MvDamageOutsideChildren(*m_frame, MvPaintDamage(*m_frame));
         // Parts outside the damage pass as docks, which the render skips;
         // the list itself stays as it is (the manager points into it).
         std::vector<std::pair<size_t, int>> skipped;

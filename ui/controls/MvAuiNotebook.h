@@ -11,6 +11,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/weakref.h>
 
+#include "ui/controls/MvPaintDamage.h"
 #include "ui/controls/MvTabHoverTracker.h"
 
 MV_NAMESPACE_BEGIN
@@ -24,6 +25,9 @@ public:
     MvAuiNotebook(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style)
         : wxAuiNotebook(parent, id, position, size, style)
     {
+        // Damage inside a page (an editor's playhead) meets none of the
+        // notebook's own borders: its docking manager draws nothing then.
+        m_mgr.Bind(wxEVT_PAINT, [this](wxPaintEvent& event) { MvTakePaintOfChildDamage(*this, event); });
     }
 
     // The tab control shown in a tab group's pane window, or null.

@@ -1,6 +1,11 @@
 #include "ui/controls/MvDrawingHelpers.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 #include "ui/controls/MvControlNumerics.h"
 #include "ui/controls/MvUiPalette.h"
@@ -52,10 +57,50 @@ void MvFillRectangle(wxDC& dc, const wxRect& rect, const wxColour& colour)
 
 void MvDrawCurrentTimeLine(wxDC& dc, const wxRect& rect, int x)
 {
-    const wxPen pen = dc.GetPen();
-    dc.SetPen(wxPen(MvPaletteColour(MvPaletteEntry::CurrentTime), 1, wxPENSTYLE_DOT));
-    dc.DrawLine(x, rect.GetTop(), x, rect.GetBottom());
-    dc.SetPen(pen);
+    // The toolkit's dotted pen makes dots two pixels long, each pixel 7/8
+    // covered, four pixels apart (a last lone pixel 3/4). The same pixels
+    // go in as filled boxes of one path: a dashed stroke with round ends
+    // cost more than all the rest of a time change.
+    constexpr int kPeriod = 4;
+    constexpr int kDotLength = 2;
+    constexpr int kDotCover = 223;
+    constexpr int kLoneCover = 192;
+    const wxColour colour = MvPaletteColour(MvPaletteEntry::CurrentTime);
+    const auto covered = [&colour](int cover) {
+        return wxColour(colour.Red(), colour.Green(), colour.Blue(), colour.Alpha() * cover / 255);
+    };
+    const int top = rect.GetTop();
+    const int bottom = rect.GetBottom();
+    const int last = bottom - (bottom - top) % kPeriod;
+    const bool lone = last == bottom;
+    PenAndBrushKeeper keep(dc);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    wxGraphicsContext* graphics = dc.GetGraphicsContext();
+    cairo_t* context = graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
+    if (context)
+    {
+        const wxColour dot = covered(kDotCover);
+        cairo_save(context);
+        cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
+        cairo_set_source_rgba(context, dot.Red() / 255.0, dot.Green() / 255.0, dot.Blue() / 255.0, dot.Alpha() / 255.0);
+        for (int y = top; y <= bottom; y += kPeriod)
+            if (!(lone && y == last))
+                cairo_rectangle(context, x, y, 1, std::min(kDotLength, bottom - y + 1));
+        cairo_fill(context);
+        cairo_restore(context);
+    }
+    else
+    {
+        dc.SetBrush(wxBrush(covered(kDotCover)));
+        for (int y = top; y <= bottom; y += kPeriod)
+            if (!(lone && y == last))
+                dc.DrawRectangle(x, y, 1, std::min(kDotLength, bottom - y + 1));
+    }
+    if (lone)
+    {
+        dc.SetBrush(wxBrush(covered(kLoneCover)));
+        dc.DrawRectangle(x, last, 1, 1);
+    }
 }
 
 void MvSavePixelColumn(wxDC& dc, const wxRect& rect, int x, MvSavedColumn& saved)

@@ -22,7 +22,7 @@ struct MvSavedColumn
 };
 
 void MvFillRectangle(wxDC& dc, const wxRect& rect, const wxColour& colour);
-// Dotted, in the palette's current-time colour; restores the pen only.
+// Dotted, in the palette's current-time colour; restores the pen and brush.
 void MvDrawCurrentTimeLine(wxDC& dc, const wxRect& rect, int x);
 void MvSavePixelColumn(wxDC& dc, const wxRect& rect, int x, MvSavedColumn& saved);
 void MvRestorePixelColumn(wxDC& dc, const MvSavedColumn& saved);

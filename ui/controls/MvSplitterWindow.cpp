@@ -1,8 +1,8 @@
 #include "ui/controls/MvSplitterWindow.h"
 
-#include <wx/dcclient.h>
 
 #include "runtime/core/MvArray.h"
+#include "ui/controls/MvPaintDamage.h"
 #include "ui/controls/MvTearoffWindow.h"
 
 MV_NAMESPACE_BEGIN
@@ -27,9 +27,7 @@ MvSplitterWindow::MvSplitterWindow(wxWindow* parent, wxWindowID id, bool tearOff
     // time change's columns in an editor): the sash and borders are drawn
     // only when the damage reaches past the panes.
     Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-        if (IsPanesDamageOnly(GetUpdateRegion()))
-            wxPaintDC dc(this);
-        else
+        if (!IsPanesDamageOnly(MvPaintDamage(*this)))
             event.Skip();
     });
 }

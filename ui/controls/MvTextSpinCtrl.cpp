@@ -106,16 +106,22 @@ void MvTextSpinCtrl::LayoutParts(const wxSize& client)
     m_textArea = wxRect(r.GetLeft(), r.GetTop(), r.width - 10, r.height);
 }
 
+// The timeline sets all its fields at each move of the current time: only
+// a field whose shown text changes repaints.
 void MvTextSpinCtrl::SetValue(float value)
 {
+    const wxString shown = m_state.GetValueText();
     m_state.SetValue(value);
-    Refresh(false);
+    if (m_state.GetValueText() != shown)
+        Refresh(false);
 }
 
 void MvTextSpinCtrl::SetTimeNoSnap(float value)
 {
+    const wxString shown = m_state.GetValueText();
     m_state.SetTimeNoSnap(value);
-    Refresh(false);
+    if (m_state.GetValueText() != shown)
+        Refresh(false);
 }
 
 bool MvTextSpinCtrl::Enable(bool enable)

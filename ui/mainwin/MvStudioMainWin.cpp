@@ -50,6 +50,7 @@
 #include "ui/controls/MvAcceleratorFlags.h"
 #include "ui/controls/MvButton.h"
 #include "ui/controls/MvButtonIcons.h"
+#include "ui/controls/MvPaintDamage.h"
 #include "ui/controls/MvCommandPanel.h"
 #include "ui/controls/MvDrawingHelpers.h"
 #include "ui/controls/MvDropButton.h"
@@ -584,17 +585,18 @@ bool MvStudioMainWin::IsClientDamageOnly(const wxRegion& damage) const
 
 void MvStudioMainWin::OnPaint(wxPaintEvent& event)
 {
-    // GTK 3 buffers the draw itself: a buffer of the whole frame would be
-    // cleared and copied for each small damage (a status line's new text).
-    wxAutoBufferedPaintDC dc(this);
+    event.Skip();
     // The toolkit hands the frame its children's damage too (a time
     // change's columns in an editor): the frame's own strip and background
     // are drawn only when the damage reaches past the client window.
-    if (!IsClientDamageOnly(GetUpdateRegion()))
-        // Only paint: an Update of a child here is a draw inside this draw,
-        // which GTK 3 refuses and then faults in.
-        PaintTo(dc);
-    event.Skip();
+    if (IsClientDamageOnly(MvPaintDamage(*this)))
+        return;
+    // GTK 3 buffers the draw itself: a buffer of the whole frame would be
+    // cleared and copied for each small damage (a status line's new text).
+    wxAutoBufferedPaintDC dc(this);
+    // Only paint: an Update of a child here is a draw inside this draw,
+    // which GTK 3 refuses and then faults in.
+    PaintTo(dc);
 }
 
 void MvStudioMainWin::OnSize(wxSizeEvent& event)

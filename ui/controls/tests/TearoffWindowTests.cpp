@@ -24,6 +24,7 @@
 #include "app/MvStayOnTopSuspension.h"
 #include "ui/controls/MvFreeFloatingFrame.h"
 #include "ui/controls/MvMenu.h"
+#include "ui/controls/MvPaintDamage.h"
 #include "ui/controls/MvSplitterWindow.h"
 #include "ui/controls/MvTearoffSettings.h"
 #include "ui/controls/MvTearoffWindow.h"
@@ -147,6 +148,34 @@ TEST_F(Tearoffs, ASplitterDrawsItselfOnlyForDamagePastItsPanes)
             damage.Union(part);
         EXPECT_EQ(splitter->IsPanesDamageOnly(damage), c.panesOnly) << c.name;
     }
+}
+
+// The toolkit reports a paint's damage as the one rectangle around all of
+// it: a column in each pane then spans the sash. The splitter's paint sees
+// the columns themselves, and so draws nothing of its own.
+TEST_F(Tearoffs, ASplitterPaintSeesTheDamageOfBothPanesAsItIs)
+{
+    MvSettleEvents();
+    const wxRect a = left->GetRect();
+    const wxRect b = right->GetRect();
+    int paints = 0;
+    wxRegion damage;
+    bool panesOnly = false;
+    splitter->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        damage = MvPaintDamage(*splitter);
+        panesOnly = splitter->IsPanesDamageOnly(damage);
+        event.Skip();
+    });
+    left->RefreshRect(wxRect(10, 0, 2, 40), false);
+    right->RefreshRect(wxRect(5, 0, 3, 40), false);
+    main->Update();
+    ASSERT_GT(paints, 0) << "the splitter was not painted for its panes' damage";
+    EXPECT_EQ(damage.Contains(a.x + 10, a.y + 20), wxInRegion);
+    EXPECT_EQ(damage.Contains(b.x + 6, b.y + 20), wxInRegion);
+    EXPECT_EQ(damage.Contains(a.GetRight() + 1, a.y + 20), wxOutRegion) << "the sash is not damaged";
+    EXPECT_TRUE(panesOnly);
+    EXPECT_TRUE(MvDamageOutsideChildren(*splitter, damage).IsEmpty());
 }
 
 TEST_F(Tearoffs, ASashDoubleClickTearsThePaneOffAndClosingDocksItBackAtTheOldSash)

@@ -82,6 +82,33 @@ TEST_F(TextSpinPaint, OnlyAnEnableThatChangesTheStateRepaints)
         }
 }
 
+// The timeline sets each of its fields at every move of the current time:
+// a value whose text stays the same repaints nothing.
+TEST_F(TextSpinPaint, OnlyAValueThatChangesTheTextRepaints)
+{
+    MvTextSpinCtrl field(panel, 609, 3.0f, 0.0f, 10.0f, 2, wxPoint(0, 0), wxSize(80, 18));
+    int paints = 0;
+    field.Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    for (int round = 0; round < 200 && paints == 0; ++round)
+        MvSettleEvents(1);
+    ASSERT_GT(paints, 0) << "never shown";
+    const struct
+    {
+        float value;
+        bool repaints;
+    } steps[] = {{3.0f, false}, {4.0f, true}, {4.0f, false}, {4.00001f, false}, {20.0f, true}, {30.0f, false}};
+    for (const auto& step : steps)
+    {
+        paints = 0;
+        field.SetValue(step.value);
+        MvSettleEvents(5);
+        EXPECT_EQ(paints > 0, step.repaints) << step.value << " became " << field.GetValue();
+    }
+}
+
 TEST_F(TextSpinPaint, TheWheelAndDoubleClicksOfATextViewGoToItsParent)
 {
     MvTextControlThatForwardsMouseWheelToParent text(panel, wxID_ANY, "line", wxPoint(0, 0), wxSize(100, 40),
