@@ -3,7 +3,7 @@
 # analysed animation): on each editor's tab, a time change from a drag on
 # the timeline (a motion with the button held, handled and painted, end to
 # end) against the editor's own full redraw (its picture drawn anew, as a
-# resize makes it), alternated in one run; then the same with 10,000 more
+# resize makes it), alternated in one run (medians of the rounds); then the same with 10,000 more
 # keys in the selected curves. A change should cost at most 0.1 of the
 # full redraw. The console's currentTime command is measured the same way,
 # and the loop's idle pass after an event on its own (the same whatever
@@ -12,12 +12,13 @@
 # its loop (at least 30 wanted). The figures go to the file the
 # environment names.
 import os
+import statistics
 import time
 
 import wx
 import MvStudio
 
-ROUNDS = 60
+ROUNDS = 200
 TABS = ['Curves', 'Phonemes', 'Events', 'Preview']
 CURVES = ['open', 'W', 'PBM', 'FV', 'wide']
 KEYS = 10000
@@ -87,46 +88,66 @@ def measure(tab):
     line = timeline()
     app = wx.GetApp()
     sizes = [editor.GetSize() for editor in editors]
-    figures = {'drag': 0.0, 'command': 0.0, 'redraw': 0.0, 'idle': 0.0}
     span = RULER_X[1] - RULER_X[0]
+
+    def drag(i):
+        mouse(line, wx.wxEVT_MOTION, RULER_X[0] + 3 * i % span, True)
+
+    def command(i):
+        MvStudio.issueCommand('currentTime -new %.3f' % (0.2 + 0.01 * (i % 100)))
+
+    def alternate(change):
+        figures = {'change': [], 'redraw': [], 'idle': []}
+        for i in range(ROUNDS):
+            t0 = time.perf_counter()
+            change(i)
+            top.Update()
+            t1 = time.perf_counter()
+            app.Yield(True)
+            t2 = time.perf_counter()
+            for editor, size in zip(editors, sizes):
+                editor.SetSize(size.GetWidth() - i % 2, size.GetHeight())
+            for editor in editors:
+                editor.Update()
+            t3 = time.perf_counter()
+            # What the resize left (the strip it bared, the layout) goes
+            # before the next figure.
+            top.Update()
+            app.Yield(True)
+            figures['change'].append(t1 - t0)
+            figures['idle'].append(t2 - t1)
+            figures['redraw'].append(t3 - t2)
+        # Medians: a shared machine's stalls fall on a few rounds.
+        return {name: statistics.median(times) for name, times in figures.items()}
+
     mouse(line, wx.wxEVT_LEFT_DOWN, RULER_X[0], True)
     settle()
-    moved = MvStudio.getCurrentTime()
-    for i in range(ROUNDS):
-        t0 = time.perf_counter()
-        mouse(line, wx.wxEVT_MOTION, RULER_X[0] + 3 * i % span, True)
-        top.Update()
-        t1 = time.perf_counter()
-        for editor, size in zip(editors, sizes):
-            editor.SetSize(size.GetWidth() - i % 2, size.GetHeight())
-        for editor in editors:
-            editor.Update()
-        t2 = time.perf_counter()
-        MvStudio.issueCommand('currentTime -new %.3f' % (0.2 + 0.01 * (i % 100)))
-        top.Update()
-        t3 = time.perf_counter()
-        app.Yield(True)
-        t4 = time.perf_counter()
-        figures['drag'] += t1 - t0
-        figures['redraw'] += t2 - t1
-        figures['command'] += t3 - t2
-        figures['idle'] += t4 - t3
+    before = MvStudio.getCurrentTime()
+    dragged = alternate(drag)
+    moved = MvStudio.getCurrentTime() != before
     mouse(line, wx.wxEVT_LEFT_UP, RULER_X[0], False)
+    settle()
+    commanded = alternate(command)
     for editor, size in zip(editors, sizes):
         editor.SetSize(size)
     settle()
-    if MvStudio.getCurrentTime() == moved:
-        return None
-    return {name: total / ROUNDS for name, total in figures.items()}
+    return (dragged if moved else None), commanded
 
 
 def report(tab, label, figures):
     if figures is None:
-        return '%s%s: no editor or no drag on this tab\n' % (tab, label)
-    return ('%s%s: time change by a timeline drag %.3f ms, editor drawn anew %.3f ms, ratio %.3f; '
-            'by the currentTime command %.3f ms, ratio %.3f; idle pass %.3f ms\n'
-            % (tab, label, figures['drag'] * 1e3, figures['redraw'] * 1e3, figures['drag'] / figures['redraw'],
-               figures['command'] * 1e3, figures['command'] / figures['redraw'], figures['idle'] * 1e3))
+        return '%s%s: no editor on this tab\n' % (tab, label)
+    dragged, commanded = figures
+    text = '%s%s: ' % (tab, label)
+    if dragged is None:
+        text += 'the drag moved no time; '
+    else:
+        text += ('time change by a timeline drag %.3f ms, editor drawn anew %.3f ms, ratio %.3f (idle pass after it %.3f ms); '
+                 % (dragged['change'] * 1e3, dragged['redraw'] * 1e3, dragged['change'] / dragged['redraw'],
+                    dragged['idle'] * 1e3))
+    text += ('by the currentTime command %.3f ms, drawn anew %.3f ms, ratio %.3f\n'
+             % (commanded['change'] * 1e3, commanded['redraw'] * 1e3, commanded['change'] / commanded['redraw']))
+    return text
 
 
 def run_loop(seconds):

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/textctrl.h>
 #include <wx/fontenum.h>
 
@@ -198,19 +199,15 @@ void MvTextSpinCtrl::OnPaint(wxPaintEvent&)
     PaintTo(dc);
 }
 
-void MvTextSpinCtrl::PaintTo(wxDC& dc)
+void MvTextSpinCtrl::PaintFace(wxDC& dc, const Face& face) const
 {
-    const wxRect client(GetClientSize());
-    LayoutParts(client.GetSize());
+    const wxRect client(face.size);
     dc.SetBackground(wxBrush(MvPaletteColour(MvPaletteEntry::UIFaceColour)));
     dc.Clear();
-    dc.SetFont(m_font);
-
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(m_fader->GetColour(kSpinKey)));
+    dc.SetBrush(wxBrush(face.spin));
     dc.DrawRoundedRectangle(m_spinArea, 3);
-    const bool enabled = IsEnabled();
-    if (enabled)
+    if (face.enabled)
     {
         const wxColour arrow = MvPaletteColour(MvPaletteEntry::PrimaryColourDark);
         dc.SetPen(wxPen(arrow, 1));
@@ -221,12 +218,37 @@ void MvTextSpinCtrl::PaintTo(wxDC& dc)
         dc.DrawPolygon(3, down, m_spinArea.GetLeft() + 5, m_spinArea.GetBottom() - 6);
     }
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(m_fader->GetColour(kTextKey)));
+    dc.SetBrush(wxBrush(face.text));
     dc.DrawRoundedRectangle(m_textArea, 3);
-    const bool active = (m_state.IsHovered() && enabled) || m_state.GetMode() != MvSpinMode::Idle;
-    dc.SetPen(wxPen(MvPaletteColour(active ? MvPaletteEntry::AccentColourVeryLight : MvPaletteEntry::BaseColour3), 1));
+    dc.SetPen(wxPen(MvPaletteColour(face.active ? MvPaletteEntry::AccentColourVeryLight : MvPaletteEntry::BaseColour3), 1));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRoundedRectangle(client, 3);
+}
+
+void MvTextSpinCtrl::PaintTo(wxDC& dc)
+{
+    const wxRect client(GetClientSize());
+    if (client.IsEmpty())
+        return;
+    LayoutParts(client.GetSize());
+    const bool enabled = IsEnabled();
+    const bool active = (m_state.IsHovered() && enabled) || m_state.GetMode() != MvSpinMode::Idle;
+    // The face (background, spin and text boxes, arrows, border) stays
+    // while the text changes, as the time field's does at every move of
+    // the current time: it is drawn once and copied.
+    const Face face{client.GetSize(), m_fader->GetColour(kSpinKey), m_fader->GetColour(kTextKey), enabled, active};
+    if (!m_face.IsOk() || !(face == m_faceKey))
+    {
+        m_face = wxBitmap(client.GetSize());
+        wxMemoryDC picture(m_face);
+        PaintFace(picture, face);
+        m_faceKey = face;
+    }
+    {
+        wxMemoryDC picture(m_face);
+        dc.Blit(0, 0, client.width, client.height, &picture, 0, 0);
+    }
+    dc.SetFont(m_font);
 
     if (!enabled && !m_drawTextWhenDisabled)
         return;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -53,6 +54,22 @@ public:
     void HandleKillFocus();
 
 private:
+    // What the face is drawn from.
+    struct Face
+    {
+        wxSize size;
+        wxColour spin;
+        wxColour text;
+        bool enabled = false;
+        bool active = false;
+        bool operator==(const Face& other) const
+        {
+            return size == other.size && spin == other.spin && text == other.text && enabled == other.enabled &&
+                   active == other.active;
+        }
+    };
+
+    void PaintFace(wxDC& dc, const Face& face) const;
     void Apply(const MvSpinReaction& reaction);
     void LayoutParts(const wxSize& client);
     int CaretIndexAt(const wxPoint& point) const;
@@ -70,6 +87,8 @@ private:
     wxFont m_font;
     std::unique_ptr<MvColourFaderRedux> m_fader;
     bool m_drawTextWhenDisabled = false;
+    wxBitmap m_face;
+    Face m_faceKey;
 
     wxDECLARE_DYNAMIC_CLASS(MvTextSpinCtrl);
 };

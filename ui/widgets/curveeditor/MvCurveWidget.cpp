@@ -23,6 +23,7 @@
 #include "ui/controls/MvButton.h"
 #include "ui/controls/MvButtonIcons.h"
 #include "ui/controls/MvMenu.h"
+#include "ui/controls/MvPaintDamage.h"
 #include "ui/controls/MvTextSpinCtrl.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/widgets/curveeditor/MvCurveContextMenuModel.h"
@@ -813,7 +814,7 @@ void MvCurveWidget::OnPaint(wxPaintEvent&)
     }
     // Only what was invalidated is copied: a time-line move refreshes two
     // one-pixel columns.
-    for (wxRegionIterator it(GetUpdateRegion()); it; ++it)
+    for (wxRegionIterator it(MvPaintDamage(*this)); it; ++it)
     {
         const wxRect r = it.GetRect();
         dc.Blit(r.x, r.y, r.width, r.height, &buffer, r.x, r.y);

@@ -363,10 +363,42 @@ MvEventRect MvEventEditorCore::GetBandRect() const
             std::max(1, std::abs(m_cornerA.x - m_cornerB.x)), std::max(1, std::abs(m_cornerA.y - m_cornerB.y))};
 }
 
+namespace
+{
+
+// Far-off times and bars lie at the ends of the int range: spans are
+// widened to 64 bits.
+struct Span
+{
+    int64_t left;
+    int64_t right;
+};
+
+bool Lit(const MvEventBarPlace& place, int x) { return place.Left() <= x && x < place.Right(); }
+
+// A lit bar's whole look: the outline's pen reaches a pixel past the bar.
+Span LitLook(const MvEventBarPlace& place)
+{
+    return {int64_t{std::min(place.Left(), place.maxStartX)} - 1,
+            std::max({int64_t{place.Right()}, int64_t{place.earliestEndX}, place.maxStartX + int64_t{6}}) + 1};
+}
+
+// Only the part over the rows is drawn; a span off the view changes
+// nothing (the toolkit refuses a rectangle whose end overflows).
+MvEventRect OverRows(const MvEventRect& rows, const Span& span)
+{
+    const int64_t from = std::max(span.left - 1, int64_t{rows.x});
+    const int64_t to = std::min(span.right + 2, int64_t{rows.x} + std::max(0, rows.width));
+    if (to <= from)
+        return {rows.x, rows.y, 0, rows.height};
+    return {static_cast<int>(from), rows.y, static_cast<int>(to - from), rows.height};
+}
+
+}  // namespace
+
 MvEventRect MvEventEditorCore::GetTimeLineArea(int x) const
 {
-    // Far-off times and bars lie at the ends of the int range: widen in 64 bits.
-    int64_t left = x, right = x;
+    Span span{x, x};
     std::vector<uint32_t> lit;
     for (int i = 0; i < m_model.GetNumGroupRows(); ++i)
         for (const MvEventAnimRow& row : m_model.GetGroupRow(i).animRows)
@@ -375,27 +407,39 @@ MvEventRect MvEventEditorCore::GetTimeLineArea(int x) const
             for (uint32_t k : lit)
             {
                 const MvEventBarPlace place = m_model.Place(row.bars[k]);
-                const int from = place.Left();
-                const int to = place.Right();
-                if (from <= x && x < to)
+                if (Lit(place, x))
                 {
-                    // The outline's pen reaches a pixel past the bar.
-                    left = std::min(left, int64_t{std::min(from, place.maxStartX)} - 1);
-                    const int64_t end =
-                        std::max({int64_t{to}, int64_t{place.earliestEndX}, place.maxStartX + int64_t{6}});
-                    right = std::max(right, end + 1);
+                    const Span look = LitLook(place);
+                    span = {std::min(span.left, look.left), std::max(span.right, look.right)};
                 }
             }
         }
-    // Only the part over the rows is drawn; a line off the view with no bar
-    // under it changes nothing (the toolkit refuses a rectangle whose end
-    // overflows).
-    const MvEventRect& rows = m_regions.refreshArea;
-    const int64_t from = std::max(left - 1, int64_t{rows.x});
-    const int64_t to = std::min(right + 2, int64_t{rows.x} + std::max(0, rows.width));
-    if (to <= from)
-        return {rows.x, rows.y, 0, rows.height};
-    return {static_cast<int>(from), rows.y, static_cast<int>(to - from), rows.height};
+    return OverRows(m_regions.refreshArea, span);
+}
+
+std::vector<MvEventRect> MvEventEditorCore::GetTimeMoveAreas(int before, int after) const
+{
+    std::vector<MvEventRect> areas;
+    const auto add = [&](const Span& span) {
+        const MvEventRect area = OverRows(m_regions.refreshArea, span);
+        if (area.width > 0)
+            areas.push_back(area);
+    };
+    add({before, before});
+    add({after, after});
+    std::vector<uint32_t> met;
+    for (int i = 0; i < m_model.GetNumGroupRows(); ++i)
+        for (const MvEventAnimRow& row : m_model.GetGroupRow(i).animRows)
+        {
+            m_model.BarsMeeting(row, std::min(before, after), std::max(before, after), met);
+            for (uint32_t k : met)
+            {
+                const MvEventBarPlace place = m_model.Place(row.bars[k]);
+                if (Lit(place, before) != Lit(place, after))
+                    add(LitLook(place));
+            }
+        }
+    return areas;
 }
 
 void MvEventEditorCore::SelectInRectangle(bool toggle)

@@ -171,6 +171,10 @@ public:
     // the rows, widened to the bars it lies on (they are drawn lit), within
     // the rows' area: empty for a line off the view over no bar.
     MvEventRect GetTimeLineArea(int x) const;
+    // What a move of the line from one x to another repaints: its two
+    // columns and the whole of each bar the move lights or puts out (a bar
+    // lit at both looks the same but under the line).
+    std::vector<MvEventRect> GetTimeMoveAreas(int before, int after) const;
     MvEventToolStates GetToolStates() const;
     bool GetShowIds() const { return m_showIds; }
     void SetShowIds(bool show) { m_showIds = show; }

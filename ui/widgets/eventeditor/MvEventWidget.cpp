@@ -24,6 +24,7 @@
 #include "ui/controls/MvButtonIcons.h"
 #include "ui/controls/MvDropButton.h"
 #include "ui/controls/MvIconChoice.h"
+#include "ui/controls/MvPaintDamage.h"
 #include "ui/controls/MvScrollBar.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/widgets/framework/MvWidgetMediator.h"
@@ -444,15 +445,20 @@ void MvEventWidget::OnTimeChanged(MvNotificationSender, float time, bool)
     m_core->SetCurrentTime(time);
     if (!IsOnScreen() || before == time)
         return;
-    // Only the old and the new line's columns and the bars they light change.
+    // Only the old and the new line's columns change, and the bars the move
+    // lights or puts out.
     const MvRect area = ToRect(m_core->GetRegions().trackArea);
-    for (float t : {before, time})
-        if (t != kMvEventUnsetTime)
-        {
-            const MvEventRect r = m_core->GetTimeLineArea(MvTimeManager::TimeToCoord(t, area, kTimeGroup));
-            if (r.width > 0 && r.height > 0)
-                RefreshRect(wxRect(r.x, r.y, r.width, r.height), false);
-        }
+    const auto x = [&area](float t) { return MvTimeManager::TimeToCoord(t, area, kTimeGroup); };
+    std::vector<MvEventRect> changed;
+    if (before != kMvEventUnsetTime && time != kMvEventUnsetTime)
+        changed = m_core->GetTimeMoveAreas(x(before), x(time));
+    else
+        for (float t : {before, time})
+            if (t != kMvEventUnsetTime)
+                changed.push_back(m_core->GetTimeLineArea(x(t)));
+    for (const MvEventRect& r : changed)
+        if (r.width > 0 && r.height > 0)
+            RefreshRect(wxRect(r.x, r.y, r.width, r.height), false);
 }
 
 void MvEventWidget::OnRecalculateGrid(MvNotificationSender)
@@ -496,8 +502,11 @@ void MvEventWidget::OnPaint(wxPaintEvent&)
             UpdateScrollBar();
         });
     }
+    // The toolkit's update region is the rectangle around all damage: a
+    // time change's two columns far apart made it most of the rows.
+    const wxRegion damage = MvPaintDamage(*this);
     wxAutoBufferedPaintDC dc(this);
-    PaintTo(dc, &GetUpdateRegion());
+    PaintTo(dc, &damage);
 }
 
 void MvEventWidget::PaintTo(wxDC& dc, const wxRegion* update)

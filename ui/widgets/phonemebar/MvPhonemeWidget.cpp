@@ -14,6 +14,7 @@
 #include "session/MvStudioAnimPlayer.h"
 #include "session/MvTimeManager.h"
 #include "ui/controls/MvMenu.h"
+#include "ui/controls/MvPaintDamage.h"
 #include "ui/controls/MvTearoffWindow.h"
 #include "ui/widgets/framework/MvConfig.h"
 #include "ui/widgets/phonemebar/MvChangePhonemeDialog.h"
@@ -268,7 +269,7 @@ void MvPhonemeWidget::OnPaint(wxPaintEvent&)
         return;
     // Only what the toolkit asks for comes from the buffer.
     wxMemoryDC memory(m_buffer);
-    for (wxRegionIterator region(GetUpdateRegion()); region; ++region)
+    for (wxRegionIterator region(MvPaintDamage(*this)); region; ++region)
     {
         const wxRect rect = region.GetRect();
         dc.Blit(rect.x, rect.y, rect.width, rect.height, &memory, rect.x, rect.y);

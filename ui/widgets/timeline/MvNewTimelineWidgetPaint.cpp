@@ -15,6 +15,7 @@
 #include "session/MvTimeManager.h"
 #include "ui/controls/MvColourFaderRedux.h"
 #include "ui/controls/MvDrawingHelpers.h"
+#include "ui/controls/MvPaintDamage.h"
 #include "ui/controls/MvUiPalette.h"
 #include "ui/widgets/timeline/MvNewTimelineWidget.h"
 
@@ -369,7 +370,7 @@ void MvNewTimelineWidget::OnPaint(wxPaintEvent&)
     if (!m_back.IsOk())
         return;
     wxMemoryDC back(m_back);
-    for (wxRegionIterator area(GetUpdateRegion()); area; ++area)
+    for (wxRegionIterator area(MvPaintDamage(*this)); area; ++area)
     {
         const wxRect r = area.GetRect();
         dc.Blit(r.x, r.y, r.width, r.height, &back, r.x, r.y);

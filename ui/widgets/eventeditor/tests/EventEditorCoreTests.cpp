@@ -243,6 +243,41 @@ TEST_F(EventEditor, TimeLineAreaStaysOverTheRows)
     }
 }
 
+// A move of the line repaints its two columns and only the bars whose
+// look it changes: a bar lit before and after looks the same (the line
+// moving along it repainted the whole bar at every step of a drag).
+TEST_F(EventEditor, ALineMoveRepaintsItsColumnsAndTheBarsItLightsOrPutsOut)
+{
+    // Blink spans 400 to 800, its outline from 398.
+    const auto covers = [](const std::vector<MvEventRect>& areas, int x) {
+        for (const MvEventRect& r : areas)
+            if (r.x <= x && x < r.x + r.width)
+                return true;
+        return false;
+    };
+    const struct
+    {
+        const char* name;
+        int before, after;
+        bool barRepainted;
+    } cases[] = {
+        {"along a lit bar", 500, 503, false},
+        {"onto the bar", 300, 500, true},
+        {"off the bar", 500, 300, true},
+        {"over no bar", 20, 22, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<MvEventRect> areas = core.GetTimeMoveAreas(c.before, c.after);
+        EXPECT_TRUE(covers(areas, c.before));
+        EXPECT_TRUE(covers(areas, c.after));
+        EXPECT_EQ(covers(areas, 700), c.barRepainted);
+        for (const MvEventRect& r : areas)
+            EXPECT_TRUE(c.barRepainted || r.width <= 3) << r.x << " " << r.width;
+    }
+}
+
 TEST_F(EventEditor, CollapsedGroupsAndEmptyRowsKeepTheirPlace)
 {
     const int gesturesTop = core.GetRegions().trackArea.y;
