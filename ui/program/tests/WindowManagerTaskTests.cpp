@@ -78,7 +78,8 @@ protected:
     void ExpectQuietStderr(const char* when)
     {
         const std::string errors = studio.Stderr();
-        EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << when << "\n" << errors;
+        for (const char* complaint : {"-CRITICAL", "drawing failure"})
+            EXPECT_EQ(errors.find(complaint), std::string::npos) << when << "\n" << errors;
     }
 };
 
