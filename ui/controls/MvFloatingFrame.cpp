@@ -1,5 +1,6 @@
 #include "ui/controls/MvFloatingFrame.h"
 
+#include <gtk/gtk.h>
 #include <wx/utils.h>
 
 MV_NAMESPACE_BEGIN
@@ -16,6 +17,12 @@ MvFloatingFrame::MvFloatingFrame(wxWindow* parent, wxAuiManager* owner, const wx
             event.Skip();
     });
     Bind(wxEVT_IDLE, &MvFloatingFrame::OnIdle, this);
+    // The toolkit draws the caption and borders on the frame's one child
+    // and takes its presses there in its "button-press-event" handler; the
+    // "event" signal comes before that one.
+    GtkWidget* decoration = gtk_bin_get_child(GTK_BIN(m_widget));
+    if (decoration)
+        g_signal_connect(decoration, "event", G_CALLBACK(&MvFloatingFrame::OnCaptionEvent), this);
 }
 
 void MvFloatingFrame::DockBack()
@@ -34,6 +41,33 @@ void MvFloatingFrame::DockBack()
             owner->Update();
             return;
         }
+}
+
+int MvFloatingFrame::OnCaptionEvent(void*, void* gdkEvent, void* frame)
+{
+    return static_cast<MvFloatingFrame*>(frame)->ProcessCaptionEvent(gdkEvent) ? TRUE : FALSE;
+}
+
+bool MvFloatingFrame::ProcessCaptionEvent(const void* gdkEvent)
+{
+    const GdkEvent* event = static_cast<const GdkEvent*>(gdkEvent);
+    GtkWidget* decoration = gtk_bin_get_child(GTK_BIN(m_widget));
+    if (!decoration || event->any.window != gtk_widget_get_window(decoration))
+        return false;
+    if (event->type == GDK_2BUTTON_PRESS && event->button.button == 1 && event->button.y >= 0 &&
+        event->button.y < m_miniEdge + m_miniTitle)
+    {
+        m_dockOnRelease = true;
+        return true;
+    }
+    if (event->type == GDK_BUTTON_RELEASE && m_dockOnRelease)
+    {
+        // After the toolkit's own release handler: docking destroys this
+        // frame.
+        m_dockOnRelease = false;
+        CallAfter(&MvFloatingFrame::DockBack);
+    }
+    return false;
 }
 
 bool MvFloatingFrame::SetTransparent(wxByte alpha)

@@ -603,21 +603,20 @@ void MvStudioMainWin::OnSize(wxSizeEvent& event)
 {
     // Under a window manager the frame is first shown at a passing size of
     // a pixel or two, before the manager gives it its own: laid out there,
-    // every view got a negative size and was drawn with no room at all.
+    // every view got a negative size, and the tool row's no height, which
+    // the dock manager's draw at the next size then drew. Not skipped: the
+    // frame's own handler would lay the rows out there.
     const wxSize client = GetClientSize();
     if (client.x < kClientTop || client.y < kClientTop)
-    {
-        event.Skip();
         return;
-    }
     m_placeOnceFramed.OnSizeOrMove();
-    LayoutClientArea();
+    // The rows first: the dock manager draws the whole frame at once when
+    // the client window is sized.
     if (GetAutoLayout())
-    {
         Layout();
-        if (m_clientWindow)
-            m_clientWindow->Layout();
-    }
+    LayoutClientArea();
+    if (GetAutoLayout() && m_clientWindow)
+        m_clientWindow->Layout();
     for (wxWindow* child : GetChildren())
         child->Refresh(true);
     event.Skip();

@@ -1,7 +1,7 @@
 // A main-window pane floated by a drag of its caption, as a user floats it
 // (Curve Select): its list is drawn as it was docked, and it docks back by
-// F10, under
-// openbox and with no window manager.
+// F10 or a double click on the floating frame's caption, under openbox and
+// with no window manager.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,13 @@ def mvCurveSelect():
 def mvCurveHome():
     top = mvCurveSelect().GetTopLevelParent()
     return 'main' if top is main else top.GetTitle()
+
+def mvCaptionRect():
+    # The floating frame's caption: the strip above its client area, which
+    # the toolkit draws itself (no window manager frames it).
+    top = mvCurveSelect().GetTopLevelParent()
+    x, y = top.GetScreenPosition()
+    return '%d %d %d %d' % (x, y, top.GetSize().width, top.ClientToScreen(wx.Point(0, 0)).y - y)
 
 def mvBrightest(w):
     # The brightest pixel of the window as the screen shows it: a faded
@@ -96,6 +103,21 @@ TEST_P(FloatingPaneTask, F10DocksAFloatedPaneBack)
     studio.KeyInWindow(frame, "F10");
     EXPECT_TRUE(WaitForPython("mvCurveHome()", "main", 30)) << last;
     EXPECT_TRUE(FrameGone());
+}
+
+TEST_P(FloatingPaneTask, ADoubleClickOnTheCaptionDocksAFloatedPaneBack)
+{
+    FloatByCaption();
+    ASSERT_FALSE(FrameWindow().empty());
+    // Left of the middle: the caption's close button is at its right end.
+    const MvScreenRect caption = SettledRect("mvCaptionRect()");
+    ASSERT_GT(caption.height, 2) << last;
+    studio.DoubleClick(caption.At(0.3, 0.5));
+    EXPECT_TRUE(WaitForPython("mvCurveHome()", "main", 30)) << last;
+    EXPECT_TRUE(FrameGone());
+    // The frame goes while the toolkit's move code held the pointer.
+    const std::string errors = studio.Stderr();
+    EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(, FloatingPaneTask, ::testing::Values(MvWindowManager::None, MvWindowManager::Openbox),

@@ -3,7 +3,7 @@
 // back onto it from a stored placement partly below its edge; the Python
 // shell's window opens below it, wholly on the screen; starting and
 // resizing it (the manager's resize, maximise, full screen) prints no
-// toolkit complaint; File > Exit answered No ends it.
+// toolkit complaint; closing it with an unsaved change, answered No, ends it.
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,8 @@ protected:
     void ExpectQuietStderr(const char* when)
     {
         const std::string errors = studio.Stderr();
-        EXPECT_EQ(errors.find("-CRITICAL"), std::string::npos) << when << "\n" << errors;
+        for (const char* complaint : {"-CRITICAL", "drawing failure"})
+            EXPECT_EQ(errors.find(complaint), std::string::npos) << when << "\n" << errors;
     }
 };
 
@@ -158,14 +159,52 @@ TEST_F(WindowManagerTask, ResizingTheMainWindowPrintsNoToolkitComplaint)
     EXPECT_EQ(studio.Quit(), 0);
 }
 
-// File > Exit with an unsaved change, answered No in the save prompt: the
-// studio ends, whatever the window manager does with the closing box.
-TEST_F(WindowManagerTask, ExitAnsweredNoEndsTheStudio)
+// Ending the studio with an unsaved change, the save prompt answered No, as
+// users do it: File > Exit, the manager's close (Alt+F4, the title bar's
+// close button), the box answered by a click on No or by Alt+N to the
+// window the manager gave the focus (GTK's box takes no plain N). The studio ends, whatever the window
+// manager does with the closing box.
+enum class CloseBy
+{
+    FileExit,
+    AltF4,
+    CloseButton,
+};
+enum class AnswerBy
+{
+    ClickNo,
+    AltN,
+};
+
+struct ExitCase
+{
+    const char* name;
+    CloseBy close;
+    AnswerBy answer;
+};
+
+class WindowManagerExit : public WindowManagerTask, public ::testing::WithParamInterface<ExitCase>
+{
+};
+
+TEST_P(WindowManagerExit, AnsweredNoEndsTheStudio)
 {
     constexpr int kExitRow = 14;
+    const ExitCase& c = GetParam();
     StartStudio();
     Command("animgroup -create -group \"Unsaved\"");
-    ChooseFromMenu("File", kExitRow);
+    ASSERT_TRUE(WaitForPython("'*' in main.GetTitle()", "True")) << last;
+    const MvScreenRect frame = FrameOnTheServer(studio.MainWindow());
+    switch (c.close)
+    {
+    case CloseBy::FileExit: ChooseFromMenu("File", kExitRow); break;
+    case CloseBy::AltF4:
+        studio.FocusMainWindow();
+        studio.KeyToFocus("alt+F4");
+        break;
+    // Openbox's close button ends the title bar on the right.
+    case CloseBy::CloseButton: studio.Click({frame.x + frame.width - 12, frame.y + 10}); break;
+    }
     std::string box;
     for (int i = 0; i < 1200 && box.empty(); ++i)
     {
@@ -176,8 +215,8 @@ TEST_F(WindowManagerTask, ExitAnsweredNoEndsTheStudio)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_FALSE(box.empty()) << "no save prompt";
-    // The box may take the key only once it has the focus: pressed again
-    // while it is still shown.
+    // The box may take the answer only once it is placed and has the
+    // focus: given again while it is still shown.
     auto shown = [&] {
         for (const std::string& window : studio.VisibleWindows())
             if (window == box)
@@ -186,13 +225,35 @@ TEST_F(WindowManagerTask, ExitAnsweredNoEndsTheStudio)
     };
     for (int i = 0; i < 120 && studio.Running() && shown(); ++i)
     {
-        studio.KeyInWindow(box, "alt+n");
+        switch (c.answer)
+        {
+        case AnswerBy::ClickNo:
+        {
+            // GTK's box puts its buttons in a row along its bottom, No first.
+            const MvScreenRect place = FrameOnTheServer(box);
+            studio.Click({place.x + place.width / 6, place.y + place.height - 16});
+            break;
+        }
+        case AnswerBy::AltN: studio.KeyToFocus("alt+n"); break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     EXPECT_EQ(studio.WaitForExit(120), 0) << studio.LogSinceMark();
     const std::string log = studio.Log();
-    EXPECT_NE(log.find("quit;"), std::string::npos);
-    EXPECT_NE(log.find("Shutting down MvPython..."), std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    if (c.close == CloseBy::FileExit)
+    {
+        EXPECT_NE(log.find("quit;"), std::string::npos);
+    }
+    EXPECT_NE(log.find("Shutting down MvPython..."), std::string::npos)
+        << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, WindowManagerExit,
+                         ::testing::Values(ExitCase{"FileExitClickNo", CloseBy::FileExit, AnswerBy::ClickNo},
+                                           ExitCase{"FileExitAltN", CloseBy::FileExit, AnswerBy::AltN},
+                                           ExitCase{"AltF4ClickNo", CloseBy::AltF4, AnswerBy::ClickNo},
+                                           ExitCase{"AltF4AltN", CloseBy::AltF4, AnswerBy::AltN},
+                                           ExitCase{"CloseButtonClickNo", CloseBy::CloseButton, AnswerBy::ClickNo}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
