@@ -165,10 +165,19 @@ void MvTextSpinCtrl::Apply(const MvSpinReaction& reaction)
         Refresh(false);
 }
 
-int MvTextSpinCtrl::CaretIndexAt(const wxPoint& point) const
+int MvTextSpinCtrl::CaretIndexAt(const wxPoint& point)
 {
     if (point.x >= m_textRect.GetLeft() && point.x <= m_textRect.GetRight() && !m_textRect.Contains(point))
         return -1;  // above or below the text; the state keeps the caret in the text
+    if (m_extents.empty() && !m_extentsOf.empty() && m_face.IsOk())
+    {
+        // Measured as painted: in a picture like the paint's buffer.
+        wxMemoryDC measure(m_face);
+        measure.SetFont(m_font);
+        wxArrayInt extents;
+        measure.GetPartialTextExtents(m_extentsOf, extents);
+        m_extents.assign(extents.begin(), extents.end());
+    }
     return MvSpinHitIndex(point.x, m_textRect.GetLeft(), m_extents);
 }
 
@@ -257,8 +266,10 @@ void MvTextSpinCtrl::PaintTo(wxDC& dc)
     if (m_state.GetMode() != MvSpinMode::Editing)
     {
         const wxString shown = m_state.GetValueText() + m_units;
-        dc.GetPartialTextExtents(shown, extents);
-        m_extents.assign(extents.begin(), extents.end());
+        // The characters' extents are looked up when a click needs them:
+        // the time field shows a new text at every move of the time.
+        m_extents.clear();
+        m_extentsOf = shown;
         const wxSize extent = dc.GetTextExtent(shown);
         m_textRect = wxRect(m_textArea.x + (m_textArea.width - extent.x) / 2,
                             m_textArea.y + (m_textArea.height - extent.y) / 2, extent.x, extent.y);
@@ -271,6 +282,7 @@ void MvTextSpinCtrl::PaintTo(wxDC& dc)
     const wxString shown = edit + m_units;
     dc.GetPartialTextExtents(shown, extents);
     m_extents.assign(extents.begin(), extents.end());
+    m_extentsOf = shown;
     const wxSize extent = dc.GetTextExtent(shown);
     const int textHeight = m_textArea.height - 2;
     m_textRect = wxRect(m_textArea.x + (m_textArea.width - extent.x) / 2, m_textArea.y + 1, extent.x, textHeight);

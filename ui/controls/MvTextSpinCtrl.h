@@ -72,7 +72,7 @@ private:
     void PaintFace(wxDC& dc, const Face& face) const;
     void Apply(const MvSpinReaction& reaction);
     void LayoutParts(const wxSize& client);
-    int CaretIndexAt(const wxPoint& point) const;
+    int CaretIndexAt(const wxPoint& point);
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
 
@@ -81,7 +81,9 @@ private:
     wxRect m_textArea;
     wxRect m_spinArea;
     wxRect m_textRect;
+    // The shown text's character extents, found when first needed.
     std::vector<int> m_extents;
+    wxString m_extentsOf;
     std::unique_ptr<wxTimer> m_dragTimer;
     std::unique_ptr<wxTimer> m_caretTimer;
     wxFont m_font;

@@ -216,7 +216,12 @@ wxRect MvPhonemeBarPainter::PaintTimeChange(wxDC& dc, const MvPhonemeBarEditor& 
     {
         // A full paint draws the next box later, over the shared column;
         // leaving that column alone gives the same picture.
-        const wxRect own(wxPoint(box.x0, box.y0), wxPoint(box.sharesRight ? box.x1 - 1 : box.x1, box.y1));
+        wxRect own(wxPoint(box.x0, box.y0), wxPoint(box.sharesRight ? box.x1 - 1 : box.x1, box.y1));
+        // A box under both lines keeps its look: only the old line's column
+        // of it is drawn again (a drag along a box redrew it whole at each
+        // step, its text among it).
+        if (box.x0 <= oldX && oldX < box.x1 && box.x0 <= newX && newX < box.x1)
+            own.Intersect(wxRect(oldX, own.y, 1, own.height));
         if (own.IsEmpty())
             continue;
         dc.SetClippingRegion(own);

@@ -346,6 +346,30 @@ TEST_F(PhonemeBarWindow, ZoomedOutNarrowBoxesShowAsTheirFramesWould)
         }
 }
 
+// A drag along a box: the boxes under both lines keep their look, so only
+// the two lines' columns are drawn again, and the picture is a full paint's.
+TEST_F(PhonemeBarWindow, AMoveAlongABoxRepaintsOnlyTheLinesColumns)
+{
+    MvPhonemeBarEditor& editor = bar->GetEditor();
+    editor.SetCurrentTime(0.30f);  // in L of "Hello,"
+    MvPhonemeBarPainter painter;
+    wxBitmap buffer(kWidth, kHeight);
+    wxMemoryDC memory(buffer);
+    painter.Paint(memory, editor, kHeight);
+    const float previous = editor.SetCurrentTime(0.31f);
+    int newX = 0;
+    ASSERT_TRUE(editor.GetCurrentX(newX));
+    const int oldX = editor.XAt(previous);
+    ASSERT_LT(oldX, newX);
+    const wxRect touched = painter.PaintTimeChange(memory, editor, oldX, newX, kHeight);
+    memory.SelectObject(wxNullBitmap);
+    EXPECT_EQ(touched.GetLeft(), oldX);
+    EXPECT_EQ(touched.GetRight(), newX);
+    const wxImage incremental = buffer.ConvertToImage();
+    const wxImage full = Picture();
+    EXPECT_EQ(std::memcmp(incremental.GetData(), full.GetData(), size_t(kWidth) * kHeight * 3), 0);
+}
+
 // A box every few columns keeps its exact picture, labels and bands too.
 TEST_F(PhonemeBarWindow, AtANormalZoomThePictureIsExactlyKept)
 {
