@@ -3,11 +3,11 @@
 // the actor are not lost to them. The handler only notes the signal and
 // writes a byte to a pipe; the studio's loop serves it (after every
 // command, and in the windowed studio as soon as the byte wakes the
-// toolkit's event loop): an actor with unsaved changes is written to a recovery
-// file in the user folder, never over its own file, and the process then
-// ends by the signal as before, with the same status. Without unsaved
-// changes, or while nothing serves it (start-up, shut-down), a signal ends
-// the process at once; so does a second one.
+// toolkit's event loop): an actor with unsaved changes is written to a
+// recovery file in the user folder, never over its own file, and the
+// process then ends by the signal as before, with the same status. Without
+// unsaved changes, or while nothing serves it (start-up, shut-down), a
+// signal ends the process at once; so does a second one.
 
 #include <memory>
 #include <string>
