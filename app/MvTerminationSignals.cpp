@@ -1,11 +1,17 @@
 #include "app/MvTerminationSignals.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <string>
+
+#include <wx/evtloop.h>
+#include <wx/evtloopsrc.h>
 
 #include "app/MvStudioApp.h"
 #include "console/MvConsoleLog.h"
@@ -21,6 +27,8 @@ constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 volatile sig_atomic_t g_noted = 0;
 volatile sig_atomic_t g_served = 0;
+// Read end, write end.
+int g_pipe[2] = {-1, -1};
 
 void EndBySignal(int signal)
 {
@@ -44,6 +52,10 @@ void OnTerminationSignal(int signal)
         return;
     }
     g_noted = signal;
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    errno = saved;
 }
 
 const char* SignalName(int signal)
@@ -93,6 +105,10 @@ void WriteRecoveryCopy(MvStudioSession& session, int signal)
 
 void MvInstallTerminationSignals()
 {
+    // Non-blocking: the handler never waits on it; not inherited by the
+    // programs the studio starts.
+    if (g_pipe[0] < 0 && ::pipe2(g_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        g_pipe[0] = g_pipe[1] = -1;
     struct sigaction action{};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
@@ -118,6 +134,37 @@ void MvServeTerminationSignal()
     if (session && session->GetActor() && session->IsModified())
         WriteRecoveryCopy(*session, signal);
     EndBySignal(signal);
+}
+
+int MvTerminationSignalPipe()
+{
+    return g_pipe[0];
+}
+
+class MvTerminationSignalWatch::Handler : public wxEventLoopSourceHandler
+{
+public:
+    void OnReadWaiting() override
+    {
+        char bytes[16];
+        while (::read(g_pipe[0], bytes, sizeof bytes) > 0)
+        {
+        }
+        MvServeTerminationSignal();
+    }
+    void OnWriteWaiting() override {}
+    void OnExceptionWaiting() override {}
+};
+
+MvTerminationSignalWatch::MvTerminationSignalWatch() : m_handler(std::make_unique<Handler>())
+{
+    if (g_pipe[0] >= 0)
+        m_source = wxEventLoopBase::AddSourceForFD(g_pipe[0], m_handler.get(), wxEVENT_SOURCE_INPUT);
+}
+
+MvTerminationSignalWatch::~MvTerminationSignalWatch()
+{
+    delete m_source;
 }
 
 std::string MvRecoveryDirectory()

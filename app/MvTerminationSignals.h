@@ -1,16 +1,20 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (a kill, Ctrl+C, a logout): unsaved changes of
-// the actor are not lost to them. The handler only notes the signal; the
-// studio's loop serves it (after every command, and on the windowed
-// studio's timer): an actor with unsaved changes is written to a recovery
-// file in the user folder, never over its own file, and the process then
-// ends by the signal as before, with the same status. Without unsaved
-// changes, or while nothing serves it (start-up, shut-down), a signal ends
-// the process at once; so does a second one.
+// the actor are not lost to them. The handler only notes the signal and
+// writes a byte to a pipe; the studio's loop serves it (after every
+// command, and in the windowed studio as soon as the byte wakes the
+// toolkit's event loop): an actor with unsaved changes is written to a
+// recovery file in the user folder, never over its own file, and the
+// process then ends by the signal as before, with the same status. Without
+// unsaved changes, or while nothing serves it (start-up, shut-down), a
+// signal ends the process at once; so does a second one.
 
+#include <memory>
 #include <string>
 
 #include "runtime/core/MvNamespace.h"
+
+class wxEventLoopSource;
 
 MV_NAMESPACE_BEGIN
 
@@ -22,6 +26,29 @@ void MvSetTerminationSignalsServed(bool served);
 // From the loop: with a signal noted, the recovery copy (when the actor has
 // unsaved changes), then the end by that signal. Nothing otherwise.
 void MvServeTerminationSignal();
+// The read end of the pipe the handler writes a byte to when it notes a
+// signal (non-blocking); -1 before MvInstallTerminationSignals.
+int MvTerminationSignalPipe();
+
+// While it lives, the toolkit's event loop (any, nested ones too) serves a
+// noted signal as soon as its byte arrives; no timer polls for it.
+class MvTerminationSignalWatch
+{
+public:
+    MvTerminationSignalWatch();
+    ~MvTerminationSignalWatch();
+    MvTerminationSignalWatch(const MvTerminationSignalWatch&) = delete;
+    MvTerminationSignalWatch& operator=(const MvTerminationSignalWatch&) = delete;
+
+    // False when the toolkit could not watch the pipe: nothing would wake
+    // an idle loop, so the signal should not be served then.
+    bool IsWatching() const { return m_source != nullptr; }
+
+private:
+    class Handler;
+    std::unique_ptr<Handler> m_handler;
+    wxEventLoopSource* m_source = nullptr;
+};
 
 // The recovery folder below the user folder, and the Settings marker that
 // lists the files written there until the next start names them.

@@ -13,7 +13,6 @@
 #include <wx/init.h>
 #include <wx/frame.h>
 #include <wx/splash.h>
-#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include "app/MvStartupNotices.h"
@@ -33,7 +32,6 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 constexpr int kSplashMilliseconds = 1500;
-constexpr int kSignalWatchMilliseconds = 100;
 
 // The launcher stays only to report failures: once the windows can open it
 // returns at once. The channel binds the standard output and error to the
@@ -146,14 +144,15 @@ int MvStudioApp::RunWindowed(int argc, char* argv[])
     mainWindow->OnShown();
     RunStartupActions();
 
-    // A termination signal is served from the loop, never inside its handler.
-    wxTimer signalWatch;
-    signalWatch.Bind(wxEVT_TIMER, [](wxTimerEvent&) { MvServeTerminationSignal(); });
-    signalWatch.Start(kSignalWatchMilliseconds);
-    MvSetTerminationSignalsServed(true);
-    int exitCode = wxTheApp->OnRun();
-    MvSetTerminationSignalsServed(false);
-    signalWatch.Stop();
+    // A termination signal is served from the loop, never inside its
+    // handler; unwatched, it ends the process at once.
+    int exitCode = kMvExitFailure;
+    {
+        MvTerminationSignalWatch signalWatch;
+        MvSetTerminationSignalsServed(signalWatch.IsWatching());
+        exitCode = wxTheApp->OnRun();
+        MvSetTerminationSignalsServed(false);
+    }
     // The frame is gone once the loop ends; Python stops only now, after
     // the windows that held its handlers.
     state.mainWindow = nullptr;

@@ -39,17 +39,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string BenchFolder()
-{
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string path(self, length > 0 ? static_cast<size_t>(length) : 0);
-    return path.substr(0, path.rfind('/'));
-}
-
-std::string DataFile() { return BenchFolder() + "/../MovaraAnalysisData.dat"; }
-
-
 std::string LongText(double seconds)
 {
     static const char* const kSentences[] = {
@@ -131,7 +120,7 @@ void BM_LongestRepaintGapDuringAnAnalysis(benchmark::State& state)
     const char* length = std::getenv("MV_BENCH_REPAINT_SECONDS");
     const double seconds = length && std::atof(length) > 0 ? std::atof(length) : 180.0;
     MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-repaint-bench");
-    if (!MvStartGuiToolkit() || bench.Path().empty() || !std::filesystem::exists(DataFile()))
+    if (!MvStartGuiToolkit() || bench.Path().empty() || !std::filesystem::exists(MvBenchAnalysisDataFile()))
     {
         state.SkipWithError("no display, no folder for the clip or no analysis data archive");
         return;
@@ -158,7 +147,7 @@ void BM_LongestRepaintGapDuringAnAnalysis(benchmark::State& state)
     MvAudioLibState::Install(new NotedDisplays(display), nullptr);
     WindowHost host;
     MvAnalysisWidgetPaths paths;
-    paths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    paths.analysisDataPath = MvUtf8ToWide(MvString(MvBenchAnalysisDataFile().c_str()));
     MvAnalysisWidget widget(&mediator, paths, &host);
     widget.SetAnimController(&studio.Session().GetAnimController());
     double windowGap = 0.0;

@@ -62,19 +62,8 @@ int EnvNumber(const char* name, int fallback)
     return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
 
-std::string BenchFolder()
-{
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string path(self, length > 0 ? static_cast<size_t>(length) : 0);
-    return path.substr(0, path.rfind('/'));
-}
-
-std::string DataFile() { return BenchFolder() + "/../MovaraAnalysisData.dat"; }
-
 // The program folder's, where the build writes the built-in one.
-std::string AnalysisActorFolder() { return BenchFolder() + "/../app/Analysis Actors/"; }
-
+std::string AnalysisActorFolder() { return MvBenchProgramFolder() + "/../app/Analysis Actors/"; }
 
 // Answers CreateAnim with one phoneme: the batch without recognition.
 class FakeAnalysis : public MvSessionNotifications
@@ -127,7 +116,7 @@ void BM_RatioAnalyzeDirectoryToSingleFiles(benchmark::State& state)
     const int clips = EnvNumber("MV_BENCH_ANALYZE_CLIPS", 20);
     const double seconds = EnvNumber("MV_BENCH_ANALYZE_SECONDS", 60);
     MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-analyze-bench");
-    if (bench.Path().empty() || !std::filesystem::exists(DataFile()))
+    if (bench.Path().empty() || !std::filesystem::exists(MvBenchAnalysisDataFile()))
     {
         state.SkipWithError("no folder for the clips or no analysis data archive");
         return;
@@ -150,7 +139,7 @@ void BM_RatioAnalyzeDirectoryToSingleFiles(benchmark::State& state)
     MvWidgetMediator mediator;
     Studio studio(&mediator);
     MvAnalysisWidgetPaths widgetPaths;
-    widgetPaths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    widgetPaths.analysisDataPath = MvUtf8ToWide(MvString(MvBenchAnalysisDataFile().c_str()));
     MvAnalysisWidget widget(&mediator, widgetPaths);
     widget.SetAnimController(&studio.Session().GetAnimController());
     bool ok = true;
@@ -205,7 +194,7 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
 {
     const int clips = EnvNumber("MV_BENCH_CORES_CLIPS", 200);
     MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-cores-bench");
-    if (bench.Path().empty() || !std::filesystem::exists(DataFile()) ||
+    if (bench.Path().empty() || !std::filesystem::exists(MvBenchAnalysisDataFile()) ||
         !std::filesystem::exists(AnalysisActorFolder() + "Default.movara"))
     {
         state.SkipWithError("no folder for the clips, no analysis data archive or no built-in analysis actor");
@@ -226,7 +215,7 @@ void BM_RatioBatchOnTheCoresToOneAtATime(benchmark::State& state)
     MvWidgetMediator mediator;
     Studio studio(&mediator);
     MvAnalysisWidgetPaths widgetPaths;
-    widgetPaths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    widgetPaths.analysisDataPath = MvUtf8ToWide(MvString(MvBenchAnalysisDataFile().c_str()));
     widgetPaths.analysisActorDirectories.PushBack(MvString(AnalysisActorFolder().c_str()));
     MvAnalysisWidget widget(&mediator, widgetPaths);
     widget.SetAnimController(&studio.Session().GetAnimController());
@@ -322,7 +311,7 @@ void BM_RatioBatchReportToItsFiles(benchmark::State& state)
 {
     const int clips = EnvNumber("MV_BENCH_REPORT_CLIPS", 20);
     MvBenchFolder bench(std::filesystem::temp_directory_path().string(), "movara-report-bench");
-    if (bench.Path().empty() || !std::filesystem::exists(DataFile()))
+    if (bench.Path().empty() || !std::filesystem::exists(MvBenchAnalysisDataFile()))
     {
         state.SkipWithError("no folder for the clips or no analysis data archive");
         return;
@@ -344,7 +333,7 @@ void BM_RatioBatchReportToItsFiles(benchmark::State& state)
     MvWidgetMediator mediator;
     Studio studio(&mediator);
     MvAnalysisWidgetPaths widgetPaths;
-    widgetPaths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    widgetPaths.analysisDataPath = MvUtf8ToWide(MvString(MvBenchAnalysisDataFile().c_str()));
     MvAnalysisWidget widget(&mediator, widgetPaths);
     widget.SetAnimController(&studio.Session().GetAnimController());
     MvStudioSession& session = studio.Session();

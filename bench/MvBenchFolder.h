@@ -1,8 +1,10 @@
-// A private folder for a benchmark's files, removed with what is in it.
+// A private folder for a benchmark's files, removed with what is in it;
+// the folder of the benchmark program and the build's files beside it.
 
 #pragma once
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -36,5 +38,20 @@ public:
 private:
     std::string m_path;
 };
+
+// The folder of the running benchmark program, without a trailing '/'.
+inline std::string MvBenchProgramFolder()
+{
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string path(self, length > 0 ? static_cast<size_t>(length) : 0);
+    return path.substr(0, path.rfind('/'));
+}
+
+// The analysis data archive the build writes at the top of the build tree.
+inline std::string MvBenchAnalysisDataFile()
+{
+    return MvBenchProgramFolder() + "/../MovaraAnalysisData.dat";
+}
 
 } // namespace KelbruEnt::Mien

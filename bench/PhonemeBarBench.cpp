@@ -12,8 +12,6 @@
 // Needs a display: xvfb-run -a -s "-screen 0 1600x1200x24" with
 // GDK_BACKEND=x11.
 
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,6 +19,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include "MvBenchFolder.h"
 #include "MvBenchRatio.h"
 #include "MvBenchStudio.h"
 #include "console/MvVM.h"
@@ -72,14 +71,6 @@ public:
     bool CanUndo() const override { return false; }
     void FlushUndoRedo() override {}
 };
-
-std::string DataFile()
-{
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string path(self, length > 0 ? static_cast<size_t>(length) : 0);
-    return path.substr(0, path.rfind('/')) + "/../MovaraAnalysisData.dat";
-}
 
 // A speaking actor's list: real phonemes of 60 to 120 ms, a word of four
 // phonemes after every silence.
@@ -209,7 +200,7 @@ void BM_RealtimeBoundaryDragAgainstDragAlone(benchmark::State& state)
     BarStudio studio;
     MvWidgetMediator mediator;
     MvAnalysisWidgetPaths paths;
-    paths.analysisDataPath = MvUtf8ToWide(MvString(DataFile().c_str()));
+    paths.analysisDataPath = MvUtf8ToWide(MvString(MvBenchAnalysisDataFile().c_str()));
     MvAnalysisWidget analysis(&mediator, paths);
     studio.Actor().GetPhonemeMap().SetDefaultMapping();
     analysis.OnActorChanged(nullptr, &studio.Actor());

@@ -297,7 +297,9 @@ void DestroyEngine()
     MvVMState::s_instance = nullptr;
 }
 
-MvCommandResult ExecuteCommand(const MvString& commandLine)
+namespace {
+
+MvCommandResult ExecuteLine(const MvString& commandLine)
 {
     MvVMState& vm = MvVMState::Get();
     MvString line = commandLine.Length() > 1 && commandLine[0] == '%' ? commandLine.Substring(1) : commandLine;
@@ -382,6 +384,18 @@ MvCommandResult ExecuteCommand(const MvString& commandLine)
 
     vm.hooks->UpdateMainWindow();
     return Finish(result);
+}
+
+}  // namespace
+
+MvCommandResult ExecuteCommand(const MvString& commandLine)
+{
+    MvVMState& vm = MvVMState::Get();
+    ++vm.lineDepth;
+    const MvCommandResult result = ExecuteLine(commandLine);
+    if (--vm.lineDepth == 0)
+        vm.hooks->OuterCommandLineEnded();
+    return result;
 }
 
 MvCommandResult GetLastCommandResult() { return MvVMState::Get().lastResult; }

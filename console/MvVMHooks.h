@@ -45,6 +45,10 @@ public:
     virtual void DumpPythonState() {}
     // Called after every command line whose arguments were accepted.
     virtual void UpdateMainWindow() {}
+    // Called when a line that ran inside no other line ends, whatever its
+    // result: work its commands (or a script's or batch's lines) put off
+    // is done here once, before control goes back to the toolkit.
+    virtual void OuterCommandLineEnded() {}
     // Called just before the undo and redo stacks are emptied, while the
     // history still shows what was done.
     virtual void UndoHistoryFlushing() {}

@@ -60,6 +60,8 @@ struct MvVMState : public MvUseAllocator
 
     // How many exec commands are running inside each other.
     uint32_t execDepth = 0;
+    // How many ExecuteCommand calls are running inside each other.
+    uint32_t lineDepth = 0;
 };
 
 MV_NAMESPACE_END

@@ -151,6 +151,13 @@ bool GetCompiledFaceGraph(MvCompiledFaceGraph*& graph)
     return graph != nullptr;
 }
 
+bool GetLastCompiledFaceGraph(const MvCompiledFaceGraph*& graph)
+{
+    MvActor* actor = GetCurrentActor();
+    graph = actor ? &actor->GetLastCompiledFaceGraph() : nullptr;
+    return graph != nullptr;
+}
+
 bool GetFaceGraphNode(const MvName& name, MvFaceGraphNode*& node)
 {
     MvActor* actor = GetCurrentActor();
@@ -935,8 +942,9 @@ bool FaceGraphNodeAdded(const MvFaceGraphNode* node)
     if (!g_session)
         return false;
     // Nothing the face shows changes: the face is evaluated on the graph as
-    // last compiled, and the compile waits until the compiled graph is next
-    // read (a view, a save), so a run of adds does not compile at each one.
+    // last compiled, and the compile waits until the command line ends (or
+    // the compiled graph is read first), so a script's or batch's run of
+    // adds does not compile at each one.
     MvActor* actor = GetCurrentActor();
     if (actor)
         actor->MarkFaceGraphChanged();
@@ -952,6 +960,14 @@ bool FaceGraphNodeAdded(const MvFaceGraphNode* node)
         MvFaceGraphNodeGroupManager::RebuildBuiltInGroups();
     g_session->OnTimeChanged(nullptr, g_session->GetCurrentTime(), true);
     return true;
+}
+
+void CompilePutOffFaceGraph()
+{
+    // Quiet: the views heard of each add, and the face keeps its values.
+    MvActor* actor = GetCurrentActor();
+    if (actor && actor->IsFaceGraphCompileDue())
+        actor->CompileFaceGraph();
 }
 
 bool DecompileFaceGraph()

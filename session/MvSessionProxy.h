@@ -54,6 +54,9 @@ bool GetActor(MvActor*& actor);
 MvActor* GetCurrentActor();
 bool GetFaceGraph(MvFaceGraph*& graph);
 bool GetCompiledFaceGraph(MvCompiledFaceGraph*& graph);
+// As last compiled, never compiling: what a paint reads (the face is
+// evaluated on it too).
+bool GetLastCompiledFaceGraph(const MvCompiledFaceGraph*& graph);
 bool GetFaceGraphNode(const MvName& name, MvFaceGraphNode*& node);
 bool FaceGraphNodeExists(const MvName& name);
 bool GetActorInstance(MvActorInstance*& instance);
@@ -161,8 +164,13 @@ bool ReleasePhonemeMappingChanged();
 void CancelPhonemeMappingChangedHold();
 bool CompileFaceGraph();
 bool FaceGraphChanged();
-// The node was added to the face graph, without links.
+// The node was added to the face graph, without links. The compile waits
+// for the end of the command line (see CompilePutOffFaceGraph).
 bool FaceGraphNodeAdded(const MvFaceGraphNode* node);
+// At the end of the outermost command line: the compile that the adds of
+// its commands put off, once, so no view reads an out-of-date compiled
+// graph (a paint never compiles).
+void CompilePutOffFaceGraph();
 bool DecompileFaceGraph();
 
 // Forwarders.

@@ -11,6 +11,11 @@ void MvSessionVMHooks::UpdateMainWindow()
     MvSessionProxy::UpdateMainWindow();
 }
 
+void MvSessionVMHooks::OuterCommandLineEnded()
+{
+    MvSessionProxy::CompilePutOffFaceGraph();
+}
+
 void MvSessionVMHooks::UndoHistoryFlushing()
 {
     if (MvStudioSession* session = MvSessionProxy::GetSession())

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "commands/tests/CommandTesting.h"
+#include "commands/tests/CommandsTesting.h"
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvCompiledFaceGraph.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/actor/MvFaceGraphNodeKinds.h"
 #include "session/MvFaceGraphNodeGroupManager.h"
 #include "session/MvSessionProxyFaceGraphEdits.h"
+#include "session/MvSessionVMHooks.h"
 
 namespace MvTesting {
 namespace {
@@ -309,6 +311,90 @@ TEST_F(GraphCommandTest, TheFaceKeepsItsValuesWhenThePutOffCompileRuns)
     float after = 0.0f;
     ASSERT_TRUE(MvSessionProxy::GetFaceGraphNodeValue(MvName("A"), after));
     EXPECT_EQ(after, before);
+}
+
+// The studio's engine: the session's hooks, which compile at the end of
+// the outermost line what its adds put off.
+class StudioSessionHooks : public MvSessionVMHooks
+{
+public:
+    bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override
+    {
+        return MvProvideStudioCommand(name, syntax, factory);
+    }
+};
+
+class GraphCompileTest : public CommandsFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        MvVM::SetHooks(new StudioSessionHooks);
+        MakeActor();
+        MvCompiledFaceGraph::SetCompileHooks(&CountCompile, nullptr, nullptr, nullptr);
+        g_compiles = 0;
+    }
+    void TearDown() override
+    {
+        MvCompiledFaceGraph::SetCompileHooks([](MvCompiledFaceGraph*, MvFaceGraph*) {}, nullptr, nullptr, nullptr);
+        CommandsFixture::TearDown();
+    }
+};
+
+std::vector<std::string> AddLines(int count)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back("graph -addnode -nodetype MvCombinerNode -name N" + std::to_string(i));
+    return lines;
+}
+
+// What a paint reads (the graph as last compiled, never compiling) holds
+// every added node once the line that added ends, compiled once per line:
+// a script's or a batch's adds compile once, at its end.
+TEST_F(GraphCompileTest, AddsAreCompiledWhenTheirOutermostLineEnds)
+{
+    struct Case
+    {
+        const char* name;
+        int adds;
+        enum { Lines, Script, Batch } how;
+        int compiles;
+    };
+    const Case cases[] = {
+        {"one add line", 1, Case::Lines, 1},
+        {"three add lines", 3, Case::Lines, 3},
+        {"a script of twenty adds", 20, Case::Script, 1},
+        {"a batch of twenty adds", 20, Case::Batch, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Run("newactor -name \"Fresh\""), MvCommandResult::Success);
+        g_compiles = 0;
+        std::vector<std::string> lines = AddLines(c.adds);
+        if (c.how == Case::Script)
+            ASSERT_TRUE(RunScript(lines));
+        else
+        {
+            if (c.how == Case::Batch)
+            {
+                lines.insert(lines.begin(), "batch");
+                lines.push_back("execBatch");
+            }
+            for (const std::string& line : lines)
+                ASSERT_EQ(Run(line), MvCommandResult::Success) << line;
+        }
+        MvActor& actor = *session->GetActor();
+        EXPECT_FALSE(actor.IsFaceGraphCompileDue());
+        EXPECT_EQ(g_compiles, c.compiles);
+        const MvCompiledFaceGraph* painted = nullptr;
+        ASSERT_TRUE(MvSessionProxy::GetLastCompiledFaceGraph(painted));
+        EXPECT_EQ(painted->GetNumNodes(), actor.GetFaceGraph().GetNumNodes());
+        EXPECT_GE(painted->FindNodeIndex(("N" + std::to_string(c.adds - 1)).c_str()), 0);
+        EXPECT_EQ(session->GetActorInstance()->GetRegisters().nodeValues.Length(), painted->GetNumNodes());
+    }
 }
 
 TEST_F(GraphCommandTest, AnAddPastTheCompiledGraphsBoundIsRefused)

@@ -391,6 +391,45 @@ TEST_F(ExecuteCommandTest, UpdateMainWindowFollowsEveryLineWhoseArgumentsWereAcc
     EXPECT_EQ(updates, 2);
 }
 
+// Raw Python that issues three lines of its own, as a script's commands do.
+class LineEndHooks : public MvVMHooks
+{
+public:
+    explicit LineEndHooks(int* ends) : m_ends(ends) {}
+    bool ExecutePythonScript(const MvString&) override
+    {
+        for (int i = 0; i < 3; ++i)
+            MvVM::ExecuteCommand(MvString("get -name x"));
+        return true;
+    }
+    void OuterCommandLineEnded() override { ++*m_ends; }
+
+private:
+    int* m_ends;
+};
+
+TEST_F(ExecuteCommandTest, OnlyTheOutermostLineTellsTheHooksItEnded)
+{
+    struct Case
+    {
+        const char* line;
+        MvCommandResult result;
+    };
+    const Case cases[] = {
+        {"get -name x", MvCommandResult::Success},      {"get -name", MvCommandResult::ArgumentFailure},
+        {"nosuch", MvCommandResult::InvalidCommand},    {"", MvCommandResult::Success},
+        {"[ three lines ]", MvCommandResult::Success},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        int ends = 0;
+        MvVM::SetHooks(new LineEndHooks(&ends));
+        EXPECT_EQ(Run(c.line), c.result);
+        EXPECT_EQ(ends, 1);
+    }
+}
+
 std::vector<std::string> ReadLines(const std::string& path)
 {
     std::ifstream in(path);

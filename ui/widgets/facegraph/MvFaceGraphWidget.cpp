@@ -110,8 +110,8 @@ MvFaceGraphWidget::MvFaceGraphWidget(wxWindow* parent, MvWidgetMediator* mediato
                               wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
     m_painter.LoadTypeIcons(MvWithTrailingSlash(MvProgramFolderOfProcess()) + "res/icons");
     m_painter.SetValueReader([](const MvFaceGraphNode* node, float& value, float& minimum, float& maximum) {
-        MvCompiledFaceGraph* compiled = nullptr;
-        if (!MvSessionProxy::GetCompiledFaceGraph(compiled) || !compiled)
+        const MvCompiledFaceGraph* compiled = nullptr;
+        if (!MvSessionProxy::GetLastCompiledFaceGraph(compiled) || !compiled)
             return false;
         if (compiled->FindNodeIndex(node->GetName()) < 0)
             return false;

@@ -95,8 +95,8 @@ void MvNodeListControl::PaintTo(wxDC& dc)
     MvFillRectangle(dc, wxRect(client),
                     MvPaletteColour(enabled ? MvPaletteEntry::UIWorkspaceColour : MvPaletteEntry::UIFaceColour));
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-    MvCompiledFaceGraph* compiled = nullptr;
-    if (!MvSessionProxy::GetCompiledFaceGraph(compiled))
+    const MvCompiledFaceGraph* compiled = nullptr;
+    if (!MvSessionProxy::GetLastCompiledFaceGraph(compiled))
         compiled = nullptr;
     const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     DoPrepareDC(dc);

@@ -33,8 +33,8 @@ bool DrivesNoNode(const wxString& name)
 {
     if (!MvSessionProxy::GetCurrentActor())
         return false;
-    MvCompiledFaceGraph* graph = nullptr;
-    return MvSessionProxy::GetCompiledFaceGraph(graph) && graph &&
+    const MvCompiledFaceGraph* graph = nullptr;
+    return MvSessionProxy::GetLastCompiledFaceGraph(graph) && graph &&
            graph->FindNodeIndex(name.utf8_str().data()) == -1;
 }
 

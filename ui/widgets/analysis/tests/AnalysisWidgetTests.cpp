@@ -15,8 +15,8 @@
 #include <tuple>
 #include <vector>
 
-#include "analysis/audio/MvAudioFile.h"
 #include "analysis/audio/MvAudioLibOutput.h"
+#include "analysis/audio/testing/MvTestWav.h"
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
 #include "analysis/pipeline/testing/MvGestureAnalysisActor.h"
 #include "commands/MvStudioCommandProvider.h"
@@ -106,21 +106,9 @@ protected:
     std::string WriteSpeech(const std::string& name = "line.wav", size_t silence = 0)
     {
         const std::string path = folder.File(name);
-        const size_t count = s_speech->samples.size() + silence;
-        auto* bytes = new uint8_t[count * 2];
-        for (size_t i = 0; i < count; ++i)
-        {
-            const auto sample = static_cast<uint16_t>(i < s_speech->samples.size() ? s_speech->samples[i] : 0);
-            bytes[2 * i] = static_cast<uint8_t>(sample & 0xff);
-            bytes[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
-        }
-        MvAudioFile file;
-        file.SetBitsPerSample(16);
-        file.SetSampleRate(16000);
-        file.SetNumChannels(1);
-        file.SetNumFrames(static_cast<int>(count));
-        file.SetData(bytes);
-        EXPECT_TRUE(file.Save(MvString(path.c_str())));
+        std::vector<int16_t> samples = s_speech->samples;
+        samples.resize(samples.size() + silence, 0);
+        EXPECT_TRUE(MvWriteTestWav(path, samples));
         return path;
     }
     std::string SaveAnalysisActor(const char* name)
