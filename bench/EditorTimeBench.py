@@ -3,14 +3,14 @@
 # analysed animation): on each editor's tab, a time change from a drag on
 # the timeline (a motion with the button held, handled and painted, end to
 # end) against the editor's own full redraw (its picture drawn anew, as a
-# resize makes it), alternated in one run (medians of the rounds); then the same with 10,000 more
-# keys in the selected curves. A change should cost at most 0.1 of the
-# full redraw. The console's currentTime command is measured the same way,
-# and the loop's idle pass after an event on its own (the same whatever
-# changed). Then each tab plays the animation looped: the figure is how
-# often a second the studio's current time moves while the toolkit runs
-# its loop (at least 30 wanted). The figures go to the file the
-# environment names.
+# resize makes it), alternated in one run (medians of the rounds); the
+# console's currentTime command is measured the same way; then the same
+# with 10,000 more keys in the selected curves. A change should cost at
+# most 0.1 of the full redraw. The loop's idle pass after a drag's event
+# is given on its own (it is the same whatever changed). Then each tab
+# plays the animation looped: the figure is how often a second the
+# studio's current time moves while the toolkit runs its loop (at least
+# 30 wanted). The figures go to the file the environment names.
 import os
 import statistics
 import time
