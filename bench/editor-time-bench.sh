@@ -11,7 +11,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "$1" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp "$build/Hello.movara" "$work/"
+# The speech beside it, so the Phonemes tab shows its waveform.
+cp -r "$build/Hello.movara" "$build/hello-speech" "$work/"
 cat > "$work/start.mvl" <<MVL
 loadactor -file "$work/Hello.movara";
 select -type "animgroup" -names "hello-speech";
