@@ -198,44 +198,59 @@ TEST_F(PhonemeBarWindow, ConfidenceScoresTintThePhonemesNeitherSelectedNorCurren
     ExpectPicture(Picture(), "phonemebar-scores-ipa");
 }
 
-TEST_F(PhonemeBarWindow, ATimeChangeRepaintsOnlyTheBoxesUnderBothLinesAndMatchesAFullPaint)
+// A time change draws again the boxes whose look it changes, whole, and
+// of the boxes under both lines (a drag along one) only the old line's
+// column; the picture is a full paint's.
+TEST_F(PhonemeBarWindow, ATimeChangeRepaintsOnlyWhatItsLinesChangeAndMatchesAFullPaint)
 {
     MvPhonemeBarEditor& editor = bar->GetEditor();
-    editor.SetCurrentTime(0.30f);  // in L of "Hello,"
-    MvPhonemeBarPainter painter;
-    wxBitmap buffer(kWidth, kHeight);
-    wxMemoryDC memory(buffer);
-    painter.Paint(memory, editor, kHeight);
-    const float previous = editor.SetCurrentTime(1.25f);  // in D of "today?"
-    int newX = 0;
-    ASSERT_TRUE(editor.GetCurrentX(newX));
-    const wxRect touched = painter.PaintTimeChange(memory, editor, editor.XAt(previous), newX, kHeight);
-    memory.SelectObject(wxNullBitmap);
-    const int oldX = editor.XAt(previous);
-    const int helloLeft = editor.XAt(0.12f);
-    const int todayRight = editor.XAt(1.52f);
-    EXPECT_EQ(touched.GetLeft(), helloLeft) << "the word box under the old line";
-    EXPECT_EQ(touched.GetRight(), todayRight) << "the word box under the new line";
-    EXPECT_LT(oldX, newX);
-
-    const wxImage incremental = buffer.ConvertToImage();
-    const wxImage full = Picture();
-    int differing = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-        {
-            const bool differs = incremental.GetRed(x, y) != full.GetRed(x, y) ||
-                                 incremental.GetGreen(x, y) != full.GetGreen(x, y) ||
-                                 incremental.GetBlue(x, y) != full.GetBlue(x, y);
-            differing += differs;
-            if (differs && differing <= 5)
-                ADD_FAILURE() << "differs at " << x << "," << y << " (old line " << oldX << ", new " << newX << ")";
-        }
-    EXPECT_EQ(differing, 0) << "the old line is gone and the boxes took their new colours";
-    if (differing)
+    const struct
     {
-        incremental.SaveFile(MV_FAILURE_FOLDER "/phonemebar-incremental.png", wxBITMAP_TYPE_PNG);
-        full.SaveFile(MV_FAILURE_FOLDER "/phonemebar-full.png", wxBITMAP_TYPE_PNG);
+        const char* name;
+        float to;
+        float touchedFrom, touchedTo;  // kMvNoTime: the lines' own columns
+    } cases[] = {
+        {"into another word", 1.25f, 0.12f, 1.52f},  // from L of "Hello," to D of "today?"
+        {"along a box", 0.31f, kMvNoTime, kMvNoTime},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        editor.SetCurrentTime(0.30f);  // in L of "Hello,"
+        MvPhonemeBarPainter painter;
+        wxBitmap buffer(kWidth, kHeight);
+        wxMemoryDC memory(buffer);
+        painter.Paint(memory, editor, kHeight);
+        const float previous = editor.SetCurrentTime(c.to);
+        int newX = 0;
+        ASSERT_TRUE(editor.GetCurrentX(newX));
+        const int oldX = editor.XAt(previous);
+        ASSERT_LT(oldX, newX);
+        const wxRect touched = painter.PaintTimeChange(memory, editor, oldX, newX, kHeight);
+        memory.SelectObject(wxNullBitmap);
+        const bool columns = c.touchedFrom == kMvNoTime;
+        EXPECT_EQ(touched.GetLeft(), columns ? oldX : editor.XAt(c.touchedFrom)) << "the box under the old line";
+        EXPECT_EQ(touched.GetRight(), columns ? newX : editor.XAt(c.touchedTo)) << "the box under the new line";
+
+        const wxImage incremental = buffer.ConvertToImage();
+        const wxImage full = Picture();
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+            {
+                const bool differs = incremental.GetRed(x, y) != full.GetRed(x, y) ||
+                                     incremental.GetGreen(x, y) != full.GetGreen(x, y) ||
+                                     incremental.GetBlue(x, y) != full.GetBlue(x, y);
+                differing += differs;
+                if (differs && differing <= 5)
+                    ADD_FAILURE() << "differs at " << x << "," << y << " (old line " << oldX << ", new " << newX << ")";
+            }
+        EXPECT_EQ(differing, 0) << "the old line is gone and the boxes took their new colours";
+        if (differing)
+        {
+            incremental.SaveFile(MV_FAILURE_FOLDER "/phonemebar-incremental.png", wxBITMAP_TYPE_PNG);
+            full.SaveFile(MV_FAILURE_FOLDER "/phonemebar-full.png", wxBITMAP_TYPE_PNG);
+        }
     }
 }
 
@@ -344,30 +359,6 @@ TEST_F(PhonemeBarWindow, ZoomedOutNarrowBoxesShowAsTheirFramesWould)
             const wxImage full = paint(true);
             EXPECT_EQ(std::memcmp(incremental.GetData(), full.GetData(), size_t(kWidth) * kHeight * 3), 0);
         }
-}
-
-// A drag along a box: the boxes under both lines keep their look, so only
-// the two lines' columns are drawn again, and the picture is a full paint's.
-TEST_F(PhonemeBarWindow, AMoveAlongABoxRepaintsOnlyTheLinesColumns)
-{
-    MvPhonemeBarEditor& editor = bar->GetEditor();
-    editor.SetCurrentTime(0.30f);  // in L of "Hello,"
-    MvPhonemeBarPainter painter;
-    wxBitmap buffer(kWidth, kHeight);
-    wxMemoryDC memory(buffer);
-    painter.Paint(memory, editor, kHeight);
-    const float previous = editor.SetCurrentTime(0.31f);
-    int newX = 0;
-    ASSERT_TRUE(editor.GetCurrentX(newX));
-    const int oldX = editor.XAt(previous);
-    ASSERT_LT(oldX, newX);
-    const wxRect touched = painter.PaintTimeChange(memory, editor, oldX, newX, kHeight);
-    memory.SelectObject(wxNullBitmap);
-    EXPECT_EQ(touched.GetLeft(), oldX);
-    EXPECT_EQ(touched.GetRight(), newX);
-    const wxImage incremental = buffer.ConvertToImage();
-    const wxImage full = Picture();
-    EXPECT_EQ(std::memcmp(incremental.GetData(), full.GetData(), size_t(kWidth) * kHeight * 3), 0);
 }
 
 // A box every few columns keeps its exact picture, labels and bands too.
