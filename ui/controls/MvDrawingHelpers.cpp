@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -59,8 +60,8 @@ void MvDrawCurrentTimeLine(wxDC& dc, const wxRect& rect, int x)
 {
     // The toolkit's dotted pen makes dots two pixels long, each pixel 7/8
     // covered, four pixels apart (a last lone pixel 3/4). The same pixels
-    // go in as filled boxes of one path: a dashed stroke with round ends
-    // cost more than all the rest of a time change.
+    // go in as one box filled from a repeating dot: a dashed stroke with
+    // round ends cost more than all the rest of a time change.
     constexpr int kPeriod = 4;
     constexpr int kDotLength = 2;
     constexpr int kDotCover = 223;
@@ -80,14 +81,31 @@ void MvDrawCurrentTimeLine(wxDC& dc, const wxRect& rect, int x)
     if (context)
     {
         const wxColour dot = covered(kDotCover);
+        cairo_surface_t* period = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, kPeriod);
+        cairo_surface_flush(period);
+        unsigned char* pixels = cairo_image_surface_get_data(period);
+        const int stride = cairo_image_surface_get_stride(period);
+        const uint32_t alpha = dot.Alpha();
+        const auto premultiplied = [alpha](uint32_t channel) { return (channel * alpha + 127) / 255; };
+        const uint32_t on = alpha << 24 | premultiplied(dot.Red()) << 16 | premultiplied(dot.Green()) << 8 |
+                            premultiplied(dot.Blue());
+        for (int y = 0; y < kPeriod; ++y)
+            *reinterpret_cast<uint32_t*>(pixels + y * stride) = y < kDotLength ? on : 0;
+        cairo_surface_mark_dirty(period);
+        cairo_pattern_t* dots = cairo_pattern_create_for_surface(period);
+        cairo_pattern_set_extend(dots, CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(dots, CAIRO_FILTER_NEAREST);
+        cairo_matrix_t place;
+        cairo_matrix_init_translate(&place, -x, -top);
+        cairo_pattern_set_matrix(dots, &place);
         cairo_save(context);
         cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
-        cairo_set_source_rgba(context, dot.Red() / 255.0, dot.Green() / 255.0, dot.Blue() / 255.0, dot.Alpha() / 255.0);
-        for (int y = top; y <= bottom; y += kPeriod)
-            if (!(lone && y == last))
-                cairo_rectangle(context, x, y, 1, std::min(kDotLength, bottom - y + 1));
+        cairo_set_source(context, dots);
+        cairo_rectangle(context, x, top, 1, (lone ? last : bottom + 1) - top);
         cairo_fill(context);
         cairo_restore(context);
+        cairo_pattern_destroy(dots);
+        cairo_surface_destroy(period);
     }
     else
     {
