@@ -193,13 +193,17 @@ void MvOgreClient::StartRenderEngine(MvOgreLogView* logView)
     settings.pluginFolder = MV_OGRE_PLUGIN_DIR;
     settings.coreArchivePath = MvStudioApp::GetOgreCoreArchivePath();
     settings.searchPaths = MvStudioApp::GetOgreSearchPaths();
-    // The engine logs a few hundred lines as it starts; a frozen view takes
-    // them without laying its text out again for each. Without a window
-    // there is no view.
+    // The engine logs a few hundred lines as it starts; the view takes them
+    // in one piece, frozen. Without a window there is no view.
     wxWindowUpdateLocker frozenLog;
     if (logView)
+    {
         frozenLog.Lock(logView);
+        logView->HoldLines();
+    }
     MvOgreRenderEngine::Start(settings, logView);
+    if (logView)
+        logView->ReleaseLines();
 }
 
 void MvOgreClient::SetupResourceGroups(const char* actorFolder)
