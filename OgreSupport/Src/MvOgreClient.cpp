@@ -74,12 +74,22 @@ MvOgreClient::MvOgreClient(MvNotebook* logNotebook)
     m_rendererSettings = MvRendererSettings(MvRgbaColour(88, 111, 133), MvRgbaColour(88, 111, 133),
                                             MvRgbaColour(18, 18, 18), MvRgbaColour(18, 18, 18), true, true, true);
     // The log window's "Ogre" page, made once for the process.
-    MvOgreLogView* logView = logNotebook ? MvOgreLogView::AddPage(logNotebook) : MvOgreLogView::GetPage();
+    if (logNotebook)
+        MvOgreLogView::AddPage(logNotebook);
+    // The lens variables check their values from the start, engine or not.
+    StartLens();
+}
+
+bool MvOgreClient::EnsureStarted()
+{
+    if (m_started)
+        return m_sceneManager != nullptr;
+    m_started = true;
     if (!MvOgreRenderEngine::GetRoot())
-        StartRenderEngine(logView);
+        StartRenderEngine(MvOgreLogView::GetPage());
     Ogre::Root* root = MvOgreRenderEngine::GetRoot();
     if (!root)
-        return;
+        return false;
     try
     {
         m_renderSystemListener = MvOgreMakeOwned<MvOgreRenderSystemListener>();
@@ -96,12 +106,51 @@ MvOgreClient::MvOgreClient(MvNotebook* logNotebook)
     {
         MvConsoleError("An error occurred in MvOgreClient::MvOgreClient: %s", e.getDescription().c_str());
     }
+    OnClientStarted();
+    LoadDeferredAsset();
+    if (m_sceneManager)
+        OnClientReady();
+    return m_sceneManager != nullptr;
+}
+
+void MvOgreClient::DeferAsset(const MvString& resourcePath, const MvString& fallbackName)
+{
+    m_deferredAsset = true;
+    m_deferredPath = resourcePath;
+    m_deferredFallbackName = fallbackName;
+}
+
+void MvOgreClient::LoadDeferredAsset()
+{
+    if (!m_deferredAsset || !m_sceneManager)
+    {
+        UpdateFromFaceGraph();
+        return;
+    }
+    m_deferredAsset = false;
+    try
+    {
+        SetupResourceGroups(GetResourceFolderOfPath(m_deferredPath).GetData());
+        MvString name = RenderAssetName();
+        if (name.IsEmpty())
+            name = m_deferredFallbackName;
+        if (!LoadRenderAsset(name))
+            UpdateFromFaceGraph();
+    }
+    catch (const Ogre::Exception& e)
+    {
+        MvConsoleWarn("Ogre failed to properly initialize resources while loading this actor: %s",
+                      e.getDescription().c_str());
+        Box("Warnings were generated while loading this actor. Please check the Logs tab for details.",
+            "Generated warnings");
+    }
 }
 
 MvOgreClient::~MvOgreClient()
 {
     Ogre::Root* root = MvOgreRenderEngine::GetRoot();
-    if (!root)
+    // A client never started leaves the engine alone.
+    if (!m_started || !root)
         return;
     m_viewportContainer.reset();
     m_morpher.reset();
@@ -144,13 +193,17 @@ void MvOgreClient::StartRenderEngine(MvOgreLogView* logView)
     settings.pluginFolder = MV_OGRE_PLUGIN_DIR;
     settings.coreArchivePath = MvStudioApp::GetOgreCoreArchivePath();
     settings.searchPaths = MvStudioApp::GetOgreSearchPaths();
-    // The engine logs a few hundred lines as it starts; a frozen view takes
-    // them without laying its text out again for each. Without a window
-    // there is no view.
+    // The engine logs a few hundred lines as it starts; the view takes them
+    // in one piece, frozen. Without a window there is no view.
     wxWindowUpdateLocker frozenLog;
     if (logView)
+    {
         frozenLog.Lock(logView);
+        logView->HoldLines();
+    }
     MvOgreRenderEngine::Start(settings, logView);
+    if (logView)
+        logView->ReleaseLines();
 }
 
 void MvOgreClient::SetupResourceGroups(const char* actorFolder)
@@ -243,6 +296,7 @@ void MvOgreClient::ResetScene()
 
 void MvOgreClient::ClearScene()
 {
+    m_deferredAsset = false;
     if (!MvOgreRenderEngine::GetRoot())
         return;
     try
@@ -259,6 +313,11 @@ void MvOgreClient::ClearScene()
 
 void MvOgreClient::OnLoadActor(const MvString& actorPath)
 {
+    if (!m_started)
+    {
+        DeferAsset(actorPath, MvString());
+        return;
+    }
     if (!MvOgreRenderEngine::GetRoot())
         return;
     try
@@ -282,6 +341,7 @@ void MvOgreClient::OnImportedActorFromXml(const MvString& xmlPath, const MvStrin
 
 void MvOgreClient::OnCloseActor()
 {
+    m_deferredAsset = false;
     if (!MvOgreRenderEngine::GetRoot())
         return;
     try
@@ -300,6 +360,13 @@ void MvOgreClient::OnSaveActor(const MvString& previousPath, const MvString& new
 {
     if (previousPath == newPath)
         return;
+    if (!m_started)
+    {
+        // The start loads the asset from the new folder; an actor without
+        // a render asset name shows the asset named like its file.
+        DeferAsset(newPath, GetBaseNameOfPath(newPath));
+        return;
+    }
     auto assetName = [&newPath] {
         MvString name = RenderAssetName();
         return name.IsEmpty() ? GetBaseNameOfPath(newPath) : name;
@@ -387,6 +454,11 @@ void MvOgreClient::OnRecalculateGrid()
 
 void MvOgreClient::OnRenderAssetNameChanged(const MvString& actorPath)
 {
+    if (!m_started)
+    {
+        DeferAsset(actorPath, MvString());
+        return;
+    }
     // Each viewport keeps the camera it shows across the reload.
     MvArray<std::pair<MvOgreRenderWindow*, MvName>> shown;
     if (MvOgreRenderWindowContainerInterface* viewports = GetViewportContainer())

@@ -7,7 +7,12 @@ MV_NAMESPACE_BEGIN
 
 MvOgreWorkspaceOverlays::MvOgreWorkspaceOverlays(MvOgreWorkspaceOverlayView view) : m_view(std::move(view))
 {
-    if (!MvOgreRenderEngine::GetRoot())
+    Start();
+}
+
+void MvOgreWorkspaceOverlays::Start()
+{
+    if (m_active || !MvOgreRenderEngine::GetRoot())
         return;
     MvWorkspaceOverlayManager::RegisterElementFactories();
     m_manager.SetOwner(this);

@@ -46,6 +46,7 @@ protected:
                                                                        "ClientDebugViewsCore");
         Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("ClientDebugViewsCore");
         Client() = new TestClient;
+        Client()->EnsureStarted();
     }
     static void TearDownTestSuite()
     {

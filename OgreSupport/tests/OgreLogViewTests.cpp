@@ -69,4 +69,26 @@ TEST_F(OgreLogViewTest, APageMadeBeforeTheStartHearsTheStart)
     EXPECT_EQ(Text(view)[2], ':');
 }
 
+TEST_F(OgreLogViewTest, HeldLinesGoInTogetherWhenReleased)
+{
+    ASSERT_NE(MvGLOgre::Get(), nullptr);
+    MvOgreLogView* view = MvOgreLogView::AddPage(notebook);
+    ASSERT_NE(view, nullptr);
+    const std::string before = Text(view);
+    view->HoldLines();
+    Ogre::LogManager::getSingleton().logMessage("first held");
+    Ogre::LogManager::getSingleton().logMessage("second held");
+    EXPECT_EQ(Text(view), before);
+    view->ReleaseLines();
+    const std::string after = Text(view);
+    ASSERT_EQ(after.compare(0, before.size(), before), 0);
+    // Each its own line after the time of day, in the order logged.
+    const std::string added = after.substr(before.size());
+    ASSERT_EQ(added.size(), std::string("hh:mm:ss: first held\nhh:mm:ss: second held\n").size()) << added;
+    EXPECT_EQ(added.substr(8, 13), ": first held\n");
+    EXPECT_EQ(added.substr(29), ": second held\n");
+    Ogre::LogManager::getSingleton().logMessage("not held");
+    EXPECT_NE(Text(view).find("not held"), std::string::npos);
+}
+
 }  // namespace

@@ -63,6 +63,7 @@ protected:
         Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("MeshOnly");
         WriteDamagedScene();
         Client() = new TestClient;
+        Client()->EnsureStarted();
     }
     static void TearDownTestSuite()
     {
