@@ -96,14 +96,38 @@ void MvPhonemeBarPainter::DrawLabelledBox(wxDC& dc, const wxPoint& topLeft, cons
     if (points == 0)
         return;
     dc.SetFont(LabelFont(points));
-    wxCoord width = 0;
-    wxCoord height = 0;
-    dc.GetTextExtent(label, &width, &height);
+    const wxSize extent = LabelExtent(dc, label, points);
+    const int width = extent.x;
+    const int height = extent.y;
     const int centreX = (rect.GetLeft() + rect.GetRight()) / 2;
     const int centreY = (rect.GetTop() + rect.GetBottom()) / 2;
+    // A box drawn again only in a line's column mostly leaves its label
+    // out of the clip: laying the text out cost more than the box. A
+    // glyph's edge may reach a pixel or two past the text's extent.
+    constexpr int kGlyphOverhang = 2;
+    const wxRect text = wxRect(centreX - width / 2, centreY - height / 2, width, height).Inflate(kGlyphOverhang);
+    wxRect clip;
+    if (dc.GetClippingBox(clip) && !clip.Intersects(text))
+        return;
     dc.SetTextForeground(MvPhonemeLabelColour(colours.middle));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.DrawText(label, centreX - width / 2, centreY - height / 2);
+}
+
+wxSize MvPhonemeBarPainter::LabelExtent(wxDC& dc, const wxString& label, int points)
+{
+    // The labels are a few phoneme names and the words of the speech.
+    constexpr size_t kMostLabels = 4096;
+    const auto key = std::make_pair(points, label);
+    const auto found = m_labelExtents.find(key);
+    if (found != m_labelExtents.end())
+        return found->second;
+    if (m_labelExtents.size() >= kMostLabels)
+        m_labelExtents.clear();
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetTextExtent(label, &width, &height);
+    return m_labelExtents[key] = wxSize(width, height);
 }
 
 void MvPhonemeBarPainter::DrawBox(wxDC& dc, const MvPhonemeBarEditor& editor, const MvPhonemeBarBox& box,

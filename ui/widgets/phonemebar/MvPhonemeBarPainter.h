@@ -8,11 +8,13 @@
 // screen.
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include "ui/widgets/phonemebar/MvPhonemeBarEditor.h"
 #include "ui/widgets/phonemebar/MvPhonemeBoxColours.h"
@@ -44,8 +46,11 @@ private:
                  int windowHeight);
     void DrawFocusFrame(wxDC& dc, const MvPhonemeBarEditor& editor);
     const wxFont& LabelFont(int points);
+    // Measured once for each text and size (the font of that size set).
+    wxSize LabelExtent(wxDC& dc, const wxString& label, int points);
 
     std::map<int, wxFont> m_fonts;
+    std::map<std::pair<int, wxString>, wxSize> m_labelExtents;
     std::vector<MvPhonemeBarBox> m_boxes;
 };
 
