@@ -5,12 +5,13 @@
 # end) against the editor's own full redraw (its picture drawn anew, as a
 # resize makes it), alternated in one run (medians of the rounds); the
 # console's currentTime command is measured the same way; then the same
-# with 10,000 more keys in the selected curves. A change should cost at
-# most 0.1 of the full redraw. The loop's idle pass after a drag's event
-# is given on its own (it is the same whatever changed). Then each tab
-# plays the animation looped: the figure is how often a second the
-# studio's current time moves while the toolkit runs its loop (at least
-# 30 wanted). The figures go to the file the environment names.
+# with 10,000 more keys in the selected curves, and on the Events tab with
+# 10,000 more events. A change should cost at most 0.1 of the full redraw.
+# The loop's idle pass after a drag's event is given on its own (it is the
+# same whatever changed). Then each tab plays the animation looped: the
+# figure is how often a second the studio's current time moves while the
+# toolkit runs its loop (at least 30 wanted). The figures go to the file
+# the environment names.
 import os
 import statistics
 import time
@@ -22,6 +23,7 @@ ROUNDS = 200
 TABS = ['Curves', 'Phonemes', 'Events', 'Preview']
 CURVES = ['open', 'W', 'PBM', 'FV', 'wide']
 KEYS = 10000
+EVENTS = 10000
 PLAY_SECONDS = 3.0
 
 
@@ -178,6 +180,18 @@ def insert_keys():
     return per * len(CURVES)
 
 
+def insert_events():
+    # Short blinks one after another over the animation, added while the
+    # event editor is hidden.
+    MvStudio.selectTabInMainWindowNotebook('Curves')
+    settle()
+    span = 2.4
+    for i in range(EVENTS):
+        MvStudio.issueCommand('event -add -group "hello-speech" -anim "Hello" -eventgroup "Blinks" -eventanim "Blink" '
+                              '-start %.5f -duration %.5f' % (span * i / EVENTS, 0.5 * span / EVENTS))
+    return EVENTS
+
+
 def playback(tab):
     MvStudio.selectTabInMainWindowNotebook(tab)
     settle()
@@ -195,6 +209,8 @@ try:
         lines.append(report(tab, '', measure(tab)))
     keys = insert_keys()
     lines.append(report('Curves', ' with %d more keys' % keys, measure('Curves')))
+    events = insert_events()
+    lines.append(report('Events', ' with %d more events' % events, measure('Events')))
     for tab in TABS:
         lines.append('%s: playback with %d more keys, %.0f time updates/s\n' % (tab, keys, playback(tab)))
 except Exception as error:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A time change from a timeline drag, and from the console's currentTime
 # command, against the editor drawn anew, on each editor's tab of the
-# windowed studio, then with 10,000 more keys, then playback
+# windowed studio, then with 10,000 more keys and 10,000 more events, then
+# playback
 # (bench/EditorTimeBench.py), on the README job's analysed actor
 # (build/Hello.movara; run tools/run.sh first): usage
 # bench/editor-time-bench.sh <build>. Runs in a private HOME; without a
