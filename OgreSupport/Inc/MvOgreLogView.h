@@ -26,18 +26,8 @@ public:
     // The page made by AddPage, null before or after it.
     static MvOgreLogView* GetPage();
 
-    // While held, the main thread's lines are kept and go in with one
-    // append when released: each append lays out the whole text again, and
-    // the engine logs a few hundred lines as it starts.
-    void HoldLines() { m_holding = true; }
-    void ReleaseLines();
-
     void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool maskDebug,
                        const Ogre::String& logName, bool& skipThisMessage) override;
-
-private:
-    bool m_holding = false;
-    wxString m_held;
 };
 
 MV_NAMESPACE_END

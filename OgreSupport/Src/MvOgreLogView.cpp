@@ -63,24 +63,13 @@ MvOgreLogView* MvOgreLogView::AddPage(MvNotebook* notebook)
 
 MvOgreLogView* MvOgreLogView::GetPage() { return Page(); }
 
-void MvOgreLogView::ReleaseLines()
-{
-    m_holding = false;
-    if (m_held.empty())
-        return;
-    AppendRawText(m_held);
-    m_held.clear();
-}
-
 void MvOgreLogView::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
                                   bool&)
 {
     // The engine writes in the local code page; its worker threads log
     // too, and only the GUI thread may touch the text.
     const wxString line(message.c_str(), wxConvLocal);
-    if (wxThread::IsMain() && m_holding)
-        m_held += MvLogLine(line, HasTimestamps(), wxDateTime::Now());
-    else if (wxThread::IsMain())
+    if (wxThread::IsMain())
         AppendText(line);
     else
         CallAfter([this, line] { AppendText(line); });

@@ -20,7 +20,17 @@ MvLogView::MvLogView(wxWindow* parent, const wxString& logFileName, bool timesta
 
 void MvLogView::AppendText(const wxString& text)
 {
-    MvScrolledTextCtrl::AppendText(MvLogLine(text, m_timestamps, wxDateTime::Now()));
+    if (m_holding)
+        m_held.push_back(MvLogLine(text, m_timestamps, wxDateTime::Now()));
+    else
+        MvScrolledTextCtrl::AppendText(MvLogLine(text, m_timestamps, wxDateTime::Now()));
+}
+
+void MvLogView::ReleaseLines()
+{
+    m_holding = false;
+    AppendPieces(m_held.data(), m_held.size());
+    m_held.clear();
 }
 
 MV_NAMESPACE_END

@@ -2,6 +2,8 @@
 // A log view: the scrolled text in the log font and colours, every line
 // prefixed with the time of day when asked ("hh:mm:ss: text").
 
+#include <vector>
+
 #include "ui/controls/MvScrolledTextCtrl.h"
 
 MV_NAMESPACE_BEGIN
@@ -19,8 +21,16 @@ public:
     // Appends the line as it is (no prefix, no line break added).
     void AppendRawText(const wxString& text) { MvScrolledTextCtrl::AppendText(text); }
 
+    // While held, lines are kept, each with the time of day it came at, and
+    // go in with one append when released: each append lays out the whole
+    // text again, and the studio prints many lines as it starts.
+    void HoldLines() { m_holding = true; }
+    void ReleaseLines();
+
 private:
     bool m_timestamps = false;
+    bool m_holding = false;
+    std::vector<wxString> m_held;
 
     wxDECLARE_DYNAMIC_CLASS(MvLogView);
 };

@@ -64,12 +64,29 @@ void MvScrolledTextCtrl::SetBar(int position)
 
 void MvScrolledTextCtrl::AppendText(const wxString& text)
 {
-    if (m_state.BeginAppend())
+    AppendPieces(&text, 1);
+}
+
+void MvScrolledTextCtrl::AppendPieces(const wxString* pieces, size_t count)
+{
+    if (count == 0)
+        return;
+    // Each piece counts as its own append, so the text clears where it
+    // would have cleared had they come one by one.
+    wxString joined;
+    bool cleared = false;
+    for (size_t i = 0; i < count; ++i)
     {
-        m_text->Clear();
-        m_text->AppendText(MvScrolledTextState::ClearNotice(m_logFileName));
+        if (m_state.BeginAppend())
+        {
+            cleared = true;
+            joined = MvScrolledTextState::ClearNotice(m_logFileName);
+        }
+        joined += pieces[i];
     }
-    m_text->AppendText(text);
+    if (cleared)
+        m_text->Clear();
+    m_text->AppendText(joined);
     long column = 0, line = 0;
     m_text->PositionToXY(m_text->GetInsertionPoint(), &column, &line);
     SetBar(static_cast<int>(line));

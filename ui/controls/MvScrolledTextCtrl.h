@@ -21,6 +21,9 @@ public:
     MvScrolledTextCtrl(wxWindow* parent, const wxString& logFileName, wxWindowID id = wxID_ANY);
 
     virtual void AppendText(const wxString& text);
+    // The pieces in one append of the text control (each append lays its
+    // whole text out again), counted as that many appends.
+    void AppendPieces(const wxString* pieces, size_t count);
     // The log file with the desktop's default application: the path goes
     // to the toolkit as one argument, never through a shell. False when
     // the file is gone or cannot be opened.

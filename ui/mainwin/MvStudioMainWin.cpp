@@ -75,6 +75,7 @@
 #include "ui/mainwin/MvScriptQuickLaunchBar.h"
 #include "ui/mainwin/MvToolkitTickTimer.h"
 #include "ui/widgets/audioplayer/MvAudioPlayerWidget.h"
+#include "ui/widgets/console/MvConsoleWidget.h"
 #include "ui/widgets/timeline/MvNewTimelineWidget.h"
 #include "ui/widgets/framework/MvConfig.h"
 #include "ui/widgets/recentfiles/MvMRUListManager.h"
@@ -237,6 +238,11 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
             view.placeholder = !view.row->create;
             consoleView = dynamic_cast<MvConsoleView*>(view.window);
         }
+    // Its tabs take the lines printed while the window is built in one
+    // append each, at the end.
+    MvConsoleWidget* heldConsole = dynamic_cast<MvConsoleWidget*>(consoleView);
+    if (heldConsole)
+        heldConsole->HoldLines();
     MvOpenStudioConsole(consoleView);
 
     // 17: the banner.
@@ -385,6 +391,8 @@ MvStudioMainWin::MvStudioMainWin(wxWindow* parent, wxWindowID id, const wxPoint&
                           save.SetEventObject(this);
                           GetEventHandler()->ProcessEvent(save);
                       }});
+    if (heldConsole)
+        heldConsole->ReleaseLines();
     Layout();
     LayoutClientArea();
     m_dockManager.Update();

@@ -81,6 +81,43 @@ TEST_F(LogViewWindow, TheAppendAfter2500ClearsWithANoticeNamingTheLogFile)
     EXPECT_EQ(view.GetState().GetAppendCount(), 2);
 }
 
+// Held lines go in with one append, yet the text, its clearing after 2500
+// pieces and the count of pieces are as had each line come alone.
+TEST_F(LogViewWindow, HeldLinesShowOnReleaseAsTheyWouldHaveOneByOne)
+{
+    struct Case
+    {
+        int before;
+        int held;
+    };
+    for (const Case& c : {Case{0, 3}, Case{2, 4}, Case{2490, 30}, Case{0, 5100}})
+    {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.held);
+        MvLogView alone(frame, "/logs/run-log.txt", false);
+        MvLogView held(frame, "/logs/run-log.txt", false);
+        for (int i = 0; i < c.before; ++i)
+        {
+            alone.AppendText(wxString::Format("before %d", i));
+            held.AppendText(wxString::Format("before %d", i));
+        }
+        const std::string shownBefore = Text(held);
+        held.HoldLines();
+        for (int i = 0; i < c.held; ++i)
+        {
+            alone.AppendText(wxString::Format("line %d", i));
+            held.AppendText(wxString::Format("line %d", i));
+        }
+        EXPECT_EQ(Text(held), shownBefore);
+        held.ReleaseLines();
+        EXPECT_EQ(Text(held), Text(alone));
+        EXPECT_EQ(held.GetState().GetAppendCount(), alone.GetState().GetAppendCount());
+        EXPECT_EQ(held.GetScrollBar()->GetRange(), alone.GetScrollBar()->GetRange());
+        held.AppendText("after");
+        alone.AppendText("after");
+        EXPECT_EQ(Text(held), Text(alone));
+    }
+}
+
 TEST_F(LogViewWindow, TheBarFollowsTheAppendedText)
 {
     MvLogView view(frame, "/logs/run-log.txt", false);

@@ -63,6 +63,18 @@ void MvConsoleWidget::Print(int level, const MvWString& text)
     GetView(MvConsoleTabForLevel(level))->AppendText(line);
 }
 
+void MvConsoleWidget::HoldLines()
+{
+    for (MvLogView* view : m_views)
+        view->HoldLines();
+}
+
+void MvConsoleWidget::ReleaseLines()
+{
+    for (MvLogView* view : m_views)
+        view->ReleaseLines();
+}
+
 MvSDKLogPage* MvConsoleWidget::AddSDKPage(const wxString& runtimeLogFile)
 {
     if (!m_sdkPage)

@@ -32,6 +32,12 @@ public:
     void Print(int level, const MvString& text) override;
     void Print(int level, const MvWString& text) override;
 
+    // While held, the fixed tabs keep their lines and each takes them in
+    // one append when released, in order and each with the time it came
+    // at: the studio prints many lines while its main window is built.
+    void HoldLines();
+    void ReleaseLines();
+
     MvNotebook* GetNotebook() const { return m_notebook; }
     MvAuiManager* GetDockManager() const { return m_dockManager.get(); }
     MvLogView* GetView(MvConsoleTab tab) const { return m_views[static_cast<size_t>(tab)]; }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -107,6 +108,27 @@ TEST_F(ConsoleWidget, EveryMessageShowsInGeneralAndInItsLevelsTab)
     EXPECT_EQ(Text(MvConsoleTab::General), general);
     const std::string errors = Text(MvConsoleTab::Errors);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2);
+}
+
+TEST_F(ConsoleWidget, HeldMessagesShowOnReleaseAsTheyWouldHaveOneByOne)
+{
+    const std::pair<int, const char*> messages[] = {{0, "starting"}, {2, "no clientspec"}, {1, "newActor;"},
+                                                    {3, "failed"},   {0, "started"}};
+    console->HoldLines();
+    for (const auto& [level, text] : messages)
+        console->Print(level, MvString(text));
+    for (MvConsoleTab tab : {MvConsoleTab::General, MvConsoleTab::Info, MvConsoleTab::Errors})
+        EXPECT_EQ(Text(tab), "") << static_cast<int>(tab);
+    console->ReleaseLines();
+    EXPECT_EQ(Text(MvConsoleTab::General), "starting\nno clientspec\nnewActor;\nfailed\nstarted\n");
+    EXPECT_EQ(console->GetView(MvConsoleTab::General)->GetState().GetAppendCount(), 5);
+    // The level tabs each line after its time of day.
+    EXPECT_EQ(std::regex_replace(Text(MvConsoleTab::Info), kStamped, ""), "starting\nstarted\n");
+    EXPECT_TRUE(std::regex_match(Text(MvConsoleTab::Errors), std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]: failed\n")))
+        << Text(MvConsoleTab::Errors);
+    // Released, a message shows at once.
+    console->Print(2, MvString("later"));
+    EXPECT_EQ(std::regex_replace(Text(MvConsoleTab::Warnings), kStamped, ""), "no clientspec\nlater\n");
 }
 
 TEST_F(ConsoleWidget, NarrowMessagesAreDecodedAsUtf8)
