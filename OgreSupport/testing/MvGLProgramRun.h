@@ -20,6 +20,15 @@ protected:
         fs::copy_file(fs::path(MV_STUDIO_PATH).parent_path() / "Ogre/Resources/OgreCore.zip",
                       Program() + "Ogre/Resources/OgreCore.zip");
     }
+
+    // What the windowed studio needs beside the program: its theme, icons
+    // and start-up scripts, linked from the build.
+    void LinkWindowedStudioFiles()
+    {
+        const fs::path built = fs::path(MV_STUDIO_PATH).parent_path();
+        for (const char* shared : {"Themes", "res", "Scripts"})
+            fs::create_directory_symlink(built / shared, Program() + shared);
+    }
 };
 
 }  // namespace MvTesting

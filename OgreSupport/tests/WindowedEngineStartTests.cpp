@@ -78,10 +78,7 @@ protected:
         MvGLProgramRun::SetUp();
         if (IsSkipped())
             return;
-        const fs::path built = fs::path(MV_STUDIO_PATH).parent_path();
-        // The windowed studio's theme, icons and start-up scripts, linked.
-        for (const char* shared : {"Themes", "res", "Scripts"})
-            fs::create_directory_symlink(built / shared, Program() + shared);
+        LinkWindowedStudioFiles();
     }
 
     static std::string Quoted(const std::string& text) { return "'" + text + "'"; }
