@@ -21,10 +21,18 @@ protected:
                       Program() + "Ogre/Resources/OgreCore.zip");
     }
 
-    // What the windowed studio needs beside the program: its theme, icons
-    // and start-up scripts, linked from the build.
-    void LinkWindowedStudioFiles()
+};
+
+// A run of the windowed studio: beside the program, its theme, icons and
+// start-up scripts, linked from the build.
+class MvWindowedGLProgramRun : public MvGLProgramRun
+{
+protected:
+    void SetUp() override
     {
+        MvGLProgramRun::SetUp();
+        if (IsSkipped())
+            return;
         const fs::path built = fs::path(MV_STUDIO_PATH).parent_path();
         for (const char* shared : {"Themes", "res", "Scripts"})
             fs::create_directory_symlink(built / shared, Program() + shared);

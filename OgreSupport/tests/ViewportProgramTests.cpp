@@ -7,17 +7,9 @@
 namespace MvTesting {
 namespace {
 
-class ViewportProgramTest : public MvGLProgramRun
+class ViewportProgramTest : public MvWindowedGLProgramRun
 {
 protected:
-    void SetUp() override
-    {
-        MvGLProgramRun::SetUp();
-        if (IsSkipped())
-            return;
-        LinkWindowedStudioFiles();
-    }
-
     bool HasEngineLog() const
     {
         for (const std::string& name : LogNames())

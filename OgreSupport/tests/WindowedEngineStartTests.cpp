@@ -70,17 +70,9 @@ const StartCase kCases[] = {
      "False True True True"},
 };
 
-class WindowedEngineStartTest : public MvGLProgramRun, public ::testing::WithParamInterface<StartCase>
+class WindowedEngineStartTest : public MvWindowedGLProgramRun, public ::testing::WithParamInterface<StartCase>
 {
 protected:
-    void SetUp() override
-    {
-        MvGLProgramRun::SetUp();
-        if (IsSkipped())
-            return;
-        LinkWindowedStudioFiles();
-    }
-
     static std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 };
 
