@@ -4,7 +4,7 @@
 # lines and scripts through the engine, the XML actor round trip, clipboard
 # bytes, templates, analysis configurations, the launcher's channel decoder,
 # the restricted unpickler, actor files through the session with the
-# workspace block, scene documents, the clientspec, the settings file). For
+# workspace block, scene documents, the client folder file, the settings file). For
 # each target it first replays the committed seed corpus, then fuzzes a
 # fixed number of runs from a new random seed each time, printed at the
 # start: MV_FUZZ_SEED=<seed> replays a run with the same inputs. A fixed seed
@@ -48,7 +48,7 @@ all_targets=(
   "unpickler python/fuzz/mv_unpickler_fuzz python/fuzz/corpus 4096 60"
   "workspace_actor workspace/fuzz/mv_workspace_actor_fuzz workspace/fuzz/corpus 65536 300"
   "scene OgreSupport/fuzz/mv_scene_fuzz OgreSupport/fuzz/corpus 16384 30000"
-  "clientspec app/fuzz/mv_clientspec_fuzz app/fuzz/corpus-clientspec 8192 50000"
+  "client_folder_file app/fuzz/mv_client_folder_file_fuzz app/fuzz/corpus-client-folder-file 8192 50000"
   "settings_file app/fuzz/mv_settings_file_fuzz app/fuzz/corpus-settings 16384 15000"
 )
 
@@ -101,7 +101,7 @@ fuzz_target() {
   local unwind=
   if [ "$name" = dictionary ] || [ "$name" = unpickler ]; then
     unwind=:fast_unwind_on_malloc=0
-  elif [ "$name" = clientspec ] || [ "$name" = settings_file ]; then
+  elif [ "$name" = client_folder_file ] || [ "$name" = settings_file ]; then
     # The application layer brings the interpreter's default of the slow
     # unwinder, which these targets, running no Python, do not need.
     unwind=:fast_unwind_on_malloc=1
