@@ -139,8 +139,14 @@ std::string MvStudioTask::WindowTitled(const std::string& title, int limitSecond
 void MvStudioTaskUnderEachWindowManager::SetUp()
 {
     MvStudioTask::SetUp();
-    if (!IsSkipped() && !HasFatalFailure() && GetParam() == MvWindowManager::Openbox)
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    if (GetParam() == MvWindowManager::Openbox)
         stderrCheckedFrom = studio.Stderr().size();
+    if (m_helpers)
+    {
+        ASSERT_EQ(studio.Python(m_helpers), "");
+    }
 }
 
 std::string MvWindowManagerParamName(const ::testing::TestParamInfo<MvWindowManager>& info)

@@ -71,8 +71,14 @@ protected:
 class MvStudioTaskUnderEachWindowManager : public MvStudioTask, public ::testing::WithParamInterface<MvWindowManager>
 {
 protected:
+    // Python the task's steps call, defined in the studio once it has started.
+    explicit MvStudioTaskUnderEachWindowManager(const char* helpers = nullptr) : m_helpers(helpers) {}
+
     MvWindowManager WindowManager() const override { return GetParam(); }
     void SetUp() override;
+
+private:
+    const char* m_helpers;
 };
 
 std::string MvWindowManagerParamName(const ::testing::TestParamInfo<MvWindowManager>& info);

@@ -40,13 +40,7 @@ def mvBrightest(w):
 class FloatingPaneTask : public MvTesting::MvStudioTaskUnderEachWindowManager
 {
 protected:
-    void SetUp() override
-    {
-        MvStudioTaskUnderEachWindowManager::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_EQ(studio.Python(kHelpers), "");
-    }
+    FloatingPaneTask() : MvStudioTaskUnderEachWindowManager(kHelpers) {}
 
     // Drags the docked pane's caption to the middle of the main window,
     // where no edge docks it; the pane then floats in a frame of its own.

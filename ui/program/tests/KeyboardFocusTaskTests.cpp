@@ -39,14 +39,7 @@ def mvInDialog(title, cls, label=None):
 class KeyboardTask : public MvTesting::MvStudioTaskUnderEachWindowManager
 {
 protected:
-    void SetUp() override
-    {
-        MvStudioTaskUnderEachWindowManager::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_EQ(studio.Python(kHelpers), "");
-    }
-
+    KeyboardTask() : MvStudioTaskUnderEachWindowManager(kHelpers) {}
 
     // The main window made active without a click, then the keys, to
     // whatever holds the keyboard.
