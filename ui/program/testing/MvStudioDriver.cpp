@@ -684,6 +684,26 @@ std::vector<std::string> MvStudioDriver::VisibleWindows()
     return windows;
 }
 
+std::string MvStudioDriver::VisibleWindowTitled(const std::string& title)
+{
+    for (const std::string& window : VisibleWindows())
+        if (WindowTitle(window) == title)
+            return window;
+    return {};
+}
+
+std::string MvStudioDriver::WaitForWindowTitled(const std::string& title)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    std::string window = VisibleWindowTitled(title);
+    while (window.empty() && Running() && std::chrono::steady_clock::now() < end)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        window = VisibleWindowTitled(title);
+    }
+    return window;
+}
+
 std::string MvStudioDriver::WindowTitle(const std::string& window) const
 {
     return FirstLine(Xdotool("getwindowname " + window));

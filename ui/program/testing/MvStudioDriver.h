@@ -153,6 +153,10 @@ public:
     std::vector<std::string> VisibleWindows();
     // An X window's title (empty for a popup, which has none).
     std::string WindowTitle(const std::string& window) const;
+    // The visible top-level X window with that title, empty when none shows.
+    std::string VisibleWindowTitled(const std::string& title);
+    // The same, waited for while the studio runs (a minute only stops a hang).
+    std::string WaitForWindowTitled(const std::string& title);
     // The X window that holds the input focus (xdotool's id), empty when
     // none of a program's does (the root window, or none).
     std::string FocusedWindow() const;

@@ -148,10 +148,7 @@ TEST_P(KeyboardTask, CtrlSSavesRightAfterTheSmoothingPanelCloses)
 
 TEST_P(KeyboardTask, ThePythonShellTakesTypedTextOnceItIsActive)
 {
-    std::string shell;
-    for (const std::string& window : studio.VisibleWindows())
-        if (studio.WindowTitle(window) == "Python Shell")
-            shell = window;
+    const std::string shell = studio.VisibleWindowTitled("Python Shell");
     ASSERT_FALSE(shell.empty()) << "no Python shell window";
     studio.ActivateWindow(shell);
     studio.TypeToFocus("import MvStudio; MvStudio.mvTyped = 7\n");

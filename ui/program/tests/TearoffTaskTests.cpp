@@ -67,13 +67,7 @@ protected:
     }
 
     // The X window of the frame with that title, empty when none shows.
-    std::string FrameWindow(const std::string& title)
-    {
-        for (const std::string& window : studio.VisibleWindows())
-            if (studio.WindowTitle(window) == title)
-                return window;
-        return {};
-    }
+    std::string FrameWindow(const std::string& title) { return studio.VisibleWindowTitled(title); }
 
     void DoubleClickSash(const std::string& splitter)
     {

@@ -354,15 +354,7 @@ TEST_F(TimelineTask, AddsAnEventAndMovesItByDragging)
     ASSERT_FALSE(add.Empty());
     studio.MarkLog();
     studio.Click(add.Centre());
-    std::string chooser;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (chooser.empty() && std::chrono::steady_clock::now() < end && studio.Running())
-    {
-        for (const std::string& window : studio.VisibleWindows())
-            if (studio.WindowTitle(window) == "Select Animation")
-                chooser = window;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const std::string chooser = studio.WaitForWindowTitled("Select Animation");
     ASSERT_FALSE(chooser.empty()) << "the animation chooser did not open";
     studio.KeyInWindow(chooser, "H e l l o");
     ASSERT_TRUE(WaitForPython("[w.GetStrings() for w in mvWindows([t for t in wx.GetTopLevelWindows() if "

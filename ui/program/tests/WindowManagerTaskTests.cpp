@@ -123,15 +123,7 @@ TEST_F(WindowManagerTask, ThePythonShellOpensBelowTheMainWindow)
 {
     StartStudio();
     ASSERT_EQ(SettledFrame("288 216 1024 768"), "288 216 1024 768");
-    std::string shell;
-    for (int i = 0; i < 1200 && shell.empty(); ++i)
-    {
-        for (const std::string& window : studio.VisibleWindows())
-            if (studio.WindowTitle(window) == "Python Shell")
-                shell = window;
-        if (shell.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const std::string shell = studio.WaitForWindowTitled("Python Shell");
     ASSERT_FALSE(shell.empty()) << "no Python shell window";
     EXPECT_EQ(SettledFrame(shell, "288 984 1024 216"), "288 984 1024 216");
     EXPECT_EQ(studio.Quit(), 0);
@@ -205,15 +197,7 @@ TEST_P(WindowManagerExit, AnsweredNoEndsTheStudio)
     // Openbox's close button ends the title bar on the right.
     case CloseBy::CloseButton: studio.Click({frame.x + frame.width - 12, frame.y + 10}); break;
     }
-    std::string box;
-    for (int i = 0; i < 1200 && box.empty(); ++i)
-    {
-        for (const std::string& window : studio.VisibleWindows())
-            if (studio.WindowTitle(window) == "Movara Studio")
-                box = window;
-        if (box.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const std::string box = studio.WaitForWindowTitled("Movara Studio");
     ASSERT_FALSE(box.empty()) << "no save prompt";
     // The box may take the answer only once it is placed and has the
     // focus: given again while it is still shown.
