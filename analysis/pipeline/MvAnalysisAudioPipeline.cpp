@@ -222,6 +222,17 @@ MvAnalysisError MvAnalysisAnalyzeAudio(MvRecognizer& recognizer, const MvAnalysi
                           MALL_Error);
         return MAE_UnsupportedLanguage;
     }
+    // A damaged archive fails the analysis before any pass: the engine
+    // would crash on its files, or quietly recognise something else.
+    if (MvAnalysisFonixIsStarted())
+    {
+        const MvString damage = MvAnalysisFonixCheckLanguageData(context.languageId);
+        if (damage.Length() > 0)
+        {
+            MvAnalysisDeliver(damage, MALL_Error);
+            return MAE_AnalysisDataNotFound;
+        }
+    }
     animation.GetPhonWordList() = MvPhonWordList();
 
     if (text.IsEmpty())

@@ -1,5 +1,7 @@
 #include "analysis/recognition/MvAnalysisDataArchive.h"
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -63,7 +65,44 @@ void CopyText(char (&destination)[128], const MvString& text)
 
 MvWString Widen(const MvString& text) { return MvWString(text.GetData()); }
 
+// What follows the file's name in its record name: " [size=N fnv1a64=H]".
+constexpr const char kCheckOpening[] = " [size=";
+
+uint64_t Checksum(const uint8_t* data, uint32_t size)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (uint32_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 1099511628211ull;
+    return hash;
+}
+
+// Reads the check from a record name; false when it has none.
+bool ParseCheck(const MvString& recordName, uint32_t& size, uint64_t& checksum)
+{
+    const uint32_t at = recordName.Find(MvString(kCheckOpening));
+    if (at == MvString::kNpos)
+        return false;
+    unsigned long long hash = 0;
+    unsigned int count = 0;
+    char end = 0;
+    if (std::sscanf(recordName.GetData() + at, " [size=%u fnv1a64=%16llx%c", &count, &hash, &end) != 3 || end != ']')
+        return false;
+    size = count;
+    checksum = hash;
+    return true;
+}
+
+MvString Quoted(const char* name) { return MvString("\"") + name + "\""; }
+
 }  // namespace
+
+MvString MvAnalysisDataArchiveRecordName(const MvString& name, const MvArray<uint8_t>& data)
+{
+    char check[64];
+    std::snprintf(check, sizeof check, "%s%" PRIu32 " fnv1a64=%016" PRIx64 "]", kCheckOpening, data.Length(),
+                  Checksum(data.GetData(), data.Length()));
+    return name + check;
+}
 
 void MvAnalysisDataArchiveScramble(MvString& text)
 {
@@ -168,6 +207,7 @@ bool MvAnalysisDataArchiveLoader::Load()
 
 bool MvAnalysisDataArchiveLoader::FindFile(const char* name, uint32_t& index)
 {
+    m_damage = MvString();
     const MvString wanted(name ? name : "");
     index = 0;
     const MvAnalysisDataArchiveDirectoryEntry* match = nullptr;
@@ -202,6 +242,9 @@ bool MvAnalysisDataArchiveLoader::HasFile(const char* name) const
     return false;
 }
 
+// Every record is checked against what the build recorded before its
+// bytes are handed out: the speech engine trusts its model files, and a
+// damaged one crashed it or quietly changed every result.
 bool MvAnalysisDataArchiveLoader::ReadRecord(const char* name, uint32_t offset, MvArray<uint8_t>& data)
 {
     ++m_recordReads;
@@ -210,16 +253,40 @@ bool MvAnalysisDataArchiveLoader::ReadRecord(const char* name, uint32_t offset, 
         return false;
     // An offset outside the store is a damaged directory, not a seek.
     if (offset >= archive.GetStore()->Length())
+    {
+        m_damage = "its file " + Quoted(name) + " lies past the end of the archive";
         return false;
+    }
     archive.Seek(offset);
     MvString recordName;
     archive << recordName;
     if (archive.HasError() || recordName.Find(MvString(name)) == MvString::kNpos)
+    {
+        m_damage = "its file " + Quoted(name) + " is not where its directory says";
         return false;
+    }
+    uint32_t size = 0;
+    uint64_t checksum = 0;
+    if (!ParseCheck(recordName, size, checksum))
+    {
+        m_damage = "its file " + Quoted(name) + " carries no check of its bytes";
+        return false;
+    }
     MvArray<uint8_t> bytes;
     archive << bytes;  // the count is checked against the bytes left
-    if (archive.HasError())
+    if (archive.HasError() || bytes.Length() != size)
+    {
+        char text[96];
+        std::snprintf(text, sizeof text, " was built with %u bytes, and %u can be read", size,
+                      archive.HasError() ? 0u : bytes.Length());
+        m_damage = "its file " + Quoted(name) + text;
         return false;
+    }
+    if (Checksum(bytes.GetData(), bytes.Length()) != checksum)
+    {
+        m_damage = "the bytes of its file " + Quoted(name) + " differ from those it was built with";
+        return false;
+    }
     data.Swap(bytes);
     return true;
 }
@@ -316,5 +383,13 @@ int32_t MvAnalysisDataArchiveGetLanguages(MvAnalysisDataArchiveLanguageInfo* rec
 }
 
 MvAnalysisDataArchiveLoader* MvAnalysisDataArchiveGet() { return g_archive; }
+
+MvString MvAnalysisDataArchiveDamageMessage()
+{
+    if (!g_archive || g_archive->GetDamage().Length() == 0)
+        return MvString();
+    return "The analysis data archive " + Quoted(g_archive->GetSourceName().GetData()) + " is damaged: " +
+           g_archive->GetDamage() + ". Reinstall Movara Studio to replace it.";
+}
 
 MV_NAMESPACE_END

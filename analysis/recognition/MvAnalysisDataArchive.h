@@ -55,6 +55,11 @@ struct MvAnalysisDataArchiveLanguageInfo
 // same call undoes it.
 void MvAnalysisDataArchiveScramble(MvString& text);
 
+// A data record's stored name: the file's name followed by the check the
+// build records for its bytes (their count and a 64-bit FNV-1a checksum).
+// The record still contains the name it is found by.
+MvString MvAnalysisDataArchiveRecordName(const MvString& name, const MvArray<uint8_t>& data);
+
 class MvAnalysisDataArchive : public MvUseAllocator
 {
 public:
@@ -110,16 +115,26 @@ public:
     // Counts the records read from the store; tests use it.
     uint32_t GetNumRecordReads() const { return m_recordReads; }
 
+    // What the last find found damaged (a record not as the build wrote it),
+    // e.g. 'its file "USEnglish.pdc" ...'; empty when nothing was.
+    const MvString& GetDamage() const { return m_damage; }
+    // The archive as a user can find it: its path, or a text for a block.
+    const MvString& GetSourceName() const { return m_sourceName; }
+
+protected:
+    MvString m_sourceName;
+
 private:
     bool ReadRecord(const char* name, uint32_t offset, MvArray<uint8_t>& data);
 
     uint32_t m_recordReads = 0;
+    MvString m_damage;
 };
 
 class MvAnalysisDataArchiveFileLoader : public MvAnalysisDataArchiveLoader
 {
 public:
-    explicit MvAnalysisDataArchiveFileLoader(const MvString& path) : m_path(path) {}
+    explicit MvAnalysisDataArchiveFileLoader(const MvString& path) : m_path(path) { m_sourceName = path; }
     MvArchiveStore* CreateStore() override;
 
 private:
@@ -131,7 +146,10 @@ private:
 class MvAnalysisDataArchiveMemoryLoader : public MvAnalysisDataArchiveLoader
 {
 public:
-    MvAnalysisDataArchiveMemoryLoader(const void* data, uint32_t size) : m_data(data), m_size(size) {}
+    MvAnalysisDataArchiveMemoryLoader(const void* data, uint32_t size) : m_data(data), m_size(size)
+    {
+        m_sourceName = "(in memory)";
+    }
     MvArchiveStore* CreateStore() override;
 
 private:
@@ -165,5 +183,8 @@ int32_t MvAnalysisDataArchiveGetNumLanguages(uint32_t& count);
 int32_t MvAnalysisDataArchiveGetLanguages(MvAnalysisDataArchiveLanguageInfo* records);
 // The loaded archive, or null.
 MvAnalysisDataArchiveLoader* MvAnalysisDataArchiveGet();
+// After a failed find: the message that names the loaded archive, what is
+// damaged in it and what to do; empty when the find found no damage.
+MvString MvAnalysisDataArchiveDamageMessage();
 
 MV_NAMESPACE_END

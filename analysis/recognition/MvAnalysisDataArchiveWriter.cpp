@@ -42,7 +42,7 @@ public:
         for (const MvAnalysisDataArchiveSourceLanguage& language : m_source)
             for (const MvAnalysisDataArchiveSourceFile& file : language.files)
             {
-                MvString name = file.name;
+                MvString name = MvAnalysisDataArchiveRecordName(file.name, file.data);
                 MvArray<uint8_t> data = file.data;
                 archive << name << data;
             }
@@ -59,7 +59,7 @@ public:
             for (const MvAnalysisDataArchiveSourceFile& file : language.files)
             {
                 Languages()[l].directory[e++].offset = position;
-                position += 4 + file.name.Length() + 4 + file.data.Length();
+                position += 4 + MvAnalysisDataArchiveRecordName(file.name, file.data).Length() + 4 + file.data.Length();
             }
             ++l;
         }

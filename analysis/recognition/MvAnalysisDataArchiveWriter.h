@@ -1,6 +1,7 @@
 #pragma once
 // Writes an analysis data archive: the scrambled body, then one data record
-// per file. The program never writes archives; the build's archive tool and
+// per file, whose name carries the check of its bytes that the reader holds
+// it to. The program never writes archives; the build's archive tool and
 // tests do.
 
 #include <cstdint>

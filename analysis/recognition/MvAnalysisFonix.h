@@ -91,6 +91,11 @@ int32_t MvAnalysisFonixAnalyzePronunciations(uint32_t bitsPerSample, uint32_t sa
                                              const MvArray<MvPronunciationInterchangeEntry>& pronunciations,
                                              int32_t languageId, bool detectSpeech);
 
+// Reads (on first use) and checks every data file a pass in the language
+// needs: the message naming the archive and its damage, or empty when the
+// files are whole or the language has none.
+MvString MvAnalysisFonixCheckLanguageData(int32_t languageId);
+
 // Results of the last pass.
 int32_t MvAnalysisFonixGetNumPhonemes(int32_t& count);
 int32_t MvAnalysisFonixGetPhonemeInfo(int32_t index, int32_t& phoneme, double& start, double& end,

@@ -113,7 +113,11 @@ int32_t MvAnalysisFonixState::LoadLanguage(int32_t languageId, int32_t rate)
     }
     if (!found)
     {
-        MvAnalysisLogError(u"No speech model is installed for the language %S.", languageString);
+        const MvString damage = MvAnalysisDataArchiveDamageMessage();
+        if (damage.Length() > 0)
+            MvAnalysisLogError(u"%s", damage.GetData());
+        else
+            MvAnalysisLogError(u"No speech model is installed for the language %S.", languageString);
         return MV_ANALYSIS_CORE_INTERNAL_ERROR;
     }
     for (uint32_t i = 0; i < count; ++i)
@@ -160,6 +164,30 @@ int32_t MvAnalysisFonixState::FindLanguage(int32_t languageId, int32_t rate)
     // The files are written into the private folder: one that cannot be
     // made fails here, with its reason, and not at the first pass.
     return MvSpeechEngineFolder().empty() ? MV_ANALYSIS_CORE_INTERNAL_ERROR : MV_ANALYSIS_CORE_NOERROR;
+}
+
+MvString MvAnalysisFonixCheckLanguageData(int32_t languageId)
+{
+    const MvAnalysisFonixLanguage* language = MvAnalysisFonixFindLanguage(languageId);
+    if (!language || !MvAnalysisDataArchiveIsLoaded())
+        return MvString();
+    const std::lock_guard<std::mutex> lock(g_modelFilesMutex);
+    MvString files[16];
+    uint32_t count = ModelFileNames(languageId, files);
+    files[count++] = MvString(language->dictionaryName);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        uint32_t index = 0;
+        // A file the archive does not list is a language without a model,
+        // which the pass reports itself.
+        if (!FindInArchive(files[i], index))
+        {
+            const MvString damage = MvAnalysisDataArchiveDamageMessage();
+            if (damage.Length() > 0)
+                return damage;
+        }
+    }
+    return MvString();
 }
 
 bool MvAnalysisFonixState::BuildPhonemeList()

@@ -264,6 +264,39 @@ TEST_F(AnalysisProgramRun, ALanguageThatCannotRunAndATranscriptWithPercentSigns)
         << run.output;
 }
 
+// A damaged analysis data archive (64 KiB changed at 5 %, a quarter and the
+// middle) fails the analysis with a message that names the archive and what
+// to do: never a crash, never a result from damaged model files.
+TEST_F(AnalysisProgramRun, ADamagedAnalysisDataArchiveFailsTheAnalysisAndSaysToReinstall)
+{
+    const std::string clip = Speak("speech/line.wav", "hello there, how are you today");
+    const std::string archive = Program() + "MovaraAnalysisData.dat";
+    const std::string whole = MvTesting::MvTempFolder::Read(fs::read_symlink(archive).string());
+    ASSERT_GT(whole.size(), 1000000u);
+    const std::string script = Script("damaged.mvl", "newactor -name \"Damaged\";\n"
+                                                     "analyze -audio \"" + clip + "\";\n");
+    for (const double at : {0.05, 0.25, 0.5})
+    {
+        SCOPED_TRACE(at);
+        std::string damaged = whole;
+        const size_t start = static_cast<size_t>(at * static_cast<double>(damaged.size()));
+        for (size_t i = start; i < start + 65536 && i < damaged.size(); ++i)
+            damaged[i] = static_cast<char>(damaged[i] ^ 0xA5);
+        fs::remove(archive);
+        std::ofstream(archive, std::ios::binary) << damaged;
+
+        const RunResult run = Run({script});
+        EXPECT_EQ(run.status, 255) << run.output;
+        EXPECT_NE(run.output.find("MvAnalysis [ERROR]: The analysis data archive \"" + archive + "\" is damaged: "),
+                  std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find(". Reinstall Movara Studio to replace it."), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("AnalyzeFile: [END] -> failure"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Utterance confidence score"), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(User() + "Crash Reports") && !fs::is_empty(User() + "Crash Reports"));
+    }
+}
+
 // A batch shows its progress and its summary on the console, not only in
 // the log; a folder or audio it cannot take is a failure that says why.
 TEST_F(AnalysisProgramRun, BatchProgressSummaryAndTheFailuresThatSayWhy)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "analysis/recognition/MvAnalysisDataArchive.h"
@@ -174,4 +175,48 @@ TEST_F(AnalysisDataArchiveTest, HostileArchivesFailCleanly)
     }
     EXPECT_EQ(MvAnalysisDataArchiveLoadFromFile(u"/nonexistent/archive.dat"), 3);
     EXPECT_FALSE(MvAnalysisDataArchiveIsLoaded());
+}
+
+// Each record is held to the check the build wrote into its name: changed
+// bytes, a changed count, a record without its check or in another place
+// are damage that the find names, and nothing is handed out.
+TEST_F(AnalysisDataArchiveTest, ADamagedFileIsNotHandedOutAndItsDamageIsNamed)
+{
+    MvArray<uint8_t> bytes = Build({Language("USEnglish", {File("USEnglish.pdc", "0123456789")})});
+    const std::string whole(reinterpret_cast<const char*>(bytes.GetData()), bytes.Length());
+    const size_t data = whole.find("0123456789");
+    const size_t check = whole.find("USEnglish.pdc [size=10 fnv1a64=");
+    ASSERT_NE(data, std::string::npos);
+    ASSERT_NE(check, std::string::npos);
+    const struct
+    {
+        const char* name;
+        size_t at;
+        const char* replacement;
+        const char* says;
+    } cases[] = {
+        {"whole", 0, "", ""},
+        {"a changed byte", data + 3, "x", "the bytes of its file \"USEnglish.pdc\" differ from those it was built with"},
+        {"a changed count", data - 4, "\x09", "its file \"USEnglish.pdc\" was built with 10 bytes, and 9 can be read"},
+        {"no check", check + 14, "(", "its file \"USEnglish.pdc\" carries no check of its bytes"},
+        {"another record", check + 12, "x", "its file \"USEnglish.pdc\" is not where its directory says"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string damaged = whole;
+        damaged.replace(c.at, std::strlen(c.replacement), c.replacement);
+        ASSERT_EQ(MvAnalysisDataArchiveLoadFromMemory(damaged.data(), static_cast<uint32_t>(damaged.size())), 0);
+        uint32_t index = 0;
+        const bool intact = *c.says == '\0';
+        EXPECT_EQ(MvAnalysisDataArchiveFindFile("USEnglish.pdc", index), intact);
+        EXPECT_EQ(std::string(MvAnalysisDataArchiveGet()->GetDamage().GetData()), c.says);
+        if (intact)
+            EXPECT_EQ(MvAnalysisDataArchiveDamageMessage().Length(), 0u);
+        else
+            EXPECT_EQ(std::string(MvAnalysisDataArchiveDamageMessage().GetData()),
+                      std::string("The analysis data archive \"(in memory)\" is damaged: ") + c.says +
+                          ". Reinstall Movara Studio to replace it.");
+        MvAnalysisDataArchiveDestroy();
+    }
 }
