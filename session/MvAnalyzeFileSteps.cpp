@@ -9,6 +9,7 @@
 
 #include "analysis/audio/MvAudioFile.h"
 #include "analysis/text/MvTextDecoding.h"
+#include "analysis/text/MvTranscriptBounds.h"
 #include "runtime/actor/MvContentChecks.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
@@ -87,7 +88,9 @@ MvAnalysisTranscript MvReadAnalysisTranscript(const MvString& transcriptPath, co
     MvAnalysisTranscript transcript;
     icu::UnicodeString loaded;
     MvTextEncodingResult encoding;
-    if (!MvLoadTextFile(transcriptPath.GetData(), encodingHint.GetData(), loaded, &encoding))
+    // A transcript too long to align is not read whole: the analysis warns of it.
+    if (!MvLoadTextFilePrefix(transcriptPath.GetData(), encodingHint.GetData(), kMvMaxTranscriptFileBytes, loaded,
+                              &encoding))
         loaded.remove();
     transcript.loaded = ToWide(loaded);
     transcript.detectedEncoding = encoding.encoding;

@@ -1,8 +1,5 @@
 #include "analysis/pipeline/MvAnalysisAudioPipeline.h"
 
-#include <cstdio>
-
-#include <unicode/uchar.h>
 
 #include "analysis/records/MvAnalysisMessages.h"
 #include "analysis/pipeline/MvAnalysisRecognitionPasses.h"
@@ -188,17 +185,12 @@ MvAnalysisError MvAnalysisAnalyzeWithTextTags(MvRecognizer& recognizer, const Mv
     return MAE_NoError;
 }
 
-uint64_t MvCountTranscriptWords(const MvWString& text)
+MvString MvAnalysisDescribeTranscriptBeyondBounds(const MvAnalysisAudio& audio, const MvWString& text,
+                                                  const MvAnalysisLanguageContext& context)
 {
-    uint64_t words = 0;
-    bool inWord = false;
-    for (uint32_t i = 0; i < text.Length(); ++i)
-    {
-        const bool space = u_isUWhiteSpace(static_cast<UChar32>(text.GetData()[i]));
-        words += !space && !inWord;
-        inWord = !space;
-    }
-    return words;
+    // The whole text's bound comes first: a text past it is not parsed.
+    const bool parse = text.Length() <= kMvMaxTranscriptLength;
+    return MvDescribeTranscriptBeyondBounds(text, parse ? SpokenText(text, context) : MvWString(), Duration(audio));
 }
 
 MvAnalysisError MvAnalysisAnalyzeAudio(const MvAnalysisAudio& audio, const MvWString& text,
@@ -241,17 +233,10 @@ MvAnalysisError MvAnalysisAnalyzeAudio(MvRecognizer& recognizer, const MvAnalysi
                           MALL_Warning);
         return MvAnalysisRecognize(recognizer, audio, MvWString(), context, animation);
     }
-    const uint64_t words = MvCountTranscriptWords(text);
-    const double seconds = Duration(audio);
-    const double fit = kMvTranscriptWordsAlwaysAllowed + kMvMaxTranscriptWordsPerSecond * seconds;
-    if (static_cast<double>(words) > fit)
+    const MvString beyond = MvAnalysisDescribeTranscriptBeyondBounds(audio, text, context);
+    if (beyond.Length() > 0)
     {
-        char message[320];
-        std::snprintf(message, sizeof message,
-                      "The transcript may not match the audio: its %llu words are more than %.2f seconds of audio "
-                      "can hold (at most %llu), so it was not used, and the phonemes were recognised without it.",
-                      static_cast<unsigned long long>(words), seconds, static_cast<unsigned long long>(fit));
-        MvAnalysisDeliver(message, MALL_Warning);
+        MvAnalysisDeliver(beyond, MALL_Warning);
         return MvAnalysisRecognize(recognizer, audio, MvWString(), context, animation);
     }
     MvAnalysisDeliver(MvWString(u"Original text: ") + text, MALL_Information);

@@ -10,6 +10,7 @@
 #include "analysis/pipeline/MvAnalysisLanguageContext.h"
 #include "analysis/records/MvAnalysisLanguageInfo.h"
 #include "analysis/records/MvAnalysisOptions.h"
+#include "analysis/text/MvTranscriptBounds.h"
 #include "runtime/core/MvArray.h"
 #include "runtime/core/MvNamespace.h"
 #include "runtime/core/MvString.h"
@@ -19,14 +20,11 @@ MV_NAMESPACE_BEGIN
 class MvAnim;
 class MvRecognizer;
 
-// The most words a second of speech can hold, well above the fastest
-// speech, and the words any clip may hold: a transcript with more is not
-// aligned (the phonemes are recognised without it), since the alignment of
-// a text far longer than its audio can take hours to fail.
-constexpr double kMvMaxTranscriptWordsPerSecond = 15.0;
-constexpr uint32_t kMvTranscriptWordsAlwaysAllowed = 20;
-// The number of words of the text (runs of characters between white space).
-uint64_t MvCountTranscriptWords(const MvWString& text);
+// The warning for a transcript beyond what the audio can hold
+// (MvTranscriptBounds.h), counted on what the aligner is given of it;
+// empty when it fits.
+MvString MvAnalysisDescribeTranscriptBeyondBounds(const MvAnalysisAudio& audio, const MvWString& text,
+                                                  const MvAnalysisLanguageContext& context);
 
 MvAnalysisError MvAnalysisAnalyzeAudio(const MvAnalysisAudio& audio, const MvWString& text,
                                        const MvAnalysisOptions& options, MvAnim& animation);

@@ -419,8 +419,13 @@ MvAnalysisError MvAnalysisAnalyze(const MvAnalysisAudio& audio, const MvWString&
             MvAnalysisDeliver("Could not analyze audio.", MALL_Error);
         return audioResult;
     }
+    // A transcript beyond its bounds was not aligned, and its tags are not
+    // read either: they belong to words that were never placed.
+    MvAnalysisLanguageContext context(-1, options.language);
+    MvAnalysisSelectLanguage(context);
+    const bool fits = MvAnalysisDescribeTranscriptBeyondBounds(audio, text, context).Length() == 0;
     MvAnalysisDeliver("Processing phonetic analysis.", MALL_Information);
-    const MvAnalysisError result = MvAnalysisAnalyzePhonetics(audio, text, options, animation);
+    const MvAnalysisError result = MvAnalysisAnalyzePhonetics(audio, fits ? text : MvWString(), options, animation);
     if (result != MAE_NoError)
         MvAnalysisDeliver("Animation was not created successfully!", MALL_Error);
     else

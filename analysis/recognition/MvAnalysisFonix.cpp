@@ -12,6 +12,7 @@
 #include "analysis/recognition/MvEnginePhoneSet.h"
 #include "analysis/recognition/MvEspeakPronouncer.h"
 #include "analysis/recognition/MvRecognizer.h"
+#include "analysis/text/MvTranscriptWords.h"
 #include "runtime/animation/MvPhoneme.h"
 
 MV_NAMESPACE_BEGIN
@@ -139,33 +140,6 @@ MvString ToUtf8(const icu::UnicodeString& text)
     std::string bytes;
     text.toUTF8String(bytes);
     return MvString(bytes.c_str());
-}
-
-bool IsWordCharacter(UChar32 c) { return u_isalnum(c) || c == u'\''; }
-
-// The transcript's words: runs between blanks without surrounding
-// punctuation.
-void SplitWords(const char16_t* text, int32_t length, MvArray<icu::UnicodeString>& words)
-{
-    const icu::UnicodeString all(text, length);
-    int32_t i = 0;
-    while (i < all.length())
-    {
-        while (i < all.length() && u_isUWhiteSpace(all.char32At(i)))
-            i = all.moveIndex32(i, 1);
-        int32_t end = i;
-        while (end < all.length() && !u_isUWhiteSpace(all.char32At(end)))
-            end = all.moveIndex32(end, 1);
-        int32_t first = i;
-        int32_t last = end;
-        while (first < last && !IsWordCharacter(all.char32At(first)))
-            first = all.moveIndex32(first, 1);
-        while (last > first && !IsWordCharacter(all.char32At(all.moveIndex32(last, -1))))
-            last = all.moveIndex32(last, -1);
-        if (last > first)
-            words.PushBack(icu::UnicodeString(all, first, last - first));
-        i = end;
-    }
 }
 
 // The dictionary's pronunciations, else espeak-ng's, as engine phones.
@@ -397,7 +371,7 @@ int32_t RunPass(MvAnalysisFonixState& state, const MvRecognitionRequest& request
     }
     MvAnalysisLogTrace(u"Fonix text: %S", request.text.GetData());
     MvArray<icu::UnicodeString> tokens;
-    SplitWords(request.text.GetData(), static_cast<int32_t>(request.text.Length()), tokens);
+    MvSplitTranscriptWords(request.text.GetData(), request.text.Length(), tokens);
     MvArray<MvSpeechEngineAlignWord> words;
     for (const icu::UnicodeString& token : tokens)
     {

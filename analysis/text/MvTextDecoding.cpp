@@ -1,6 +1,7 @@
 #include "analysis/text/MvTextDecoding.h"
 
 #include <cstring>
+#include <vector>
 
 #include <unicode/ucnv.h>
 #include <unicode/ucsdet.h>
@@ -203,6 +204,23 @@ bool MvLoadTextFile(const char* path, const char* encodingHint, icu::UnicodeStri
     const bool decoded = MvLoadTextBuffer(count ? bytes : nullptr, count, encodingHint, text, result);
     MvFree(bytes, length);
     return decoded;
+}
+
+bool MvLoadTextFilePrefix(const char* path, const char* encodingHint, uint32_t maxBytes, icu::UnicodeString& text,
+                          MvTextEncodingResult* result)
+{
+    if (!path || !MvFile::Exists(path))
+        return false;
+    MvFile file;
+    std::vector<uint8_t> bytes;
+    if (file.Open(path, MFM_Read | MFM_Binary))
+    {
+        const uint64_t length = file.Length();
+        bytes.resize(length < maxBytes ? static_cast<size_t>(length) : maxBytes);
+        bytes.resize(file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    }
+    const int32_t count = bytes.size() > 0x7FFFFFFFu ? 0 : static_cast<int32_t>(bytes.size());
+    return MvLoadTextBuffer(count ? bytes.data() : nullptr, count, encodingHint, text, result);
 }
 
 MV_NAMESPACE_END

@@ -30,4 +30,9 @@ bool MvLoadTextBuffer(const void* bytes, int32_t count, const char* encodingHint
 bool MvLoadTextFile(const char* path, const char* encodingHint, icu::UnicodeString& text,
                     MvTextEncodingResult* result);
 
+// The same, reading no more than the file's first maxBytes bytes: a
+// transcript far too long to use is not read whole.
+bool MvLoadTextFilePrefix(const char* path, const char* encodingHint, uint32_t maxBytes, icu::UnicodeString& text,
+                          MvTextEncodingResult* result);
+
 MV_NAMESPACE_END

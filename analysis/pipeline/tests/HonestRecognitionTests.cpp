@@ -93,37 +93,69 @@ TEST_F(HonestRecognitionTest, TranscriptThatDoesNotMatchTheSpeechIsRetriedWithou
     EXPECT_GE(spoken, 10);
 }
 
-// A transcript with far more words than its audio can hold is not aligned
-// at all (its alignment took an hour to fail): the warning names both
-// lengths and the phonemes are recognised without it. One that fits is used.
-TEST_F(HonestRecognitionTest, TranscriptFarLongerThanItsAudioIsNotAligned)
+// A transcript beyond what its audio can hold is not aligned (its alignment
+// took an hour to fail, or gigabytes): the bounds count the words the
+// aligner is given, so words joined by punctuation or an invisible space
+// count one by one, and they bound the characters, one word's length and
+// the whole text. Each such shape is warned of with the bound it passed and
+// recognised without it; the ones that fit are aligned.
+TEST_F(HonestRecognitionTest, TranscriptsBeyondWhatTheirAudioCanHoldAreNotAligned)
 {
     const auto speech = MvTesting::MvSynthesizeSpeech("the quick brown fox jumps over the lazy dog");
     const double seconds = static_cast<double>(speech.samples.size()) / 16000.0;
-    struct Case
-    {
-        uint32_t words;
-        bool used;
-    };
-    for (const Case& c : {Case{9, true}, Case{200000, false}})
-    {
-        SCOPED_TRACE(c.words);
+    const uint32_t wordBound = static_cast<uint32_t>(kMvTranscriptWordsAlwaysAllowed + 15.0 * seconds);
+    const uint32_t characterBound = static_cast<uint32_t>(kMvTranscriptCharactersAlwaysAllowed + 150.0 * seconds);
+    const std::u16string line = u"the quick brown fox jumps over the lazy dog";
+    auto repeated = [](const std::u16string& piece, size_t times) {
         std::u16string text;
-        const char16_t* words[] = {u"the", u"quick", u"brown", u"fox", u"jumps", u"over", u"the", u"lazy", u"dog"};
-        for (uint32_t i = 0; i < c.words; ++i)
-            text += std::u16string(words[i % 9]) + u" ";
+        for (size_t i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    char words[120], characters[160], word[120], whole[80];
+    std::snprintf(words, sizeof words, "words are more than %.2f seconds of audio can hold (at most %u)", seconds,
+                  wordBound);
+    std::snprintf(characters, sizeof characters,
+                  "characters, more than %.2f seconds of audio can hold (at most %u)", seconds, characterBound);
+    std::snprintf(word, sizeof word, "characters, more than any word has (at most %u)", kMvMaxTranscriptWordLength);
+    std::snprintf(whole, sizeof whole, "it is longer than %u characters", kMvMaxTranscriptLength);
+    const struct
+    {
+        const char* name;
+        std::u16string text;
+        const char* bound;  // null: aligned
+        uint32_t alignedWords;
+    } cases[] = {
+        {"the line", line, nullptr, 9},
+        {"the line joined by commas", u"the,quick,brown,fox,jumps,over,the,lazy,dog,", nullptr, 9},
+        {"many words", repeated(line + u" ", wordBound / 9 + 1), words, 0},
+        {"hello,there, repeated", repeated(u"hello,there,", wordBound), words, 0},
+        {"joined by -", repeated(u"hello-there-", wordBound), words, 0},
+        {"joined by .", repeated(u"hello.there.", wordBound), words, 0},
+        {"joined by U+200B", repeated(u"hello\u200Bthere\u200B", wordBound), words, 0},
+        {"one long word", repeated(u"a", 5000), word, 0},
+        {"a word just too long", u"the quick " + repeated(u"b", kMvMaxTranscriptWordLength + 1), word, 0},
+        {"few words of many letters", repeated(repeated(u"x", 90) + u" ", characterBound / 90 + 1), characters, 0},
+        {"a whole text too long", line + repeated(u" ", kMvMaxTranscriptLength), whole, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
         MvTesting::MvAnalysisLogCapture log;
         animation.GetPhonWordList() = MvPhonWordList();
-        ASSERT_EQ(MvAnalysisAnalyzeAudio(Audio(speech.samples), MvWString(text.c_str()), options, animation),
+        ASSERT_EQ(MvAnalysisAnalyzeAudio(Audio(speech.samples), MvWString(c.text.c_str()), options, animation),
                   MAE_NoError);
-        char expected[200];
-        std::snprintf(expected, sizeof expected,
-                      "The transcript may not match the audio: its %u words are more than %.2f seconds of audio can "
-                      "hold (at most %u)",
-                      c.words, seconds, static_cast<uint32_t>(kMvTranscriptWordsAlwaysAllowed + 15.0 * seconds));
-        EXPECT_EQ(log.Dump().find(expected) != std::string::npos, !c.used) << log.Dump().substr(0, 2000);
-        EXPECT_EQ(log.Contains("First analysis attempt failed", 2), false);
-        EXPECT_EQ(animation.GetPhonWordList().GetNumWords(), c.used ? 9u : 0u);
+        const std::string dump = log.Dump();
+        const bool warned = dump.find("The transcript may not match the audio: ") != std::string::npos &&
+                            dump.find(", so it was not used, and the phonemes were recognised without it.") !=
+                                std::string::npos;
+        EXPECT_EQ(warned, c.bound != nullptr) << dump.substr(0, 2000);
+        if (c.bound)
+        {
+            EXPECT_NE(dump.find(c.bound), std::string::npos) << dump.substr(0, 2000);
+        }
+        EXPECT_FALSE(log.Contains("First analysis attempt failed", 2));
+        EXPECT_EQ(animation.GetPhonWordList().GetNumWords(), c.alignedWords);
         EXPECT_GE(animation.GetPhonWordList().GetNumPhonemes(), 10u);
     }
 }

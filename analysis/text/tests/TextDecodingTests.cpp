@@ -196,3 +196,25 @@ TEST_F(TextDecodingTest, FilesAreReadWhole)
     EXPECT_EQ(Utf8(text), kGerman + "\r\nzweite Zeile\n");
     EXPECT_STREQ(result.encoding.GetData(), "UTF-8");
 }
+
+// A transcript is read no further than its bound: a file past it gives its
+// first bytes, one within it the whole text, and a missing one nothing.
+TEST_F(TextDecodingTest, TranscriptFilesAreReadNoFurtherThanTheBound)
+{
+    icu::UnicodeString text;
+    EXPECT_FALSE(MvLoadTextFilePrefix("/nonexistent/transcript.txt", nullptr, 8, text, nullptr));
+
+    const MvTesting::MvPrivateTempDir folder;
+    const std::string path = folder.File("long_transcript.txt");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const std::string content = "hello there, hello there";
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::fclose(file);
+    for (const uint32_t bound : {5u, 24u, 1000u})
+    {
+        SCOPED_TRACE(bound);
+        ASSERT_TRUE(MvLoadTextFilePrefix(path.c_str(), "utf-8", bound, text, nullptr));
+        EXPECT_EQ(Utf8(text), content.substr(0, bound));
+    }
+}
