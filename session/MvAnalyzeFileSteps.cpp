@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "analysis/audio/MvAudioFile.h"
 #include "analysis/text/MvTextDecoding.h"
@@ -40,6 +41,36 @@ MvWString ToWide(const icu::UnicodeString& text)
 
 MvString OrNotAvailable(const MvString& hash) { return hash.Length() > 0 ? hash : MvString("n/a"); }
 
+// A relative audio path joined to the working folder, so that the animation
+// finds its audio from any folder later. Only "." parts are dropped: a ".."
+// removed as text can name another file than the system does (after a link).
+std::string AbsoluteAudioPath(const std::string& path)
+{
+    if (path.empty() || path[0] == '/')
+        return path;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error || folder.empty())
+        return path;
+    std::string joined = folder.string();
+    size_t start = 0;
+    while (start <= path.size())
+    {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (!part.empty() && part != ".")
+        {
+            if (joined.back() != '/')
+                joined += '/';
+            joined += part;
+        }
+        start = end + 1;
+    }
+    return joined;
+}
+
 }  // namespace
 
 MvString MvMakeAudioPathRelative(const MvString& audioPath, const MvString& clientSpecRoot)
@@ -58,8 +89,10 @@ MvAnalysisNames MvDeriveAnalysisNames(const MvString& audioPath, const MvString&
                                       const MvString& configGroup, const MvCreateAnimOptions& options)
 {
     MvAnalysisNames names;
-    names.fullPath = audioPath;
-    names.relativePath = MvMakeAudioPathRelative(audioPath, clientSpecRoot);
+    names.fullPath = FromStd(AbsoluteAudioPath(ToStd(audioPath)));
+    // Under the root the stored path is relative to it, wherever the analysis ran.
+    const MvString underRoot = MvMakeAudioPathRelative(names.fullPath, clientSpecRoot);
+    names.relativePath = underRoot == names.fullPath ? audioPath : underRoot;
     const std::string relative = ToStd(names.relativePath);
     std::string group = configGroup.Length() > 0 ? ToStd(configGroup) : ToStd(options.group);
     if (group.empty())

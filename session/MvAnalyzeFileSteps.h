@@ -27,7 +27,7 @@ MvString MvMakeAudioPathRelative(const MvString& audioPath, const MvString& clie
 // Where one analysed file's animation goes.
 struct MvAnalysisNames
 {
-    MvString fullPath;      // the audio path as given
+    MvString fullPath;      // the audio path, a relative one joined to the working folder
     MvString relativePath;  // as stored with the animation
     MvName group;
     MvName name;

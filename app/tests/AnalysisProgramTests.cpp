@@ -297,6 +297,32 @@ TEST_F(AnalysisProgramRun, ADamagedAnalysisDataArchiveFailsTheAnalysisAndSaysToR
     }
 }
 
+// An analysis given a relative audio path stores the animation's full audio
+// path absolute: the actor opened from another folder finds its audio.
+TEST_F(AnalysisProgramRun, AnActorAnalysedFromARelativeAudioPathFindsItsAudioFromAnotherFolder)
+{
+    Speak("work/clips/a.wav", "hello there");
+    const std::string work = folder.Path() + "work/";
+    const std::string other = folder.Path() + "other/";
+    fs::create_directories(other);
+    RunResult run = Run({Script("analyse.mvl", "newactor -name \"Away\";\n"
+                                               "analyze -audio \"clips/a.wav\";\n"
+                                               "saveactor -file \"Away.movara\";\n")},
+                        "movara-studio-console", work);
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(fs::exists(work + "Away.movara"));
+
+    const std::string copy = other + "copy.wav";
+    run = Run({Script("load.mvl", "loadactor -file \"" + work + "Away.movara\";\n"
+                                  "select -type \"animgroup\" -names \"clips\";\n"
+                                  "select -type \"anim\" -names \"a\";\n"
+                                  "developer -saveaudiofile \"" + copy + "\";\n")},
+              "movara-studio-console", other);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("Could not find audio"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(copy));
+}
+
 // A batch shows its progress and its summary on the console, not only in
 // the log; a folder or audio it cannot take is a failure that says why.
 TEST_F(AnalysisProgramRun, BatchProgressSummaryAndTheFailuresThatSayWhy)

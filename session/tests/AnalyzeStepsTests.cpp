@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "runtime/animation/MvAnim.h"
@@ -54,14 +56,23 @@ TEST_F(AnalyzeStepsTest, NamesComeFromTheConfigurationTheRequestOrTheFile)
         {"/spec/audio/english/hello.take.wav", "", "", "Mine", "", "/spec/audio/english/hello.take.wav", "Mine",
          "hello.take"},
         {"hello", "", "", "", "", "hello", "", "hello"},
+        // A relative path is joined to the working folder ("@" below) for the
+        // full path, ".." kept; under the root the stored one is relative to it.
+        {"./clips/../a.wav", "", "", "", "", "./clips/../a.wav", "..", "a"},
+        {"clips/a.wav", "@", "", "", "", "clips/a.wav", "clips", "a"},
     };
+    const std::string cwd = std::filesystem::current_path().string();
+    const std::map<std::string, std::string> full = {{"hello", cwd + "/hello"},
+                                                     {"./clips/../a.wav", cwd + "/clips/../a.wav"},
+                                                     {"clips/a.wav", cwd + "/clips/a.wav"}};
     for (const auto& c : cases)
     {
         MvCreateAnimOptions options;
         options.group = c.group;
         options.name = c.name;
-        const MvAnalysisNames names = MvDeriveAnalysisNames(c.path, c.root, c.configGroup, options);
-        EXPECT_EQ(names.fullPath, MvString(c.path));
+        const std::string root = std::string(c.root) == "@" ? cwd : c.root;
+        const MvAnalysisNames names = MvDeriveAnalysisNames(c.path, root.c_str(), c.configGroup, options);
+        EXPECT_EQ(names.fullPath, MvString(full.count(c.path) ? full.at(c.path).c_str() : c.path));
         EXPECT_EQ(names.relativePath, MvString(c.relative)) << c.path << " " << c.root;
         EXPECT_EQ(names.group, MvName(c.expectedGroup)) << c.path;
         EXPECT_EQ(names.name, MvName(c.expectedName)) << c.path;
