@@ -38,6 +38,14 @@ void MvAudioLibMsg(const MvString& text)
         out->Msg(text);
 }
 
+void MvAudioLibDev(const MvString& text)
+{
+    if (t_quiet)
+        return;
+    if (MvAudioConsoleOutputRedirector* out = MvAudioLibGetConsoleOutputRedirector())
+        out->Dev(text);
+}
+
 void MvAudioLibWarn(const MvString& text)
 {
     if (t_quiet)
@@ -63,7 +71,7 @@ void MvAudioLibForwardLogText(const char* text, uint32_t size)
         const char c = text[i];
         if (c == '\n')
         {
-            MvAudioLibMsg(line);
+            MvAudioLibDev(line);
             line = kPrefix;
         }
         else if (c == '%')

@@ -19,8 +19,9 @@ MvAudioConsoleOutputRedirector* MvAudioLibGetConsoleOutputRedirector();
 // there is no factory.
 MvAudioProgressDisplay* MvAudioLibCreateProgressDisplay();
 
-// Sends libsndfile's log for an open file to the information output, one
-// message per line, prefixed "libsndfile: ".
+// Sends libsndfile's log for an open file to the developer trace output
+// (it comes at every load, so the general log stays readable), one message
+// per line, prefixed "libsndfile: ".
 void MvAudioLibForwardSndfileLog(sf_private_tag* file);
 
 // The line splitting of the above over a log buffer of size bytes: each line
@@ -45,6 +46,7 @@ private:
 };
 
 void MvAudioLibMsg(const MvString& text);
+void MvAudioLibDev(const MvString& text);
 void MvAudioLibWarn(const MvString& text);
 void MvAudioLibError(const MvString& text);
 

@@ -94,7 +94,9 @@ TEST(AudioLib, SecondStartupReplacesTheHostObjects)
     MvAudioLibShutdown();
 }
 
-TEST(AudioLib, SndfileLogLinesAreForwardedWithPercentDoubled)
+// libsndfile's header lines come at every audio load: they are developer
+// detail, not news for the general log.
+TEST(AudioLib, SndfileLogLinesAreForwardedAtTheDeveloperLevelWithPercentDoubled)
 {
     MvTesting::MvScopedCoreRuntime runtime;
     std::vector<Message> messages;
@@ -106,6 +108,7 @@ TEST(AudioLib, SndfileLogLinesAreForwardedWithPercentDoubled)
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, "libsndfile: Length : 100%%");
     EXPECT_EQ(messages[1].text, "libsndfile: Channels : 1");
-    EXPECT_EQ(messages[0].level, "msg");
+    for (const Message& message : messages)
+        EXPECT_EQ(message.level, "dev");
     MvAudioLibShutdown();
 }
