@@ -136,25 +136,72 @@ TEST_F(HostileInputProgram, AClientspecWhoseMacrosDoubleAValueStartsWithTheDefau
     EXPECT_EQ(MvTesting::MvTempFolder::Read(User() + "movara.clientspec"), text);
 }
 
-// Another user's link in a shared sticky folder, pointing at a private
-// file: the save refuses it and the file stays as it was.
-TEST_F(HostileInputProgram, ASaveThroughAnotherUsersLinkIsRefused)
+// Saves through links as two users: the user (root here) and a colleague
+// (uid 12345) who owns the planted links. A link in a shared sticky folder
+// that is neither the user's nor the folder owner's is refused wherever it
+// is on the path, the console naming it and why; other links are followed.
+TEST_F(HostileInputProgram, SavesThroughLinksOfAnotherUserFollowTheProtectedLinksRule)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "handing a link to another user needs root";
-    fs::create_directories(Work() + "shared");
-    fs::create_directories(Work() + "victim");
+    constexpr uid_t kColleague = 12345;
+    for (const char* folderName : {"shared", "team", "setgid", "victim/private"})
+        fs::create_directories(Work() + folderName);
     ASSERT_EQ(::chmod((Work() + "shared").c_str(), 01777), 0);
-    const std::string notes = folder.Write("victim/notes.txt", "private notes\n");
-    const std::string link = Work() + "shared/hero.movara";
-    fs::create_symlink(notes, link);
-    ASSERT_EQ(::lchown(link.c_str(), 54321, 54321), 0);
-    const RunResult run =
-        Run({Script("save.mvl", "newactor -name \"Hero\";\nsaveactor -file \"" + link + "\";\n")});
-    EXPECT_NE(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Failed to save " + link + "! (Permission denied)"), std::string::npos) << run.output;
-    EXPECT_EQ(MvTesting::MvTempFolder::Read(notes), "private notes\n");
-    EXPECT_TRUE(fs::is_symlink(link));
+    ASSERT_EQ(::chmod((Work() + "team").c_str(), 0755), 0);
+    ASSERT_EQ(::chown((Work() + "setgid").c_str(), 0, kColleague), 0);
+    ASSERT_EQ(::chmod((Work() + "setgid").c_str(), 02775), 0);
+    const auto link = [&](const std::string& target, const std::string& at, uid_t owner) {
+        fs::create_symlink(target, Work() + at);
+        ASSERT_EQ(::lchown((Work() + at).c_str(), owner, owner), 0);
+    };
+    link(Work() + "victim/private", "shared/proj", kColleague);
+    link(Work() + "victim/private/work.movara", "shared/work.movara", kColleague);
+    link("..", "shared/up", kColleague);
+    link(Work() + "victim/private", "shared/mine", 0);
+    link(Work() + "victim/private", "team/proj", kColleague);
+    link(Work() + "victim/private/work.movara", "team/work.movara", kColleague);
+    link(Work() + "victim/private", "setgid/proj", kColleague);
+    link("../victim", "team/up", 0);
+    const std::string planted =
+        "\": it is in a folder everyone may write to and is owned by neither you nor the folder's owner";
+    const struct
+    {
+        const char* name;
+        const char* command;  // with the path after it
+        const char* path;
+        const char* refused;  // the link the console names; empty when followed
+    } cases[] = {
+        {"planted link in the shared sticky folder", "saveactor -file", "shared/proj/work.movara", "shared/proj"},
+        {"the same for an XML export", "actorxml -file", "shared/proj/work.movara", "shared/proj"},
+        {"planted link at the file's name", "saveactor -file", "shared/work.movara", "shared/work.movara"},
+        {"planted link to a folder higher up", "saveactor -file", "shared/up/victim/private/work.movara", "shared/up"},
+        {"own link in the shared sticky folder", "saveactor -file", "shared/mine/work.movara", ""},
+        {"colleague's link in a folder only the user writes", "saveactor -file", "team/proj/work.movara", ""},
+        {"colleague's link at the file's name there", "saveactor -file", "team/work.movara", ""},
+        {"colleague's link in a setgid team folder", "actorxml -file", "setgid/proj/work.movara", ""},
+        {"own link to a folder higher up", "saveactor -file", "team/up/private/work.movara", ""},
+    };
+    const std::string work = Work() + "victim/private/work.movara";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        folder.Write("victim/private/work.movara", "private work\n");
+        ASSERT_EQ(::chmod(work.c_str(), 0600), 0);
+        const std::string path = Work() + c.path;
+        const RunResult run = Run({Script("save.mvl", "newactor -name \"Hero\";\n" + std::string(c.command) + " \"" +
+                                                          path + "\";\n")});
+        const bool refused = *c.refused != '\0';
+        EXPECT_EQ(run.status != 0, refused) << run.output;
+        EXPECT_EQ(MvTesting::MvTempFolder::Read(work) == "private work\n", refused) << run.output;
+        if (refused)
+        {
+            EXPECT_NE(run.output.find("(not following the symbolic link \"" + Work() + c.refused + planted + ")"),
+                      std::string::npos)
+                << run.output;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(Work() + "victim/private"), {}), 1) << run.output;
+    }
 }
 
 // Few seconds of many float channels at 192 kHz: what decoding would take
