@@ -6,7 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "app/MvThemeFile.h"
 #include "app/tests/MvProgramRun.h"
@@ -202,6 +207,63 @@ TEST_F(HostileInputProgram, SavesThroughLinksOfAnotherUserFollowTheProtectedLink
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(Work() + "victim/private"), {}), 1) << run.output;
     }
+}
+
+// The run's log names are known to the millisecond: links planted at every
+// name of the next 20 s, each pointing at a private file, leave the files as
+// they were, and the run logs to free names beside them.
+TEST_F(HostileInputProgram, LinksPlantedAtTheRunsLogNamesAreNotFollowed)
+{
+    const char* const kLogs[] = {"sdk-log.txt", "vm-log.txt", "studio-log.txt"};
+    constexpr int kPlantedMilliseconds = 20000;
+    fs::create_directories(Logs());
+    for (const char* log : kLogs)
+        folder.Write(std::string("victim/") + log, "private\n");
+    const auto stampOf = [](std::chrono::system_clock::time_point time) {
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+        std::tm utc{};
+        ::gmtime_r(&seconds, &utc);
+        char stamp[96];
+        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d%03d", utc.tm_year + 1900, utc.tm_mon + 1,
+                      utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch())
+                                           .count() %
+                                       1000));
+        return std::string(stamp);
+    };
+    const auto now = std::chrono::system_clock::now();
+    for (int ms = 0; ms < kPlantedMilliseconds; ++ms)
+        for (const char* log : kLogs)
+            fs::create_symlink(Work() + "victim/" + log,
+                               Logs() + stampOf(now + std::chrono::milliseconds(ms)) + "-" + log);
+    const RunResult run = Run({Script("ok.mvl", "print -message \"script ran to its end\";\n")}, "movara-studio-console",
+                              std::string(), {"TZ=UTC0"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("script ran to its end"), std::string::npos) << run.output;
+    std::string sdkLog;
+    for (const char* log : kLogs)
+    {
+        SCOPED_TRACE(log);
+        EXPECT_EQ(MvTesting::MvTempFolder::Read(Work() + "victim/" + log), "private\n");
+        std::vector<std::string> made;
+        for (const std::string& name : LogNames())
+            if (name.size() == 17 + 8 + std::strlen(log) && name.ends_with(std::string("-") + log))
+                made.push_back(name);
+        ASSERT_EQ(made.size(), 1u) << run.output;
+        // The run's own name was planted: the log went to a free one.
+        const std::string stamp = made[0].substr(0, 17);
+        ASSERT_TRUE(fs::is_symlink(Logs() + stamp + "-" + log))
+            << "the run started more than " << kPlantedMilliseconds << " ms after the links were made";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Logs() + made[0])));
+        EXPECT_GT(fs::file_size(Logs() + made[0]), 0u);
+        if (std::string(log) == "sdk-log.txt")
+            sdkLog = Logs() + made[0];
+    }
+    // The runtime log says where it went.
+    const std::string sdkText = MvTesting::MvTempFolder::Read(sdkLog);
+    EXPECT_NE(sdkText.find("was taken (a file or a link is already there), so this run logs to \"" + sdkLog + "\""),
+              std::string::npos)
+        << sdkText;
 }
 
 // Few seconds of many float channels at 192 kHz: what decoding would take
