@@ -266,6 +266,46 @@ TEST_F(HostileInputProgram, LinksPlantedAtTheRunsLogNamesAreNotFollowed)
         << sdkText;
 }
 
+// A relative path means what the system makes of it: "L/.." is the folder
+// above the one L points to, so the actor beside the script stays; a ".."
+// after a folder that does not exist fails as the system would.
+TEST_F(HostileInputProgram, RelativePathsWithDotDotSaveWhereTheSystemSays)
+{
+    fs::create_directories(Work() + "real/deep");
+    fs::create_symlink("real/deep", Work() + "L");
+    const std::string other = folder.Write("X.movara", "another actor\n");
+    const struct
+    {
+        const char* path;
+        const char* savedAs;  // empty when the save fails
+    } cases[] = {
+        {"L/../X.movara", "real/X.movara"},
+        {"./sub/../Hello2.movara", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const RunResult run = Run({Script("save.mvl", "newactor -name \"Hero\";\nsaveactor -file \"" +
+                                                          std::string(c.path) + "\";\n")},
+                                  "movara-studio-console", Work());
+        const bool saved = *c.savedAs != '\0';
+        EXPECT_EQ(run.status == 0, saved) << run.output;
+        EXPECT_EQ(MvTesting::MvTempFolder::Read(other), "another actor\n");
+        if (saved)
+        {
+            EXPECT_TRUE(fs::is_regular_file(Work() + c.savedAs)) << run.output;
+        }
+        else
+        {
+            EXPECT_NE(run.output.find("Failed to save " + Work() + "sub/../Hello2.movara! (No such file or directory)"),
+                      std::string::npos)
+                << run.output;
+        }
+    }
+    EXPECT_FALSE(fs::exists(Work() + "Hello2.movara"));
+    EXPECT_FALSE(fs::exists(Work() + "sub"));
+}
+
 // Few seconds of many float channels at 192 kHz: what decoding would take
 // is refused with its reason, before the samples are read.
 TEST_F(HostileInputProgram, AudioThatDecodesPastTheBoundFailsTheAnalysisWithItsReason)
