@@ -141,6 +141,36 @@ TEST_F(HostileInputProgram, AClientspecWhoseMacrosDoubleAValueStartsWithTheDefau
     EXPECT_EQ(MvTesting::MvTempFolder::Read(User() + "movara.clientspec"), text);
 }
 
+// A clientspec over the size bound is not read, and the start says so
+// rather than that one was created; a 60 kB one of many "$(" and ')' starts
+// at once with its references expanded.
+TEST_F(HostileInputProgram, ATooLargeClientspecIsSaidToBeTooLargeAndNotRead)
+{
+    fs::create_directories(User());
+    const std::string huge = "root = /depot\n" + std::string((1u << 20) + 1, '#') + "\n";
+    folder.Write(User().substr(folder.Path().size()) + "movara.clientspec", huge);
+    RunResult run = Run({Script("ok.mvl", "print -message \"script ran to its end\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Your clientspec file is larger than 1 MiB, so it was not read and the defaults are "
+                              "used; nothing has been written in its place."),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("You did not have a clientspec file"), std::string::npos) << run.output;
+    EXPECT_EQ(MvTesting::MvTempFolder::Read(User() + "movara.clientspec"), huge);
+
+    std::string value;
+    for (int n = 0; n < 10000; ++n)
+        value += "$(";
+    value += std::string(10000, ')');
+    folder.Write(User().substr(folder.Path().size()) + "movara.clientspec",
+                 std::string(30010, 'k') + " = x\nbase = /depot\nroot = $(base)\nv = " + value + "\n");
+    run = Run({Script("ok.mvl", "print -message \"script ran to its end\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("script ran to its end"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Your clientspec file"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("You did not have a clientspec file"), std::string::npos) << run.output;
+}
+
 // Saves through links as two users: the user (root here) and a colleague
 // (uid 12345) who owns the planted links. A link in a shared sticky folder
 // that is neither the user's nor the folder owner's is refused wherever it
