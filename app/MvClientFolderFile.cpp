@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
+#include <unordered_set>
+
+#include <sys/stat.h>
 
 #include "app/MvFileUtilities.h"
 
@@ -41,13 +45,10 @@ enum class ParseState
     Value
 };
 
-// A clientspec is a few lines; anything far larger is not one.
-constexpr uint32_t kMaxClientspecBytes = 1u << 20;
-
 // False when the file is no regular file, cannot be read or is too large.
 bool ReadWholeFile(const std::string& path, std::string& text)
 {
-    return MvReadRegularFile(path, kMaxClientspecBytes, text);
+    return MvReadRegularFile(path, kMvMaxClientspecFileBytes, text);
 }
 
 }  // namespace
@@ -80,6 +81,7 @@ void MvClientFolderFile::Clear()
 bool MvClientFolderFile::Parse(const std::string& text)
 {
     m_oversizedKey.clear();
+    m_expansionWork = 0;
     ParseState state = ParseState::BetweenPairs;
     std::string key;
     std::string value;
@@ -136,12 +138,38 @@ bool MvClientFolderFile::Parse(const std::string& text)
     return ExpandMacros();
 }
 
+// Calls found(open, close) for each reference in value: a "$(" and the next
+// ')' after it (a key holds no ')'), from the left, and counts what was
+// looked at in work. The next ')' is kept while the "$(" move towards it,
+// so the pass is linear however many of each the value holds.
+template <typename Found>
+void ForEachReference(const std::string& value, uint64_t& work, Found&& found)
+{
+    size_t close = 0;
+    for (size_t open = value.find("$("); open != std::string::npos; open = value.find("$(", open + 1))
+    {
+        if (close < open + 2)
+        {
+            close = value.find(')', open + 2);
+            // No ')' after this "$(", so none after a later one either.
+            if (close == std::string::npos)
+                break;
+            work += close - (open + 2) + 1;
+        }
+        ++work;
+        found(open, close);
+    }
+    work += value.size();
+}
+
 // Pair i's value replaces "$(key i)" in every other pair, in list order.
 // Only values holding "$(" can change, and a value gains one only when
 // such a value is put into it, so each step looks only at the pairs whose
 // value names the step's key: those are indexed up front and re-indexed
-// when a replacement brings new references. Each replacement is sized
-// before it is made, so a value stops at its bound instead of doubling on.
+// when a replacement brings new references. A reference is looked up only
+// when some key is as long as it, so a value full of "$(" and ')' costs one
+// pass. Each replacement is sized before it is made, so a value stops at
+// its bound instead of doubling on.
 bool MvClientFolderFile::ExpandMacros()
 {
     const uint32_t count = GetNumPairs();
@@ -151,21 +179,20 @@ bool MvClientFolderFile::ExpandMacros()
     // How many macros deep each value's text comes from.
     std::vector<uint32_t> depth(count, 0);
     std::vector<std::vector<uint32_t>> referencedBy(count);
-    // A reference is no longer than the longest key: the ')' looked at for
-    // one stop there, so a value full of "$(" and ')' stays cheap to index.
-    size_t longestKey = 0;
+    std::unordered_set<size_t> keyLengths;
     for (const auto& pair : m_pairs)
-        longestKey = std::max(longestKey, pair.first.size());
+        keyLengths.insert(pair.first.size());
     const auto indexReferences = [&](uint32_t j, int64_t after) {
         const std::string& value = m_pairs[j].second;
-        for (size_t open = value.find("$("); open != std::string::npos; open = value.find("$(", open + 1))
-            for (size_t close = value.find(')', open + 2); close != std::string::npos && close - open - 2 <= longestKey;
-                 close = value.find(')', close + 1))
-            {
-                const auto found = m_index.find(value.substr(open + 2, close - open - 2));
-                if (found != m_index.end() && static_cast<int64_t>(found->second) > after && found->second != j)
-                    referencedBy[found->second].push_back(j);
-            }
+        ForEachReference(value, m_expansionWork, [&](size_t open, size_t close) {
+            const size_t length = close - open - 2;
+            if (keyLengths.count(length) == 0)
+                return;
+            m_expansionWork += length;
+            const auto found = m_index.find(std::string_view(value).substr(open + 2, length));
+            if (found != m_index.end() && static_cast<int64_t>(found->second) > after && found->second != j)
+                referencedBy[found->second].push_back(j);
+        });
     };
     for (uint32_t j = 0; j < count; ++j)
         if (m_pairs[j].second.find("$(") != std::string::npos)
@@ -176,17 +203,24 @@ bool MvClientFolderFile::ExpandMacros()
         targets.swap(referencedBy[i]);
         std::sort(targets.begin(), targets.end());
         targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
-        const std::string token = "$(" + m_pairs[i].first + ")";
+        const std::string& key = m_pairs[i].first;
+        const size_t tokenSize = key.size() + 3;  // "$(" key ")"
         for (const uint32_t j : targets)
         {
             std::string& value = m_pairs[j].second;
             const std::string& replacement = m_pairs[i].second;
+            // The references to key i, left to right, none inside another.
             std::vector<size_t> uses;
-            for (size_t at = value.find(token); at != std::string::npos; at = value.find(token, at + token.size()))
-                uses.push_back(at);
+            ForEachReference(value, m_expansionWork, [&](size_t open, size_t close) {
+                if (close - open - 2 != key.size() || (!uses.empty() && open < uses.back() + tokenSize))
+                    return;
+                m_expansionWork += key.size();
+                if (value.compare(open + 2, key.size(), key) == 0)
+                    uses.push_back(open);
+            });
             if (uses.empty())
                 continue;
-            const size_t rest = value.size() - uses.size() * token.size();
+            const size_t rest = value.size() - uses.size() * tokenSize;
             const size_t room = kMvMaxClientspecValueBytes - std::min(rest, kMvMaxClientspecValueBytes);
             if (replacement.size() > room / uses.size() ||
                 total - value.size() + rest + uses.size() * replacement.size() > kMvMaxClientspecTotalBytes ||
@@ -202,9 +236,10 @@ bool MvClientFolderFile::ExpandMacros()
             {
                 expanded.append(value, copied, at - copied);
                 expanded += replacement;
-                copied = at + token.size();
+                copied = at + tokenSize;
             }
             expanded.append(value, copied, std::string::npos);
+            m_expansionWork += expanded.size();
             total = total - value.size() + expanded.size();
             value.swap(expanded);
             depth[j] = std::max(depth[j], depth[i] + 1);
@@ -218,8 +253,14 @@ bool MvClientFolderFile::ExpandMacros()
 bool MvClientFolderFile::Load(const std::string& path)
 {
     std::string text;
+    m_tooLarge = false;
     if (!ReadWholeFile(path, text))
+    {
+        struct stat info;
+        m_tooLarge = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                     static_cast<uint64_t>(info.st_size) > kMvMaxClientspecFileBytes;
         return false;
+    }
     if (!Parse(text) || GetValue("root").empty())
     {
         Clear();

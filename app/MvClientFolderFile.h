@@ -8,11 +8,15 @@
 // kMvMaxClientspecValueBytes, all values together past
 // kMvMaxClientspecTotalBytes, or one nested more than kMvMaxClientspecMacroDepth
 // macros deep fails the parse (a few lines doubling a value each would take
-// the machine's memory).
+// the machine's memory). A reference ends at the first ')' after its "$(",
+// so a key that holds a ')' is never replaced, and finding the references
+// is one pass over each value.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,6 +30,9 @@ constexpr const char* kMvClientFolderFileExtension = ".clientspec";
 constexpr size_t kMvMaxClientspecValueBytes = 64u << 10;
 constexpr size_t kMvMaxClientspecTotalBytes = 4u << 20;
 constexpr uint32_t kMvMaxClientspecMacroDepth = 32;
+// A clientspec is a few lines; a file larger than this is not one, and is
+// not read.
+constexpr size_t kMvMaxClientspecFileBytes = 1u << 20;
 
 class MvClientFolderFile
 {
@@ -40,8 +47,11 @@ public:
     bool Parse(const std::string& text);
     // Reads and parses the file; true when it parsed and has a root, and
     // then remembers the path. A file that cannot be opened keeps the pairs;
-    // one that fails to parse or has no root empties them.
+    // one that fails to parse or has no root empties them. A file over
+    // kMvMaxClientspecFileBytes is not read (WasTooLarge).
     bool Load(const std::string& path);
+    // Whether the last Load's file was too large to be read.
+    bool WasTooLarge() const { return m_tooLarge; }
     // Writes the default text with the current root; false when the file
     // cannot be written.
     bool WriteDefaultFile(const std::string& path);
@@ -49,6 +59,11 @@ public:
     // The key of the last parse whose expansion went over the bounds; empty
     // when none did.
     const std::string& GetOversizedKey() const { return m_oversizedKey; }
+
+    // What the last parse's macro expansion looked at (characters scanned,
+    // compared and copied): in step with the text and the values made,
+    // however many "$(" and ')' they hold.
+    uint64_t GetExpansionWork() const { return m_expansionWork; }
 
     uint32_t GetNumPairs() const { return static_cast<uint32_t>(m_pairs.size()); }
     void Clear();
@@ -60,11 +75,20 @@ private:
     // False, naming the key in m_oversizedKey, when a bound is reached.
     bool ExpandMacros();
 
+    // Looks keys up by a piece of a value without copying it.
+    struct KeyHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
     std::string m_path;
     std::string m_oversizedKey;
+    uint64_t m_expansionWork = 0;
+    bool m_tooLarge = false;
     std::vector<std::pair<std::string, std::string>> m_pairs;
     // Key to its position in m_pairs, so large files stay linear.
-    std::unordered_map<std::string, uint32_t> m_index;
+    std::unordered_map<std::string, uint32_t, KeyHash, std::equal_to<>> m_index;
 };
 
 MV_NAMESPACE_END

@@ -43,7 +43,10 @@ MvClientFolderSettings MvLoadClientFolderSettings(MvClientFolderFile& clientspec
     const bool loaded = clientspec.Load(path);
     // Named also for a file the option chose, which is otherwise not reported.
     if (!loaded)
+    {
         settings.oversizedKey = clientspec.GetOversizedKey();
+        settings.tooLarge = clientspec.WasTooLarge();
+    }
     if (!loaded && fileName == kMvDefaultClientFolderFileName)
     {
         clientspec.SetValue("root", programFolder);
@@ -86,9 +89,11 @@ void MvStudioApp::LoadClientSpec()
     // The notices of one start stay once raised.
     settings.defaultFileCreated = settings.defaultFileCreated || state.clientspecSettings.defaultFileCreated;
     settings.notRegularFile = settings.notRegularFile || state.clientspecSettings.notRegularFile;
-    if (settings.oversizedKey.empty() && !state.clientspecSettings.oversizedKey.empty())
+    if (settings.oversizedKey.empty() && !settings.tooLarge &&
+        (!state.clientspecSettings.oversizedKey.empty() || state.clientspecSettings.tooLarge))
     {
         settings.oversizedKey = state.clientspecSettings.oversizedKey;
+        settings.tooLarge = state.clientspecSettings.tooLarge;
         settings.path = state.clientspecSettings.path;
     }
     settings.extraRootPaths = settings.extraRootPaths || state.clientspecSettings.extraRootPaths;

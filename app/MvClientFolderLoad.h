@@ -22,6 +22,7 @@ struct MvClientFolderSettings
     bool defaultFileCreated = false;  // the defaults are used (a file was written only when none was there)
     bool notRegularFile = false;      // the file is a FIFO, a device, a folder: nothing was read or written
     std::string oversizedKey;         // the key whose macros grew past their bounds: the file was kept, not used
+    bool tooLarge = false;            // the file is over kMvMaxClientspecFileBytes: kept, not read
     std::string path;                 // the file read
     bool extraRootPaths = false;
     bool extraTemplatesPaths = false;

@@ -34,13 +34,14 @@ void MvStudioApp::RunStartupActions()
     if (state.clientspecSettings.defaultFileCreated)
     {
         MvShowDefaultClientspecNotice(path, state.clientspecSettings.notRegularFile,
-                                      state.clientspecSettings.oversizedKey);
+                                      state.clientspecSettings.oversizedKey, state.clientspecSettings.tooLarge);
     }
-    else if (!state.clientspecSettings.oversizedKey.empty())
+    else if (!state.clientspecSettings.oversizedKey.empty() || state.clientspecSettings.tooLarge)
     {
         // A file the option chose: its pairs are gone, and the log says why.
         const std::vector<std::string> lines =
-            MvDefaultClientspecNoticeLines(state.clientspecSettings.path, false, state.clientspecSettings.oversizedKey);
+            MvDefaultClientspecNoticeLines(state.clientspecSettings.path, false, state.clientspecSettings.oversizedKey,
+                                           state.clientspecSettings.tooLarge);
         PrintNotice(lines[0]);
         PrintNotice(lines[1]);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/MvClientFolderFile.h"
 #include "app/MvCrashMarkers.h"
 #include "app/MvCrashReportLocal.h"
 #include "app/MvFileUtilities.h"
@@ -66,8 +67,19 @@ void MvNoticeAbandonedCrashReports(const std::string& crashReportsFolder)
 }
 
 std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath, bool notRegularFile,
-                                                        const std::string& oversizedKey)
+                                                        const std::string& oversizedKey, bool tooLarge)
 {
+    if (tooLarge)
+        return {
+            "Your clientspec file is larger than " + std::to_string(kMvMaxClientspecFileBytes >> 20) +
+                " MiB, so it was not read and the defaults are used; nothing has been written in its place.",
+            "The path to your clientspec file is " + clientspecPath,
+            "Keep only the settings it needs; if you use source control, set its root to the same directory you use "
+            "as your source control root.",
+            "You must restart Movara Studio before changes to the clientspec file will take effect.",
+            "The clientspec file is used to ensure the relative paths stored in the actor are relative to a known "
+            "root path.",
+        };
     if (!oversizedKey.empty())
         return {
             "The value of \"" + oversizedKey +
@@ -103,10 +115,14 @@ std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clien
 }
 
 void MvShowDefaultClientspecNotice(const std::string& clientspecPath, bool notRegularFile,
-                                   const std::string& oversizedKey)
+                                   const std::string& oversizedKey, bool tooLarge)
 {
     std::string text =
-        !oversizedKey.empty()
+        tooLarge ? "The clientspec file is too large (over " + std::to_string(kMvMaxClientspecFileBytes >> 20) +
+                       " MiB) and was not read, and the defaults are used. Please check the warnings in the Logs tab "
+                       "for more information. You must restart Movara Studio before changes to the clientspec file "
+                       "will take effect.\n"
+        : !oversizedKey.empty()
             ? "The clientspec file's value \"" + oversizedKey +
                   "\" grows too large when its macros are expanded, and the defaults are used. Please check the "
                   "warnings in the Logs tab for more information. You must restart Movara Studio before changes to "
@@ -117,7 +133,8 @@ void MvShowDefaultClientspecNotice(const std::string& clientspecPath, bool notRe
                          : "A default clientspec file has been created. Please check the warnings in the Logs tab for "
                            "more information and edit the default clientspec file. You must restart Movara Studio "
                            "before changes to the clientspec file will take effect.\n";
-    for (const std::string& line : MvDefaultClientspecNoticeLines(clientspecPath, notRegularFile, oversizedKey))
+    for (const std::string& line :
+         MvDefaultClientspecNoticeLines(clientspecPath, notRegularFile, oversizedKey, tooLarge))
     {
         MvVM::PrintWarning(MvString(line.c_str()), true);
         text += "\n" + line;

@@ -33,13 +33,15 @@ void MvNoticeAbandonedCrashReports(const std::string& crashReportsFolder);
 // The lines the log gets when the default clientspec was created at path,
 // or, when what is there is no regular file, that it was not read, the
 // defaults are used and nothing was written; or, given the key whose macros
-// grew past their bounds, that key and that the defaults are used.
+// grew past their bounds, that key and that the defaults are used; or, for
+// a file over the size bound (tooLarge), that it was too large and not read.
 std::vector<std::string> MvDefaultClientspecNoticeLines(const std::string& clientspecPath, bool notRegularFile = false,
-                                                        const std::string& oversizedKey = std::string());
+                                                        const std::string& oversizedKey = std::string(),
+                                                        bool tooLarge = false);
 // Logs those lines as warnings and shows the box, which holds them all: a
 // status line cuts a long line off, and the Logs tab cannot be reached
 // while the box is open.
 void MvShowDefaultClientspecNotice(const std::string& clientspecPath, bool notRegularFile = false,
-                                   const std::string& oversizedKey = std::string());
+                                   const std::string& oversizedKey = std::string(), bool tooLarge = false);
 
 MV_NAMESPACE_END

@@ -91,7 +91,7 @@ MvCommandResult MvActorXMLCommand::Execute(const MvCommandArgList& args)
     ConsoleWarningEcho echo;
     int systemError = 0;
     if (!actor || !MvXmlActor::Export(*actor, path.GetData(), &reporter, &provider, &systemError))
-        return Fail(WithSaveReason(MvString("ERROR: could not export actor to XML!"), systemError));
+        return Fail(WithSaveReason(MvString("ERROR: could not export actor to XML!"), systemError, path.GetData()));
     MvVM::PrintInfo(MvString("MvActorXML command complete: Exported actor to ") + path + ".", false);
     return MvCommandResult::Success;
 }

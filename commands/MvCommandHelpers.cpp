@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "console/MvVM.h"
+#include "runtime/core/MvCheckedFolder.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -25,10 +26,12 @@ void Warn(const MvString& text)
     MvVM::PrintWarning(text, true);
 }
 
-MvString WithSaveReason(const MvString& line, int systemError)
+MvString WithSaveReason(const MvString& line, int systemError, const char* path)
 {
     if (systemError == 0)
         return line;
+    if (path)
+        return line + " (" + MvSaveFailureReason(systemError, path).c_str() + ")";
     return line + " (" + std::strerror(systemError) + ")";
 }
 

@@ -16,8 +16,9 @@ MvCommandArgDesc Arg(const char* shortName, const char* longName, MvCommandArgTy
 MvCommandResult Fail(const MvString& text);
 void Warn(const MvString& text);
 // A failed save's line followed by the system's reason in parentheses when
-// there is one (MvSaveToFile's systemError): "<line> (<reason>)".
-MvString WithSaveReason(const MvString& line, int systemError);
+// there is one (MvSaveToFile's systemError): "<line> (<reason>)". Given the
+// path saved, a refused link on it is named with why.
+MvString WithSaveReason(const MvString& line, int systemError, const char* path = nullptr);
 // A string argument that was given and is not empty.
 bool GetRequiredString(const MvCommandArgList& args, const char* name, MvString& value);
 

@@ -2,9 +2,12 @@
 
 #include <bit>
 #include <ctime>
+#include <string>
 
 #include "console/MvConsoleControlBytes.h"
 #include "console/MvConsoleLog.h"
+#include "console/MvRunLogFile.h"
+#include "runtime/core/MvLog.h"
 #include "runtime/core/MvUtf8.h"
 
 MV_NAMESPACE_BEGIN
@@ -109,9 +112,14 @@ void MvConsole::Open(const MvString& logDirectory, const MvString& fileName, MvC
     console->m_logFilePath = logDirectory + console->m_hooks->GetSessionFileName(fileName);
     if (console->m_file)
         std::fclose(console->m_file);
-    console->m_file = std::fopen(console->m_logFilePath.GetData(), "wb");
+    std::string created;
+    std::string note;
+    console->m_file = MvCreateRunLogFile(console->m_logFilePath.GetData(), created, note);
+    if (!note.empty())
+        MV_LOG(Logging::Warning) << note.c_str();
     if (!console->m_file)
         return;
+    console->m_logFilePath = created.c_str();
     std::fwrite(kByteOrderMark, 1, sizeof(kByteOrderMark), console->m_file);
     std::fflush(console->m_file);
 }

@@ -4,11 +4,19 @@
 #include <ctime>
 
 #include "console/MvConsoleControlBytes.h"
+#include "console/MvRunLogFile.h"
 
 MV_NAMESPACE_BEGIN
 
-MvLogSDKToFile::MvLogSDKToFile(const std::string& path) : m_path(path), m_file(std::fopen(path.c_str(), "w"))
+MvLogSDKToFile::MvLogSDKToFile(const std::string& path)
 {
+    std::string note;
+    m_file = MvCreateRunLogFile(path, m_path, note);
+    if (m_path.empty())
+        m_path = path;
+    // The runtime log is not listened to yet: the note goes in the file.
+    if (!note.empty())
+        Log(note.c_str(), Logging::Warning);
 }
 
 MvLogSDKToFile::~MvLogSDKToFile()

@@ -12,14 +12,15 @@ MV_NAMESPACE_BEGIN
 class MvLogSDKToFile : public Logging::MvLogListener
 {
 public:
-    // Creates or truncates the file at path.
+    // Creates the file new at path, or at a free name beside it when that
+    // is taken (MvCreateRunLogFile).
     explicit MvLogSDKToFile(const std::string& path);
     ~MvLogSDKToFile() override;
     MvLogSDKToFile(const MvLogSDKToFile&) = delete;
     MvLogSDKToFile& operator=(const MvLogSDKToFile&) = delete;
 
     bool IsOpen() const { return m_file != nullptr; }
-    // The file's path, as given.
+    // The file's path: the one made, else the one given.
     std::string GetPath() const { return m_path; }
     void Log(const char* text, int level) override;
 
@@ -28,7 +29,7 @@ public:
 
 private:
     std::string m_path;
-    std::FILE* m_file;
+    std::FILE* m_file = nullptr;
 };
 
 MV_NAMESPACE_END

@@ -6,9 +6,11 @@
 #include "console/MvConsole.h"
 #include "console/MvConsoleControlBytes.h"
 #include "console/MvConsoleLog.h"
+#include "console/MvRunLogFile.h"
 #include "console/MvStudioCommands.h"
 #include "console/MvStudioConsoleVariables.h"
 #include "console/MvVMState.h"
+#include "runtime/core/MvLog.h"
 #include "runtime/core/MvVersion.h"
 
 MV_NAMESPACE_BEGIN
@@ -486,7 +488,11 @@ void Startup()
         if (!logs.IsEmpty())
         {
             const MvString path = logs + vm.hooks->GetSessionFileName(MvString("vm-log.txt"));
-            vm.vmLog = std::fopen(path.GetData(), "w");
+            std::string created;
+            std::string note;
+            vm.vmLog = MvCreateRunLogFile(path.GetData(), created, note);
+            if (!note.empty())
+                MV_LOG(Logging::Warning) << note.c_str();
         }
     }
     delete vm.currentCommand;

@@ -1,9 +1,11 @@
 #include "session/MvPublishDestination.h"
 
 #include <cstring>
+#include <string>
 
 #include <sys/stat.h>
 
+#include "runtime/core/MvCheckedFolder.h"
 #include "session/MvSessionHost.h"
 
 MV_NAMESPACE_BEGIN
@@ -36,7 +38,8 @@ void MvReportSaveFailure(MvSessionHost& host, const MvString& path, MvSaveFailur
     MvString box("The save operation failed");
     if (systemError != 0)
     {
-        const char* reason = std::strerror(systemError);
+        const std::string reasonText = MvSaveFailureReason(systemError, path.GetData());
+        const char* reason = reasonText.c_str();
         line += MvString(" (") + reason + ")";
         box += MvString(": ") + reason + ".";
     }

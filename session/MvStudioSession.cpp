@@ -8,6 +8,7 @@
 #include "runtime/animation/MvPhonemeMap.h"
 #include "runtime/core/MvAbsolutePath.h"
 #include "runtime/core/MvArchive.h"
+#include "runtime/core/MvCheckedFolder.h"
 #include "runtime/core/MvFile.h"
 #include "runtime/core/MvLoadSave.h"
 #include "runtime/core/MvLog.h"
@@ -724,7 +725,8 @@ bool MvStudioSession::WriteActorFile(const MvString& path)
     MvString text("Failed to save ");
     text += path;
     text += "! (";
-    text += MvGetSaveErrorString(result, systemError);
+    text += systemError != 0 ? MvSaveFailureReason(systemError, path.GetData()).c_str()
+                             : MvGetSaveErrorString(result, systemError);
     text += ")";
     Print(CL_Error, text);
     return false;

@@ -2,8 +2,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/MvClientFolderFile.h"
+#include "app/MvStartupNotices.h"
 #include "app/MvStudioApp.h"
 #include "app/tests/MvTempFolder.h"
 
@@ -121,6 +124,55 @@ TEST(ClientFolderFileParse, MacroExpansionIsBoundedAndNamesTheKeyOverTheBound)
     EXPECT_EQ(file.GetValue("k16"), std::string(1u << 16, 'x'));
 }
 
+// A reference is "$(" up to the next ')': found in one pass, next to "$("
+// without one, inside another's text, unclosed or naming no key.
+TEST(ClientFolderFileParse, ReferencesEndAtTheNextClosingParenthesis)
+{
+    const struct
+    {
+        const char* value;
+        const char* expanded;
+    } cases[] = {
+        {"$(a)$(b)", "AB"},
+        {"$($(a)", "$(A"},
+        {"$(a$(b)", "$(aB"},
+        {"$(a))", "A)"},
+        {"$(a", "$(a"},
+        {"$()", "$()"},
+        {"$(a)b)", "Ab)"},
+        {"$(nokey)$(a)", "$(nokey)A"},
+        {"(a)$(b)$", "(a)B$"},
+    };
+    for (const auto& c : cases)
+    {
+        MvClientFolderFile file;
+        ASSERT_TRUE(file.Parse(std::string("a = A\nb = B\nv = ") + c.value + "\n")) << c.value;
+        EXPECT_EQ(file.GetValue("v"), c.expanded) << c.value;
+    }
+}
+
+// A long key and a value of many "$(" then as many ')' made a substring per
+// pair of them, so a 60 kB file stalled every start for a minute: the work
+// of finding the references is linear in the text now.
+TEST(ClientFolderFileParse, ManyOpeningsAndClosingsTakeLinearWork)
+{
+    for (const size_t count : {1000u, 10000u})
+    {
+        SCOPED_TRACE(count);
+        std::string value;
+        for (size_t n = 0; n < count; ++n)
+            value += "$(";
+        value += std::string(count, ')');
+        const std::string text = std::string(count * 3 + 10, 'k') + " = x\nroot = /depot\nv = $(root)" + value +
+                                 "\nw = " + value + "$(v)\n";
+        MvClientFolderFile file;
+        ASSERT_TRUE(file.Parse(text));
+        EXPECT_EQ(file.GetValue("v"), "/depot" + value);
+        EXPECT_EQ(file.GetValue("w"), value + "/depot" + value);
+        EXPECT_LE(file.GetExpansionWork(), 16 * text.size());
+    }
+}
+
 TEST(ClientFolderFileText, DefaultTextHoldsTheRootAndParsesBack)
 {
     const std::string text = MvClientFolderFile::DefaultText("/opt/movara/");
@@ -233,6 +285,20 @@ TEST_F(ClientFolderLoad, FifoOrOversizedFileIsKeptWithoutBlocking)
     settings = MvLoadClientFolderSettings(fresh, "", ProgramFolder(), User());
     EXPECT_EQ(settings.root, ProgramFolder());
     EXPECT_EQ(std::filesystem::file_size(path), huge.size());
+    EXPECT_TRUE(settings.tooLarge);
+    EXPECT_FALSE(settings.notRegularFile);
+    // Said to be too large, not to be created.
+    const std::vector<std::string> lines =
+        MvDefaultClientspecNoticeLines(path, settings.notRegularFile, settings.oversizedKey, settings.tooLarge);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Your clientspec file is larger than 1 MiB, so it was not read and the defaults are used; "
+                        "nothing has been written in its place.");
+    // At the bound it is read.
+    folder.Write("movara.clientspec", "root = /depot\n" + std::string(kMvMaxClientspecFileBytes - 15, '#') + "\n");
+    MvClientFolderFile bounded;
+    settings = MvLoadClientFolderSettings(bounded, "", ProgramFolder(), User());
+    EXPECT_FALSE(settings.tooLarge);
+    EXPECT_EQ(settings.root, "/depot/");
 }
 
 TEST_F(ClientFolderLoad, ExtraRootsAndTemplatesAreDiscardedWithTheirFlags)

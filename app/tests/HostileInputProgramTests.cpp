@@ -6,7 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "app/MvThemeFile.h"
 #include "app/tests/MvProgramRun.h"
@@ -136,25 +141,199 @@ TEST_F(HostileInputProgram, AClientspecWhoseMacrosDoubleAValueStartsWithTheDefau
     EXPECT_EQ(MvTesting::MvTempFolder::Read(User() + "movara.clientspec"), text);
 }
 
-// Another user's link in a shared sticky folder, pointing at a private
-// file: the save refuses it and the file stays as it was.
-TEST_F(HostileInputProgram, ASaveThroughAnotherUsersLinkIsRefused)
+// A clientspec over the size bound is not read, and the start says so
+// rather than that one was created; a 60 kB one of many "$(" and ')' starts
+// at once with its references expanded.
+TEST_F(HostileInputProgram, ATooLargeClientspecIsSaidToBeTooLargeAndNotRead)
+{
+    fs::create_directories(User());
+    const std::string huge = "root = /depot\n" + std::string((1u << 20) + 1, '#') + "\n";
+    folder.Write(User().substr(folder.Path().size()) + "movara.clientspec", huge);
+    RunResult run = Run({Script("ok.mvl", "print -message \"script ran to its end\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Your clientspec file is larger than 1 MiB, so it was not read and the defaults are "
+                              "used; nothing has been written in its place."),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("You did not have a clientspec file"), std::string::npos) << run.output;
+    EXPECT_EQ(MvTesting::MvTempFolder::Read(User() + "movara.clientspec"), huge);
+
+    std::string value;
+    for (int n = 0; n < 10000; ++n)
+        value += "$(";
+    value += std::string(10000, ')');
+    folder.Write(User().substr(folder.Path().size()) + "movara.clientspec",
+                 std::string(30010, 'k') + " = x\nbase = /depot\nroot = $(base)\nv = " + value + "\n");
+    run = Run({Script("ok.mvl", "print -message \"script ran to its end\";\n")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("script ran to its end"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Your clientspec file"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("You did not have a clientspec file"), std::string::npos) << run.output;
+}
+
+// Saves through links as two users: the user (root here) and a colleague
+// (uid 12345) who owns the planted links. A link in a shared sticky folder
+// that is neither the user's nor the folder owner's is refused wherever it
+// is on the path, the console naming it and why; other links are followed.
+TEST_F(HostileInputProgram, SavesThroughLinksOfAnotherUserFollowTheProtectedLinksRule)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "handing a link to another user needs root";
-    fs::create_directories(Work() + "shared");
-    fs::create_directories(Work() + "victim");
+    constexpr uid_t kColleague = 12345;
+    for (const char* folderName : {"shared", "team", "setgid", "victim/private"})
+        fs::create_directories(Work() + folderName);
     ASSERT_EQ(::chmod((Work() + "shared").c_str(), 01777), 0);
-    const std::string notes = folder.Write("victim/notes.txt", "private notes\n");
-    const std::string link = Work() + "shared/hero.movara";
-    fs::create_symlink(notes, link);
-    ASSERT_EQ(::lchown(link.c_str(), 54321, 54321), 0);
-    const RunResult run =
-        Run({Script("save.mvl", "newactor -name \"Hero\";\nsaveactor -file \"" + link + "\";\n")});
-    EXPECT_NE(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Failed to save " + link + "! (Permission denied)"), std::string::npos) << run.output;
-    EXPECT_EQ(MvTesting::MvTempFolder::Read(notes), "private notes\n");
-    EXPECT_TRUE(fs::is_symlink(link));
+    ASSERT_EQ(::chmod((Work() + "team").c_str(), 0755), 0);
+    ASSERT_EQ(::chown((Work() + "setgid").c_str(), 0, kColleague), 0);
+    ASSERT_EQ(::chmod((Work() + "setgid").c_str(), 02775), 0);
+    const auto link = [&](const std::string& target, const std::string& at, uid_t owner) {
+        fs::create_symlink(target, Work() + at);
+        ASSERT_EQ(::lchown((Work() + at).c_str(), owner, owner), 0);
+    };
+    link(Work() + "victim/private", "shared/proj", kColleague);
+    link(Work() + "victim/private/work.movara", "shared/work.movara", kColleague);
+    link("..", "shared/up", kColleague);
+    link(Work() + "victim/private", "shared/mine", 0);
+    link(Work() + "victim/private", "team/proj", kColleague);
+    link(Work() + "victim/private/work.movara", "team/work.movara", kColleague);
+    link(Work() + "victim/private", "setgid/proj", kColleague);
+    link("../victim", "team/up", 0);
+    const std::string planted =
+        "\": it is in a folder everyone may write to and is owned by neither you nor the folder's owner";
+    const struct
+    {
+        const char* name;
+        const char* command;  // with the path after it
+        const char* path;
+        const char* refused;  // the link the console names; empty when followed
+    } cases[] = {
+        {"planted link in the shared sticky folder", "saveactor -file", "shared/proj/work.movara", "shared/proj"},
+        {"the same for an XML export", "actorxml -file", "shared/proj/work.movara", "shared/proj"},
+        {"planted link at the file's name", "saveactor -file", "shared/work.movara", "shared/work.movara"},
+        {"planted link to a folder higher up", "saveactor -file", "shared/up/victim/private/work.movara", "shared/up"},
+        {"own link in the shared sticky folder", "saveactor -file", "shared/mine/work.movara", ""},
+        {"colleague's link in a folder only the user writes", "saveactor -file", "team/proj/work.movara", ""},
+        {"colleague's link at the file's name there", "saveactor -file", "team/work.movara", ""},
+        {"colleague's link in a setgid team folder", "actorxml -file", "setgid/proj/work.movara", ""},
+        {"own link to a folder higher up", "saveactor -file", "team/up/private/work.movara", ""},
+    };
+    const std::string work = Work() + "victim/private/work.movara";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        folder.Write("victim/private/work.movara", "private work\n");
+        ASSERT_EQ(::chmod(work.c_str(), 0600), 0);
+        const std::string path = Work() + c.path;
+        const RunResult run = Run({Script("save.mvl", "newactor -name \"Hero\";\n" + std::string(c.command) + " \"" +
+                                                          path + "\";\n")});
+        const bool refused = *c.refused != '\0';
+        EXPECT_EQ(run.status != 0, refused) << run.output;
+        EXPECT_EQ(MvTesting::MvTempFolder::Read(work) == "private work\n", refused) << run.output;
+        if (refused)
+        {
+            EXPECT_NE(run.output.find("(not following the symbolic link \"" + Work() + c.refused + planted + ")"),
+                      std::string::npos)
+                << run.output;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(Work() + "victim/private"), {}), 1) << run.output;
+    }
+}
+
+// The run's log names are known to the millisecond: links planted at every
+// name of the next 20 s, each pointing at a private file, leave the files as
+// they were, and the run logs to free names beside them.
+TEST_F(HostileInputProgram, LinksPlantedAtTheRunsLogNamesAreNotFollowed)
+{
+    const char* const kLogs[] = {"sdk-log.txt", "vm-log.txt", "studio-log.txt"};
+    constexpr int kPlantedMilliseconds = 20000;
+    fs::create_directories(Logs());
+    for (const char* log : kLogs)
+        folder.Write(std::string("victim/") + log, "private\n");
+    const auto stampOf = [](std::chrono::system_clock::time_point time) {
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+        std::tm utc{};
+        ::gmtime_r(&seconds, &utc);
+        char stamp[96];
+        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d%03d", utc.tm_year + 1900, utc.tm_mon + 1,
+                      utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch())
+                                           .count() %
+                                       1000));
+        return std::string(stamp);
+    };
+    const auto now = std::chrono::system_clock::now();
+    for (int ms = 0; ms < kPlantedMilliseconds; ++ms)
+        for (const char* log : kLogs)
+            fs::create_symlink(Work() + "victim/" + log,
+                               Logs() + stampOf(now + std::chrono::milliseconds(ms)) + "-" + log);
+    const RunResult run = Run({Script("ok.mvl", "print -message \"script ran to its end\";\n")}, "movara-studio-console",
+                              std::string(), {"TZ=UTC0"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("script ran to its end"), std::string::npos) << run.output;
+    std::string sdkLog;
+    for (const char* log : kLogs)
+    {
+        SCOPED_TRACE(log);
+        EXPECT_EQ(MvTesting::MvTempFolder::Read(Work() + "victim/" + log), "private\n");
+        std::vector<std::string> made;
+        for (const std::string& name : LogNames())
+            if (name.size() == 17 + 8 + std::strlen(log) && name.ends_with(std::string("-") + log))
+                made.push_back(name);
+        ASSERT_EQ(made.size(), 1u) << run.output;
+        // The run's own name was planted: the log went to a free one.
+        const std::string stamp = made[0].substr(0, 17);
+        ASSERT_TRUE(fs::is_symlink(Logs() + stamp + "-" + log))
+            << "the run started more than " << kPlantedMilliseconds << " ms after the links were made";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Logs() + made[0])));
+        EXPECT_GT(fs::file_size(Logs() + made[0]), 0u);
+        if (std::string(log) == "sdk-log.txt")
+            sdkLog = Logs() + made[0];
+    }
+    // The runtime log says where it went.
+    const std::string sdkText = MvTesting::MvTempFolder::Read(sdkLog);
+    EXPECT_NE(sdkText.find("was taken (a file or a link is already there), so this run logs to \"" + sdkLog + "\""),
+              std::string::npos)
+        << sdkText;
+}
+
+// A relative path means what the system makes of it: "L/.." is the folder
+// above the one L points to, so the actor beside the script stays; a ".."
+// after a folder that does not exist fails as the system would.
+TEST_F(HostileInputProgram, RelativePathsWithDotDotSaveWhereTheSystemSays)
+{
+    fs::create_directories(Work() + "real/deep");
+    fs::create_symlink("real/deep", Work() + "L");
+    const std::string other = folder.Write("X.movara", "another actor\n");
+    const struct
+    {
+        const char* path;
+        const char* savedAs;  // empty when the save fails
+    } cases[] = {
+        {"L/../X.movara", "real/X.movara"},
+        {"./sub/../Hello2.movara", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const RunResult run = Run({Script("save.mvl", "newactor -name \"Hero\";\nsaveactor -file \"" +
+                                                          std::string(c.path) + "\";\n")},
+                                  "movara-studio-console", Work());
+        const bool saved = *c.savedAs != '\0';
+        EXPECT_EQ(run.status == 0, saved) << run.output;
+        EXPECT_EQ(MvTesting::MvTempFolder::Read(other), "another actor\n");
+        if (saved)
+        {
+            EXPECT_TRUE(fs::is_regular_file(Work() + c.savedAs)) << run.output;
+        }
+        else
+        {
+            EXPECT_NE(run.output.find("Failed to save " + Work() + "sub/../Hello2.movara! (No such file or directory)"),
+                      std::string::npos)
+                << run.output;
+        }
+    }
+    EXPECT_FALSE(fs::exists(Work() + "Hello2.movara"));
+    EXPECT_FALSE(fs::exists(Work() + "sub"));
 }
 
 // Few seconds of many float channels at 192 kHz: what decoding would take

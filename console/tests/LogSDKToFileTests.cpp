@@ -1,7 +1,9 @@
 #include "console/MvLogSDKToFile.h"
+#include "console/MvRunLogFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -77,4 +79,76 @@ TEST(LogSDKToFile, UnopenableFileIsIgnored)
     MvLogSDKToFile sink("/nonexistent-folder/log.txt");
     EXPECT_FALSE(sink.IsOpen());
     sink.Log("dropped", 2);
+}
+
+// A run's log is made new: a file or a link already at its name (another
+// user's, planted in a shared Logs folder) is left as it is, and the log
+// goes to a free name that is still the run's log.
+TEST(RunLogFile, ANameTakenByAFileOrALinkIsLeftAndAFreeOneUsed)
+{
+    namespace fs = std::filesystem;
+    const MvTesting::MvPrivateTempDir folder;
+    const fs::path victim = folder.File("victim.txt");
+    std::ofstream(victim) << "private\n";
+    const std::string stamp = "20261229101500123-";
+    fs::create_symlink(victim, folder.File(stamp + "linked-log.txt"));
+    fs::create_symlink(folder.File("missing.txt"), folder.File(stamp + "dangling-log.txt"));
+    std::ofstream(folder.File(stamp + "taken-log.txt")) << "earlier\n";
+    const struct
+    {
+        const char* name;
+        bool taken;
+    } cases[] = {{"free-log.txt", false}, {"linked-log.txt", true}, {"dangling-log.txt", true}, {"taken-log.txt", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(stamp + c.name);
+        std::string created;
+        std::string note;
+        std::FILE* file = MvCreateRunLogFile(path, created, note);
+        ASSERT_NE(file, nullptr) << note;
+        std::fputs("logged\n", file);
+        std::fclose(file);
+        EXPECT_EQ(created == path, !c.taken);
+        EXPECT_EQ(note.empty(), !c.taken);
+        // "<stamp>-XXXXXX-<name>": still the run's prefix and the log's ending.
+        if (c.taken)
+        {
+            const std::string prefix = folder.File(stamp);
+            ASSERT_EQ(created.size(), path.size() + 7) << created;
+            EXPECT_EQ(created.substr(0, prefix.size()), prefix);
+            EXPECT_TRUE(std::regex_match(created.substr(prefix.size(), 7), std::regex("[A-Za-z0-9]{6}-"))) << created;
+            EXPECT_EQ(created.substr(prefix.size() + 7), c.name);
+        }
+        if (c.taken)
+        {
+            EXPECT_EQ(note, "The log file name \"" + path +
+                                "\" was taken (a file or a link is already there), so this run logs to \"" + created +
+                                "\".");
+        }
+        EXPECT_EQ(ReadLines(created), std::vector<std::string>{"logged"});
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(created)));
+        EXPECT_EQ(fs::status(created).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(ReadLines(victim), std::vector<std::string>{"private"});
+    EXPECT_EQ(ReadLines(folder.File(stamp + "taken-log.txt")), std::vector<std::string>{"earlier"});
+    EXPECT_FALSE(fs::exists(folder.File("missing.txt")));
+
+    // Nowhere to make it: said plainly.
+    std::string created;
+    std::string note;
+    const std::string nowhere = folder.File("no such folder/" + stamp + "sdk-log.txt");
+    EXPECT_EQ(MvCreateRunLogFile(nowhere, created, note), nullptr);
+    EXPECT_TRUE(created.empty());
+    EXPECT_EQ(note, "Could not create the log file \"" + nowhere +
+                        "\": No such file or directory; this run keeps no such log.");
+
+    // The runtime log's sink says where it went, in the file it made.
+    MvLogSDKToFile sink(folder.File(stamp + "linked-log.txt"));
+    ASSERT_TRUE(sink.IsOpen());
+    EXPECT_NE(sink.GetPath(), folder.File(stamp + "linked-log.txt"));
+    const std::vector<std::string> lines = ReadLines(sink.GetPath());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("[WARNING] The log file name"), std::string::npos) << lines[0];
+    EXPECT_EQ(ReadLines(victim), std::vector<std::string>{"private"});
 }

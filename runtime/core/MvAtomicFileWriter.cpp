@@ -12,80 +12,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "runtime/core/MvFileTrust.h"
 #include "runtime/core/MvLog.h"
 
 MV_NAMESPACE_BEGIN
 
 namespace {
 
-constexpr int kMaxLinkHops = 40;  // the kernel's own limit (ELOOP)
 constexpr int kNameAttempts = 100;
 constexpr char kTemporaryMarker[] = ".tmp-";
 constexpr size_t kRandomChars = 6;
 
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseNameOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file the path names once symbolic links in its last component are
-// followed; a dangling link gives the path it points to, which a save
-// creates. The links are followed here, not by the kernel, so each is
-// checked as the kernel's protected-symlinks rule would (which a rename
-// onto the resolved path sidesteps): a link another user may have planted
-// is not followed, and refused names it. False with errno for a loop, an
-// unreadable or a refused link.
-bool ResolveLinks(const char* target, std::string& resolved, std::string& refused, MvLinkTrust& trust)
-{
-    resolved = target;
-    for (int hop = 0; hop < kMaxLinkHops; ++hop)
-    {
-        struct stat info;
-        if (::lstat(resolved.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return true;
-        // The user's own links are followed wherever they are, and another
-        // user's nowhere: only root's need a look at their folder.
-        const uid_t follower = ::geteuid();
-        struct stat folder {};
-        if (info.st_uid != follower && info.st_uid == 0 && ::stat(FolderOf(resolved).c_str(), &folder) != 0)
-            return false;
-        trust = MvCheckLinkTrust(info.st_uid, folder.st_mode, folder.st_uid, follower);
-        if (trust != MvLinkTrust::Trusted)
-        {
-            refused = resolved;
-            errno = EACCES;
-            return false;
-        }
-        std::string text(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(resolved.c_str(), text.data(), text.size());
-        if (length < 0)
-            return false;
-        if (static_cast<size_t>(length) >= text.size())
-        {
-            errno = ENAMETOOLONG;
-            return false;
-        }
-        text.resize(static_cast<size_t>(length));
-        resolved = text[0] == '/' ? text : FolderOf(resolved) + "/" + text;
-    }
-    errno = ELOOP;
-    return false;
-}
-
 // Longest name the folder takes.
-size_t NameLimit(const std::string& folder)
+size_t NameLimit(int folder)
 {
-    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
     return limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
 }
 
@@ -109,12 +49,11 @@ void AppendRandomChars(std::string& name)
         name += kAlphabet[byte % (sizeof(kAlphabet) - 1)];
 }
 
-// "<folder>/<base>.tmp-XXXXXX" with the base shortened (at a character
-// boundary) so that the name fits the folder's limit.
-std::string TemporaryPath(const std::string& target)
+// "<name>.tmp-XXXXXX" with the name shortened (at a character boundary) so
+// that it fits the folder's limit.
+std::string TemporaryName(int folder, const std::string& name)
 {
-    const std::string folder = FolderOf(target);
-    std::string base = BaseNameOf(target);
+    std::string base = name;
     const size_t suffix = sizeof(kTemporaryMarker) - 1 + kRandomChars;
     const size_t limit = NameLimit(folder);
     if (base.size() + suffix > limit)
@@ -125,29 +64,29 @@ std::string TemporaryPath(const std::string& target)
             --keep;
         base.resize(keep);
     }
-    std::string path = (folder == "/" ? "" : folder) + "/" + base + kTemporaryMarker;
-    AppendRandomChars(path);
-    return path;
+    base += kTemporaryMarker;
+    AppendRandomChars(base);
+    return base;
 }
 
 // An unnamed file in the folder, or -1 where the file system has none.
-int OpenUnnamed(const std::string& folder)
+int OpenUnnamed(int folder)
 {
     int descriptor;
     do
-        descriptor = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        descriptor = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     while (descriptor < 0 && errno == EINTR);
     return descriptor;
 }
 
-int OpenNamed(const std::string& target, std::string& path)
+int OpenNamed(int folder, const std::string& target, std::string& name)
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt)
     {
-        path = TemporaryPath(target);
+        name = TemporaryName(folder, target);
         int descriptor;
         do
-            descriptor = ::open(path.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0666);
+            descriptor = ::openat(folder, name.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_RDWR | O_CLOEXEC, 0666);
         while (descriptor < 0 && errno == EINTR);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
@@ -156,16 +95,16 @@ int OpenNamed(const std::string& target, std::string& path)
 }
 
 // Gives the unnamed file behind descriptor a fresh temporary name.
-bool LinkUnnamed(int descriptor, const std::string& target, std::string& path)
+bool LinkUnnamed(int descriptor, int folder, const std::string& target, std::string& name)
 {
     const std::string procPath = "/proc/self/fd/" + std::to_string(descriptor);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt)
     {
-        path = TemporaryPath(target);
-        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        name = TemporaryName(folder, target);
+        if (::linkat(AT_FDCWD, procPath.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         // Without /proc, AT_EMPTY_PATH does the same (it needs privilege).
-        if (errno == ENOENT && ::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0)
+        if (errno == ENOENT && ::linkat(descriptor, "", folder, name.c_str(), AT_EMPTY_PATH) == 0)
             return true;
         if (errno != EEXIST)
             return false;
@@ -176,20 +115,21 @@ bool LinkUnnamed(int descriptor, const std::string& target, std::string& path)
 // The reason an existing file may not be replaced, or 0: no write bit at
 // all (which the superuser's access test ignores), or the access test's
 // own answer for everyone else.
-int ReadOnlyError(const std::string& path, const struct stat& info)
+int ReadOnlyError(int folder, const std::string& name, const struct stat& info)
 {
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return EACCES;
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
+    if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
         return errno;
     return 0;
 }
 
-// Makes a rename durable; a folder that cannot be synced loses nothing
-// that the rename has not already made visible.
-void SyncFolder(const std::string& folder)
+// Makes a rename durable; a folder that cannot be synced (or read: one
+// the user may only pass through) loses nothing that the rename has not
+// already made visible.
+void SyncFolder(int folder)
 {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return;
     ::fsync(descriptor);
@@ -225,51 +165,49 @@ bool MvAtomicFileWriter::Open(const char* target, MvTemporaryKind kind)
     m_position = 0;
     m_target = target ? target : "";
 
-    std::string resolved;
-    if (!target || !*target)
-    {
-        Fail(MvFileWriteFailure::Open, "open", ENOENT);
-        return false;
-    }
-    std::string refused;
-    MvLinkTrust trust = MvLinkTrust::Trusted;
-    if (!ResolveLinks(target, resolved, refused, trust))
+    if (!m_folder.Open(target))
     {
         const int error = errno;
-        if (!refused.empty())
-            MV_LOG(Logging::Warning) << "MvAtomicFileWriter: not following the symbolic link \"" << refused.c_str()
-                                     << "\": " << MvLinkTrustReason(trust) << ".";
+        if (!m_folder.GetRefusedLink().empty())
+            MV_LOG(Logging::Warning) << "MvAtomicFileWriter: not following the symbolic link \""
+                                     << m_folder.GetRefusedLink().c_str()
+                                     << "\": " << MvLinkTrustReason(m_folder.GetRefusal()) << ".";
         Fail(MvFileWriteFailure::Open, "open", error);
         return false;
     }
-    m_target = resolved.c_str();
+    m_target = m_folder.GetResolvedPath().c_str();
+    const int folder = m_folder.GetDescriptor();
+    const std::string& name = m_folder.GetName();
 
     // Only regular files are replaced; the previous one lends its mode.
     struct stat info;
-    const bool exists = ::stat(resolved.c_str(), &info) == 0;
+    const bool exists = ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && !S_ISREG(info.st_mode))
     {
         Fail(MvFileWriteFailure::Open, "open", S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        m_folder.Close();
         return false;
     }
-    const int readOnly = exists ? ReadOnlyError(resolved, info) : 0;
+    const int readOnly = exists ? ReadOnlyError(folder, name, info) : 0;
     if (readOnly != 0)
     {
         Fail(MvFileWriteFailure::Open, "open", readOnly);
+        m_folder.Close();
         return false;
     }
 
-    int descriptor = kind == MvTemporaryKind::Unnamed ? OpenUnnamed(FolderOf(resolved)) : -1;
+    int descriptor = kind == MvTemporaryKind::Unnamed ? OpenUnnamed(folder) : -1;
     std::string named;
     if (descriptor < 0)
-        descriptor = OpenNamed(resolved, named);
+        descriptor = OpenNamed(folder, name, named);
     if (descriptor < 0)
     {
         Fail(MvFileWriteFailure::Open, "open", errno);
+        m_folder.Close();
         return false;
     }
     m_descriptor = descriptor;
-    m_temporaryPath = named.c_str();
+    m_temporaryName = named;
     if (exists && ::fchmod(descriptor, info.st_mode & 07777) != 0)
     {
         const int error = errno;
@@ -352,7 +290,8 @@ bool MvAtomicFileWriter::Commit()
         Discard();
         return false;
     }
-    const std::string target = m_target.GetData();
+    const int folder = m_folder.GetDescriptor();
+    const std::string& name = m_folder.GetName();
     // The bytes must be on disk before the rename makes them the target.
     if (::fsync(m_descriptor) != 0)
     {
@@ -360,16 +299,16 @@ bool MvAtomicFileWriter::Commit()
         Discard();
         return false;
     }
-    if (m_temporaryPath.IsEmpty())
+    if (m_temporaryName.empty())
     {
         std::string linked;
-        if (!LinkUnnamed(m_descriptor, target, linked))
+        if (!LinkUnnamed(m_descriptor, folder, name, linked))
         {
             Fail(MvFileWriteFailure::Write, "link", errno);
             Discard();
             return false;
         }
-        m_temporaryPath = linked.c_str();
+        m_temporaryName = linked;
     }
     const int descriptor = m_descriptor;
     m_descriptor = -1;
@@ -379,14 +318,16 @@ bool MvAtomicFileWriter::Commit()
         Discard();
         return false;
     }
-    if (::rename(m_temporaryPath.GetData(), target.c_str()) != 0)
+    // Both names in the folder that was checked, whatever its path names now.
+    if (::renameat(folder, m_temporaryName.c_str(), folder, name.c_str()) != 0)
     {
         Fail(MvFileWriteFailure::Write, "rename", errno);
         Discard();
         return false;
     }
-    m_temporaryPath = MvString();
-    SyncFolder(FolderOf(target));
+    m_temporaryName.clear();
+    SyncFolder(folder);
+    m_folder.Close();
     return true;
 }
 
@@ -397,11 +338,12 @@ void MvAtomicFileWriter::Discard()
         ::close(m_descriptor);
         m_descriptor = -1;
     }
-    if (!m_temporaryPath.IsEmpty())
+    if (!m_temporaryName.empty())
     {
-        ::unlink(m_temporaryPath.GetData());
-        m_temporaryPath = MvString();
+        ::unlinkat(m_folder.GetDescriptor(), m_temporaryName.c_str(), 0);
+        m_temporaryName.clear();
     }
+    m_folder.Close();
 }
 
 MV_NAMESPACE_END

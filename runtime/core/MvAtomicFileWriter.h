@@ -3,8 +3,10 @@
 // the target (beside the file a symbolic link points to), which takes the
 // place of the target only when every write, the sync and the close
 // succeeded. A failed or interrupted save leaves the previous file as it was.
-// A link that another user may have planted (MvCheckLinkTrust) is not
-// followed: the save is refused, naming the link in the log.
+// A link that another user may have planted (MvCheckLinkTrust), anywhere on
+// the path, is not followed: the save is refused, naming the link in the
+// log. The temporary is made, and renamed, in the folder that was checked
+// (MvCheckedFolder), so a folder swapped for a link meanwhile changes nothing.
 //
 // Where the file system allows, the temporary has no name until Commit
 // (O_TMPFILE), so a killed program leaves nothing behind; elsewhere it is a
@@ -20,7 +22,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "runtime/core/MvCheckedFolder.h"
 #include "runtime/core/MvNamespace.h"
 #include "runtime/core/MvString.h"
 
@@ -74,7 +78,7 @@ public:
     // messages that name the reason (std::strerror).
     int GetSystemError() const { return m_error; }
     // True while the temporary has no name.
-    bool IsUnnamed() const { return IsOpen() && m_temporaryPath.IsEmpty(); }
+    bool IsUnnamed() const { return IsOpen() && m_temporaryName.empty(); }
     // The file the temporary replaces: the target with its links followed.
     const MvString& GetResolvedTarget() const { return m_target; }
     // For writers that need a descriptor; Write keeps the position it tracks.
@@ -100,8 +104,9 @@ private:
     void Fail(MvFileWriteFailure failure, const char* action, int error);
 
     int m_descriptor = -1;
-    MvString m_target;         // resolved
-    MvString m_temporaryPath;  // empty while unnamed
+    MvCheckedFolder m_folder;     // the target's, while open
+    MvString m_target;            // resolved
+    std::string m_temporaryName;  // in m_folder; empty while unnamed
     uint64_t m_position = 0;
     MvFileWriteFailure m_failure = MvFileWriteFailure::None;
     int m_error = 0;

@@ -34,8 +34,6 @@ const char* MvFileTrustReason(MvFileTrust trust)
 
 MvLinkTrust MvCheckLinkTrust(uid_t linkOwner, mode_t folderMode, uid_t folderOwner, uid_t follower)
 {
-    if (linkOwner != follower && linkOwner != 0)
-        return MvLinkTrust::OtherOwner;
     const bool sharedSticky = (folderMode & S_ISVTX) != 0 && (folderMode & S_IWOTH) != 0;
     if (sharedSticky && linkOwner != follower && linkOwner != folderOwner)
         return MvLinkTrust::SharedStickyFolder;
@@ -47,7 +45,6 @@ const char* MvLinkTrustReason(MvLinkTrust trust)
     switch (trust)
     {
         case MvLinkTrust::Trusted: return "";
-        case MvLinkTrust::OtherOwner: return "it is owned by another user";
         case MvLinkTrust::SharedStickyFolder:
             return "it is in a folder everyone may write to and is owned by neither you nor the folder's owner";
     }

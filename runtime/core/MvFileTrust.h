@@ -26,14 +26,14 @@ MvFileTrust MvCheckFileTrust(const char* path);
 const char* MvFileTrustReason(MvFileTrust trust);
 
 // Whether a save may follow a symbolic link: one planted by another user
-// would make the save replace whatever file it points to. Only links of the
-// follower or root are followed, and in a sticky folder that everyone may
-// write (a shared /tmp) only links of the follower or the folder's owner,
-// as the kernel's protected-symlinks rule has it.
+// would make the save replace whatever file it points to. The rule is the
+// kernel's protected-symlinks one: in a sticky folder that everyone may
+// write (a shared /tmp) only links of the follower or of the folder's owner
+// are followed; anywhere else a link could only have been made by someone
+// who may write the folder anyway, so it is followed.
 enum class MvLinkTrust
 {
     Trusted,
-    OtherOwner,
     SharedStickyFolder
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 
 #include "runtime/core/MvArchiveStore.h"
 #include "runtime/core/MvAtomicFileWriter.h"
+#include "runtime/core/MvCheckedFolder.h"
 #include "runtime/core/tests/ArchiveTestSupport.h"
 #include "runtime/core/testing/MvPrivateTempDir.h"
 
@@ -106,8 +108,13 @@ TEST_F(AtomicSaveTest, SavesThroughSymbolicLinksReplaceTheFileTheyPointTo)
     EXPECT_TRUE(LoggedContaining("for writing: Too many levels of symbolic links"));
 }
 
-// Another user's link at the target would make a save replace whatever
-// file it points to: it is refused and named, and the file stays.
+constexpr char kPlantedReason[] =
+    "\": it is in a folder everyone may write to and is owned by neither you nor the folder's owner";
+
+// Another user's link in a shared sticky folder would make a save replace
+// whatever file it points to: it is refused and named, and the file stays.
+// Elsewhere a link could only come from someone who may write the folder
+// anyway, and is followed.
 TEST_F(AtomicSaveTest, LinksAnotherUserMayHavePlantedAreNotFollowed)
 {
     constexpr uid_t kOther = 54321;
@@ -129,8 +136,9 @@ TEST_F(AtomicSaveTest, LinksAnotherUserMayHavePlantedAreNotFollowed)
     } cases[] = {
         {"own link", "private", ::geteuid(), ::geteuid(), true},
         {"own link in a shared sticky folder", "shared", ::geteuid(), ::geteuid(), true},
-        {"other user's link", "private", kOther, ::geteuid(), false},
+        {"colleague's link in a folder only the user writes", "private", kOther, ::geteuid(), true},
         {"other user's link in a shared sticky folder", "shared", kOther, ::geteuid(), false},
+        {"owner's link in his shared sticky folder", "others", kOther, kOther, true},
         {"own link in another's shared sticky folder", "others", ::geteuid(), kOther, true},
     };
     for (const auto& c : cases)
@@ -151,10 +159,9 @@ TEST_F(AtomicSaveTest, LinksAnotherUserMayHavePlantedAreNotFollowed)
                   c.followed ? MV_ERROR_SUCCESS : MV_ERROR_STORE_NOT_WRITABLE);
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(ReadText(notes), c.followed ? RecordBytes() : std::string("secret"));
-        EXPECT_EQ(LoggedContaining("not following the symbolic link \"" + link.string() +
-                                   "\": it is owned by another user"),
-                  !c.followed);
+        EXPECT_EQ(LoggedContaining("not following the symbolic link \"" + link.string() + kPlantedReason), !c.followed);
         EXPECT_EQ(error, c.followed ? 0 : EACCES);
+        EXPECT_EQ(MvDescribeRefusedLink(link.c_str()).empty(), c.followed);
         EXPECT_EQ(EntriesIn(dir / "victim"), 1u);
         EXPECT_EQ(EntriesIn(dir / c.folder), 1u);
         fs::remove(link);
@@ -170,6 +177,91 @@ TEST_F(AtomicSaveTest, LinksAnotherUserMayHavePlantedAreNotFollowed)
     EXPECT_EQ(MvSaveToFile(record, (dir / "mine.movara").c_str()), MV_ERROR_STORE_NOT_WRITABLE);
     EXPECT_EQ(ReadText(notes), "secret");
     EXPECT_TRUE(LoggedContaining("not following the symbolic link \"" + (dir / "shared" / "planted").string()));
+}
+
+// The folders on the way are held to the rule of the last component: a
+// planted link to another's private folder, one or two levels up, or one
+// reached through the user's own link, refuses the save.
+TEST_F(AtomicSaveTest, ALinkInAParentFolderIsHeldToTheSameRule)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "handing a link to another user needs root";
+    constexpr uid_t kOther = 54321;
+    fs::create_directories(dir / "victim" / "private" / "sub");
+    fs::create_directories(dir / "shared");
+    ::chmod((dir / "shared").c_str(), 01777);
+    const fs::path planted = dir / "shared" / "proj";
+    fs::create_symlink(dir / "victim" / "private", planted);
+    ASSERT_EQ(::lchown(planted.c_str(), kOther, static_cast<gid_t>(-1)), 0);
+    fs::create_symlink(dir / "shared", dir / "mine");
+    const fs::path work = dir / "victim" / "private" / "work.movara";
+    const fs::path deep = dir / "victim" / "private" / "sub" / "work.movara";
+    for (const fs::path& path : {planted / "work.movara", planted / "sub" / "work.movara",
+                                 dir / "mine" / "proj" / "sub" / "work.movara", dir / "shared" / "." / "proj" / "work.movara"})
+    {
+        SCOPED_TRACE(path.string());
+        WriteText(work, "private work");
+        WriteText(deep, "private work");
+        ::chmod(work.c_str(), 0600);
+        runtime.log.capture.Clear();
+        int error = 0;
+        EXPECT_EQ(MvSaveToFile(record, path.c_str(), MABO_LittleEndian, nullptr, 0.01f, &error),
+                  MV_ERROR_STORE_NOT_WRITABLE);
+        EXPECT_EQ(error, EACCES);
+        EXPECT_EQ(ReadText(work), "private work");
+        EXPECT_EQ(ReadText(deep), "private work");
+        EXPECT_EQ(EntriesIn(dir / "victim" / "private"), 2u);
+        EXPECT_TRUE(LoggedContaining("not following the symbolic link \"" + planted.string() + kPlantedReason));
+        EXPECT_EQ(MvSaveFailureReason(error, path.c_str()),
+                  "not following the symbolic link \"" + planted.string() + kPlantedReason);
+    }
+    // The user's own link in the same folder is followed, into a folder
+    // higher up too.
+    fs::create_symlink("../victim/private", dir / "shared" / "own");
+    EXPECT_EQ(MvSaveToFile(record, (dir / "shared" / "own" / "sub" / "work.movara").c_str()), MV_ERROR_SUCCESS);
+    EXPECT_EQ(ReadText(deep), RecordBytes());
+    EXPECT_EQ(MvSaveFailureReason(ENOSPC, (dir / "shared" / "own" / "x").c_str()), std::strerror(ENOSPC));
+}
+
+// The temporary and the rename are made through the folder's descriptor:
+// a folder on the path swapped for a link after the checks changes where
+// neither goes.
+TEST_F(AtomicSaveTest, TheTemporaryAndTheRenameStayInTheCheckedFolder)
+{
+    for (const MvTemporaryKind kind : {MvTemporaryKind::Unnamed, MvTemporaryKind::Named})
+    {
+        SCOPED_TRACE(kind == MvTemporaryKind::Named ? "named" : "unnamed");
+        fs::remove_all(dir / "work");
+        fs::remove_all(dir / "checked");
+        fs::remove_all(dir / "elsewhere");
+        fs::create_directories(dir / "work" / "actors");
+        fs::create_directories(dir / "elsewhere" / "actors");
+        WriteText(dir / "elsewhere" / "actors" / "hero.movara", "elsewhere");
+        MvAtomicFileWriter writer;
+        ASSERT_TRUE(writer.Open((dir / "work" / "actors" / "hero.movara").c_str(), kind));
+        EXPECT_EQ(std::string(writer.GetResolvedTarget().GetData()), (dir / "work" / "actors" / "hero.movara").string());
+        fs::rename(dir / "work", dir / "checked");
+        fs::create_symlink(dir / "elsewhere", dir / "work");
+        EXPECT_EQ(EntriesIn(dir / "checked" / "actors"), writer.IsUnnamed() ? 0u : 1u);
+        ASSERT_TRUE(writer.Write("new", 3));
+        ASSERT_TRUE(writer.Commit());
+        EXPECT_EQ(ReadText(dir / "checked" / "actors" / "hero.movara"), "new");
+        EXPECT_EQ(ReadText(dir / "elsewhere" / "actors" / "hero.movara"), "elsewhere");
+        EXPECT_EQ(EntriesIn(dir / "checked" / "actors"), 1u);
+        EXPECT_EQ(EntriesIn(dir / "elsewhere" / "actors"), 1u);
+        fs::remove(dir / "work");
+
+        // A discarded one is removed from the checked folder.
+        fs::create_directories(dir / "work");
+        ASSERT_TRUE(writer.Open((dir / "work" / "gone.movara").c_str(), MvTemporaryKind::Named));
+        fs::rename(dir / "work", dir / "work2");
+        fs::create_symlink(dir / "elsewhere", dir / "work");
+        writer.Discard();
+        EXPECT_EQ(EntriesIn(dir / "work2"), 0u);
+        EXPECT_EQ(EntriesIn(dir / "elsewhere"), 1u);
+        fs::remove(dir / "work");
+        fs::remove_all(dir / "work2");
+    }
 }
 
 TEST_F(AtomicSaveTest, ReplacementsKeepThePermissionBitsNewFilesFollowTheUmask)

@@ -235,8 +235,9 @@ TEST_F(FileTest, FilesOfOthersOrWritableByOthersAreNotTrusted)
     EXPECT_EQ(MvCheckFileTrust(planted.c_str()), MvFileTrust::OtherOwner);
 }
 
-// A save follows links of the user and of root, and in a sticky folder
-// everyone may write only those of the user or the folder's owner.
+// A save follows a link as the kernel's protected-symlinks rule does: in a
+// sticky folder everyone may write only the user's or the folder owner's,
+// anywhere else any link (only those who may write the folder made it).
 TEST(LinkTrust, LinksOthersMayHavePlantedAreNotFollowed)
 {
     constexpr uid_t kUser = 1000;
@@ -251,20 +252,26 @@ TEST(LinkTrust, LinksOthersMayHavePlantedAreNotFollowed)
     } cases[] = {
         {"own link", kUser, 040755, kUser, MvLinkTrust::Trusted},
         {"root's link", 0, 040755, 0, MvLinkTrust::Trusted},
-        {"other user's link", kOther, 040755, kUser, MvLinkTrust::OtherOwner},
-        {"other user's link in his folder", kOther, 040755, kOther, MvLinkTrust::OtherOwner},
+        {"colleague's link in a folder only the user writes", kOther, 040755, kUser, MvLinkTrust::Trusted},
+        {"colleague's link in his folder", kOther, 040755, kOther, MvLinkTrust::Trusted},
+        {"colleague's link in a setgid team folder", kOther, 042775, kUser, MvLinkTrust::Trusted},
+        {"colleague's link in a folder everyone writes, not sticky", kOther, 040777, 0, MvLinkTrust::Trusted},
+        {"colleague's link in a sticky folder only its owner writes", kOther, 041755, 0, MvLinkTrust::Trusted},
         {"own link in a shared sticky folder", kUser, 041777, 0, MvLinkTrust::Trusted},
         {"root's link in root's shared sticky folder", 0, 041777, 0, MvLinkTrust::Trusted},
+        {"owner's link in his shared sticky folder", kOther, 041777, kOther, MvLinkTrust::Trusted},
         {"root's link in another's shared sticky folder", 0, 041777, kOther, MvLinkTrust::SharedStickyFolder},
-        {"other user's link in a shared sticky folder", kOther, 041777, 0, MvLinkTrust::OtherOwner},
-        {"root's link in a sticky folder only its owner writes", 0, 041755, kOther, MvLinkTrust::Trusted},
-        {"root's link in another's folder everyone writes, not sticky", 0, 040777, kOther, MvLinkTrust::Trusted},
+        {"colleague's link in a shared sticky folder", kOther, 041777, 0, MvLinkTrust::SharedStickyFolder},
+        {"colleague's link in the user's shared sticky folder", kOther, 041777, kUser,
+         MvLinkTrust::SharedStickyFolder},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MvCheckLinkTrust(c.linkOwner, c.folderMode, c.folderOwner, kUser), c.trust) << c.name;
-    EXPECT_EQ(MvCheckLinkTrust(kOther, 041777, kOther, 0), MvLinkTrust::OtherOwner);
-    EXPECT_EQ(MvCheckLinkTrust(0, 041777, kOther, 0), MvLinkTrust::Trusted);
-    EXPECT_STREQ(MvLinkTrustReason(MvLinkTrust::OtherOwner), "it is owned by another user");
+    // Root is held to the rule as well.
+    EXPECT_EQ(MvCheckLinkTrust(kOther, 041777, 0, 0), MvLinkTrust::SharedStickyFolder);
+    EXPECT_EQ(MvCheckLinkTrust(kOther, 041777, kOther, 0), MvLinkTrust::Trusted);
+    EXPECT_STREQ(MvLinkTrustReason(MvLinkTrust::SharedStickyFolder),
+                 "it is in a folder everyone may write to and is owned by neither you nor the folder's owner");
 }
 
 TEST_F(FileTest, ReadWholeFileReturnsAnAllocatorBlock)
