@@ -174,6 +174,8 @@ bool MvKeyCommand::InsertCachedKeys()
 
 MvCommandResult MvKeyCommand::Execute(const MvCommandArgList& args)
 {
+    if (!IsStorableTime(args, "-time"))
+        return MvCommandResult::Failure;
     MvString curveName;
     if (args.GetString(MvString("-curveName"), curveName))
     {
