@@ -7,6 +7,7 @@
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "session/MvClientSpecRootPath.h"
+#include "session/MvCommandLineValue.h"
 #include "session/MvSessionHost.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyAnimEdits.h"
@@ -236,7 +237,8 @@ MvCommandResult MvAnimCommand::Redo()
         SaveSelection();
         const MvAnim* anim = FindAnim(m_group, m_name);
         if (!anim)
-            return MvCommandResult::Failure;
+            return Fail(MvString("There is no animation \"") + MvPrintableCommandLineValue(m_group) + "/" +
+                        MvPrintableCommandLineValue(m_name) + "\" to remove.");
         m_removedWasSelected = group == m_savedGroup && name == m_savedAnim;
         MvSessionProxy::ReleaseAnimEditState(group, name);
         m_removedAnim = MvCopyAnimWithoutUserData(*anim);

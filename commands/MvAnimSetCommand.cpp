@@ -1,6 +1,8 @@
 #include "commands/MvAnimSetCommand.h"
 
+#include "session/MvCommandLineValue.h"
 #include "session/MvMountedAnimSet.h"
+#include "session/MvSessionProxy.h"
 #include "session/MvSessionProxyAnimSets.h"
 
 MV_NAMESPACE_BEGIN
@@ -42,10 +44,18 @@ MvCommandResult MvAnimSetCommand::Execute(const MvCommandArgList& args)
     // The operations are tried in this order; the first that succeeds ends
     // the command.
     MvString value;
+    // Said when nothing succeeded: the failures the session keeps silent.
+    MvString reason;
     if (args.GetString(MvString("-mount"), value) && MvSessionProxy::MountAnimSet(value))
         return MvCommandResult::Success;
-    if (args.GetString(MvString("-unmount"), value) && Unmount(MvName(value)))
-        return MvCommandResult::Success;
+    if (args.GetString(MvString("-unmount"), value))
+    {
+        if (MvFindMountedAnimSet(MvName(value)) < 0)
+            reason = MvString("No animation set is mounted as the group \"") + MvPrintableCommandLineValue(value) +
+                     "\".";
+        else if (Unmount(MvName(value)))
+            return MvCommandResult::Success;
+    }
     if (args.GetString(MvString("-import"), value) && MvSessionProxy::ImportAnimSet(value))
         return MvCommandResult::Success;
     if (args.GetString(MvString("-export"), value))
@@ -53,10 +63,14 @@ MvCommandResult MvAnimSetCommand::Execute(const MvCommandArgList& args)
         MvString path;
         if (!args.GetString(MvString("-to"), path))
             return Fail(MvString("-to must be specified!"));
-        if (MvSessionProxy::ExportAnimSet(MvName(value), path))
+        MvAnimGroup* group = nullptr;
+        if (!MvSessionProxy::GetAnimGroup(MvName(value), group) || !group)
+            reason = MvString("The actor has no animation group \"") + MvPrintableCommandLineValue(value) +
+                     "\" to export.";
+        else if (MvSessionProxy::ExportAnimSet(MvName(value), path))
             return MvCommandResult::Success;
     }
-    return MvCommandResult::Failure;
+    return reason.IsEmpty() ? MvCommandResult::Failure : Fail(reason);
 }
 
 MV_NAMESPACE_END

@@ -22,6 +22,13 @@ MvString WithSaveReason(const MvString& line, int systemError, const char* path 
 // A string argument that was given and is not empty.
 bool GetRequiredString(const MvCommandArgList& args, const char* name, MvString& value);
 
+// A float argument that was given and lies outside [min, max]: false after
+// the error "<name> must <rule>, not "<value>".". Absent: true.
+bool WithinBounds(const MvCommandArgList& args, const char* name, float min, float max, const char* rule);
+// A time in seconds from the not-given marker -2147483648 (which, given,
+// reads as not given) up to, not including, 2147483648.
+bool IsStorableTime(const MvCommandArgList& args, const char* name);
+
 }  // namespace MvCommandHelpers
 
 MV_NAMESPACE_END

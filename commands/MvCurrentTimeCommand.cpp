@@ -8,13 +8,7 @@ MV_IMPLEMENT_CLASS(MvCurrentTimeCommand, MvCommand, 0)
 
 using namespace MvCommandHelpers;
 
-MvCurrentTimeCommand::MvCurrentTimeCommand()
-{
-    m_undoable = true;
-    // Drags and playback send it many times a second: an echo each time
-    // repainted the console's view and the status line for nothing.
-    m_echoes = false;
-}
+MvCurrentTimeCommand::MvCurrentTimeCommand() { m_undoable = true; }
 
 MvCommandSyntax MvCurrentTimeCommand::GetSyntax()
 {

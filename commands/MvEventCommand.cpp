@@ -1,5 +1,7 @@
 #include "commands/MvEventCommand.h"
 
+#include <limits>
+
 #include "console/MvVM.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "session/MvSessionProxy.h"
@@ -429,6 +431,18 @@ MvCommandResult MvEventCommand::PreparePartialTake(const MvCommandArgList& args)
 
 MvCommandResult MvEventCommand::ReadValues(const MvCommandArgList& args)
 {
+    // A pick by weight needs weights of at least 0; a duration scale below
+    // 0 plays nothing.
+    const float most = std::numeric_limits<float>::max();
+    for (const char* name : {"-start", "-minstart", "-maxstart"})
+        if (!IsStorableTime(args, name))
+            return MvCommandResult::Failure;
+    for (const char* name : {"-duration", "-minduration", "-maxduration"})
+        if (!WithinBounds(args, name, 0.0f, most, "be at least 0"))
+            return MvCommandResult::Failure;
+    if (!WithinBounds(args, "-probability", 0.0f, 1.0f, "lie between 0 and 1") ||
+        !WithinBounds(args, "-weight", 0.0f, most, "be at least 0"))
+        return MvCommandResult::Failure;
     MvRange* ranges[] = {&m_start, &m_duration, &m_magnitude, &m_blendIn, &m_blendOut};
     for (uint32_t r = 0; r < 5; ++r)
     {

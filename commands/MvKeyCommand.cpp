@@ -174,6 +174,8 @@ bool MvKeyCommand::InsertCachedKeys()
 
 MvCommandResult MvKeyCommand::Execute(const MvCommandArgList& args)
 {
+    if (!IsStorableTime(args, "-time"))
+        return MvCommandResult::Failure;
     MvString curveName;
     if (args.GetString(MvString("-curveName"), curveName))
     {
@@ -227,10 +229,14 @@ MvCommandResult MvKeyCommand::Execute(const MvCommandArgList& args)
     {
         m_mode = Mode::RemoveIndex;
         if (!hasCurve || !hasKey)
-            return MvCommandResult::Failure;
+            return Fail(MvString("-removeIndex needs a curve (-curveIndex or -curveName) and -keyIndex."));
         if (!MvSessionProxy::GetKey(m_curve, m_key, m_previousKey.time, m_previousKey.value, m_previousKey.slopeIn,
                                     m_previousKey.slopeOut))
-            return MvCommandResult::Failure;
+        {
+            MvString text("The curve has no key at -keyIndex ");
+            text.AppendInt(m_key);
+            return Fail(text + ".");
+        }
         return Redo();
     }
     if (args.HasArg(MvString("-transform")))

@@ -99,6 +99,20 @@ void SyncAnimation(const MvName& group, const MvName& name)
     AnnouncePhonemeListChanged(anim);
 }
 
+// Why a mapping edit cannot name this phoneme or track; empty when it can.
+MvString MappingProblem(const MvString* symbol, const MvName* track)
+{
+    if (!MvSessionProxy::GetSession() || !MvSessionProxy::GetSession()->GetPhonemeMap())
+        return MvString("There is no phoneme mapping to edit: no actor is open.");
+    MvPhoneme phoneme;
+    if (symbol && !MvSessionProxy::FindPhonemeBySymbol(*symbol, phoneme))
+        return MvString("\"") + MvPrintableCommandLineValue(*symbol) +
+               "\" is not a phoneme of the phonetic alphabet in use.";
+    if (track && !MvSessionProxy::IsPhonemeMappingTarget(*track))
+        return MvString("The mapping has no track \"") + MvPrintableCommandLineValue(track->GetAsString()) + "\".";
+    return MvString();
+}
+
 }  // namespace
 
 MvCommandResult MvSyncAllAnimationsToMapping()
@@ -234,6 +248,8 @@ MvCommandResult MvMapCommand::ExecuteRemove(const MvCommandArgList& args)
     {
         m_mode = Mode::ClearPhoneme;
         MvArray<MvName> targets;
+        if (const MvString problem = MappingProblem(&m_phoneme, nullptr); !problem.IsEmpty())
+            return Fail(problem);
         if (!MvSessionProxy::GetPhonemeMappingRow(m_phoneme, targets, m_savedValues))
             return MvCommandResult::Failure;
         m_savedNames.Clear();
@@ -245,6 +261,8 @@ MvCommandResult MvMapCommand::ExecuteRemove(const MvCommandArgList& args)
     {
         m_mode = Mode::RemoveTarget;
         m_track = MvName(track);
+        if (const MvString problem = MappingProblem(nullptr, &m_track); !problem.IsEmpty())
+            return Fail(problem);
         if (!MvSessionProxy::GetPhonemeMappingColumn(m_track, m_savedNames, m_savedValues) ||
             !MvSessionProxy::GetPhonemeMappingTargetType(m_track, m_previousType))
             return MvCommandResult::Failure;
@@ -261,6 +279,8 @@ MvCommandResult MvMapCommand::ExecuteSet(const MvCommandArgList& args)
         return Fail(MvString("Must specify -phoneme and -track and -value with -set"));
     m_mode = Mode::SetValue;
     m_track = MvName(track);
+    if (const MvString problem = MappingProblem(&m_phoneme, nullptr); !problem.IsEmpty())
+        return Fail(problem);
     if (!MvSessionProxy::GetPhonemeMappingAmount(m_phoneme, m_track, m_previousValue))
         return MvCommandResult::Failure;
     return Redo();

@@ -24,8 +24,12 @@ MvCommandSyntax MvSaveActorCommand::GetSyntax()
 MvCommandResult MvSaveActorCommand::Execute(const MvCommandArgList& args)
 {
     MvString path;
+    const bool open = MvSessionProxy::GetCurrentActor() != nullptr;
+    const MvString nothingToSave("Cannot save: no actor is open.");
     if (args.GetString(MvString("-file"), path))
     {
+        if (!open)
+            return Fail(nothingToSave);
         // Another extension would put an archive where a script, a sound or
         // a set of the same name was.
         if (!MvPathHasExtension(path, "movara"))
@@ -33,7 +37,7 @@ MvCommandResult MvSaveActorCommand::Execute(const MvCommandArgList& args)
         return MvSessionProxy::SaveActor(path) ? MvCommandResult::Success : MvCommandResult::Failure;
     }
     if (args.GetString(MvString("-publish"), path))
-        return MvSessionProxy::SavePublishedActor(path) ? MvCommandResult::Success : MvCommandResult::Failure;
+        return !open ? Fail(nothingToSave) : MvSessionProxy::SavePublishedActor(path) ? MvCommandResult::Success : MvCommandResult::Failure;
     return Fail(MvString("-file was not specified!"));
 }
 

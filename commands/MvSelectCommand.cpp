@@ -220,7 +220,7 @@ MvCommandResult MvSelectCommand::Redo()
         return MvCommandResult::Success;
     }
     if (!m_clear && list.IsEmpty() && !emptyWhenCleared)
-        return MvCommandResult::Failure;
+        return Fail(MvString("-names was empty!"));
     if (m_type == "node")
         return result(MvSessionProxy::SetSelectedFaceGraphNodes(ToNames(list), m_zoom));
     if (m_type == "nodegroup")

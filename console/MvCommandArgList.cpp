@@ -1,5 +1,7 @@
 #include "console/MvCommandArgList.h"
 
+#include <cmath>
+
 #include "console/MvVM.h"
 #include "runtime/core/MvBase64.h"
 #include "runtime/core/MvFormat.h"
@@ -13,6 +15,58 @@ float ReadFloat(const MvString& text) { return static_cast<float>(MvReadDouble(t
 // atoi's value seen as unsigned, as the original assignment did.
 uint32_t ReadSize(const MvString& text) { return static_cast<uint32_t>(MvReadInt(text.GetData())); }
 int32_t ReadInt32(const MvString& text) { return MvReadInt(text.GetData()); }
+
+enum class NumberKind
+{
+    None,
+    Integer,
+    Float,
+    Double
+};
+
+NumberKind KindOf(MvCommandArgType type, bool& array)
+{
+    array = type == MvCommandArgSizeArray || type == MvCommandArgInt32Array || type == MvCommandArgFloatArray;
+    switch (type)
+    {
+    case MvCommandArgFloat:
+    case MvCommandArgFloatArray: return NumberKind::Float;
+    case MvCommandArgDouble: return NumberKind::Double;
+    case MvCommandArgSize:
+    case MvCommandArgInt32:
+    case MvCommandArgSizeArray:
+    case MvCommandArgInt32Array: return NumberKind::Integer;
+    default: return NumberKind::None;
+    }
+}
+
+bool IsBlank(const MvString& text)
+{
+    for (uint32_t i = 0; i < text.Length(); ++i)
+        if (text[i] != ' ' && text[i] != '\t')
+            return false;
+    return true;
+}
+
+// Empty when the text can be stored as a number of the kind; else the
+// reason. A word that is no number still reads as 0, as the C conversions
+// read it; what is refused reads as NaN or an infinity ("nan", "inf",
+// "1e39" for a 32-bit float), or is no text at all.
+MvString NumberProblem(const MvString& name, const MvString& text, NumberKind kind, bool array)
+{
+    const double value = MvReadDouble(text.GetData());
+    const bool finite = kind == NumberKind::Float ? std::isfinite(static_cast<float>(value)) : std::isfinite(value);
+    if (finite && (array || !IsBlank(text)))
+        return MvString();
+    MvString reason(name);
+    reason += array ? " must hold finite numbers" : " must be a finite number";
+    if (std::isfinite(value) && !finite)
+        reason += " within the range of a 32-bit float";
+    reason += ", not \"";
+    reason += text;
+    reason += "\".";
+    return reason;
+}
 
 template <typename T, typename Convert>
 void ConvertPieces(const MvString& value, MvArray<T>& values, Convert convert)
@@ -67,6 +121,27 @@ const MvString* MvCommandArgList::CheckArgType(const MvString& name, MvCommandAr
         return nullptr;
     }
     return &arg.GetValue();
+}
+
+bool MvCommandArgList::CheckNumbers(MvString& reason) const
+{
+    for (const MvCommandArg& arg : m_args)
+    {
+        bool array = false;
+        const NumberKind kind = KindOf(arg.GetDesc().GetType(), array);
+        if (kind == NumberKind::None)
+            continue;
+        const MvString& name = arg.GetDesc().GetLongName();
+        if (!array)
+            reason = NumberProblem(name, arg.GetValue(), kind, false);
+        else
+            for (const MvString& piece : SplitArray(arg.GetValue()))
+                if (!piece.IsEmpty() && !(reason = NumberProblem(name, piece, kind, true)).IsEmpty())
+                    break;
+        if (!reason.IsEmpty())
+            return false;
+    }
+    return true;
 }
 
 MvArray<MvString> MvCommandArgList::SplitArray(const MvString& value)

@@ -60,6 +60,14 @@ public:
     // mismatch message, when it has another, and null when it is absent.
     const MvString* CheckArgType(const MvString& name, MvCommandArgType expected) const;
 
+    // The engine refuses a line whose number argument no command could
+    // store: a value that reads as NaN or an infinity as its type holds it
+    // ("nan" and "inf" for every number type, "1e39" for a 32-bit float),
+    // or an empty value. Other words still read as 0, and so do empty pieces of
+    // an array. False, with the reason naming the argument, at the first
+    // such argument.
+    bool CheckNumbers(MvString& reason) const;
+
     // Pieces between vertical bars: a bar always ends a piece (even an empty
     // one); the last piece counts only when it is not empty.
     static MvArray<MvString> SplitArray(const MvString& value);

@@ -351,8 +351,14 @@ MvCommandResult ExecuteLine(const MvString& commandLine)
     }
 
     MvCommandArgList args;
-    if (!ParseCommandArgs(tokens, entry, args))
+    MvString numberProblem;
+    const bool parsed = ParseCommandArgs(tokens, entry, args);
+    // A number no command could store (NaN, an infinity, an empty value)
+    // is refused here, for every number argument, before a command sees it.
+    if (!parsed || !args.CheckNumbers(numberProblem))
     {
+        if (!numberProblem.IsEmpty())
+            PrintError(numberProblem, true);
         Report(MvCommandResult::ArgumentFailure, command->GetCommandText(), false);
         delete command;
         return Finish(MvCommandResult::ArgumentFailure);

@@ -381,53 +381,75 @@ bool MvStudioSession::CloseActor()
     return true;
 }
 
+namespace {
+
+// The actor in the file, or null after the box and the console line that
+// say why it cannot be loaded.
+MvActor* ReadActorFile(MvSessionHost& host, const MvString& path)
+{
+    if (!MvFile::Exists(path) || !HasExtension(path, "movara"))
+    {
+        const char* text =
+            "Loading failed: the selected file does not exist, or it does not have the .movara extension.";
+        MvMessageBox(host, text, "Loading Failed", MBB_OK, MBI_None);
+        host.Print(CL_Warning, MvString(text));
+        return nullptr;
+    }
+    // The whole-object loader checks the archive after reading: a truncated
+    // or damaged actor is refused, never reported as loaded.
+    MvActor* actor = new MvActor;
+    const MV_ERROR result = MvLoadActorFromFile(*actor, path.GetData(), true, nullptr, 0.01f);
+    if (result == MV_ERROR_SUCCESS)
+        return actor;
+    delete actor;
+    const char* text = nullptr;
+    if (result == MV_ERROR_ARCHIVE_TOO_NEW)
+        text = "That actor file was saved with a newer version of Movara and cannot be loaded in this version.";
+    else if (result == MV_ERROR_WRONG_OBJECT_TYPE)
+        text = "That file does not contain a Movara actor.";
+    if (text)
+    {
+        MvMessageBox(host, text, "Error", MBB_OK, MBI_Error);
+        host.Print(CL_Error, MvString(text));
+        return nullptr;
+    }
+    MvString reason("Loading failed: ");
+    reason += path;
+    reason += ": ";
+    reason += MvGetErrorString(result);
+    host.Print(CL_Error, reason);
+    return nullptr;
+}
+
+}  // namespace
+
 bool MvStudioSession::LoadActor(const MvString& givenPath)
 {
     // A path relative to the working folder would name another file, or
     // none, once the folder changes.
     const MvString path = MvAbsolutePath(givenPath);
+    // A file that cannot be loaded leaves the open actor as it was: it is
+    // read once before the actor is released or its save offered. It is
+    // read again below, since the save or the hooks may change it.
+    if (MvActor* trial = ReadActorFile(*m_host, path))
+        delete trial;
+    else
+    {
+        RefreshMainWindow();
+        return false;
+    }
     if (!ReleaseActor())
         return true;
     m_state.renderAssetName = MvString();
     m_state.analysisActor = MvString();
     OnClearScene(nullptr);
 
-    if (!MvFile::Exists(path) || !HasExtension(path, "movara"))
-    {
-        MvMessageBox(*m_host,
-                     "Loading failed: the selected file does not exist, or it does not have the .movara extension.",
-                     "Loading Failed", MBB_OK, MBI_None);
-        Print(CL_Warning, "Loading failed: the selected file does not exist, or it does not have the .movara extension.");
-        return false;
-    }
     MvArchive::UnmountAllArchives(false);
     RunHooks(ST_PreLoad, path);
 
-    // The whole-object loader checks the archive after reading: a truncated
-    // or damaged actor is refused, never reported as loaded.
-    MvActor* actor = new MvActor;
-    const MV_ERROR result = MvLoadActorFromFile(*actor, path.GetData(), true, nullptr, 0.01f);
-    if (result != MV_ERROR_SUCCESS)
+    MvActor* actor = ReadActorFile(*m_host, path);
+    if (!actor)
     {
-        delete actor;
-        const char* text = nullptr;
-        if (result == MV_ERROR_ARCHIVE_TOO_NEW)
-            text = "That actor file was saved with a newer version of Movara and cannot be loaded in this version.";
-        else if (result == MV_ERROR_WRONG_OBJECT_TYPE)
-            text = "That file does not contain a Movara actor.";
-        if (text)
-        {
-            MvMessageBox(*m_host, text, "Error", MBB_OK, MBI_Error);
-            Print(CL_Error, text);
-        }
-        else
-        {
-            MvString reason("Loading failed: ");
-            reason += path;
-            reason += ": ";
-            reason += MvGetErrorString(result);
-            Print(CL_Error, reason);
-        }
         RefreshMainWindow();
         return false;
     }

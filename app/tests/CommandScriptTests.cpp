@@ -435,6 +435,40 @@ TEST_F(CommandScripts, FailingCommandsFailTheScriptAndWriteNothing)
     RunCases(cases);
 }
 
+// A load that cannot succeed leaves the open actor with its edit: the
+// next save writes it. A Python script goes on past the failed loads.
+TEST_F(CommandScripts, AFailedLoadKeepsTheOpenActorAndItsEdit)
+{
+    folder.Write("work/notes.movara", "not an actor");
+    fs::create_directories(Work() + "folder.movara");
+    std::string script = "import MvStudio\n"
+                         "MvStudio.issueCommand('loadactor -file \"@hero.movara\"')\n"
+                         "MvStudio.issueCommand('renameactor -name \"Edited\"')\n";
+    for (const char* file : {"missing.movara", "folder.movara", "notes.movara"})
+        script += std::string("MvStudio.issueCommand('loadactor -file \"@") + file +
+                  "\"')\nprint('load of " + file + ":', MvStudio.getLastCommandResult())\n";
+    script += "MvStudio.issueCommand('saveactor -file \"@kept.movara\"')\n"
+              "print('save:', MvStudio.getLastCommandResult())\n";
+    const RunResult run = Run({Script("keep.py", Expand(script, Work()))});
+    EXPECT_EQ(run.status, 0) << AfterStartup(run.output);
+    for (const char* file : {"missing.movara", "folder.movara", "notes.movara"})
+        EXPECT_NE(run.output.find(std::string("load of ") + file + ": Failure"), std::string::npos)
+            << file << "\n" << AfterStartup(run.output);
+    EXPECT_NE(run.output.find("save: Success"), std::string::npos) << AfterStartup(run.output);
+    EXPECT_EQ(run.output.find("discarded"), std::string::npos) << AfterStartup(run.output);
+    MvTesting::MvCaptureListener sdkLog;
+    MvSDKStartup(&sdkLog, 2);
+    {
+        MvActor kept;
+        if (LoadActor(kept, Work() + "kept.movara"))
+        {
+            EXPECT_STREQ(kept.GetNameAsCstr(), "Edited");
+            EXPECT_NE(FindAnim(kept, "G", "B"), nullptr);
+        }
+    }
+    MvSDKShutdown();
+}
+
 TEST_F(CommandScripts, FbxSupportIsReportedDisabled)
 {
     folder.Write("work/rig.fbx", "not really FBX");

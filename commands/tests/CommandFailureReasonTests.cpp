@@ -3,6 +3,8 @@
 #include "CommandsTesting.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace MvTesting {
 namespace {
@@ -49,6 +51,62 @@ TEST_F(CommandFailureReasons, EveryRegisteredCommandFailingWithoutArgumentsSaysW
             list += " " + name;
         EXPECT_TRUE(silent.empty()) << (withActor ? "with" : "without") << " an actor, " << silent.size()
                                     << " failures give no reason:" << list;
+    }
+}
+
+// The line before the engine's report of a failure, and whether it is the
+// engine's own fallback for a command that said nothing.
+std::string LineBeforeFailure(const std::vector<MvViewMessage>& lines)
+{
+    for (size_t at = 1; at < lines.size(); ++at)
+        if (lines[at].text.rfind("Command Failed:", 0) == 0 || lines[at].text.rfind("Invalid Arguments:", 0) == 0)
+            return lines[at - 1].text;
+    return "<no failure report>";
+}
+
+TEST_F(CommandFailureReasons, FailuresOfBadValuesAndMissingThingsNameWhatWasWrong)
+{
+    const std::string set = temp.File("nosuch.animset");
+    const std::string actor = temp.File("unsaved.movara");
+    struct Row
+    {
+        std::string line;
+        const char* reason;  // a part of the line before the failure report
+        bool withActor;
+    };
+    const Row rows[] = {
+        {"key -time nan", "-time", true},
+        {"key -time inf", "-time", true},
+        {"key -time 1e308 -value 1e308", "-time", true},
+        {"key -removeIndex", "-keyIndex", true},
+        {"key -removeIndex -curveIndex 0 -keyIndex 7", "7", true},
+        {"anim -remove -group \"Default\" -name \"nosuch\"", "nosuch", true},
+        {"select -type \"anim\" -names \"\"", "-names", true},
+        {"select -type \"animgroup\" -names \"\"", "-names", true},
+        {"map -set -phoneme \"ZZZ\" -track \"A\" -value 0.5", "ZZZ", true},
+        {"map -set -phoneme \"AA\" -track \"A\" -value nan", "-value", true},
+        {"map -remove -phoneme \"ZZZ\"", "ZZZ", true},
+        {"map -remove -track \"nosuch\"", "nosuch", true},
+        {"animset -export \"NoSuch\" -to \"" + set + "\"", "NoSuch", true},
+        {"animset -unmount \"NotMounted\"", "NotMounted", true},
+        {"saveactor -file \"" + actor + "\"", "no actor is open", false},
+        {"saveactor -publish \"" + actor + "\"", "no actor is open", false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.line);
+        if (row.withActor)
+        {
+            ASSERT_NO_FATAL_FAILURE(MakeActor());
+            ASSERT_TRUE(MvSessionProxy::SetSelectedAnimGroup(MvName("Default")));
+            ASSERT_TRUE(MvSessionProxy::SetSelectedAnim(MvName("talk")));
+        }
+        else
+            ASSERT_EQ(Run("closeactor"), MvCommandResult::Success);
+        EXPECT_NE(Run(row.line), MvCommandResult::Success);
+        const std::string reason = LineBeforeFailure(view.messages);
+        EXPECT_EQ(reason.find("without saying why"), std::string::npos) << reason;
+        EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
     }
 }
 

@@ -214,19 +214,20 @@ TEST_F(SelectAndTimeCommands, CurrentTimeInFramesAndSecondsWithUndo)
     EXPECT_EQ(MvVM::GetUndoStackDepth(), depth);
 }
 
-// A time change comes many times a second from a drag or playback: its
-// command puts no echo in the console's view or the status line, which
-// would repaint for each one; other commands still echo.
-TEST_F(SelectAndTimeCommands, CurrentTimeDoesNotEchoButOtherCommandsDo)
+// A time change is echoed like any other command: a log that shows an undo
+// of a time change also shows the change it undoes.
+TEST_F(SelectAndTimeCommands, EveryTimeChangeIsEchoedBeforeItsUndo)
 {
     MakeActor();
-    for (const char* line : {"currenttime -new 0.5", "currentTime -frame 12", "currenttime -new 1 -prev 0.5 -noeval"})
-    {
-        ASSERT_EQ(Run(line), MvCommandResult::Success) << line;
-        EXPECT_TRUE(view.Texts().empty()) << line;
-    }
-    ASSERT_EQ(Run("newactor -name \"Echoed\""), MvCommandResult::Success);
-    EXPECT_FALSE(view.Texts().empty());
+    ASSERT_TRUE(RunScript({"currentTime -new 0.5; currentTime -new 1.5; undo;"}));
+    std::vector<std::string> echoed;
+    for (const MvViewMessage& message : view.messages)
+        if (message.level == MvConsoleLevel::Command)
+            echoed.push_back(message.text);
+    ASSERT_GE(echoed.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(echoed.begin(), echoed.begin() + 3),
+              std::vector<std::string>({"currentTime -new 0.5;", "currentTime -new 1.5;", "undo currentTime -new 1.5;"}));
+    EXPECT_FLOAT_EQ(CurrentTime(), 0.5f);
 }
 
 TEST_F(SelectAndTimeCommands, AnimGroupCreateRemoveUndoRedo)

@@ -416,7 +416,9 @@ void ImportMapping(ImportContext& context, const XMLElement* mapping)
         const MvPhoneme phoneme = MvGetPhonemeFromName(e->Attribute("phoneme"));
         if (!MvIsValidPhoneme(phoneme))
         {
-            MV_LOG(Logging::Error) << "Phoneme id out-of-range!";
+            const char* name = e->Attribute("phoneme");
+            MV_LOG(Logging::Error) << "Phoneme id out-of-range! The phoneme mapping's entry for \""
+                                   << LogText(name ? name : "").Get() << "\" names no known phoneme; it is left out.";
             continue;
         }
         MvName target;

@@ -171,7 +171,10 @@ void ImportPhonemes(MvAnim& anim, const XMLElement* phonemes, const XMLElement* 
         const MvPhoneme phoneme = MvGetPhonemeFromName(p->Attribute("phoneme"));
         if (!MvIsValidPhoneme(phoneme))
         {
-            MV_LOG(Logging::Error) << "Phoneme id out-of-range!";
+            const char* name = p->Attribute("phoneme");
+            MV_LOG(Logging::Error) << "Phoneme id out-of-range! The phoneme \"" << LogText(name ? name : "").Get()
+                                   << "\" of animation " << where << " is no known phoneme; "
+                                   << (chain.empty() ? "it is left out." : "the phoneme before it takes its time.");
             if (!chain.empty())
                 extendLast(end);
             continue;

@@ -2,6 +2,7 @@
 // and damaged editor blocks, bad actor files, mounted sets and hooks.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -255,7 +256,9 @@ TEST_F(LoadSave, DamagedEditorBlockIsNotHalfAppliedAndWarns)
     EXPECT_TRUE(session->GetModifiedFlag());
 }
 
-TEST_F(LoadSave, BadActorFilesLoadNothing)
+// A file that cannot be loaded is found out before the open actor goes:
+// the actor stays, with its unsaved edit.
+TEST_F(LoadSave, BadActorFilesLoadNothingAndKeepTheOpenActor)
 {
     MakeActor();
     const std::string good = TempPath("good.movara");
@@ -275,6 +278,12 @@ TEST_F(LoadSave, BadActorFilesLoadNothing)
     ASSERT_EQ(MvSaveAnimSetToFile(set, notActor.c_str()), MV_ERROR_SUCCESS);
     const std::string wrongExtension = TempPath("good.txt");
     WriteFile(wrongExtension, bytes);
+    // No file to read, whoever runs the test.
+    const std::string folder = TempPath("folder.movara");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    session->GetActor()->SetName("Edited");
+    session->SetModified(true);
+    const MvActor* open = session->GetActor();
 
     struct Row
     {
@@ -288,13 +297,17 @@ TEST_F(LoadSave, BadActorFilesLoadNothing)
         {wrongExtension, "Loading failed: the selected file does not exist, or it does not have the .movara extension."},
         {TempPath("missing.movara"),
          "Loading failed: the selected file does not exist, or it does not have the .movara extension."},
+        {folder, "Loading failed: the selected file does not exist, or it does not have the .movara extension."},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.path);
         host.lines.clear();
         EXPECT_FALSE(session->LoadActor(row.path.c_str()));
-        EXPECT_EQ(session->GetActor(), nullptr);
+        ASSERT_EQ(session->GetActor(), open);
+        EXPECT_STREQ(session->GetActor()->GetNameAsCstr(), "Edited");
+        EXPECT_TRUE(session->GetModifiedFlag());
+        EXPECT_EQ(session->GetActorPath(), MvString(good.c_str()));
         if (*row.message)
             EXPECT_TRUE(host.HasLine(row.message));
         else

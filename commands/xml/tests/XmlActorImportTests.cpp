@@ -98,7 +98,7 @@ TEST_F(XmlActorImport, EachProblemLogsItsMessageAtItsLevel)
          "Unrecognized target type for target \"open\"! Assuming Basic.", 3},
         {Doc("<mapping><targets><target name=\"open\"/></targets></mapping>"),
          "Unrecognized target type for target \"open\"! Assuming Basic.", 3},
-        {Doc("<mapping><entry phoneme=\"QQ\" target=\"open\" amount=\"1\"/></mapping>"), "Phoneme id out-of-range!",
+        {Doc("<mapping><entry phoneme=\"QQ\" target=\"open\" amount=\"1\"/></mapping>"), "Phoneme id out-of-range! The phoneme mapping's entry for \"QQ\" names no known phoneme; it is left out.",
          2},
         {Doc("<mapping><entry phoneme=\"sil\" target=\"open\" amount=\"0.5\"/></mapping>"),
          "Detected a non-zero mapping to the silence phoneme (SIL -> open 0.500000). Please ensure your content does "

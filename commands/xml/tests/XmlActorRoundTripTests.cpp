@@ -329,7 +329,9 @@ TEST_F(XmlActorRoundTrip, DamagedPhonemeListsAndMappingsAreClosedOnTheFirstImpor
         {"an unknown phoneme is covered by the one before it",
          "<phonemes>" + sil + Phoneme("HH", "0.1", "0.2") + Phoneme("XX", "0.2", "0.3") + Phoneme("L", "0.3", "0.4") +
              Phoneme("OW", "0.4", "0.5") + "</phonemes><words>" + Word("0.1", "0.3") + Word("0.3", "0.5") + "</words>",
-         "SIL 0-0.1 HH 0.1-0.3 L 0.3-0.4 OW 0.4-0.5 | 1-1 2-3", {"Phoneme id out-of-range!"}},
+         "SIL 0-0.1 HH 0.1-0.3 L 0.3-0.4 OW 0.4-0.5 | 1-1 2-3",
+         {"Phoneme id out-of-range! The phoneme \"XX\" of animation \"Default/talk\" is no known phoneme; the "
+          "phoneme before it takes its time."}},
         {"an unknown phoneme that begins a word leaves the word over the phonemes after it",
          "<phonemes>" + sil + Phoneme("HH", "0.1", "0.2") + Phoneme("A=", "0.2", "0.3") + Phoneme("IY", "0.3", "0.4") +
              Phoneme("L", "0.4", "0.5") + "</phonemes><words>" + Word("0.1", "0.2") + Word("0.2", "0.4") +
@@ -345,7 +347,9 @@ TEST_F(XmlActorRoundTrip, DamagedPhonemeListsAndMappingsAreClosedOnTheFirstImpor
         {"an unknown first phoneme starts the list later",
          "<phonemes>" + Phoneme("XX", "0", "0.1") + Phoneme("AA", "0.1", "0.2") + Phoneme("B", "0.2", "0.3") +
              "</phonemes>",
-         "AA 0.1-0.2 B 0.2-0.3 |", {"Phoneme id out-of-range!"}},
+         "AA 0.1-0.2 B 0.2-0.3 |",
+         {"Phoneme id out-of-range! The phoneme \"XX\" of animation \"Default/talk\" is no known phoneme; it is "
+          "left out."}},
         {"a gap is closed by the phoneme before it; its word still finds it",
          "<phonemes>" + sil + Phoneme("AA", "0.1", "0.2") + Phoneme("B", "0.3", "0.4") + Phoneme("M", "0.4", "0.5") +
              "</phonemes><words>" + Word("0.1", "0.2") + Word("0.3", "0.5") + "</words>",
