@@ -5,7 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <time.h>
+
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -25,8 +29,16 @@ namespace {
 
 constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+// A terminal's Ctrl+C, hang-up or a kill to the process group reaches the
+// studio twice, once from the terminal and once relayed by the launcher;
+// a kill may be sent twice. A repeat this soon after the first signal
+// leaves the first one's serving to finish; a later one ends the process.
+constexpr int64_t kRepeatSeconds = 5;
+
 volatile sig_atomic_t g_noted = 0;
 volatile sig_atomic_t g_served = 0;
+// When the first signal came: monotonic seconds, for a repeat.
+std::atomic<int64_t> g_notedAt{0};
 // Read end, write end.
 int g_pipe[2] = {-1, -1};
 
@@ -46,11 +58,21 @@ void EndBySignal(int signal)
 // Only notes the signal: saving needs the loop's thread and state.
 void OnTerminationSignal(int signal)
 {
-    if (!g_served || g_noted)
+    if (!g_served)
     {
         EndBySignal(signal);
         return;
     }
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    if (g_noted)
+    {
+        if (now.tv_sec - g_notedAt.load() < kRepeatSeconds)
+            return;
+        EndBySignal(signal);
+        return;
+    }
+    g_notedAt = now.tv_sec;
     g_noted = signal;
     const int saved = errno;
     const char byte = 1;

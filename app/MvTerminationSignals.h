@@ -7,7 +7,9 @@
 // recovery file in the user folder, never over its own file, and the
 // process then ends by the signal as before, with the same status. Without
 // unsaved changes, or while nothing serves it (start-up, shut-down), a
-// signal ends the process at once; so does a second one.
+// signal ends the process at once. A repeat within a few seconds (the
+// terminal's signal to the process group and the launcher's relay of it)
+// leaves the first one to be served; a later one ends the process at once.
 
 #include <memory>
 #include <string>

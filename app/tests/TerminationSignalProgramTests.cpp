@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -38,6 +39,23 @@ protected:
         return result.status;
     }
     std::string Ready() const { return folder.Path() + "ready"; }
+    // A script that makes an actor with an unsaved animation group, writes
+    // the ready file, then prints and sleeps until it is ended.
+    std::string UnsavedWorkScript(const std::string& name, const std::string& rest)
+    {
+        return Script(name, "import MvStudio, time\n"
+                            "MvStudio.issueCommand('newactor -name \"Sig\"')\n"
+                            "MvStudio.issueCommand('animgroup -create -group \"Unsaved\"')\n"
+                            "open('" + Ready() + "', 'w').write('1')\n" + rest);
+    }
+    // The groups of the recovery file, as the next run loads it.
+    std::string GroupsOf(const std::string& file)
+    {
+        return Run({Script("next.py", "import MvStudio\n"
+                                      "MvStudio.issueCommand('loadactor -file \"" + file + "\"')\n"
+                                      "print('groups', [g[0] for g in MvStudio.getAnimationNames()])\n")})
+            .output;
+    }
     std::vector<std::string> RecoveryFiles() const
     {
         std::vector<std::string> files;
@@ -97,6 +115,47 @@ TEST_F(TerminationSignals, UnsavedChangesAreKeptInARecoveryFileAndTheNextStartNa
             << next.output;
         const RunResult again = Run({Script("next.mvl", "print -message \"next\";\n")});
         EXPECT_EQ(again.output.find("Unsaved changes from a run"), std::string::npos) << "named once";
+    }
+}
+
+// Ctrl+C, a hang-up or a kill sent to a terminal's job reaches the
+// launcher and the studio alike, and the launcher relays its own: the
+// studio gets the signal twice, the second while it serves the first. A
+// kill sent twice 5 ms apart is the same. The copy is kept all the same,
+// and the status is the signal's.
+TEST_F(TerminationSignals, ASignalToTheTerminalsProcessGroupKeepsTheCopy)
+{
+    struct Case
+    {
+        int signal;
+        int count;
+    };
+    const Case cases[] = {{SIGINT, 1}, {SIGHUP, 1}, {SIGTERM, 1}, {SIGTERM, 2}};
+    ownProcessGroup = true;
+    const std::string script = UnsavedWorkScript("group.py", "while True:\n"
+                                                             "    MvStudio.issueCommand('print -message \"waiting\"')\n"
+                                                             "    time.sleep(0.05)\n");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("signal " + std::to_string(c.signal) + " sent " + std::to_string(c.count) + " times");
+        fs::remove_all(User() + "Recovery");
+        fs::remove(Ready());
+        bool signalled = false;
+        const RunResult result = Run({script}, "movara-studio-console", std::string(), {}, [&](pid_t launcher) {
+            if (signalled || !fs::exists(Ready()))
+                return;
+            signalled = ::kill(-launcher, c.signal) == 0;
+            for (int more = 1; more < c.count; ++more)
+            {
+                ::usleep(5000);
+                ::kill(-launcher, c.signal);
+            }
+        });
+        EXPECT_TRUE(signalled) << result.output;
+        EXPECT_EQ(result.status, 128 + c.signal) << result.output;
+        const std::vector<std::string> files = RecoveryFiles();
+        ASSERT_EQ(files.size(), 1u) << result.output;
+        EXPECT_NE(GroupsOf(files[0]).find("'Unsaved'"), std::string::npos) << "the copy holds the edit";
     }
 }
 
