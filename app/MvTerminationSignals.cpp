@@ -11,14 +11,17 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <wx/evtloop.h>
 #include <wx/evtloopsrc.h>
 
 #include "app/MvStudioApp.h"
 #include "console/MvConsoleLog.h"
+#include "python/MvPython.h"
 #include "runtime/actor/MvActor.h"
 #include "session/MvSessionProxy.h"
 #include "session/MvStudioSession.h"
@@ -41,6 +44,12 @@ volatile sig_atomic_t g_served = 0;
 std::atomic<int64_t> g_notedAt{0};
 // Read end, write end.
 int g_pipe[2] = {-1, -1};
+// The same for the watcher, which sees that the signal is served soon
+// whatever runs.
+int g_watchPipe[2] = {-1, -1};
+// A script that caught its KeyboardInterrupt and runs on is served this
+// long after the signal, at its next line.
+constexpr auto kServeWithin = std::chrono::seconds(1);
 
 void EndBySignal(int signal)
 {
@@ -77,7 +86,51 @@ void OnTerminationSignal(int signal)
     const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    [[maybe_unused]] const ssize_t watched = ::write(g_watchPipe[1], &byte, 1);
+    // A running script stops at its next line instead of running on (a
+    // sleep of a minute would hold the signal for a minute); its command
+    // then ends and the loop serves the signal.
+    MvPython::InterruptScript();
     errno = saved;
+}
+
+int ServeFromScript(void*)
+{
+    MvServeTerminationSignal();
+    return 0;
+}
+
+void WatchServing()
+{
+    for (;;)
+    {
+        char byte = 0;
+        const ssize_t got = ::read(g_watchPipe[0], &byte, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return;
+        std::this_thread::sleep_for(kServeWithin);
+        MvPython::CallFromScript(ServeFromScript, nullptr);
+    }
+}
+
+// The watcher never takes a signal itself: the thread it would interrupt
+// is the one running the script.
+void StartWatcher()
+{
+    if (::pipe2(g_watchPipe, O_CLOEXEC) != 0)
+    {
+        g_watchPipe[0] = g_watchPipe[1] = -1;
+        return;
+    }
+    ::fcntl(g_watchPipe[1], F_SETFL, O_NONBLOCK);
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+    std::thread(WatchServing).detach();
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 const char* SignalName(int signal)
@@ -131,6 +184,8 @@ void MvInstallTerminationSignals()
     // programs the studio starts.
     if (g_pipe[0] < 0 && ::pipe2(g_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
         g_pipe[0] = g_pipe[1] = -1;
+    if (g_watchPipe[0] < 0)
+        StartWatcher();
     struct sigaction action{};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
@@ -150,8 +205,11 @@ void MvSetTerminationSignalsServed(bool served)
 void MvServeTerminationSignal()
 {
     const int signal = g_noted;
-    if (!signal)
+    // Once: a script the copy's save lets run must not serve it again.
+    static bool serving = false;
+    if (!signal || serving)
         return;
+    serving = true;
     MvStudioSession* session = MvSessionProxy::GetSession();
     if (session && session->GetActor() && session->IsModified())
         WriteRecoveryCopy(*session, signal);
@@ -163,6 +221,11 @@ int MvTerminationSignalPipe()
     return g_pipe[0];
 }
 
+bool MvTerminationSignalNoted()
+{
+    return g_noted != 0;
+}
+
 class MvTerminationSignalWatch::Handler : public wxEventLoopSourceHandler
 {
 public:
@@ -172,6 +235,10 @@ public:
         while (::read(g_pipe[0], bytes, sizeof bytes) > 0)
         {
         }
+        // A batch analysis yields between files; it stops at the signal
+        // and says how far it came, and the end of its command serves it.
+        if (MvStudioApp::IsNonInteractive())
+            return;
         MvServeTerminationSignal();
     }
     void OnWriteWaiting() override {}

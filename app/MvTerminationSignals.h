@@ -10,6 +10,9 @@
 // signal ends the process at once. A repeat within a few seconds (the
 // terminal's signal to the process group and the launcher's relay of it)
 // leaves the first one to be served; a later one ends the process at once.
+// A script running when the signal comes gets KeyboardInterrupt at its next
+// line; one that runs on all the same is served from its next line a second
+// later. A batch analysis stops between files.
 
 #include <memory>
 #include <string>
@@ -28,6 +31,8 @@ void MvSetTerminationSignalsServed(bool served);
 // From the loop: with a signal noted, the recovery copy (when the actor has
 // unsaved changes), then the end by that signal. Nothing otherwise.
 void MvServeTerminationSignal();
+// A signal waits to be served: long work (a batch) stops early.
+bool MvTerminationSignalNoted();
 // The read end of the pipe the handler writes a byte to when it notes a
 // signal (non-blocking); -1 before MvInstallTerminationSignals.
 int MvTerminationSignalPipe();

@@ -3,11 +3,14 @@
 
 #include "python/MvPython.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include "console/MvConsoleControlBytes.h"
@@ -246,8 +249,50 @@ std::string LetGoOfOutlivingThreads()
     return names;
 }
 
-// How many script runs are under way (they nest through the engine).
-int g_scriptDepth = 0;
+// How many script runs are under way (they nest through the engine); read
+// by a signal handler too.
+std::atomic<int> g_scriptDepth{0};
+// The thread scripts run on, and whether its interpreter takes an
+// interrupt (set only while it is up; read by a signal handler).
+pthread_t g_scriptThread{};
+std::atomic<bool> g_interruptible{false};
+
+// Sent to the script thread after an interrupt: its handler does nothing,
+// but a sleep it cuts short lets Python see the interrupt at once. Other
+// calls it meets are restarted.
+constexpr int kWakeSignal = SIGURG;
+
+void OnWakeSignal(int) {}
+
+void InstallWakeSignal()
+{
+    struct sigaction action{};
+    action.sa_handler = OnWakeSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(kWakeSignal, &action, nullptr);
+}
+
+// KeyboardInterrupt needs Python's own SIGINT handler to be known to it;
+// the process's handler stays the program's own.
+void KnowKeyboardInterrupt()
+{
+    struct sigaction programs{};
+    ::sigaction(SIGINT, nullptr, &programs);
+    if (PyRun_SimpleString("import _signal\n_signal.signal(_signal.SIGINT, _signal.default_int_handler)\n"
+                           "del _signal\n") != 0)
+        PyErr_Clear();
+    ::sigaction(SIGINT, &programs, nullptr);
+}
+
+// Async-signal-safe.
+void Interrupt()
+{
+    if (!g_interruptible.load())
+        return;
+    PyErr_SetInterruptEx(SIGINT);
+    ::pthread_kill(g_scriptThread, kWakeSignal);
+}
 
 // Runs compiled code in __main__; false with the error printed.
 bool RunCode(PyObject* code)
@@ -349,6 +394,9 @@ void Startup(MvPythonHost* host)
         return;
     }
 
+    g_scriptThread = ::pthread_self();
+    InstallWakeSignal();
+    KnowKeyboardInterrupt();
     BuildSysPath();
     PyObject* argv = PyList_New(0);
     PySys_SetObject("argv", argv);
@@ -357,6 +405,7 @@ void Startup(MvPythonHost* host)
 
     g_state.mainThreadState = PyEval_SaveThread();
     g_state.initialised = true;
+    g_interruptible = true;
     MvPythonEngineTurn::Open();
     RegisterModules();
 }
@@ -372,6 +421,7 @@ void Shutdown()
     if (!Py_IsInitialized())
         return;
     MvConsoleMsg("Shutting down MvPython...");
+    g_interruptible = false;
     MvPythonEngineTurn::Close();
     if (g_state.timeSubscriber)
     {
@@ -407,7 +457,11 @@ void Shutdown()
         MvConsoleError("MvPython: scripts' threads still running %g seconds after shut-down began were left behind: %s",
                        kThreadWaitSeconds, leftBehind.c_str());
     g_state.initialised = false;
+    // Python's shut-down puts back the default for the SIGINT it knew.
+    struct sigaction programs{};
+    ::sigaction(SIGINT, nullptr, &programs);
     Py_FinalizeEx();
+    ::sigaction(SIGINT, &programs, nullptr);
     g_state.host = nullptr;
 }
 
@@ -434,6 +488,23 @@ void LogVersion()
 bool IsRunningScript()
 {
     return g_scriptDepth > 0;
+}
+
+void InterruptScript()
+{
+    if (g_scriptDepth.load() > 0)
+        Interrupt();
+}
+
+bool CallFromScript(int (*function)(void*), void* argument)
+{
+    if (!g_interruptible.load() || g_scriptDepth.load() == 0)
+        return false;
+    if (Py_AddPendingCall(function, argument) != 0)
+        return false;
+    // A sleep would hold the call back: only an interrupt ends it.
+    Interrupt();
+    return true;
 }
 
 bool IsWxPythonActive()

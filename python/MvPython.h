@@ -43,6 +43,14 @@ bool IsWxPythonActive();
 bool IsPrintingError();
 // A script or Python line is running (the main window defers its close).
 bool IsRunningScript();
+// From any thread, a signal handler too: the script running on the main
+// thread gets KeyboardInterrupt at its next line, a sleep of it cut short.
+// Nothing while no script runs.
+void InterruptScript();
+// From another thread: the function runs on the main thread at the running
+// script's next line (Python's pending call); the script is interrupted as
+// above, so that a sleep does not hold it back. False when no script runs.
+bool CallFromScript(int (*function)(void*), void* argument);
 
 bool ExecuteScript(const MvString& text);
 // Imports the module and calls its function with the texts as str objects;
