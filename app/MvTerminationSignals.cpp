@@ -19,8 +19,13 @@
 #include <wx/evtloop.h>
 #include <wx/evtloopsrc.h>
 
+#include "app/MvLaunchTime.h"
+#include "app/MvMessageBox.h"
+#include "app/MvScriptTrigger.h"
+#include "app/MvStartupNotices.h"
 #include "app/MvStudioApp.h"
 #include "console/MvConsoleLog.h"
+#include "console/MvVM.h"
 #include "python/MvPython.h"
 #include "runtime/actor/MvActor.h"
 #include "session/MvSessionProxy.h"
@@ -40,8 +45,10 @@ constexpr int64_t kRepeatSeconds = 5;
 
 volatile sig_atomic_t g_noted = 0;
 volatile sig_atomic_t g_served = 0;
-// When the first signal came: monotonic seconds, for a repeat.
+// When the first signal came: monotonic seconds, for a repeat, and the
+// wall clock's nanoseconds, for the copy's name.
 std::atomic<int64_t> g_notedAt{0};
+std::atomic<int64_t> g_notedWall{0};
 // Read end, write end.
 int g_pipe[2] = {-1, -1};
 // The same for the watcher, which sees that the signal is served soon
@@ -82,6 +89,9 @@ void OnTerminationSignal(int signal)
         return;
     }
     g_notedAt = now.tv_sec;
+    timespec wall{};
+    ::clock_gettime(CLOCK_REALTIME, &wall);
+    g_notedWall = static_cast<int64_t>(wall.tv_sec) * 1000000000 + wall.tv_nsec;
     g_noted = signal;
     const int saved = errno;
     const char byte = 1;
@@ -162,8 +172,11 @@ void WriteRecoveryCopy(MvStudioSession& session, int signal)
 {
     const std::string folder = MvRecoveryDirectory();
     ::mkdir(folder.c_str(), 0700);
-    const std::string path =
-        folder + MvStudioApp::GetSessionFileName(FileNamePart(session.GetActor()->GetNameAsCstr()) + ".movara");
+    // Named by the signal's time, as the user remembers it, not the start's.
+    const std::chrono::system_clock::time_point when{
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(g_notedWall.load()))};
+    const std::string path = folder + MvMakeLaunchTime(when).stamp + "-" +
+                             FileNamePart(session.GetActor()->GetNameAsCstr()) + ".movara";
     if (!session.SaveRecoveryCopy(MvString(path.c_str())))
     {
         MvConsoleError("%s ended the studio: the unsaved changes of the actor could not be kept in %s.",
@@ -261,17 +274,40 @@ std::string MvRecoveryDirectory()
     return MvStudioApp::GetUserDirectory() + "Recovery/";
 }
 
-void MvReportRecoveredWork()
+std::vector<std::string> MvReportRecoveredWork()
 {
+    std::vector<std::string> files;
     const std::string markerPath = MvStudioApp::GetSettingsDirectory() + kMvRecoveredWorkMarker;
     std::ifstream marker(markerPath);
     if (!marker)
-        return;
+        return files;
     for (std::string line; std::getline(marker, line);)
         if (!line.empty())
+        {
             MvConsoleWarn("Unsaved changes from a run that a signal ended were kept in %s.", line.c_str());
+            files.push_back(line);
+        }
     marker.close();
     std::remove(markerPath.c_str());
+    return files;
+}
+
+void MvOfferRecoveredWork(const std::vector<std::string>& files)
+{
+    // The newest first; one actor is open at a time.
+    for (auto file = files.rbegin(); file != files.rend(); ++file)
+    {
+        struct stat status{};
+        if (::stat(file->c_str(), &status) != 0)
+            continue;
+        if (MvMessageBox(MvRecoveredWorkNoticeText(*file), kMvRecoveredWorkCaption,
+                         MBS_YesNo | MBS_IconQuestion) != MBR_Yes)
+            continue;
+        const std::string line = MvBuildFileCommandLine("loadactor", *file);
+        if (!line.empty())
+            MvVM::ExecuteCommand(MvString(line.c_str()));
+        return;
+    }
 }
 
 MV_NAMESPACE_END

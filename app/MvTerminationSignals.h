@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/core/MvNamespace.h"
 
@@ -62,7 +63,11 @@ private:
 std::string MvRecoveryDirectory();
 constexpr const char* kMvRecoveredWorkMarker = "recovered-work";
 // At start: names on the console the recovery files earlier runs wrote,
-// then forgets them.
-void MvReportRecoveredWork();
+// then forgets them; returns them, oldest first.
+std::vector<std::string> MvReportRecoveredWork();
+// Once the start-up actions are done: a box for each file that is still
+// there, newest first, offers to open it, until one is opened. (Without a
+// window the text is logged and the answer is No.)
+void MvOfferRecoveredWork(const std::vector<std::string>& files);
 
 MV_NAMESPACE_END

@@ -98,7 +98,9 @@ TEST_F(TerminationSignals, UnsavedChangesAreKeptInARecoveryFileAndTheNextStartNa
                                   actor + "\"')\n"
                                   "import shutil\n"
                                   "shutil.copy('" + actor + "', '" + actor + ".copy')\n" +
-                                  (c.unsaved ? "MvStudio.issueCommand('animgroup -create -group \"Unsaved\"')\n" : "") +
+                                  (c.unsaved ? "MvStudio.issueCommand('animgroup -create -group \"Unsaved\"')\n"
+                                               "time.sleep(1.5)\n"
+                                             : "") +
                                   "open('" + Ready() + "', 'w').write('1')\n"
                                   "while True:\n"
                                   "    MvStudio.issueCommand('print -message \"waiting\"')\n"
@@ -111,7 +113,15 @@ TEST_F(TerminationSignals, UnsavedChangesAreKeptInARecoveryFileAndTheNextStartNa
             continue;
         EXPECT_NE(files[0], actor);
         EXPECT_NE(StudioLog().find("the unsaved changes of the actor were kept in " + files[0]), std::string::npos);
+        // Named by the signal's time (a second and a half after the start),
+        // not by the run's.
+        const std::string launch = LogNames().at(0).substr(0, 17);
+        const std::string copyTime = fs::path(files[0]).filename().string().substr(0, 17);
+        EXPECT_GT(copyTime, launch) << files[0];
+        // The next start offers to open it; without a window the offer is
+        // logged and answered No.
         const RunResult next = Run({Script("next.py", "import MvStudio\n"
+                                                      "print('opened at start', MvStudio.getActorName())\n"
                                                       "MvStudio.issueCommand('loadactor -file \"" +
                                                           files[0] +
                                                           "\"')\n"
@@ -120,6 +130,8 @@ TEST_F(TerminationSignals, UnsavedChangesAreKeptInARecoveryFileAndTheNextStartNa
         EXPECT_NE(next.output.find("Unsaved changes from a run that a signal ended were kept in " + files[0]),
                   std::string::npos)
             << next.output;
+        EXPECT_NE(next.output.find(files[0] + "\n\nDo you want to open it now?"), std::string::npos) << next.output;
+        EXPECT_EQ(next.output.find("opened at start Sig"), std::string::npos) << next.output;
         const RunResult again = Run({Script("next.mvl", "print -message \"next\";\n")});
         EXPECT_EQ(again.output.find("Unsaved changes from a run"), std::string::npos) << "named once";
     }

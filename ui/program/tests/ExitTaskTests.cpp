@@ -109,8 +109,8 @@ TEST_P(ExitTask, AKillKeepsUnsavedChangesInARecoveryFile)
                   std::string::npos)
             << studio.LogSinceMark();
     }
-    // The recovery file opens in the next run with the edit in it, and that
-    // start names it.
+    // The next start names the recovery file and offers to open it in a
+    // box; Yes (the box's default, Return) opens it with the edit in it.
     const std::vector<std::string> files = RecoveryFiles();
     ASSERT_EQ(files.size(), 1u);
     const std::string kept = files[0];
@@ -118,8 +118,9 @@ TEST_P(ExitTask, AKillKeepsUnsavedChangesInARecoveryFile)
     EXPECT_NE(studio.Log().find("Unsaved changes from a run that a signal ended were kept in " + kept),
               std::string::npos)
         << studio.Log();
-    studio.MarkLog();
-    ASSERT_NO_FATAL_FAILURE(TypeCommand("loadactor -file \"" + kept + "\""));
+    const std::string box = studio.WaitForWindowTitled("Movara Recovered Work");
+    ASSERT_FALSE(box.empty()) << studio.Failure();
+    studio.KeyInWindow(box, "Return");
     EXPECT_TRUE(WaitForPython("'Unsaved' in [g for g, anims in MvStudio.getAnimationNames()]", "True")) << last;
     EXPECT_EQ(studio.Quit(), 0);
 }
