@@ -252,6 +252,33 @@ TEST_F(WindowedStudio, AKillDuringTheStartupScriptKeepsItsEdit)
     EXPECT_NE(MvTempFolder::Read(groups).find("'Kept'"), std::string::npos) << MvTempFolder::Read(groups);
 }
 
+// An actor and a start-up script on one command line: the actor opens,
+// then the script runs on it, whichever of the two comes first.
+TEST_F(WindowedStudio, AnActorAndAStartupScriptOnOneLineAreBothHonoured)
+{
+    MakeUserFolder();
+    const std::string actor = folder.Path() + "own.movara";
+    ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH, folder.Write("make.mvl", "newactor -name \"Own\";\nsaveactor -file \"" +
+                                                                         actor + "\";\n")},
+                           Environment(false)),
+              0);
+    const std::string seen = folder.Path() + "seen.txt";
+    const std::string script = folder.Write("s.py", "import MvStudio\n"
+                                                    "open('" + seen + "', 'w').write(MvStudio.getActorName())\n"
+                                                    "MvStudio.issueCommand('quit')\n");
+    const std::vector<std::vector<std::string>> lines = {{"-guiexec", script, actor}, {actor, "-guiexec", script}};
+    for (const std::vector<std::string>& line : lines)
+    {
+        SCOPED_TRACE(line[0]);
+        fs::remove(seen);
+        std::vector<std::string> args{"timeout", "120", MV_STUDIO_PATH, "-nosplash"};
+        args.insert(args.end(), line.begin(), line.end());
+        EXPECT_EQ(MvRunProgram(args, Environment(false)), 0);
+        ASSERT_TRUE(fs::exists(seen)) << "the script did not run";
+        EXPECT_EQ(MvTempFolder::Read(seen), "Own");
+    }
+}
+
 // After a crash the render-system marker puts the 3D view on the software
 // rasteriser: the start names no render system that does not exist here,
 // and the engine still makes its GL window.
