@@ -30,9 +30,13 @@ void Startup(MvPythonHost* host = nullptr);
 // are refused from now on; those in flight end first. Shutdown does it too.
 void StopTakingCommands();
 // Waits a few seconds at most for the threads scripts left running; those
-// still running then are named on the console and left behind.
+// still running then are named on the console and left behind. The scripts'
+// exit handlers and Python's own clean-up are held to the same bound: a
+// handler still running then is stopped and named, and a clean-up that
+// does not end ends the process with the failure status.
 void Shutdown();
-// True once a shut-down has left threads behind: the run has failed.
+// True once a shut-down has left threads or exit handlers behind: the run
+// has failed.
 bool LeftThreadsBehind();
 bool IsStarted();
 MvPythonHost& GetHost();

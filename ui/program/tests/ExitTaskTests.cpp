@@ -79,6 +79,33 @@ TEST_P(ExitTask, AThreadAScriptLeftRunningIsNamedAndTheRunFails)
         << log;
 }
 
+// The script registers an exit handler that would sleep for a quarter of
+// an hour; File > Exit closes the main window, and the interpreter's
+// shut-down stops the handler at its bound, names it and fails the run
+// (without the bound the exit would hang for good).
+TEST_P(ExitTask, AnExitHandlerThatHangsIsStoppedAndNamed)
+{
+    const std::string script = studio.Folder() + "hang-at-exit.py";
+    {
+        std::ofstream out(script);
+        out << "import atexit, time\n"
+               "def mvHangAtExit():\n"
+               "    time.sleep(1000)\n"
+               "atexit.register(mvHangAtExit)\n";
+    }
+    ASSERT_NO_FATAL_FAILURE(TypeCommand("exec -f \"" + script + "\""));
+    ASSERT_TRUE(WaitForPython("__import__('atexit')._ncallbacks() > 0", "True")) << last;
+    studio.MarkLog();
+    ChooseFromMenu("File", kExitRow);
+    ASSERT_TRUE(studio.WaitForLog("quit;")) << studio.LogSinceMark();
+    EXPECT_EQ(studio.WaitForExit(), 255);
+    const std::string log = studio.LogSinceMark();
+    EXPECT_NE(log.find("scripts' exit handlers still running 5 seconds after shut-down began were stopped or not "
+                       "run: \"mvHangAtExit ("),
+              std::string::npos)
+        << log;
+}
+
 // A kill with the README actor edited (the title shows "*") keeps the edit
 // in a recovery file that loads with it; the actor's own file stays as it
 // was; the log names the file. Without an edit nothing is written. Either
