@@ -163,7 +163,14 @@ MvStartKind MvApplyCommandLineRules(const MvCommandLineOptions& options, MvComma
         const std::string extension = LowerExtension(options.parameter);
         if (extension == "movara")
         {
+            // The actor opens first, then the script runs on it.
             state.actorFile = options.parameter;
+            if (options.guiexec.given)
+            {
+                state.guiexecScript = options.guiexec.text;
+                state.commandLineMode = false;
+                state.batchMode = false;
+            }
             return MvStartKind::Gui;
         }
         if (extension == "mvl" || extension == "py")

@@ -30,7 +30,7 @@ void MvStudioApp::RunStartupActions()
     const std::string path = state.clientspec.GetPath().empty() ? GetUserDirectory() + kMvDefaultClientFolderFileName
                                                                 : state.clientspec.GetPath();
     MvNoticeAbandonedCrashReports(GetCrashReportsDirectory());
-    MvReportRecoveredWork();
+    const std::vector<std::string> recovered = MvReportRecoveredWork();
     if (state.clientspecSettings.defaultFileCreated)
     {
         MvShowDefaultClientspecNotice(path, state.clientspecSettings.notRegularFile,
@@ -74,6 +74,8 @@ void MvStudioApp::RunStartupActions()
     }
     if (!state.commandLine.guiexecScript.empty())
         MvExecuteScriptFile(state.commandLine.guiexecScript);
+    // Last, so that nothing the start does replaces the copy once opened.
+    MvOfferRecoveredWork(recovered);
 }
 
 void MvStudioApp::CheckForUpdates(bool startup)

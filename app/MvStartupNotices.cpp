@@ -142,4 +142,10 @@ void MvShowDefaultClientspecNotice(const std::string& clientspecPath, bool notRe
     MvMessageBox(text, kMvDefaultClientspecCaption, MBS_OK | MBS_IconExclamation);
 }
 
+std::string MvRecoveredWorkNoticeText(const std::string& copyPath)
+{
+    return "Movara was ended by a signal while the actor had unsaved changes. The changes were kept in\n\n" +
+           copyPath + "\n\nDo you want to open it now?";
+}
+
 MV_NAMESPACE_END

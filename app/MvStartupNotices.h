@@ -13,6 +13,7 @@ MV_NAMESPACE_BEGIN
 constexpr const char* kMvCrashRecoveryCaption = "Movara Crash Recovery";
 constexpr const char* kMvWxPythonErrorCaption = "Movara wxPython Error";
 constexpr const char* kMvDefaultClientspecCaption = "One-time setup needed";
+constexpr const char* kMvRecoveredWorkCaption = "Movara Recovered Work";
 
 // The notice naming the override marker to delete; here the safe render
 // path is GL on the software rasteriser.
@@ -21,6 +22,8 @@ std::string MvCrashRecoveryNoticeText(const std::string& overrideMarkerPath);
 // build names none).
 std::string MvWxPythonNoticeText(const std::string& documentationAddress);
 
+// The question the next start asks about a recovery copy a signal left.
+std::string MvRecoveredWorkNoticeText(const std::string& copyPath);
 // Shows the crash-recovery notice when the marker is in the Settings
 // folder (ending with '/'), then deletes the marker; the override stays.
 // True when it was shown.

@@ -8,6 +8,7 @@
 #include "app/MvStringConversion.h"
 #include "app/MvStudioApp.h"
 #include "app/MvStudioOptions.h"
+#include "app/MvTerminationSignals.h"
 #include "console/MvConsole.h"
 #include "console/MvConsoleLog.h"
 #include "console/MvConsoleVariable.h"
@@ -49,7 +50,12 @@ void MvStudioSessionHost::OpenProgress(const MvString& title)
 }
 
 // The display's updates let the window run, so a press has been seen.
-bool MvStudioSessionHost::ProcessEvents() { return m_progress && m_progress->Cancelled(); }
+// A termination signal stops long work as Cancel does, so that it is served
+// soon and the work says how far it came.
+bool MvStudioSessionHost::ProcessEvents()
+{
+    return MvTerminationSignalNoted() || (m_progress && m_progress->Cancelled());
+}
 
 void MvStudioSessionHost::SetProgressMessage(const MvString& text) { MvConsoleMsg("%s", text.GetData()); }
 

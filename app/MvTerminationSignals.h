@@ -7,10 +7,16 @@
 // recovery file in the user folder, never over its own file, and the
 // process then ends by the signal as before, with the same status. Without
 // unsaved changes, or while nothing serves it (start-up, shut-down), a
-// signal ends the process at once; so does a second one.
+// signal ends the process at once. A repeat within a few seconds (the
+// terminal's signal to the process group and the launcher's relay of it)
+// leaves the first one to be served; a later one ends the process at once.
+// A script running when the signal comes gets KeyboardInterrupt at its next
+// line; one that runs on all the same is served from its next line a second
+// later. A batch analysis stops between files.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/core/MvNamespace.h"
 
@@ -26,6 +32,8 @@ void MvSetTerminationSignalsServed(bool served);
 // From the loop: with a signal noted, the recovery copy (when the actor has
 // unsaved changes), then the end by that signal. Nothing otherwise.
 void MvServeTerminationSignal();
+// A signal waits to be served: long work (a batch) stops early.
+bool MvTerminationSignalNoted();
 // The read end of the pipe the handler writes a byte to when it notes a
 // signal (non-blocking); -1 before MvInstallTerminationSignals.
 int MvTerminationSignalPipe();
@@ -55,7 +63,11 @@ private:
 std::string MvRecoveryDirectory();
 constexpr const char* kMvRecoveredWorkMarker = "recovered-work";
 // At start: names on the console the recovery files earlier runs wrote,
-// then forgets them.
-void MvReportRecoveredWork();
+// then forgets them; returns them, oldest first.
+std::vector<std::string> MvReportRecoveredWork();
+// Once the start-up actions are done: a box for each file that is still
+// there, newest first, offers to open it, until one is opened. (Without a
+// window the text is logged and the answer is No.)
+void MvOfferRecoveredWork(const std::vector<std::string>& files);
 
 MV_NAMESPACE_END

@@ -142,14 +142,16 @@ int MvStudioApp::RunWindowed(int argc, char* argv[])
     frame->Show();
     frame->Layout();
     mainWindow->OnShown();
-    RunStartupActions();
 
     // A termination signal is served from the loop, never inside its
-    // handler; unwatched, it ends the process at once.
+    // handler; unwatched, it ends the process at once. The start-up actions
+    // are watched too: the actor they open and a script they run are work
+    // a signal must not lose (the end of each command serves it there).
     int exitCode = kMvExitFailure;
     {
         MvTerminationSignalWatch signalWatch;
         MvSetTerminationSignalsServed(signalWatch.IsWatching());
+        RunStartupActions();
         exitCode = wxTheApp->OnRun();
         MvSetTerminationSignalsServed(false);
     }

@@ -3,11 +3,19 @@
 
 #include "python/MvPython.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include "console/MvConsoleControlBytes.h"
@@ -193,9 +201,249 @@ void InitWxPython()
     MvConsoleError("Could not initialize wxPython [%s]! Disabling wxPython support.", reason.c_str());
 }
 
+// How many script runs are under way (they nest through the engine); read
+// by a signal handler too.
+std::atomic<int> g_scriptDepth{0};
+// The thread scripts run on, and whether its interpreter takes an
+// interrupt (set only while it is up; read by a signal handler).
+pthread_t g_scriptThread{};
+std::atomic<bool> g_interruptible{false};
+
+// Sent to the script thread after an interrupt: its handler does nothing,
+// but a sleep it cuts short lets Python see the interrupt at once. Other
+// calls it meets are restarted.
+constexpr int kWakeSignal = SIGURG;
+
+void OnWakeSignal(int) {}
+
+void InstallWakeSignal()
+{
+    struct sigaction action{};
+    action.sa_handler = OnWakeSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(kWakeSignal, &action, nullptr);
+}
+
+// KeyboardInterrupt needs Python's own SIGINT handler to be known to it;
+// the process's handler stays the program's own.
+void KnowKeyboardInterrupt()
+{
+    struct sigaction programs{};
+    ::sigaction(SIGINT, nullptr, &programs);
+    if (PyRun_SimpleString("import _signal\n_signal.signal(_signal.SIGINT, _signal.default_int_handler)\n"
+                           "del _signal\n") != 0)
+        PyErr_Clear();
+    ::sigaction(SIGINT, &programs, nullptr);
+}
+
+// Async-signal-safe.
+void Interrupt()
+{
+    if (!g_interruptible.load())
+        return;
+    PyErr_SetInterruptEx(SIGINT);
+    ::pthread_kill(g_scriptThread, kWakeSignal);
+}
+
 // How long shut-down waits for the threads scripts started and left
-// running: Python's own shut-down would wait for them for ever.
+// running: Python's own shut-down would wait for them for ever. It bounds
+// the whole of the interpreter's shut-down: the scripts' exit handlers that
+// run past it are stopped, and none more is started.
 constexpr double kThreadWaitSeconds = 5.0;
+// How long what was stopped has to end before the process ends anyway (a
+// handler that ignores the stop, or Python's own clean-up stuck in one).
+constexpr double kStopGraceSeconds = 2.0;
+
+// The scripts' exit handlers, kept in the order they were registered, so
+// that shut-down runs them itself and knows which one runs.
+constexpr const char* kTrackExitHandlers =
+    "import atexit\n"
+    "def _mv_track(atexit):\n"
+    "    handlers = []\n"
+    "    register, unregister = atexit.register, atexit.unregister\n"
+    "    def tracked_register(func, *args, **kwargs):\n"
+    "        result = register(func, *args, **kwargs)\n"
+    "        handlers.append((func, args, kwargs))\n"
+    "        return result\n"
+    "    def tracked_unregister(func):\n"
+    "        unregister(func)\n"
+    "        handlers[:] = [h for h in handlers if h[0] != func]\n"
+    "    tracked_register.__doc__ = register.__doc__\n"
+    "    tracked_unregister.__doc__ = unregister.__doc__\n"
+    "    atexit.register = tracked_register\n"
+    "    atexit.unregister = tracked_unregister\n"
+    "    atexit._mv_handlers = handlers\n"
+    "_mv_track(atexit)\n";
+
+void TrackExitHandlers()
+{
+    PyObject* globals = PyDict_New();
+    if (!globals)
+    {
+        PyErr_Clear();
+        return;
+    }
+    PyDict_SetItemString(globals, "__builtins__", PyEval_GetBuiltins());
+    PyObject* result = PyRun_String(kTrackExitHandlers, Py_file_input, globals, globals);
+    if (!result)
+        MvPython::PrintError();
+    Py_XDECREF(result);
+    Py_DECREF(globals);
+}
+
+// "name (file, line n)" of a handler, as the user wrote it.
+std::string DescribeHandler(PyObject* function)
+{
+    auto text = [](PyObject* object) -> std::string {
+        PyObject* str = object ? PyObject_Str(object) : nullptr;
+        const char* utf8 = str ? PyUnicode_AsUTF8(str) : nullptr;
+        std::string result = utf8 ? utf8 : "";
+        Py_XDECREF(str);
+        PyErr_Clear();
+        return result;
+    };
+    PyObject* qualname = PyObject_GetAttrString(function, "__qualname__");
+    PyErr_Clear();
+    std::string name = qualname ? text(qualname) : text(function);
+    Py_XDECREF(qualname);
+    PyObject* code = PyObject_GetAttrString(function, "__code__");
+    PyErr_Clear();
+    if (code)
+    {
+        PyObject* file = PyObject_GetAttrString(code, "co_filename");
+        PyObject* line = PyObject_GetAttrString(code, "co_firstlineno");
+        PyErr_Clear();
+        if (file && line)
+            name += " (" + text(file) + ", line " + text(line) + ")";
+        Py_XDECREF(file);
+        Py_XDECREF(line);
+        Py_DECREF(code);
+    }
+    return name;
+}
+
+// Keeps the interpreter's shut-down within its bound: past it, the exit
+// handler that runs is interrupted (KeyboardInterrupt, its sleep cut
+// short), and whatever still runs a moment later is named and the process
+// ends with the failure status.
+class ShutdownWatch
+{
+public:
+    explicit ShutdownWatch(std::chrono::steady_clock::time_point deadline)
+        : m_deadline(deadline), m_thread([this] { Watch(); })
+    {
+    }
+    ~ShutdownWatch()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    ShutdownWatch(const ShutdownWatch&) = delete;
+    ShutdownWatch& operator=(const ShutdownWatch&) = delete;
+
+    bool Overdue() const { return m_overdue.load(); }
+    // What runs now; a handler may be interrupted, Python's own clean-up not.
+    void SetRunning(const std::string& what, bool interruptible)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_running = what;
+        m_interruptible = interruptible;
+    }
+
+private:
+    void Watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_wake.wait_until(lock, m_deadline, [this] { return m_done; }))
+            return;
+        m_overdue = true;
+        const auto last = m_deadline + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                           std::chrono::duration<double>(kStopGraceSeconds));
+        // Again and again: a handler may catch the first and sleep on.
+        while (!m_done && std::chrono::steady_clock::now() < last)
+        {
+            if (m_interruptible)
+            {
+                PyErr_SetInterruptEx(SIGINT);
+                ::pthread_kill(g_scriptThread, kWakeSignal);
+            }
+            m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_done; });
+        }
+        if (m_done)
+            return;
+        MvConsoleError("MvPython: the interpreter's shut-down was still running %g seconds after it began, in %s; "
+                       "the program ends without it.",
+                       kThreadWaitSeconds, m_running.empty() ? "Python's own clean-up" : m_running.c_str());
+        ::_exit(255);
+    }
+
+    const std::chrono::steady_clock::time_point m_deadline;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::atomic<bool> m_overdue{false};
+    std::string m_running;
+    bool m_interruptible = false;
+    std::thread m_thread;
+};
+
+// Runs the exit handlers scripts registered, newest first, as Python's
+// shut-down would (an error is printed and the next one runs); past the
+// bound none more starts. Returns the names of those stopped or not run.
+// Main thread, lock held.
+std::vector<std::string> RunExitHandlers(ShutdownWatch& watch)
+{
+    std::vector<std::string> left;
+    PyObject* atexit = PyImport_ImportModule("atexit");
+    PyObject* tracked = atexit ? PyObject_GetAttrString(atexit, "_mv_handlers") : nullptr;
+    PyObject* handlers = tracked && PyList_Check(tracked) ? PySequence_List(tracked) : nullptr;
+    PyErr_Clear();
+    for (Py_ssize_t i = handlers ? PyList_GET_SIZE(handlers) - 1 : -1; i >= 0; --i)
+    {
+        PyObject* entry = PyList_GET_ITEM(handlers, i);
+        if (!PyTuple_Check(entry) || PyTuple_GET_SIZE(entry) != 3)
+            continue;
+        PyObject* function = PyTuple_GET_ITEM(entry, 0);
+        const std::string name = DescribeHandler(function);
+        if (watch.Overdue())
+        {
+            left.push_back(name);
+            continue;
+        }
+        watch.SetRunning("the exit handler " + name, true);
+        PyObject* result = PyObject_Call(function, PyTuple_GET_ITEM(entry, 1), PyTuple_GET_ITEM(entry, 2));
+        watch.SetRunning(std::string(), false);
+        if (result)
+            Py_DECREF(result);
+        else if (watch.Overdue() && PyErr_ExceptionMatches(PyExc_KeyboardInterrupt))
+        {
+            PyErr_Clear();
+            left.push_back(name);
+        }
+        else
+            MvPython::PrintError();
+    }
+    // The interrupt of a handler that ended just then must not reach
+    // Python's own clean-up.
+    PyErr_CheckSignals();
+    PyErr_Clear();
+    if (atexit)
+    {
+        // Python's own run of them finds none left.
+        PyObject* cleared = PyObject_CallMethod(atexit, "_clear", nullptr);
+        Py_XDECREF(cleared);
+        PyErr_Clear();
+    }
+    Py_XDECREF(handlers);
+    Py_XDECREF(tracked);
+    Py_XDECREF(atexit);
+    return left;
+}
 
 // Waits, at most the limit in all, for the scripts' threads that Python's
 // shut-down would wait for; those still running are let go (their waits
@@ -245,9 +493,6 @@ std::string LetGoOfOutlivingThreads()
     Py_DECREF(globals);
     return names;
 }
-
-// How many script runs are under way (they nest through the engine).
-int g_scriptDepth = 0;
 
 // Runs compiled code in __main__; false with the error printed.
 bool RunCode(PyObject* code)
@@ -349,6 +594,10 @@ void Startup(MvPythonHost* host)
         return;
     }
 
+    g_scriptThread = ::pthread_self();
+    InstallWakeSignal();
+    KnowKeyboardInterrupt();
+    TrackExitHandlers();
     BuildSysPath();
     PyObject* argv = PyList_New(0);
     PySys_SetObject("argv", argv);
@@ -357,6 +606,7 @@ void Startup(MvPythonHost* host)
 
     g_state.mainThreadState = PyEval_SaveThread();
     g_state.initialised = true;
+    g_interruptible = true;
     MvPythonEngineTurn::Open();
     RegisterModules();
 }
@@ -372,6 +622,10 @@ void Shutdown()
     if (!Py_IsInitialized())
         return;
     MvConsoleMsg("Shutting down MvPython...");
+    g_interruptible = false;
+    ShutdownWatch watch(std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(kThreadWaitSeconds)));
     MvPythonEngineTurn::Close();
     if (g_state.timeSubscriber)
     {
@@ -406,8 +660,24 @@ void Shutdown()
     if (g_state.threadsLeftBehind)
         MvConsoleError("MvPython: scripts' threads still running %g seconds after shut-down began were left behind: %s",
                        kThreadWaitSeconds, leftBehind.c_str());
+    const std::vector<std::string> handlersLeft = RunExitHandlers(watch);
+    if (!handlersLeft.empty())
+    {
+        std::string names;
+        for (const std::string& name : handlersLeft)
+            names += (names.empty() ? "\"" : ", \"") + name + "\"";
+        MvConsoleError("MvPython: scripts' exit handlers still running %g seconds after shut-down began were "
+                       "stopped or not run: %s",
+                       kThreadWaitSeconds, names.c_str());
+        g_state.threadsLeftBehind = true;
+    }
+    watch.SetRunning(std::string(), false);
     g_state.initialised = false;
+    // Python's shut-down puts back the default for the SIGINT it knew.
+    struct sigaction programs{};
+    ::sigaction(SIGINT, nullptr, &programs);
     Py_FinalizeEx();
+    ::sigaction(SIGINT, &programs, nullptr);
     g_state.host = nullptr;
 }
 
@@ -434,6 +704,23 @@ void LogVersion()
 bool IsRunningScript()
 {
     return g_scriptDepth > 0;
+}
+
+void InterruptScript()
+{
+    if (g_scriptDepth.load() > 0)
+        Interrupt();
+}
+
+bool CallFromScript(int (*function)(void*), void* argument)
+{
+    if (!g_interruptible.load() || g_scriptDepth.load() == 0)
+        return false;
+    if (Py_AddPendingCall(function, argument) != 0)
+        return false;
+    // A sleep would hold the call back: only an interrupt ends it.
+    Interrupt();
+    return true;
 }
 
 bool IsWxPythonActive()

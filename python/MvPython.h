@@ -30,9 +30,13 @@ void Startup(MvPythonHost* host = nullptr);
 // are refused from now on; those in flight end first. Shutdown does it too.
 void StopTakingCommands();
 // Waits a few seconds at most for the threads scripts left running; those
-// still running then are named on the console and left behind.
+// still running then are named on the console and left behind. The scripts'
+// exit handlers and Python's own clean-up are held to the same bound: a
+// handler still running then is stopped and named, and a clean-up that
+// does not end ends the process with the failure status.
 void Shutdown();
-// True once a shut-down has left threads behind: the run has failed.
+// True once a shut-down has left threads or exit handlers behind: the run
+// has failed.
 bool LeftThreadsBehind();
 bool IsStarted();
 MvPythonHost& GetHost();
@@ -43,6 +47,14 @@ bool IsWxPythonActive();
 bool IsPrintingError();
 // A script or Python line is running (the main window defers its close).
 bool IsRunningScript();
+// From any thread, a signal handler too: the script running on the main
+// thread gets KeyboardInterrupt at its next line, a sleep of it cut short.
+// Nothing while no script runs.
+void InterruptScript();
+// From another thread: the function runs on the main thread at the running
+// script's next line (Python's pending call); the script is interrupted as
+// above, so that a sleep does not hold it back. False when no script runs.
+bool CallFromScript(int (*function)(void*), void* argument);
 
 bool ExecuteScript(const MvString& text);
 // Imports the module and calls its function with the texts as str objects;

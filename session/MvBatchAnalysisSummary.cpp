@@ -66,6 +66,7 @@ MvString MvBatchAnalysisSummary::GetLine() const
     {
         std::snprintf(numbers, sizeof numbers, ", %u not reached", files - reached);
         line += numbers;
+        AppendNames(line, notReachedFiles);
     }
     std::snprintf(numbers, sizeof numbers, ", %u file%s in %.1f seconds.", files, files == 1 ? "" : "s", seconds);
     line += numbers;

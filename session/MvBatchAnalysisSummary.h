@@ -26,6 +26,8 @@ struct MvBatchAnalysisSummary
     MvArray<MvString> mismatchedFiles;
     // Analysed without the transcript they were given.
     MvArray<MvString> droppedFiles;
+    // Left when the batch stopped early (cancelled, or a signal).
+    MvArray<MvString> notReachedFiles;
     double seconds = 0.0;
 
     void Count(const MvAnalyzeOutcome& outcome, const MvString& file);
@@ -33,7 +35,7 @@ struct MvBatchAnalysisSummary
     // not match their transcript (a.wav, b.wav), 1 analysed without its
     // transcript (long.wav), 20 files in 12.3 seconds."; the mismatches and
     // dropped transcripts only when there are any, and files never reached
-    // as a count.
+    // ("2 not reached (c.wav, d.wav)") only when the batch stopped early.
     MvString GetLine() const;
     explicit operator bool() const { return succeeded; }
 };

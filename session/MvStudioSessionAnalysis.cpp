@@ -526,11 +526,17 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
         m_host->SetProgress(static_cast<float>(i + 1) / static_cast<float>(count));
         cancelled = m_host->ProcessEvents() || cancelled;
         if (cancelled)
+        {
+            for (int32_t left = i + 1; left < count; ++left)
+                summary.notReachedFiles.PushBack(MvBatchFileName(files[left], folder));
             break;
+        }
     }
     m_host->SetProgress(1.0f);
     m_host->SetBatchMode(false);
-    if (summary.failed > 0)
+    if (!summary.notReachedFiles.IsEmpty())
+        MvVM::PrintWarning(MvString("Batch analysis stopped before its end."), true);
+    else if (summary.failed > 0)
         MvVM::PrintWarning(MvString("Some files failed but -ignoreerrors was used; check the Studio log file on disk "
                                     "for detailed error information."),
                            true);

@@ -84,9 +84,13 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         if (!workingFolder.empty())
             posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        if (ownProcessGroup)
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
         pid_t pid = 0;
         RunResult result;
-        if (::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0)
+        if (::posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), envp.data()) == 0)
         {
             int status = 0;
             // Only a hang outlasts the limit: it is stopped with its stacks.
@@ -105,11 +109,16 @@ protected:
             result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
         result.output = MvTempFolder::Read(outputPath);
         return result;
     }
 
     std::string Script(const std::string& name, const std::string& text) { return folder.Write(name, text); }
+
+    // Runs start in a session and process group of their own, as a
+    // terminal's job does (setsid): the run's pid is its group's id.
+    bool ownProcessGroup = false;
 
     std::vector<std::string> LogNames() const
     {

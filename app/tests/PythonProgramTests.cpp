@@ -240,4 +240,42 @@ TEST_F(ProgramRun, ThreadsLeftRunningAreNamedAndFailTheRun)
     }
 }
 
+// An exit handler a script registered that would sleep for a quarter of an
+// hour, or one that sleeps on after it is stopped, no longer hangs the
+// exit: shut-down stops it at its bound, names it and fails the run.
+TEST_F(ProgramRun, ExitHandlersThatHangAreStoppedNamedAndFailTheRun)
+{
+    struct Case
+    {
+        const char* what;
+        const char* script;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"asleep", "import atexit, time\n"
+                   "atexit.register(lambda: time.sleep(1000))\n",
+         "were stopped or not run: \"<lambda> ("},
+        {"sleeping on", "import atexit, time\n"
+                        "def stubborn():\n"
+                        "    while True:\n"
+                        "        try:\n"
+                        "            time.sleep(1000)\n"
+                        "        except KeyboardInterrupt:\n"
+                        "            pass\n"
+                        "atexit.register(stubborn)\n",
+         "still running 5 seconds after it began, in the exit handler stubborn ("},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string script = Script("exit.py", std::string(c.script) + "print('registered')\n");
+        const RunResult run = Run({script});
+        EXPECT_EQ(run.status, 255) << run.output;
+        EXPECT_NE(run.output.find("registered"), std::string::npos) << run.output;
+        const size_t named = run.output.find(c.named);
+        ASSERT_NE(named, std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(", line 2)", named), std::string::npos) << run.output;
+    }
+}
+
 }  // namespace

@@ -79,6 +79,33 @@ TEST_P(ExitTask, AThreadAScriptLeftRunningIsNamedAndTheRunFails)
         << log;
 }
 
+// The script registers an exit handler that would sleep for a quarter of
+// an hour; File > Exit closes the main window, and the interpreter's
+// shut-down stops the handler at its bound, names it and fails the run
+// (without the bound the exit would hang for good).
+TEST_P(ExitTask, AnExitHandlerThatHangsIsStoppedAndNamed)
+{
+    const std::string script = studio.Folder() + "hang-at-exit.py";
+    {
+        std::ofstream out(script);
+        out << "import atexit, time\n"
+               "def mvHangAtExit():\n"
+               "    time.sleep(1000)\n"
+               "atexit.register(mvHangAtExit)\n";
+    }
+    ASSERT_NO_FATAL_FAILURE(TypeCommand("exec -f \"" + script + "\""));
+    ASSERT_TRUE(WaitForPython("__import__('atexit')._ncallbacks() > 0", "True")) << last;
+    studio.MarkLog();
+    ChooseFromMenu("File", kExitRow);
+    ASSERT_TRUE(studio.WaitForLog("quit;")) << studio.LogSinceMark();
+    EXPECT_EQ(studio.WaitForExit(), 255);
+    const std::string log = studio.LogSinceMark();
+    EXPECT_NE(log.find("scripts' exit handlers still running 5 seconds after shut-down began were stopped or not "
+                       "run: \"mvHangAtExit ("),
+              std::string::npos)
+        << log;
+}
+
 // A kill with the README actor edited (the title shows "*") keeps the edit
 // in a recovery file that loads with it; the actor's own file stays as it
 // was; the log names the file. Without an edit nothing is written. Either
@@ -109,8 +136,8 @@ TEST_P(ExitTask, AKillKeepsUnsavedChangesInARecoveryFile)
                   std::string::npos)
             << studio.LogSinceMark();
     }
-    // The recovery file opens in the next run with the edit in it, and that
-    // start names it.
+    // The next start names the recovery file and offers to open it in a
+    // box; Yes (the box's default, Return) opens it with the edit in it.
     const std::vector<std::string> files = RecoveryFiles();
     ASSERT_EQ(files.size(), 1u);
     const std::string kept = files[0];
@@ -118,8 +145,9 @@ TEST_P(ExitTask, AKillKeepsUnsavedChangesInARecoveryFile)
     EXPECT_NE(studio.Log().find("Unsaved changes from a run that a signal ended were kept in " + kept),
               std::string::npos)
         << studio.Log();
-    studio.MarkLog();
-    ASSERT_NO_FATAL_FAILURE(TypeCommand("loadactor -file \"" + kept + "\""));
+    const std::string box = studio.WaitForWindowTitled("Movara Recovered Work");
+    ASSERT_FALSE(box.empty()) << studio.Failure();
+    studio.KeyInWindow(box, "Return");
     EXPECT_TRUE(WaitForPython("'Unsaved' in [g for g, anims in MvStudio.getAnimationNames()]", "True")) << last;
     EXPECT_EQ(studio.Quit(), 0);
 }

@@ -209,6 +209,76 @@ TEST_F(WindowedStudio, LinesWrittenAfterTheLauncherReturnedReachItsOutput)
     EXPECT_NE(MvTempFolder::Read(base + ".err").find("late error"), std::string::npos);
 }
 
+// A kill while the windowed start-up script runs (it opened an actor,
+// edited it and runs on for minutes): the script stops at its next line,
+// the edit is kept in the recovery copy and the run ends by the signal.
+// The sleep outlasts the wait: a studio that waited for it fails here.
+TEST_F(WindowedStudio, AKillDuringTheStartupScriptKeepsItsEdit)
+{
+    MakeUserFolder();
+    const std::string actor = folder.Path() + "own.movara";
+    ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH, folder.Write("make.mvl", "newactor -name \"Own\";\nsaveactor -file \"" +
+                                                                         actor + "\";\n")},
+                           Environment(false)),
+              0);
+    const std::string ready = folder.Path() + "ready";
+    const std::string script = folder.Write("long.py", "import MvStudio, time\n"
+                                                       "MvStudio.issueCommand('loadactor -file \"" + actor + "\"')\n"
+                                                       "MvStudio.issueCommand('animgroup -create -group \"Kept\"')\n"
+                                                       "open('" + ready + "', 'w').write('1')\n"
+                                                       "time.sleep(600)\n");
+    const pid_t studio = MvTesting::MvSpawnProgram({MV_STUDIO_PATH, "-nosplash", "-guiexec", script}, Environment(false));
+    ASSERT_GT(studio, 0);
+    for (int i = 0; i < 6000 && !fs::exists(ready); ++i)
+        ::usleep(50 * 1000);
+    ASSERT_TRUE(fs::exists(ready));
+    ASSERT_EQ(::kill(studio, SIGTERM), 0);
+    EXPECT_EQ(MvTesting::MvWaitForProgram(studio, 120), 128 + SIGTERM);
+    std::vector<fs::path> copies;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(UserFolder() / "Recovery", error))
+        copies.push_back(entry.path());
+    ASSERT_EQ(copies.size(), 1u) << MvReadLastStudioLog(UserFolder() / "Logs");
+    const std::string groups = folder.Path() + "groups.txt";
+    ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH,
+                            folder.Write("groups.py", "import MvStudio\n"
+                                                      "MvStudio.issueCommand('loadactor -file \"" +
+                                                          copies[0].string() +
+                                                          "\"')\n"
+                                                          "open('" + groups +
+                                                          "', 'w').write(repr(MvStudio.getAnimationNames()))\n")},
+                           Environment(false)),
+              0);
+    EXPECT_NE(MvTempFolder::Read(groups).find("'Kept'"), std::string::npos) << MvTempFolder::Read(groups);
+}
+
+// An actor and a start-up script on one command line: the actor opens,
+// then the script runs on it, whichever of the two comes first.
+TEST_F(WindowedStudio, AnActorAndAStartupScriptOnOneLineAreBothHonoured)
+{
+    MakeUserFolder();
+    const std::string actor = folder.Path() + "own.movara";
+    ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH, folder.Write("make.mvl", "newactor -name \"Own\";\nsaveactor -file \"" +
+                                                                         actor + "\";\n")},
+                           Environment(false)),
+              0);
+    const std::string seen = folder.Path() + "seen.txt";
+    const std::string script = folder.Write("s.py", "import MvStudio\n"
+                                                    "open('" + seen + "', 'w').write(MvStudio.getActorName())\n"
+                                                    "MvStudio.issueCommand('quit')\n");
+    const std::vector<std::vector<std::string>> lines = {{"-guiexec", script, actor}, {actor, "-guiexec", script}};
+    for (const std::vector<std::string>& line : lines)
+    {
+        SCOPED_TRACE(line[0]);
+        fs::remove(seen);
+        std::vector<std::string> args{"timeout", "120", MV_STUDIO_PATH, "-nosplash"};
+        args.insert(args.end(), line.begin(), line.end());
+        EXPECT_EQ(MvRunProgram(args, Environment(false)), 0);
+        ASSERT_TRUE(fs::exists(seen)) << "the script did not run";
+        EXPECT_EQ(MvTempFolder::Read(seen), "Own");
+    }
+}
+
 // After a crash the render-system marker puts the 3D view on the software
 // rasteriser: the start names no render system that does not exist here,
 // and the engine still makes its GL window.
