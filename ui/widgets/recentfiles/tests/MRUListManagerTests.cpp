@@ -163,10 +163,14 @@ TEST_F(MRUList, PathsAreKeptFullAndAShortNameOfAnEntryMovesItUp)
 {
     const std::string cwd = std::filesystem::current_path().string();
     const std::string hello = cwd + "/Hello.movara";
+    std::filesystem::create_directories(cwd + "/x");
+    std::filesystem::remove_all(cwd + "/gone");
     const std::vector<FullPathCase> cases = {
         {"loaded by its name in the working folder", false, "Hello.movara", {hello, "/home/anim/Other.movara"}},
         {"saved by its name", true, "Hello.movara", {hello, "/home/anim/Other.movara"}},
-        {"dots resolved", false, "./x/../Hello.movara", {hello, "/home/anim/Other.movara"}},
+        {"dots after a folder resolved", false, "./x/../Hello.movara", {hello, "/home/anim/Other.movara"}},
+        {"dots after a missing folder kept, as the system reads them", false, "./gone/../Hello.movara",
+         {cwd + "/gone/../Hello.movara", "/home/anim/Other.movara"}},
         {"another file in a subfolder", true, "sub/New.movara",
          {cwd + "/sub/New.movara", "/home/anim/Other.movara", hello}},
         {"a full path stays as given", false, "/home/anim/Other.movara", {"/home/anim/Other.movara", hello}},
