@@ -153,35 +153,34 @@ TEST_F(PreviewRequestTests, AddRemoveAndClearWithUndoReachTheTree)
     EXPECT_EQ(Tree(), (V{"nod@1/1", "shrug@2/0.5"}));
 }
 
-TEST_F(PreviewRequestTests, BadValuesAndNamesAreRefusedWithTheTreesMessages)
+TEST_F(PreviewRequestTests, BadValuesAndNamesAreRefusedWithTheirMessages)
 {
     struct Case
     {
         const char* line;
+        MvCommandResult result;
         const char* message;
     };
+    // Numbers no tree could hold are refused by the engine, naming the argument;
+    // names the tree cannot play are refused by the tree.
     const Case cases[] = {
-        {"animtree -add -a \"nod\" -st nan -bit 0 -bot 0 -ds 1 -ms 1",
-         "[Ogre Animation Tree]: add animation failed -- the start time [nan] for animation \"nod\" is not a finite "
-         "number!"},
-        {"animtree -add -a \"nod\" -st 0 -bit inf -bot 0 -ds 1 -ms 1",
-         "[Ogre Animation Tree]: add animation failed -- the blend in time [inf] for animation \"nod\" is not a "
-         "finite number!"},
-        {"animtree -add -a \"nod\" -st 0 -bit 0 -bot 0 -ds 1e39 -ms 1",
-         "[Ogre Animation Tree]: add animation failed -- the duration scale [inf] for animation \"nod\" is not a "
-         "finite number!"},
-        {"animtree -add -a \"nod\" -st 0 -bit 0 -bot 0 -ds 1 -ms -nan",
-         "[Ogre Animation Tree]: add animation failed -- the magnitude scale [-nan] for animation \"nod\" is not a "
-         "finite number!"},
-        {"animtree -add -a \"_movara_rest_anim_\" -st 0 -bit 0 -bot 0 -ds 1 -ms 1",
+        {"animtree -add -a \"nod\" -st nan -bit 0 -bot 0 -ds 1 -ms 1", MvCommandResult::ArgumentFailure,
+         "-starttime must be a finite number, not \"nan\"."},
+        {"animtree -add -a \"nod\" -st 0 -bit inf -bot 0 -ds 1 -ms 1", MvCommandResult::ArgumentFailure,
+         "-blendintime must be a finite number, not \"inf\"."},
+        {"animtree -add -a \"nod\" -st 0 -bit 0 -bot 0 -ds 1e39 -ms 1", MvCommandResult::ArgumentFailure,
+         "-durationscale must be a finite number within the range of a 32-bit float, not \"1e39\"."},
+        {"animtree -add -a \"nod\" -st 0 -bit 0 -bot 0 -ds 1 -ms -nan", MvCommandResult::ArgumentFailure,
+         "-magnitudescale must be a finite number, not \"-nan\"."},
+        {"animtree -add -a \"_movara_rest_anim_\" -st 0 -bit 0 -bot 0 -ds 1 -ms 1", MvCommandResult::Failure,
          "[Ogre Animation Tree]: add animation failed -- the animation \"_movara_rest_anim_\" does not exist!"},
-        {"animtree -silent -add -a \"wave\" -st 0 -bit 0 -bot 0 -ds 1 -ms 1",
+        {"animtree -silent -add -a \"wave\" -st 0 -bit 0 -bot 0 -ds 1 -ms 1", MvCommandResult::Failure,
          "[Ogre Animation Tree]: add animation failed -- the animation \"wave\" does not exist!"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(Run(c.line), MvCommandResult::Failure);
+        EXPECT_EQ(Run(c.line), c.result);
         EXPECT_TRUE(Printed(c.message)) << (view.messages.empty() ? "" : view.messages.back().text);
     }
     EXPECT_EQ(Tree(), V{});
