@@ -121,6 +121,30 @@ MvString FailureWithoutReason(const MvString& name, const MvCommandArgList& args
     return text;
 }
 
+// Why the line's quoting cannot be read as its writer meant, or empty. The
+// grammar has no escape: a quote only opens or closes, so in "a\"b" the
+// second quote closes the value and the third opens one that takes the
+// rest of the line, a script's ';' with it. A backslash may end a quoted
+// value (the SAMPA symbol "R\"); before a quote that opens one it can only
+// be a try at an escape.
+MvString QuotingProblem(const MvString& line)
+{
+    bool inQuotes = false;
+    for (uint32_t i = 0; i < line.Length(); ++i)
+    {
+        if (line[i] != '"')
+            continue;
+        if (!inQuotes && i > 0 && line[i - 1] == '\\')
+            return MvString("A backslash does not escape a double quote in a command line (\\\" in the line), and no "
+                            "value can hold a double quote.");
+        inQuotes = !inQuotes;
+    }
+    if (inQuotes)
+        return MvString("A double quote is left open in the line: a backslash does not escape a double quote, and in "
+                        "a script a ';' ends the line even inside quotes.");
+    return MvString();
+}
+
 // "-name", not "-1" or "-.5", which are words.
 bool LooksLikeArgumentName(const MvString& token)
 {
@@ -352,11 +376,14 @@ MvCommandResult ExecuteLine(const MvString& commandLine)
 
     MvCommandArgList args;
     MvString numberProblem;
-    const bool parsed = ParseCommandArgs(tokens, entry, args);
+    const MvString quotingProblem = QuotingProblem(line);
+    const bool parsed = quotingProblem.IsEmpty() && ParseCommandArgs(tokens, entry, args);
     // A number no command could store (NaN, an infinity, an empty value)
     // is refused here, for every number argument, before a command sees it.
     if (!parsed || !args.CheckNumbers(numberProblem))
     {
+        if (!quotingProblem.IsEmpty())
+            PrintError(quotingProblem, true);
         if (!numberProblem.IsEmpty())
             PrintError(numberProblem, true);
         Report(MvCommandResult::ArgumentFailure, command->GetCommandText(), false);

@@ -435,6 +435,16 @@ TEST_F(CommandScripts, FailingCommandsFailTheScriptAndWriteNothing)
     RunCases(cases);
 }
 
+// Time changes are echoed like any other line: a log that shows the undo
+// of one also shows the change.
+TEST_F(CommandScripts, TimeChangesAndTheirUndoAreEchoedAndLogged)
+{
+    RunCases({{"two time changes and an undo",
+               "loadactor -file \"@hero.movara\";\nselect -type \"animgroup\" -names \"G\";\n"
+               "select -type \"anim\" -names \"B\";\ncurrentTime -new 0.5; currentTime -new 1.5; undo;\n",
+               {"currentTime -new 0.5;", "currentTime -new 1.5;", "undo currentTime -new 1.5;"}, {}, {}, 0, nullptr}});
+}
+
 // A load that cannot succeed leaves the open actor with its edit: the
 // next save writes it. A Python script goes on past the failed loads.
 TEST_F(CommandScripts, AFailedLoadKeepsTheOpenActorAndItsEdit)

@@ -65,6 +65,57 @@ TEST_F(AnimCommand, RefusesBadModeAndArgumentCombinations)
     EXPECT_FALSE(MvVM::CanUndo());
 }
 
+// A command line cannot carry a double quote in a value: a backslash does
+// not escape one, and a quote left open would take the line's end, the
+// script's ';' with it, into the value. Such lines are refused, in a
+// script and typed, and add nothing.
+TEST_F(AnimCommand, LinesWithEscapedOrOpenQuotesAreRefusedAndAddNothing)
+{
+    MakeActor();
+    struct Case
+    {
+        const char* line;
+        const char* reason;
+        bool typedToo;  // refused typed as well as in a script
+    };
+    const Case cases[] = {
+        {"anim -add -group \"Default\" -name \"a\\\"b\";", "backslash", true},
+        {"anim -add -group \"Default\" -name \"a\\\"b\\\"\";", "backslash", true},
+        {"anim -add -group \"Default\" -name \"x \\\"y\\\" z\";", "backslash", true},
+        // A script's line ends at every ';', quoted or not.
+        {"anim -add -group \"Default\" -name \"a;b\";", "left open", false},
+        {"anim -add -group \"Default\" -name \"ab;", "left open", true},
+        {"anim -add -group \"Default\" -name \"ab", "left open", true},
+    };
+    MvAnimGroup* group = nullptr;
+    ASSERT_TRUE(MvSessionProxy::GetAnimGroup(MvName("Default"), group));
+    const uint32_t before = group->GetNumAnims();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        EXPECT_FALSE(RunScript({c.line}));
+        EXPECT_TRUE(Printed(c.reason));
+        EXPECT_TRUE(Printed("Invalid Arguments: "));
+        EXPECT_EQ(group->GetNumAnims(), before);
+        if (c.typedToo)
+        {
+            EXPECT_EQ(Run(c.line), MvCommandResult::ArgumentFailure);
+        }
+        EXPECT_EQ(group->GetNumAnims(), before);
+    }
+    // A quoted ';', a backslash inside a value and one that ends it (as the
+    // SAMPA symbol R\ does) are values as before.
+    for (const char* line : {"anim -add -group \"Default\" -name \"a\\b\"", "anim -add -group \"Default\" -name \"c;d\"",
+                             "anim -add -group \"Default\" -name \"R\\\""})
+    {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Run(line), MvCommandResult::Success);
+    }
+    EXPECT_NE(Anim("Default", "a\\b"), nullptr);
+    EXPECT_NE(Anim("Default", "c;d"), nullptr);
+    EXPECT_NE(Anim("Default", "R\\"), nullptr);
+}
+
 TEST_F(AnimCommand, AddRemoveRenameUndoAndRedo)
 {
     MakeActor();

@@ -6,6 +6,7 @@
 #include "commands/MvPublishCommand.h"
 #include "commands/tests/CommandsTesting.h"
 #include "commands/tests/ExportTesting.h"
+#include "console/MvConsoleVariable.h"
 #include "console/testing/MvRecordingPythonCalls.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
 #include "runtime/animation/MvAnimSet.h"
@@ -308,8 +309,10 @@ TEST_F(PublishCommands, NamesThatWouldChangeALineAreRefusedAndTheRestIsPublished
     EXPECT_EQ(published.GetAnim("Default", "talk")->GetEditorOnlyData(), nullptr);
 
     // A destination that would end the file name's quotes writes nothing.
-    ASSERT_EQ(Run("set -name \"po_destination_dir\" -value \"" + temp.File("q") + "\\\"; closeactor\""),
-              MvCommandResult::Success);
+    // No command line can carry the quote: the variable is set directly.
+    MvConsoleVariable* destination = MvVM::FindConsoleVariable(MvString("po_destination_dir"));
+    ASSERT_NE(destination, nullptr);
+    ASSERT_TRUE(destination->SetString(MvString((temp.File("q") + "\"; closeactor").c_str())));
     std::filesystem::remove(Out("Hero_PC.movara_ingame"));
     EXPECT_EQ(Run("publish -go"), MvCommandResult::Failure);
     EXPECT_NE(session->GetActor(), nullptr);

@@ -172,8 +172,9 @@ TEST_F(StudioShell, TheInterpreterClassifiesLinesAndRunsCommandsAsTheyWereTyped)
     EXPECT_EQ(Eval("a"), "1");
 
     // Quotes and backslashes reach the command engine as typed: the same
-    // line set directly gives the same value.
-    const std::string line = "set -n \"py_scriptpath\" -v \"it's \\\\ \\\"here\\\"\"";
+    // line set directly gives the same value. (A backslash before a double
+    // quote is refused either way: no value can hold a double quote.)
+    const std::string line = "set -n \"py_scriptpath\" -v \"it's \\\\ here\"";
     MvPythonShellInput shell(MvRunPythonShellBuffer);
     EXPECT_TRUE(shell.Enter("%" + line).ran);
     const std::string viaShell = MvVM::FindConsoleVariable(MvString("py_scriptpath"))->GetString().GetData();
