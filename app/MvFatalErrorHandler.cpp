@@ -113,10 +113,13 @@ const char* SignalName(int signal)
     }
 }
 
-// The fault's context as a log of the run, so it joins the report.
+// The fault's context as a log of the run, so it joins the report. Made
+// new and never through a link, as the run's other logs: its name in the
+// Logs folder is known beforehand, and a link planted there would have the
+// fault overwrite the file it points to (then the fault goes unlogged).
 void WriteCrashLog(int signal, const siginfo_t* info)
 {
-    const int fd = ::open(g_paths.crashLog, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::open(g_paths.crashLog, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     WriteText(fd, "Fatal error: ");

@@ -2,11 +2,23 @@
 
 #include <ctime>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 MV_NAMESPACE_BEGIN
 
 MvPluginLog::MvPluginLog(const std::string& name, const std::string& path, bool timestamps)
-    : m_name(name), m_path(path), m_timestamps(timestamps), m_file(path, std::ios::app)
+    : m_name(name), m_path(path), m_timestamps(timestamps)
 {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor >= 0 && !(m_file = ::fdopen(descriptor, "a")))
+        ::close(descriptor);
+}
+
+MvPluginLog::~MvPluginLog()
+{
+    if (m_file)
+        std::fclose(m_file);
 }
 
 void MvPluginLog::Log(const std::string& text) { WriteLine(FormatLine(text)); }
@@ -30,8 +42,10 @@ std::string MvPluginLog::FormatLine(const std::string& text) const
 
 void MvPluginLog::WriteLine(const std::string& line)
 {
-    m_file << line;
-    m_file.flush();
+    if (!m_file)
+        return;
+    std::fwrite(line.data(), 1, line.size(), m_file);
+    std::fflush(m_file);
 }
 
 MV_NAMESPACE_END

@@ -1,8 +1,11 @@
 #pragma once
 // A named log that plug-ins and scripts write to: every line goes to its own
 // file, appended and flushed at once, so the file is complete at any moment.
+// The file is never opened through a symbolic link: its name in the Logs
+// folder is known beforehand, and another user's link there would make the
+// log append to whatever file it points to. A new file is private (0600).
 
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 #include "runtime/core/MvNamespace.h"
@@ -12,11 +15,12 @@ MV_NAMESPACE_BEGIN
 class MvPluginLog
 {
 public:
-    // A file that cannot be opened loses the lines without a message.
+    // A file that cannot be opened (or is a link) loses the lines without a
+    // message.
     MvPluginLog(const std::string& name, const std::string& path, bool timestamps);
     MvPluginLog(const MvPluginLog&) = delete;
     MvPluginLog& operator=(const MvPluginLog&) = delete;
-    virtual ~MvPluginLog() = default;
+    virtual ~MvPluginLog();
 
     // The line, after the time of day ("hh:mm:ss: ") with timestamps.
     virtual void Log(const std::string& text);
@@ -33,7 +37,7 @@ private:
     std::string m_name;
     std::string m_path;
     bool m_timestamps;
-    std::ofstream m_file;
+    std::FILE* m_file = nullptr;
 };
 
 // Where the windowed studio shows plug-in logs (the console widget's tabs).

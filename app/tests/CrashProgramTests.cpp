@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -235,6 +237,34 @@ TEST_F(CrashRun, AFaultDuringStartUpKeepsTheFaultLog)
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find("-crash-log.txt"), std::string::npos);
     EXPECT_EQ(Names(OnlyReport()), std::set<std::string>{logs[0]});
+}
+
+// The fault log's name is known to the millisecond: links planted at every
+// name of the next 20 s leave the file they point to as it was.
+TEST_F(CrashRun, AFaultDoesNotWriteThroughALinkAtTheFaultLogsName)
+{
+    constexpr int kPlantedMilliseconds = 20000;
+    const std::string victim = folder.Write("victim.txt", "private\n");
+    fs::create_directories(Logs());
+    const auto now = std::chrono::system_clock::now();
+    for (int ms = 0; ms < kPlantedMilliseconds; ++ms)
+    {
+        const auto time = now + std::chrono::milliseconds(ms);
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+        std::tm utc{};
+        ::gmtime_r(&seconds, &utc);
+        char stamp[96];
+        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d%03d", utc.tm_year + 1900, utc.tm_mon + 1,
+                      utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                      static_cast<int>(
+                          std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000));
+        fs::create_symlink(victim, Logs() + stamp + "-crash-log.txt");
+    }
+    const RunResult run = Run({Hello()}, "movara-studio-console", std::string(),
+                              {"MOVARA_STUDIO_TEST_FAULT=startup", "TZ=UTC0"});
+    EXPECT_EQ(run.status, 254) << run.output;
+    EXPECT_EQ(MvTempFolder::Read(victim), "private\n");
+    EXPECT_EQ(MvTempFolder::Read(Settings() + "crash-counter"), "1\n");
 }
 
 // A second fault inside the handler ends the run at once: the markers

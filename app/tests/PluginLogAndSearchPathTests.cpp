@@ -73,6 +73,27 @@ TEST_F(AppFolders, PluginLogsAreOnePerNameAndWriteTheirRunFile)
     EXPECT_TRUE(MvStudioApp::DestroyPluginLog(stamped));
 }
 
+// A plug-in log's name in the Logs folder is known beforehand: a link
+// planted there is not written through, and the file it names stays.
+TEST_F(AppFolders, APluginLogDoesNotWriteThroughALinkAtItsName)
+{
+    const std::string victim = documents.Write("private.txt", "private\n");
+    const std::string path = MvStudioApp::GetPluginLogPath("Linked");
+    std::filesystem::create_symlink(victim, path);
+    MvPluginLog* log = MvStudioApp::CreatePluginLog("Linked", false);
+    ASSERT_NE(log, nullptr);
+    log->Log("line");
+    EXPECT_EQ(ReadAll(victim), "private\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_TRUE(MvStudioApp::DestroyPluginLog(log));
+    // A new one is the user's alone.
+    MvPluginLog* fresh = MvStudioApp::CreatePluginLog("Fresh", false);
+    fresh->Log("line");
+    EXPECT_EQ(std::filesystem::status(fresh->GetPath()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(MvStudioApp::DestroyPluginLog(fresh));
+}
+
 // Views that make plain logs of their own and count what they are given back;
 // one name they cannot show.
 class CountingViews : public MvPluginLogViews
