@@ -157,18 +157,20 @@ void MvAudio::Resample(uint32_t sourceRate)
         return;
 
     const float factor = static_cast<float>(kSampleRate) / static_cast<float>(sourceRate);
-    std::vector<float> input(samples, samples + count);
     const uint64_t room64 = static_cast<uint64_t>(static_cast<double>(count) * factor + 1000.0);
     const uint32_t room = static_cast<uint32_t>(MvMin<uint64_t>(room64, 0x7FFFFFFF / sizeof(double)));
-    std::vector<float> block(room);
-    double* result = MvDRealSampleBuffer::AllocateSamples(room);
-    void* handle = result ? resample_open(1, factor, factor) : nullptr;
+    void* handle = resample_open(1, factor, factor);
     if (!handle)
     {
-        MvDRealSampleBuffer::FreeSamples(result, room);
         MvAudioLibError(MvString("MvAudio::Resample(): The resampler could not be started!"));
         return;
     }
+    // The resampler reads floats: the source's doubles go once they are
+    // copied, and its output is written straight into one buffer of floats,
+    // so a long clip is never held at both rates in doubles at once.
+    std::vector<float> input(samples, samples + count);
+    Clear();
+    std::vector<float> output(room);
 
     MvAudioProgressDisplay* display = MvAudioLibCreateProgressDisplay();
     if (display)
@@ -186,26 +188,23 @@ void MvAudio::Resample(uint32_t sourceRate)
         const int last = position + blockLength >= count ? 1 : 0;
         int used = 0;
         const int made = resample_process(handle, factor, input.data() + position, static_cast<int>(blockLength),
-                                          last, &used, block.data(), static_cast<int>(room));
+                                          last, &used, output.data() + produced, static_cast<int>(room - produced));
         // An error, or a call that neither consumes nor produces, would repeat for ever.
         if (made < 0 || used < 0 || (used == 0 && made == 0))
             break;
         position += static_cast<uint32_t>(used);
-        const uint32_t take = MvMin<uint32_t>(static_cast<uint32_t>(made), room - produced);
-        for (uint32_t i = 0; i < take; ++i)
-            result[produced + i] = block[i];
-        produced += take;
+        produced += MvMin<uint32_t>(static_cast<uint32_t>(made), room - produced);
         progress += static_cast<float>(used) * step;
         if (display)
             display->Update(progress);
     }
     resample_close(handle);
 
+    std::vector<float>().swap(input);
     double* exact = MvDRealSampleBuffer::AllocateSamples(produced);
     if (exact)
         for (uint32_t i = 0; i < produced; ++i)
-            exact[i] = result[i];
-    MvDRealSampleBuffer::FreeSamples(result, room);
+            exact[i] = output[i];
     if (exact)
         SetSamples(exact, produced);
     else

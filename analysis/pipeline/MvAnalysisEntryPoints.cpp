@@ -1,5 +1,9 @@
 #include "analysis/pipeline/MvAnalysisEntryPoints.h"
 
+#include <string>
+
+#include <unicode/unistr.h>
+
 #include "analysis/records/MvAnalysisMessages.h"
 #include "analysis/records/MvAnalysisSpeechDetection.h"
 #include "analysis/recognition/MvAnalysisFonix.h"
@@ -7,6 +11,7 @@
 #include "analysis/text/MvEmoticonProcessor.h"
 #include "analysis/text/MvTextEncodings.h"
 #include "analysis/text/MvUnicodeStringConversion.h"
+#include "runtime/core/MvFile.h"
 #include "runtime/core/MvVersion.h"
 
 MV_NAMESPACE_BEGIN
@@ -60,7 +65,16 @@ MvAnalysisError MvAnalysisStartup(const MvWString& path)
 {
     Begin();
     MvAnalysisDeliver(MvWString(u"Analysis data path: ") + path, MALL_Information);
-    return Finish(MvAnalysisFonixStartup(path.GetData()));
+    const int32_t result = MvAnalysisFonixStartup(path.GetData());
+    const MvAnalysisError error = Finish(result);
+    // An archive that is there but cannot be read is damaged, not missing.
+    std::string narrow;
+    icu::UnicodeString(path.GetData(), static_cast<int32_t>(path.Length())).toUTF8String(narrow);
+    if (result == MV_ANALYSIS_CORE_DATA_FILES_NOT_FOUND && MvFile::IsRegularFile(narrow.c_str()))
+        MvAnalysisDeliver(MvWString(u"The analysis data archive \"") + path +
+                              u"\" is damaged: it cannot be read as an archive. Reinstall Movara Studio to replace it.",
+                          MALL_Error);
+    return error;
 }
 
 MvAnalysisError MvAnalysisStartupFromMemory(const void* data, uint32_t size)

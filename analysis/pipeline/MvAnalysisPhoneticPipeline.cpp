@@ -311,18 +311,34 @@ MvAnalysisError MvAnalysisAnalyzePhonetics(const MvAnalysisAudio& audio, const M
     return result;
 }
 
-double* MvAnalysisSamplesToDoubles(const MvAnalysisAudio& audio)
+namespace {
+
+MvArray<double> SamplesAsDoubles(const MvAnalysisAudio& audio)
 {
+    MvArray<double> out;
     if (!audio.samples || audio.sampleCount == 0)
-        return nullptr;
+        return out;
     const uint8_t* bytes = static_cast<const uint8_t*>(audio.samples);
     const size_t stride = static_cast<size_t>(audio.channelCount > 0 ? audio.channelCount : 1) * 2u;
-    double* out = new double[audio.sampleCount];
+    out.Reserve(audio.sampleCount);
     for (uint32_t i = 0; i < audio.sampleCount; ++i)
     {
         const uint8_t* at = bytes + i * stride;
-        out[i] = static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
+        out.PushBack(static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8))));
     }
+    return out;
+}
+
+}  // namespace
+
+double* MvAnalysisSamplesToDoubles(const MvAnalysisAudio& audio)
+{
+    const MvArray<double> values = SamplesAsDoubles(audio);
+    if (values.IsEmpty())
+        return nullptr;
+    double* out = new double[values.Length()];
+    for (uint32_t i = 0; i < values.Length(); ++i)
+        out[i] = values[i];
     return out;
 }
 
@@ -352,10 +368,10 @@ MvAnalysisError MvAnalysisRunSpeechGestures(const MvAnalysisAudio& audio, const 
         result = MvAnalysisLoadAnalysisActor(generator, settings, loaded);
         if (result == MAE_NoError)
         {
-            double* samples = MvAnalysisSamplesToDoubles(audio);
-            generator.AnalyzeAudio(samples, samples ? static_cast<int32_t>(audio.sampleCount) : 0,
-                                   static_cast<int32_t>(audio.sampleRate), &animation);
-            delete[] samples;
+            // The doubles go to the stress detector as they are: a long
+            // clip's samples were held three times over, as its largest peak.
+            MvArray<double> samples = SamplesAsDoubles(audio);
+            generator.AnalyzeAudio(samples, static_cast<int32_t>(audio.sampleRate), &animation);
             generator.WriteEvents(&animation, kMvAnalysisUnsetValue, kMvAnalysisUnsetValue);
         }
     }

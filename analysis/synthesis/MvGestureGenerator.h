@@ -35,6 +35,9 @@ public:
     // and switches off the steps whose groups the actor lacks.
     // Runs the stress detector and every gesture step in order (null samples: none).
     bool AnalyzeAudio(const double* samples, int32_t count, int32_t rate, MvAnim* anim);
+    // The same, handing the samples over to the stress detector (samples is
+    // left empty).
+    bool AnalyzeAudio(MvArray<double>& samples, int32_t rate, MvAnim* anim);
     // Plays the gestures inside the analysis actor and brings back baked
     // curves and concrete events; unset bounds mean the whole animation.
     bool WriteEvents(MvAnim* anim, float rangeStart, float rangeEnd);

@@ -57,6 +57,18 @@ MvChildEvent Concrete(const MvEvent& event)
 
 bool MvGestureGenerator::AnalyzeAudio(const double* samples, int32_t count, int32_t rate, MvAnim* anim)
 {
+    MvArray<double> copy;
+    if (samples && count > 0)
+    {
+        copy.Reserve(static_cast<uint32_t>(count));
+        for (int32_t i = 0; i < count; ++i)
+            copy.PushBack(samples[i]);
+    }
+    return AnalyzeAudio(copy, rate, anim);
+}
+
+bool MvGestureGenerator::AnalyzeAudio(MvArray<double>& samples, int32_t rate, MvAnim* anim)
+{
     pitchChannel.RemoveAllKeys();
     stressChannel.RemoveAllKeys();
     rateChannel.RemoveAllKeys();
@@ -65,7 +77,7 @@ bool MvGestureGenerator::AnalyzeAudio(const double* samples, int32_t count, int3
         return false;
 
     anim->GetPhonWordList().ExportPhonemeTimeline(m_timeline);
-    m_stressDetector.SetAudio(samples, count, rate, 0.025f, 0.01f, usePitchEvents);
+    m_stressDetector.AdoptAudio(samples, rate, 0.025f, 0.01f, usePitchEvents);
     m_stressDetector.AnalyzeFrames();
     m_stressDetector.AnalyzeSyllables(&m_timeline, m_config);
 

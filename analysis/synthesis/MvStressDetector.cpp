@@ -32,6 +32,18 @@ MvStressDetector::MvStressDetector(const double* samples, int32_t count, int32_t
 void MvStressDetector::SetAudio(const double* samples, int32_t count, int32_t rate, float window, float hop,
                                 bool pitch)
 {
+    MvArray<double> copy;
+    if (samples && count > 0)
+    {
+        copy.Reserve(static_cast<uint32_t>(count));
+        for (int32_t i = 0; i < count; ++i)
+            copy.PushBack(samples[i]);
+    }
+    AdoptAudio(copy, rate, window, hop, pitch);
+}
+
+void MvStressDetector::AdoptAudio(MvArray<double>& samples, int32_t rate, float window, float hop, bool pitch)
+{
     m_pitchEnabled = pitch;
     m_samples.Deallocate();
     m_filteredSamples.Deallocate();
@@ -39,7 +51,8 @@ void MvStressDetector::SetAudio(const double* samples, int32_t count, int32_t ra
     m_framePeriodicity.Clear();
     m_framePower.Clear();
     m_syllables.Clear();
-    if (!samples || count <= 0)
+    const int32_t count = static_cast<int32_t>(samples.Length());
+    if (count <= 0)
         return;
     m_sampleCount = count;
     m_sampleRate = rate;
@@ -51,18 +64,17 @@ void MvStressDetector::SetAudio(const double* samples, int32_t count, int32_t ra
                              2 * m_windowSize, count);
         return;
     }
-    const uint32_t n = static_cast<uint32_t>(count);
-    m_samples.Reserve(n);
-    for (uint32_t i = 0; i < n; ++i)
-        m_samples.PushBack(samples[i]);
+    m_samples.Swap(samples);
     if (!pitch)
         return;
     // Three first-order low-pass passes; the first reads the raw samples.
+    const uint32_t n = static_cast<uint32_t>(count);
+    const double* x = m_samples.GetData();
     constexpr double a = 0.1;
     m_filteredSamples.Reserve(n);
-    m_filteredSamples.PushBack(a * a * a * samples[0]);
+    m_filteredSamples.PushBack(a * a * a * x[0]);
     for (uint32_t i = 1; i < n; ++i)
-        m_filteredSamples.PushBack(a * samples[i] + (1.0 - a) * samples[i - 1]);
+        m_filteredSamples.PushBack(a * x[i] + (1.0 - a) * x[i - 1]);
     double* y = m_filteredSamples.GetData();
     for (int pass = 0; pass < 2; ++pass)
         for (uint32_t i = 1; i < n; ++i)

@@ -24,6 +24,9 @@ public:
 
     // Copies the samples; fewer than two windows logs a warning and keeps none.
     void SetAudio(const double* samples, int32_t count, int32_t rate, float window, float hop, bool pitch);
+    // The same, taking the caller's array over instead of copying it (it is
+    // left empty): a long clip's samples are held once, not twice.
+    void AdoptAudio(MvArray<double>& samples, int32_t rate, float window, float hop, bool pitch);
     void AnalyzeFrames();
     // Remembers the timeline (not owned) and builds the syllable records.
     void AnalyzeSyllables(const MvPhonemeTimeline* timeline, const MvGestureConfig& config);

@@ -264,9 +264,10 @@ TEST_F(AnalysisProgramRun, ALanguageThatCannotRunAndATranscriptWithPercentSigns)
         << run.output;
 }
 
-// A damaged analysis data archive (64 KiB changed at 5 %, a quarter and the
-// middle) fails the analysis with a message that names the archive and what
-// to do: never a crash, never a result from damaged model files.
+// A damaged analysis data archive (64 KiB changed at its start, 5 %, a
+// quarter, the middle and its end) fails the analysis with a message that
+// names the archive and what to do: never a crash, never a result from
+// damaged model files.
 TEST_F(AnalysisProgramRun, ADamagedAnalysisDataArchiveFailsTheAnalysisAndSaysToReinstall)
 {
     const std::string clip = Speak("speech/line.wav", "hello there, how are you today");
@@ -275,11 +276,11 @@ TEST_F(AnalysisProgramRun, ADamagedAnalysisDataArchiveFailsTheAnalysisAndSaysToR
     ASSERT_GT(whole.size(), 1000000u);
     const std::string script = Script("damaged.mvl", "newactor -name \"Damaged\";\n"
                                                      "analyze -audio \"" + clip + "\";\n");
-    for (const double at : {0.05, 0.25, 0.5})
+    const size_t size = whole.size();
+    for (const size_t start : {size_t(0), size / 20, size / 4, size / 2, size - 65536})
     {
-        SCOPED_TRACE(at);
+        SCOPED_TRACE(start);
         std::string damaged = whole;
-        const size_t start = static_cast<size_t>(at * static_cast<double>(damaged.size()));
         for (size_t i = start; i < start + 65536 && i < damaged.size(); ++i)
             damaged[i] = static_cast<char>(damaged[i] ^ 0xA5);
         fs::remove(archive);

@@ -89,6 +89,32 @@ TEST_F(StressDetectorTest, ToneGivesItsPitchInEveryFrame)
     }
 }
 
+// Handed over instead of copied, the samples give the same frames, and the
+// caller's array is left empty: a long clip is held once.
+TEST_F(StressDetectorTest, AdoptedSamplesGiveTheFramesOfCopiedOnes)
+{
+    std::vector<double> tone = Tone(200.0, 0.5);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] += 3000.0 * std::sin(static_cast<double>(i) * 0.013);
+    MvStressDetector copied(tone.data(), static_cast<int32_t>(tone.size()), kRate, 0.025f, 0.01f, true);
+    MvArray<double> samples;
+    for (double value : tone)
+        samples.PushBack(value);
+    MvStressDetector adopted;
+    adopted.AdoptAudio(samples, kRate, 0.025f, 0.01f, true);
+    EXPECT_TRUE(samples.IsEmpty());
+    copied.AnalyzeFrames();
+    adopted.AnalyzeFrames();
+    ASSERT_EQ(adopted.GetNumFrames(), copied.GetNumFrames());
+    ASSERT_GT(adopted.GetNumFrames(), 10u);
+    for (uint32_t f = 0; f < copied.GetNumFrames(); ++f)
+    {
+        ASSERT_EQ(adopted.GetFramePower(f), copied.GetFramePower(f)) << f;
+        ASSERT_EQ(adopted.GetFramePitch(f), copied.GetFramePitch(f)) << f;
+        ASSERT_EQ(adopted.GetFramePeriodicity(f), copied.GetFramePeriodicity(f)) << f;
+    }
+}
+
 TEST_F(StressDetectorTest, PowerWithoutPitchLeavesPitchAtZero)
 {
     const std::vector<double> tone = Tone(200.0, 0.5);
