@@ -578,7 +578,8 @@ void MvAnalysisWidget::OnReanalyzeRange(MvNotificationSender, MvAnim* anim, floa
     const int32_t firstIndex = list.FindPhonemeAtTime(start);
     // A start in no phoneme leaves nothing to replace from: refused, and the
     // stored analysis is kept as it is.
-    if (firstIndex < 0 || MvAnalysisAnalyzeAudio(audio, text, options, scratch) != MAE_NoError)
+    const Analysis stretch = &MvAnalysisAnalyzeAudio;
+    if (firstIndex < 0 || AnalyzeShowingProgress(audio, text, options, scratch, stretch) != MAE_NoError)
     {
         MvConsoleError("MvAnalysisWidget: failed to reanalyze range!");
         delete[] buffer;
@@ -927,15 +928,18 @@ void MvAnalysisWidget::OnAnimPhonemeListChanged(MvNotificationSender, MvAnim* an
 }
 
 MvAnalysisError MvAnalysisWidget::AnalyzeShowingProgress(const MvAnalysisAudio& audio, const MvWString& text,
-                                                          const MvAnalysisOptions& options, MvAnim& scratch)
+                                                          const MvAnalysisOptions& options, MvAnim& scratch,
+                                                          Analysis analyse)
 {
+    if (!analyse)
+        analyse = &MvAnalysisAnalyze;
     // Script languages call into Python, which belongs to this thread.
     const bool windowed = m_host && m_host->HasMainWindow() && !m_host->IsBatchAnalysisRunning();
     const std::unique_ptr<MvAudioProgressDisplay> display(windowed && !IsCustomLanguage(options.language)
                                                               ? MvAudioLibCreateProgressDisplay()
                                                               : nullptr);
     if (!display)
-        return MvAnalysisAnalyze(audio, text, options, scratch);
+        return analyse(audio, text, options, scratch);
     // A tick of the display at most this far apart: the window never looks hung.
     constexpr std::chrono::milliseconds kTick(100);
     display->Begin(MvUtf8ToWide(MvString("Analyzing audio...")));
@@ -952,7 +956,7 @@ MvAnalysisError MvAnalysisWidget::AnalyzeShowingProgress(const MvAnalysisAudio& 
             const MvAnalysisPrefetcher::Capture capture(messages);
             const MvAudioLibQuietThread quiet;
             const Logging::MvThreadLogSuppressor muted;
-            code = MvAnalysisAnalyze(audio, text, options, scratch);
+            code = analyse(audio, text, options, scratch);
         }
         const std::lock_guard<std::mutex> lock(mutex);
         done = true;

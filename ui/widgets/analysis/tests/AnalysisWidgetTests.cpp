@@ -604,6 +604,53 @@ TEST_F(AnalysisWidgetTest, AnAnalysisOverTheMainWindowShowsItsProgressAndGivesTh
     }
 }
 
+// A stretch analysed again over the main window shows its progress too, and
+// gives the lines and phonemes of the same re-analysis without a window.
+TEST_F(AnalysisWidgetTest, AStretchAnalysedAgainOverTheMainWindowShowsItsProgressAndGivesTheSameList)
+{
+    const std::string wav = WriteSpeech();
+    const float split = static_cast<float>(s_speech->wordStarts[3]) - 0.05f;  // before "then"
+    const auto reanalyse = [&](MvAnim& anim) {
+        MvCreateAnimResult result;
+        widget->OnCreateAnim(nullptr, MvName("Default"), &anim, result);
+        EXPECT_TRUE(result.succeeded);
+        engine.view.messages.clear();
+        widget->OnReanalyzeRange(nullptr, &anim, 0.0f, split, MvWString(u"we walked home"));
+        return Texts();
+    };
+    MvAnim plain = NewAnim(wav, "<None>");
+    const std::vector<std::string> plainLines = reanalyse(plain);
+
+    WindowHost host;
+    widget->OnAppShutdown(nullptr);
+    delete widget;
+    widget = new MvAnalysisWidget(&mediator, paths, &host);
+    widget->OnActorChanged(nullptr, &actor);
+    widget->OnPhonemeMappingChanged(nullptr, &actor.GetPhonemeMap());
+    DisplayRecord record;
+    MvAudioLibState::Install(new RecordingDisplays(record), nullptr);
+    struct Removal
+    {
+        ~Removal() { MvAudioLibState::Remove(); }
+    } removal;
+    MvAnim shown = NewAnim(wav, "<None>");
+    EXPECT_EQ(reanalyse(shown), plainLines);
+    // The animation's analysis, then the stretch's.
+    EXPECT_EQ(record.titles, (std::vector<std::string>{"Analyzing audio...", "Analyzing audio..."}));
+    EXPECT_EQ(record.ended, 2);
+    EXPECT_FALSE(record.updatedOffTheCallersThread) << "the toolkit's windows belong to this thread";
+    const MvPhonWordList& a = plain.GetPhonWordList();
+    const MvPhonWordList& b = shown.GetPhonWordList();
+    ASSERT_GT(a.GetNumPhonemes(), 0u);
+    ASSERT_EQ(a.GetNumPhonemes(), b.GetNumPhonemes());
+    for (uint32_t i = 0; i < a.GetNumPhonemes(); ++i)
+    {
+        EXPECT_EQ(a.GetPhoneme(static_cast<int32_t>(i)), b.GetPhoneme(static_cast<int32_t>(i)));
+        EXPECT_EQ(a.GetPhonemeStartTime(static_cast<int32_t>(i)), b.GetPhonemeStartTime(static_cast<int32_t>(i)));
+        EXPECT_EQ(a.GetPhonemeEndTime(static_cast<int32_t>(i)), b.GetPhonemeEndTime(static_cast<int32_t>(i)));
+    }
+}
+
 TEST_F(AnalysisWidgetTest, AnalysisActorTakeIsPartialFromTheStoredTakeElseFull)
 {
     SaveAnalysisActor("Gestures");
