@@ -51,6 +51,12 @@ void MvStudioSessionHost::OpenProgress(const MvString& title)
 // The display's updates let the window run, so a press has been seen.
 bool MvStudioSessionHost::ProcessEvents() { return m_progress && m_progress->Cancelled(); }
 
+void MvStudioSessionHost::RepaintWindows()
+{
+    if (m_progress)
+        m_progress->RepaintWindows();
+}
+
 void MvStudioSessionHost::SetProgressMessage(const MvString& text) { MvConsoleMsg("%s", text.GetData()); }
 
 void MvStudioSessionHost::SetProgress(float fraction)

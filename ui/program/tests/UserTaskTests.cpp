@@ -118,14 +118,14 @@ TEST_F(UserTask, SaveCloseAndReopenTheActor)
 }
 
 // The main window's paints, noted by the studio's Python: each paint of a
-// window below it, while the analysis's progress window is up, notes the
-// number of moves of the progress windows made so far (the test writes it
-// to the file, whose path follows).
+// window below it, while the analysis's progress window (the one that
+// shows mvBusyLabel) is up, notes the number of moves of the progress
+// windows made so far (the test writes it to the file mvMovesFile).
 constexpr const char* kPaintProbe = R"PY(
 mvBusyMoves = set()
 def mvNotePaint(event):
     busy = [t for t in wx.GetTopLevelWindows() if t is not main and t.IsShown() and
-            any(isinstance(c, wx.StaticText) and c.GetLabel() == 'Analyzing audio...' for c in t.GetChildren())]
+            any(isinstance(c, wx.StaticText) and c.GetLabel() == mvBusyLabel for c in t.GetChildren())]
     if busy:
         try:
             with open(mvMovesFile) as f:
@@ -145,9 +145,9 @@ std::string AnimationContents(const std::string& group, const std::string& anim)
            ", c)) for c in MvStudio.getCurveNames(" + g + ", " + a + ")]))";
 }
 
-// The lines of the log from the analysis's start to its end, without their
-// times and without the hash of the animation's bytes (which two runs in
-// command-line mode do not share either).
+// The lines of the log from the file's analysis's start to its end, without
+// their times and without the hash of the animation's bytes (which two runs
+// in command-line mode do not share either).
 std::string AnalysisLines(const std::string& log)
 {
     const size_t begin = log.find("AnalyzeFile: [BEGIN]");
@@ -168,29 +168,45 @@ std::string AnalysisLines(const std::string& log)
     return lines;
 }
 
-// A hundred seconds of speech analysed from a line typed in the console: while the
-// analysis runs, the progress window is moved across the main window again
-// and again, and the main window paints what it uncovers then, not at the
-// end; the console lines and the animation are those of the same command
-// in command-line mode.
-TEST_F(UserTask, AnAnalysisTypedInTheConsoleKeepsTheMainWindowPainted)
+// A command that analyses a long clip, typed in the console, and the label
+// of the progress window that is up while the clip is analysed.
+struct AnalysisRoad
+{
+    const char* name;
+    const char* command;  // %s: the clip's folder
+    const char* busyLabel;
+};
+
+class UserAnalysisTask : public UserTask, public ::testing::WithParamInterface<AnalysisRoad>
+{
+};
+
+// A hundred seconds of speech analysed from a line typed in the console:
+// while the analysis runs, its progress windows are moved across the main
+// window again and again, and the main window paints what they uncover
+// then, not at the end; the console lines and the animation are those of
+// the same command in command-line mode.
+TEST_P(UserAnalysisTask, TypedInTheConsoleKeepsTheMainWindowPainted)
 {
     std::string text;
     for (int i = 0; i < 16; ++i)
         text += "the quick brown fox jumps over the lazy dog near the river bank. "
                 "we walked home after the long meeting and talked about the weather. ";
-    const std::string clip = studio.Folder() + "long-speech/Long.wav";
-    fs::create_directories(studio.Folder() + "long-speech");
-    ASSERT_EQ(MvTesting::MvRunProgram({"espeak-ng", "-w", clip, text},
+    const std::string folder = studio.Folder() + "long-speech";
+    fs::create_directories(folder);
+    ASSERT_EQ(MvTesting::MvRunProgram({"espeak-ng", "-w", folder + "/Long.wav", text},
                                       {"PATH=/usr/bin:/bin", "HOME=" + studio.Folder() + "home",
                                        "PULSE_SERVER=unix:/nonexistent"}),
               0);
-    const std::string command = "analyze -audio \"" + clip + "\" -language \"USEnglish\" -overwrite";
+    std::string command = GetParam().command;
+    command.replace(command.find("%s"), 2, folder);
     const std::string moves = studio.Folder() + "moves.txt";
     std::ofstream(moves) << 0;
-    ASSERT_EQ(studio.Python("mvMovesFile = '" + moves + "'\n" + kPaintProbe), "");
+    ASSERT_EQ(studio.Python("mvMovesFile = '" + moves + "'\nmvBusyLabel = '" + GetParam().busyLabel + "'\n" +
+                            kPaintProbe),
+              "");
 
-    // The display's top-level windows (the progress window, made while the
+    // The display's top-level windows (a progress window, made while the
     // main thread is kept, carries no process id the driver could find it by).
     const auto topWindows = [] {
         std::vector<std::string> windows;
@@ -208,7 +224,7 @@ TEST_F(UserTask, AnAnalysisTypedInTheConsoleKeepsTheMainWindowPainted)
     studio.Click(input.Centre());
     studio.Type(command);
     studio.Key("Return");
-    // Until the command has run, whichever progress window shows (the
+    // Until the command has run, each progress window that shows (the
     // audio's resampling has one of its own first) is moved again and again.
     const MvScreenRect main = studio.ScreenRect("main");
     int moved = 0;
@@ -227,11 +243,11 @@ TEST_F(UserTask, AnAnalysisTypedInTheConsoleKeepsTheMainWindowPainted)
     }
     ASSERT_TRUE(studio.WaitForLog(command + ";")) << studio.LogSinceMark();
     ASSERT_TRUE(WaitForPython("'Long' in dict(MvStudio.getAnimationNames()).get('long-speech', ())", "True")) << last;
-    ASSERT_GE(moved, 3) << "the analysis ended before the progress window could be moved";
-    // Paints came after moves while the analysis ran; before, only when its
-    // window opened and at the end.
+    ASSERT_GE(moved, 6) << "the analysis ended before the progress window could be moved";
+    // Paints came after most moves while the analysis ran; before, only
+    // when a progress window opened or closed.
     const std::string seen = studio.Python("sorted(m for m in mvBusyMoves if m > 0)");
-    EXPECT_GE(MvTesting::MvNumbersIn(seen).size(), 2u) << seen << " of " << moved << " moves";
+    EXPECT_GE(3 * MvTesting::MvNumbersIn(seen).size(), static_cast<size_t>(moved)) << seen << " of " << moved << " moves";
 
     const std::string windowed = studio.Python(AnimationContents("long-speech", "Long"));
     ASSERT_EQ(windowed.find("Error"), std::string::npos) << windowed;
@@ -255,6 +271,14 @@ TEST_F(UserTask, AnAnalysisTypedInTheConsoleKeepsTheMainWindowPainted)
     EXPECT_EQ(windowed, commandLine);
     EXPECT_EQ(windowedLines, AnalysisLines(studio.Log()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, UserAnalysisTask,
+    ::testing::Values(AnalysisRoad{"AFile", "analyze -audio \"%s/Long.wav\" -language \"USEnglish\" -overwrite",
+                                   "Analyzing audio..."},
+                      AnalysisRoad{"AFolder", "analyze -directory \"%s\" -language \"USEnglish\" -overwrite",
+                                   "Batch processing..."}),
+    [](const ::testing::TestParamInfo<AnalysisRoad>& info) { return std::string(info.param.name); });
 
 // A manager dialog opened from the Actor menu, found as a top-level window
 // by its title, and the first row of its first list.

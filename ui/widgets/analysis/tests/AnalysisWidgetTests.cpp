@@ -546,7 +546,10 @@ class WindowHost : public MvSessionHost
 public:
     bool HasMainWindow() const override { return true; }
     bool IsBatchAnalysisRunning() const override { return batch; }
+    void RepaintWindows() override { repaintedOffTheCallersThread |= std::this_thread::get_id() != caller; }
     bool batch = false;
+    std::thread::id caller = std::this_thread::get_id();
+    bool repaintedOffTheCallersThread = false;
 };
 
 // A long analysis over the main window shows its progress (the window then
@@ -588,6 +591,7 @@ TEST_F(AnalysisWidgetTest, AnAnalysisOverTheMainWindowShowsItsProgressAndGivesTh
         EXPECT_EQ(record.titles, batch ? std::vector<std::string>() : std::vector<std::string>{"Analyzing audio..."});
         EXPECT_EQ(record.ended, batch ? 0 : 1);
         EXPECT_FALSE(record.updatedOffTheCallersThread) << "the toolkit's windows belong to this thread";
+        EXPECT_FALSE(host.repaintedOffTheCallersThread) << "the toolkit's windows belong to this thread";
         EXPECT_TRUE(std::is_sorted(record.fractions.begin(), record.fractions.end()));
         for (const float fraction : record.fractions)
             EXPECT_TRUE(fraction >= 0.0f && fraction < 1.0f) << fraction;
