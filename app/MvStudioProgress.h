@@ -21,6 +21,9 @@ public:
     virtual void OpenWithCancel(const std::string& title) { Open(title); }
     virtual bool Cancelled() const { return false; }
     virtual void Update(float fraction) = 0;
+    // Paints what is due on screen, handling no event (a long step of the
+    // operation on this thread).
+    virtual void RepaintWindows() {}
     // Driven to the end first.
     virtual void Close() = 0;
     // Without its end: the task stopped short.

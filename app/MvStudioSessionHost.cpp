@@ -57,6 +57,12 @@ bool MvStudioSessionHost::ProcessEvents()
     return MvTerminationSignalNoted() || (m_progress && m_progress->Cancelled());
 }
 
+void MvStudioSessionHost::RepaintWindows()
+{
+    if (m_progress)
+        m_progress->RepaintWindows();
+}
+
 void MvStudioSessionHost::SetProgressMessage(const MvString& text) { MvConsoleMsg("%s", text.GetData()); }
 
 void MvStudioSessionHost::SetProgress(float fraction)

@@ -20,6 +20,7 @@ public:
     void SetBatchMode(bool on) override;
     void OpenProgress(const MvString& title) override;
     bool ProcessEvents() override;
+    void RepaintWindows() override;
     void SetProgressMessage(const MvString& text) override;
     void SetProgress(float fraction) override;
     void CloseProgress() override;

@@ -1,20 +1,26 @@
-// A long analysis inside the windowed studio (needs a display: xvfb-run):
-// the analysis keeps the main thread, so the figures are the longest times
-// without a repaint of the main window (over the whole analyze command) and
-// of the analysis's progress display (while it is up), in seconds; at most
-// 0.2 each. A probe in the main
-// window asks for a repaint each time it is painted, so every chance the
-// studio gives to paint is counted.
+// A long analysis inside the windowed studio (needs a display: xvfb-run, and
+// xdotool): the analyze command, as typed in the console or run by a
+// script, keeps the main thread while the library runs on a thread of its
+// own. Figures, in seconds: the longest time without a repaint of the main
+// window over the whole command, while a window is moved across it every
+// 30 ms (by xdotool, as a user drags one; each move uncovers some of it),
+// at most 0.2; the longest without a repaint of the analysis's progress
+// display while it is up; and, as "ratio", the command's time with the
+// main window against the same command without one (command-line mode),
+// alternated, at most 1.1.
 //
 // MV_BENCH_REPAINT_SECONDS sets the clip's length (180 s by default).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -58,7 +64,57 @@ std::string LongText(double seconds)
 class WindowHost : public MvSessionHost
 {
 public:
-    bool HasMainWindow() const override { return true; }
+    bool HasMainWindow() const override { return window; }
+    bool window = true;
+};
+
+std::string FirstLineOf(const std::string& command)
+{
+    std::string line;
+    if (FILE* pipe = ::popen(command.c_str(), "r"))
+    {
+        char buffer[256];
+        if (std::fgets(buffer, sizeof buffer, pipe))
+            line = buffer;
+        ::pclose(pipe);
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+// Moves the X window to and fro over the main window every 30 ms from a
+// thread of its own, through xdotool, until stopped.
+class WindowMover
+{
+public:
+    explicit WindowMover(std::string window) : m_window(std::move(window)) {}
+    ~WindowMover() { Stop(); }
+    void Start()
+    {
+        m_stop = false;
+        m_thread = std::thread([this] {
+            for (int step = 0; !m_stop; ++step)
+            {
+                const int x = 50 + 37 * (step % 12), y = 80 + 23 * (step % 9);
+                std::system(("xdotool windowmove " + m_window + " " + std::to_string(x) + " " + std::to_string(y) +
+                             " >/dev/null 2>&1")
+                                .c_str());
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            }
+        });
+    }
+    void Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::string m_window;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
 };
 
 // What the displays showed: each repaint, and when they were up.
@@ -131,16 +187,31 @@ void BM_LongestRepaintGapDuringAnAnalysis(benchmark::State& state)
 
     std::vector<Clock::time_point> windowPaints;
     DisplayTimes display;
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Movara Studio", wxDefaultPosition, wxSize(1000, 700));
-    wxWindow* probe = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Movara Studio", wxPoint(0, 0), wxSize(1000, 700));
+    wxWindow* probe = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(1000, 700));
     probe->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
         wxPaintDC dc(probe);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
         windowPaints.push_back(Clock::now());
-        probe->Refresh();
     });
     frame->Show();
+    // The window a user drags across the studio.
+    wxFrame* cover = new wxFrame(nullptr, wxID_ANY, "Movara Repaint Bench Cover", wxPoint(50, 80), wxSize(300, 200));
+    cover->Show();
     for (int round = 0; round < 400 && windowPaints.empty(); ++round)
         MvSettleEvents(1);
+    MvSettleEvents(20);
+    const std::string coverId =
+        FirstLineOf("xdotool search --onlyvisible --name '^Movara Repaint Bench Cover$' 2>/dev/null");
+    if (coverId.empty())
+    {
+        frame->Destroy();
+        cover->Destroy();
+        state.SkipWithError("no xdotool, or the window to move did not show");
+        return;
+    }
+    WindowMover mover(coverId);
 
     MvWidgetMediator mediator;
     MvBenchStudio studio({.muteConsole = true, .forwarder = &mediator});
@@ -152,33 +223,48 @@ void BM_LongestRepaintGapDuringAnAnalysis(benchmark::State& state)
     widget.SetAnimController(&studio.Session().GetAnimController());
     double windowGap = 0.0;
     double displayGap = 0.0;
-    double analysisSeconds = 0.0;
+    double windowedSeconds = 0.0;
+    double commandLineSeconds = 0.0;
     bool ok = true;
-    for (auto _ : state)
-    {
+    const auto analyze = [&] {
         ok = MvVM::ExecuteCommand(MvString("newactor -name \"Long\"")) == MvCommandResult::Success && ok;
         const Clock::time_point start = Clock::now();
-        ok = MvVM::ExecuteCommand(MvString(("analyze -audio \"" + wav + "\" -analysisactor \"<None>\"").c_str())) ==
-                 MvCommandResult::Success &&
+        ok = MvVM::ExecuteCommand(MvString(("analyze -audio \"" + wav +
+                                            "\" -language \"USEnglish\" -analysisactor \"<None>\" -overwrite")
+                                               .c_str())) == MvCommandResult::Success &&
              ok;
-        const Clock::time_point end = Clock::now();
-        analysisSeconds = std::chrono::duration<double>(end - start).count();
-        windowGap = LongestGap(windowPaints, start, end);
+        return std::make_pair(start, Clock::now());
+    };
+    for (auto _ : state)
+    {
+        host.window = true;
+        mover.Start();
+        const auto [start, end] = analyze();
+        mover.Stop();
+        windowedSeconds += std::chrono::duration<double>(end - start).count();
+        windowGap = std::max(windowGap, LongestGap(windowPaints, start, end));
         // The display's own gaps while it is up; the window's over the whole command.
-        displayGap = LongestGap(display.paints, display.begin, display.end);
+        displayGap = std::max(displayGap, LongestGap(display.paints, display.begin, display.end));
+        host.window = false;
+        const auto [plainStart, plainEnd] = analyze();
+        commandLineSeconds += std::chrono::duration<double>(plainEnd - plainStart).count();
     }
     widget.OnAppShutdown(nullptr);
     MvAudioLibState::Remove();
     frame->Destroy();
+    cover->Destroy();
     MvSettleEvents();
     if (!ok)
         state.SkipWithError("the analysis failed");
+    const double runs = static_cast<double>(state.iterations());
     state.counters["audio_seconds"] = static_cast<double>(speech.samples.size()) / 16000.0;
-    state.counters["analysis_seconds"] = analysisSeconds;
+    state.counters["windowed_seconds"] = windowedSeconds / runs;
+    state.counters["command_line_seconds"] = commandLineSeconds / runs;
+    state.counters["ratio"] = windowedSeconds / commandLineSeconds;
     state.counters["longest_window_gap_s"] = windowGap;
     state.counters["longest_display_gap_s"] = displayGap;
 }
-BENCHMARK(BM_LongestRepaintGapDuringAnAnalysis)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_LongestRepaintGapDuringAnAnalysis)->Unit(benchmark::kSecond)->Iterations(2);
 
 }  // namespace
 

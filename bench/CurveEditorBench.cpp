@@ -4,7 +4,11 @@
 // (about 1 to 2: a key search per column and from the view's first key,
 // never a walk over all keys); a move motion with 10,000 selected keys against
 // 1,000 (about 10, and under one 60 Hz frame); the smoothing preview of
-// 10 s in view against 1 s (about 10). The paint needs a display:
+// 10 s in view against 1 s (about 10); in the real window over a session,
+// a curve of 2,500 keys in a 3 s view repainted with all of them selected
+// (as `key -i` leaves a script's inserts) against 100 of them (at most 2:
+// a crowded curve's selected keys are painted into its picture, not
+// stroked one by one). The paints need a display:
 // xvfb-run -a -s "-screen 0 1600x1200x24" with GDK_BACKEND=x11.
 
 #include <benchmark/benchmark.h>
@@ -15,8 +19,16 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
 
 #include "MvBenchRatio.h"
+#include "MvBenchStudio.h"
+#include "runtime/actor/MvActor.h"
+#include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "session/MvTimeManager.h"
+#include "ui/widgets/curveeditor/MvCurveWidget.h"
+#include "ui/widgets/framework/MvWidgetMediator.h"
 #include "runtime/actor/MvFaceGraph.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/sdk/MvSDK.h"
@@ -288,6 +300,100 @@ void BM_SmoothingPreviewTenSecondsAgainstOne(benchmark::State& state)
     MvSDKShutdown();
 }
 BENCHMARK(BM_SmoothingPreviewTenSecondsAgainstOne)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The curve editor in a frame over a session: one curve of 2,500 keys in a
+// 3 s view (more keys than columns), repainted after a refresh with every
+// key selected against the same with 100 selected.
+void BM_WindowPaintAllOfTwoThousandFiveHundredKeysSelectedAgainstAHundred(benchmark::State& state)
+{
+    if (!MvStartGuiToolkit())
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    constexpr int kKeys = 2500;
+    constexpr float kViewSeconds = 3.0f;
+    MvWidgetMediator mediator;
+    MvBenchStudio studio({.muteConsole = true, .forwarder = &mediator});
+    MvTimeManager::Startup();
+    bool ok = MvVM::ExecuteCommand(MvString("newactor -name \"Keys\"")) == MvCommandResult::Success;
+    {
+        MvAnim anim;
+        anim.SetName("crowd");
+        MvAnimCurve curve;
+        curve.SetName("jaw_open");
+        for (int k = 0; k < kKeys; ++k)
+        {
+            const float t = kViewSeconds * static_cast<float>(k) / kKeys;
+            curve.InsertKey(MvAnimKey(t, 0.5f + 0.4f * std::sin(t * 9.0f), 0.3f, 0.3f));
+        }
+        anim.AddAnimCurve(curve);
+        anim.CreateEditorOnlyData();
+        anim.FindBounds();
+        studio.Actor().AddAnim("Default", anim);
+    }
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Curves", wxPoint(0, 0), wxSize(1000, 500));
+    auto* widget = new MvCurveWidget(frame, &mediator);
+    widget->SetAnimController(&studio.Session().GetAnimController());
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(widget, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Show();
+    frame->SetClientSize(1000, 500);
+    MvSettleEvents(20);
+    ok = ok && MvVM::ExecuteCommand(MvString("select -type \"anim\" -group \"Default\" -names \"crowd\"")) ==
+                   MvCommandResult::Success;
+    ok = ok && MvVM::ExecuteCommand(MvString("select -type \"curve\" -names \"jaw_open\"")) ==
+                   MvCommandResult::Success;
+    MvTimeManager::SetTimeRange(0.0f, kViewSeconds, 0);
+    widget->GetAxes().SetValueRange(-0.1f, 1.1f);
+    widget->OnRecalculateGrid(nullptr);
+    MvSettleEvents(10);
+    MvAnimController& controller = studio.Session().GetAnimController();
+    const auto select = [&](int count) {
+        controller.ClearKeySelection();
+        for (int k = 0; k < count; ++k)
+            controller.SetKeySelected(0, (k * kKeys) / count, true);
+    };
+    const auto paint = [&] {
+        widget->OnRefresh(nullptr);
+        widget->Update();
+    };
+    // The view must hold the crowd, and the selections what they say.
+    select(kKeys);
+    ok = ok && controller.GetNumKeys(0) == kKeys && controller.GetNumSelectedKeys() == kKeys &&
+         widget->GetAxes().GetArea().width < kKeys;
+    if (!ok)
+        state.SkipWithError("the crowded curve could not be set up");
+    else
+    {
+        const int64_t before = widget->GetFullPaintCount();
+        const MvAlternatingTimes times = ReportAlternatingRatio(
+            state,
+            [&] {
+                select(kKeys);
+                paint();
+            },
+            [&] {
+                select(100);
+                paint();
+            });
+        // Each paint painted the whole editor.
+        if (widget->GetFullPaintCount() - before != 2 * static_cast<int64_t>(state.iterations()))
+            state.SkipWithError("a refresh did not repaint the editor");
+        const double iterations = static_cast<double>(state.iterations());
+        state.counters["ms_per_paint_all_selected"] =
+            std::chrono::duration<double, std::milli>(times.measured).count() / iterations;
+        state.counters["ms_per_paint_100_selected"] =
+            std::chrono::duration<double, std::milli>(times.baseline).count() / iterations;
+    }
+    frame->Destroy();
+    MvSettleEvents(5);
+    MvTimeManager::Shutdown();
+}
+BENCHMARK(BM_WindowPaintAllOfTwoThousandFiveHundredKeysSelectedAgainstAHundred)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,7 +8,10 @@
 //   bar (5,000 phonemes, a ten-second view);
 // - a boundary drag on 5,000 phonemes with pl_realtimeupdate on, each
 //   motion regenerating the analysis curves through the analysis widget,
-//   against the same motions with it off ("ms_per_motion" for both).
+//   against the same motions with it off ("ms_per_motion" for both);
+// - the same live drag over 5,000 phonemes against one over 100 (each
+//   motion regenerates the analysis curves from the whole list, as the
+//   analysis widget does, so this grows with the list).
 // Needs a display: xvfb-run -a -s "-screen 0 1600x1200x24" with
 // GDK_BACKEND=x11.
 
@@ -252,6 +255,90 @@ void BM_RealtimeBoundaryDragAgainstDragAlone(benchmark::State& state)
     analysis.OnAppShutdown(nullptr);
 }
 BENCHMARK(BM_RealtimeBoundaryDragAgainstDragAlone)->Unit(benchmark::kMillisecond);
+
+// Live boundary drags (pl_realtimeupdate on) over 5,000 phonemes and over
+// 100, in turn, each bar over its own animation in the same view.
+void BM_RealtimeBoundaryDragFiveThousandAgainstAHundred(benchmark::State& state)
+{
+    BarStudio studio;
+    MvWidgetMediator mediator;
+    MvAnalysisWidgetPaths paths;
+    paths.analysisDataPath = MvUtf8ToWide(MvString(MvBenchAnalysisDataFile().c_str()));
+    MvAnalysisWidget analysis(&mediator, paths);
+    studio.Actor().GetPhonemeMap().SetDefaultMapping();
+    analysis.OnActorChanged(nullptr, &studio.Actor());
+    analysis.OnPhonemeMappingChanged(nullptr, &studio.Actor().GetPhonemeMap());
+    {
+        MvAnim anim;
+        anim.SetName("short");
+        anim.CreateEditorOnlyData();
+        studio.Actor().AddAnim("Default", anim);
+    }
+    MvAnim* shortTalk = nullptr;
+    MvSessionProxy::GetAnim(MvName("Default"), MvName("short"), shortTalk);
+    MvAnim& longTalk = studio.Talk();
+    BuildSpeech(longTalk.GetPhonWordList(), 5000);
+    BuildSpeech(shortTalk->GetPhonWordList(), 100);
+    MvTimeManager::SetTimeRange(1.0f, 6.0f, 0);
+    MvVM::RegisterConsoleVariable(MvString("pl_realtimeupdate"), MvString("1"), 0);
+    MvVM::FindConsoleVariable(MvString("pl_realtimeupdate"))->AssignInt(1);
+
+    QuietHost host;
+    NoCommands commands;
+    struct Drag
+    {
+        Drag(MvAnim& anim, QuietHost& host, NoCommands& commands, MvWidgetMediator& mediator, MvAnalysisWidget& analysis)
+            : anim(anim), analysis(analysis), bar(host, &commands, &mediator, nullptr)
+        {
+            bar.SetClientSize(kWidth, kHeight);
+            bar.SetAnim(&anim);
+            const int32_t index = anim.GetPhonWordList().FindPhonemeAtTime(3.5f);
+            boundaryX = bar.XAt(anim.GetPhonWordList().GetPhonemeEndTime(index));
+            mouse.x = boundaryX;
+            mouse.y = 10;
+            analysis.OnAnimChanged(nullptr, MvName("Default"), &anim);
+            bar.OnLeftDown(mouse);
+            mouse.leftDown = true;
+        }
+        void Motion()
+        {
+            // Only the current animation's curves are regenerated.
+            analysis.OnAnimChanged(nullptr, MvName("Default"), &anim);
+            mouse.x = boundaryX + (step++ % 7) - 3;
+            bar.OnMouseMove(mouse);
+        }
+        MvAnim& anim;
+        MvAnalysisWidget& analysis;
+        MvPhonemeBarEditor bar;
+        MvPhonemeBarMouse mouse;
+        int boundaryX = 0;
+        int step = 0;
+    };
+    Drag many(longTalk, host, commands, mediator, analysis);
+    Drag few(*shortTalk, host, commands, mediator, analysis);
+    // Each bar holds its list and its press grabbed a boundary: a motion moves it.
+    for (Drag* drag : {&many, &few})
+    {
+        const MvPhonWordList& list = drag->anim.GetPhonWordList();
+        const int32_t index = list.FindPhonemeAtTime(3.5f);
+        const float end = list.GetPhonemeEndTime(index);
+        drag->Motion();
+        if (list.GetPhonemeEndTime(index) == end || list.GetNumPhonemes() != (drag == &many ? 5000u : 100u))
+        {
+            state.SkipWithError("the drag could not be set up");
+            analysis.OnAppShutdown(nullptr);
+            return;
+        }
+    }
+    const MvAlternatingTimes times = ReportAlternatingRatio(state, [&] { many.Motion(); }, [&] { few.Motion(); });
+    many.bar.OnLeftUp();
+    few.bar.OnLeftUp();
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ms_per_motion_5000"] = std::chrono::duration<double, std::milli>(times.measured).count() / iterations;
+    state.counters["ms_per_motion_100"] = std::chrono::duration<double, std::milli>(times.baseline).count() / iterations;
+    analysis.OnAppShutdown(nullptr);
+}
+BENCHMARK(BM_RealtimeBoundaryDragFiveThousandAgainstAHundred)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

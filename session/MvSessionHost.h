@@ -108,6 +108,9 @@ public:
     virtual void SetProgressMessage(const MvString&) {}
     virtual void SetProgress(float) {}
     virtual bool ProcessEvents() { return false; }
+    // Paints what is due on screen, handling no event: a long step of the
+    // batch (one file's analysis) keeps the windows painted.
+    virtual void RepaintWindows() {}
     virtual void CloseProgress() {}
     // Closes the display of a batch that stopped before its end: it is not
     // shown as complete.

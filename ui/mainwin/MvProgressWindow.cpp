@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include "ui/controls/MvRepaintDueWindows.h"
 #include "ui/controls/MvUiPalette.h"
 
 MV_NAMESPACE_BEGIN
@@ -98,13 +99,7 @@ bool MvProgressWindow::SetRowValue(Row row, int value, bool yield)
     return true;
 }
 
-void MvProgressWindow::RepaintWindows()
-{
-    Update();
-    for (wxWindow* window : wxTopLevelWindows)
-        if (window != this && window->IsShown())
-            window->Update();
-}
+void MvProgressWindow::RepaintWindows() { MvRepaintDueWindows(); }
 
 void MvProgressWindow::SetTitleText(const wxString& title)
 {

@@ -34,8 +34,8 @@ public:
     // yield after the gauge is left out when not asked for.
     bool SetRowValue(Row row, int value, bool yield = true);
     // Paints what is due in this window and every other shown top-level
-    // window now, handling no event: a long operation on this thread keeps
-    // the studio painted.
+    // window now, the windowing system's exposures included, handling no
+    // event: a long operation on this thread keeps the studio painted.
     void RepaintWindows();
     // The title row's label.
     void SetTitleText(const wxString& title);

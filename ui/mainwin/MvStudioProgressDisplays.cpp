@@ -1,5 +1,6 @@
 #include "ui/mainwin/MvStudioProgressDisplays.h"
 
+#include "ui/controls/MvRepaintDueWindows.h"
 #include "ui/mainwin/MvProgressDialogs.h"
 
 MV_NAMESPACE_BEGIN
@@ -18,6 +19,7 @@ bool MvStudioProgressDisplays::Cancelled() const
     return dialog && dialog->WasCancelled();
 }
 void MvStudioProgressDisplays::Update(float fraction) { MvUpdateProgressDialog(fraction); }
+void MvStudioProgressDisplays::RepaintWindows() { MvRepaintDueWindows(); }
 void MvStudioProgressDisplays::Close() { MvDestroyProgressDialog(); }
 void MvStudioProgressDisplays::CloseUnfinished() { MvDestroyUnfinishedProgressDialog(); }
 void MvStudioProgressDisplays::CreateTask(const std::string& title, int levels)

@@ -20,6 +20,7 @@ public:
     void OpenWithCancel(const std::string& title) override;
     bool Cancelled() const override;
     void Update(float fraction) override;
+    void RepaintWindows() override;
     void Close() override;
     void CloseUnfinished() override;
     void CreateTask(const std::string& title, int levels) override;

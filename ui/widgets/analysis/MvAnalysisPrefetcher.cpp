@@ -1,6 +1,7 @@
 #include "ui/widgets/analysis/MvAnalysisPrefetcher.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -45,7 +46,8 @@ void MvAnalysisPrefetcher::Start(std::unique_ptr<MvAnalysisPrefetchJob> job, uin
     m_changed.notify_all();
 }
 
-std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisPrefetcher::Take(const MvString& audioPath)
+std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisPrefetcher::Take(const MvString& audioPath,
+                                                                  const std::function<void()>& tick)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto found = std::find_if(m_entries.begin(), m_entries.end(),
@@ -66,7 +68,13 @@ std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisPrefetcher::Take(const MvString
         entry->wanted = true;
         m_changed.notify_all();
     }
-    m_changed.wait(lock, [&] { return entry->done; });
+    while (!m_changed.wait_for(lock, std::chrono::milliseconds(100), [&] { return entry->done; }))
+        if (tick)
+        {
+            lock.unlock();
+            tick();
+            lock.lock();
+        }
     if (const auto taken = std::find(m_entries.begin(), m_entries.end(), entry); taken != m_entries.end())
         m_entries.erase(taken);
     return std::move(entry->job);

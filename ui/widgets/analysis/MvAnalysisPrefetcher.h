@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -75,8 +76,10 @@ public:
     // all workers but one idle behind a long one.
     void Start(std::unique_ptr<MvAnalysisPrefetchJob> job, uint32_t workers);
     // The first started job of the audio path, finished (the next free
-    // worker begins it when none has yet); null when there is none.
-    std::unique_ptr<MvAnalysisPrefetchJob> Take(const MvString& audioPath);
+    // worker begins it when none has yet); null when there is none. While
+    // it waits, the tick (when given) is called every 100 ms.
+    std::unique_ptr<MvAnalysisPrefetchJob> Take(const MvString& audioPath,
+                                                const std::function<void()>& tick = nullptr);
     // Drops every job not taken, once the running ones have finished.
     void DropAll();
     // DropAll, then ends the worker threads.

@@ -578,7 +578,8 @@ void MvAnalysisWidget::OnReanalyzeRange(MvNotificationSender, MvAnim* anim, floa
     const int32_t firstIndex = list.FindPhonemeAtTime(start);
     // A start in no phoneme leaves nothing to replace from: refused, and the
     // stored analysis is kept as it is.
-    if (firstIndex < 0 || MvAnalysisAnalyzeAudio(audio, text, options, scratch) != MAE_NoError)
+    const Analysis stretch = &MvAnalysisAnalyzeAudio;
+    if (firstIndex < 0 || AnalyzeShowingProgress(audio, text, options, scratch, stretch) != MAE_NoError)
     {
         MvConsoleError("MvAnalysisWidget: failed to reanalyze range!");
         delete[] buffer;
@@ -778,7 +779,13 @@ std::unique_ptr<MvAnalysisPrefetchJob> MvAnalysisWidget::TakePrefetched(const Mv
     const MvAnimEditorOnlyData* editor = anim.GetEditorOnlyData();
     if (!editor || !audio.samples)
         return nullptr;
-    std::unique_ptr<MvAnalysisPrefetchJob> job = m_prefetcher.Take(editor->GetAudioPathFull());
+    // An early analysis still running keeps this thread: the windows repaint meanwhile.
+    const bool windowed = m_host && m_host->HasMainWindow();
+    std::unique_ptr<MvAnalysisPrefetchJob> job =
+        m_prefetcher.Take(editor->GetAudioPathFull(), [&] {
+            if (windowed)
+                m_host->RepaintWindows();
+        });
     if (!job || !job->decoded || job->sampleCount != audio.sampleCount || !(job->animName == anim.GetName()) ||
         !(job->text == text) || !SameOptions(*job, options) ||
         job->audioMin != LibraryParameter("audioMin") || job->audioMax != LibraryParameter("audioMax") ||
@@ -927,18 +934,24 @@ void MvAnalysisWidget::OnAnimPhonemeListChanged(MvNotificationSender, MvAnim* an
 }
 
 MvAnalysisError MvAnalysisWidget::AnalyzeShowingProgress(const MvAnalysisAudio& audio, const MvWString& text,
-                                                          const MvAnalysisOptions& options, MvAnim& scratch)
+                                                          const MvAnalysisOptions& options, MvAnim& scratch,
+                                                          Analysis analyse)
 {
+    if (!analyse)
+        analyse = &MvAnalysisAnalyze;
     // Script languages call into Python, which belongs to this thread.
-    const bool windowed = m_host && m_host->HasMainWindow() && !m_host->IsBatchAnalysisRunning();
-    const std::unique_ptr<MvAudioProgressDisplay> display(windowed && !IsCustomLanguage(options.language)
-                                                              ? MvAudioLibCreateProgressDisplay()
-                                                              : nullptr);
-    if (!display)
-        return MvAnalysisAnalyze(audio, text, options, scratch);
+    const bool windowed = m_host && m_host->HasMainWindow() && !IsCustomLanguage(options.language);
+    if (!windowed)
+        return analyse(audio, text, options, scratch);
+    // A batch's own display is up: its windows only repaint.
+    const std::unique_ptr<MvAudioProgressDisplay> display(
+        m_host->IsBatchAnalysisRunning() ? nullptr : MvAudioLibCreateProgressDisplay());
+    if (!display && !m_host->IsBatchAnalysisRunning())
+        return analyse(audio, text, options, scratch);
     // A tick of the display at most this far apart: the window never looks hung.
     constexpr std::chrono::milliseconds kTick(100);
-    display->Begin(MvUtf8ToWide(MvString("Analyzing audio...")));
+    if (display)
+        display->Begin(MvUtf8ToWide(MvString("Analyzing audio...")));
     const MvAnalysisProgressEstimate estimate(audio.sampleRate ? static_cast<double>(audio.sampleCount) / audio.sampleRate
                                                                : 0.0);
     std::vector<MvAnalysisLogMessage> messages;
@@ -952,7 +965,7 @@ MvAnalysisError MvAnalysisWidget::AnalyzeShowingProgress(const MvAnalysisAudio& 
             const MvAnalysisPrefetcher::Capture capture(messages);
             const MvAudioLibQuietThread quiet;
             const Logging::MvThreadLogSuppressor muted;
-            code = MvAnalysisAnalyze(audio, text, options, scratch);
+            code = analyse(audio, text, options, scratch);
         }
         const std::lock_guard<std::mutex> lock(mutex);
         done = true;
@@ -965,14 +978,18 @@ MvAnalysisError MvAnalysisWidget::AnalyzeShowingProgress(const MvAnalysisAudio& 
         {
             lock.unlock();
             const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-            display->Update(estimate.At(elapsed.count()));
+            if (display)
+                display->Update(estimate.At(elapsed.count()));
+            else
+                m_host->RepaintWindows();
             lock.lock();
         }
     }
     worker.join();
     for (const MvAnalysisLogMessage& message : messages)
         LogCallback(message.text.GetData(), message.level);
-    display->End();
+    if (display)
+        display->End();
     return code;
 }
 

@@ -123,12 +123,15 @@ private:
     // The early analysis of the animation when it was given what this one is.
     std::unique_ptr<MvAnalysisPrefetchJob> TakePrefetched(const MvAnim& anim, const MvAnalysisAudio& audio,
                                                           const MvWString& text, const MvAnalysisOptions& options);
-    // The analysis of a new animation. Over the main window (not in a batch,
-    // whose own display is up) the library runs on a thread of its own while
-    // this one, still taking no input, moves the audio layer's progress
-    // display and repaints the windows every tick.
+    // The analysis of a new animation (analyse null: MvAnalysisAnalyze), or
+    // (MvAnalysisAnalyzeAudio) of a stretch analysed again. Over the main
+    // window the library runs on a thread of its own while this one, still
+    // taking no input, moves the audio layer's progress display (in a batch,
+    // whose own display is up, only repaints the windows) every tick.
+    using Analysis = MvAnalysisError (*)(const MvAnalysisAudio&, const MvWString&, const MvAnalysisOptions&, MvAnim&);
     MvAnalysisError AnalyzeShowingProgress(const MvAnalysisAudio& audio, const MvWString& text,
-                                           const MvAnalysisOptions& options, MvAnim& scratch);
+                                           const MvAnalysisOptions& options, MvAnim& scratch,
+                                           Analysis analyse = nullptr);
     void Startup();
 
     MvAnalysisWidgetPaths m_paths;

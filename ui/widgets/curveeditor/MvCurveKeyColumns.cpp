@@ -1,7 +1,9 @@
 #include "ui/widgets/curveeditor/MvCurveKeyColumns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 MV_NAMESPACE_BEGIN
 
@@ -69,6 +71,66 @@ void Fill(MvKeyPicture& picture, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
         }
 }
 
+void Fill(MvKeyPicture& picture, int32_t x0, int32_t y0, int32_t x1, int32_t y1, const MvRgbaColour& c)
+{
+    Fill(picture, x0, y0, x1, y1, c.red, c.green, c.blue);
+}
+
+// A 1-pixel line from one end to the other, both included.
+void Line(MvKeyPicture& picture, MvPoint from, MvPoint to, const MvRgbaColour& c)
+{
+    const int64_t dx = std::abs(int64_t{to.x} - from.x), dy = -std::abs(int64_t{to.y} - from.y);
+    const int32_t sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+    int64_t error = dx + dy;
+    for (MvPoint p = from;;)
+    {
+        Fill(picture, p.x, p.y, p.x, p.y, c);
+        if (p == to)
+            break;
+        const int64_t twice = 2 * error;
+        if (twice >= dy)
+            error += dy, p.x += sx;
+        if (twice <= dx)
+            error += dx, p.y += sy;
+    }
+}
+
+// The knob of radius 4 as a stamp: 0 outside, 1 outline, 2 inside.
+struct Knob
+{
+    uint8_t at[9][9] = {};
+    Knob()
+    {
+        for (int y = -4; y <= 4; ++y)
+            for (int x = -4; x <= 4; ++x)
+            {
+                const double d = std::sqrt(double(x * x + y * y));
+                at[y + 4][x + 4] = d < 3.5 ? 2 : d < 4.5 ? 1 : 0;
+            }
+    }
+};
+
+void PaintKnob(MvKeyPicture& picture, MvPoint centre, const MvSelectedKeyColours& colours)
+{
+    static const Knob knob;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (const uint8_t part = knob.at[y][x])
+            {
+                const int32_t px = centre.x + x - 4, py = centre.y + y - 4;
+                Fill(picture, px, py, px, py, part == 2 ? colours.knobFill : colours.knobOutline);
+            }
+}
+
+void PaintSquare(MvKeyPicture& picture, int32_t x, int32_t y, const MvRgbaColour& fill, const MvRgbaColour& outline)
+{
+    Fill(picture, x - 3, y - 3, x + 2, y + 2, fill);
+    Fill(picture, x - 4, y - 4, x + 3, y - 4, outline);
+    Fill(picture, x - 4, y + 3, x + 3, y + 3, outline);
+    Fill(picture, x - 4, y - 3, x - 4, y + 2, outline);
+    Fill(picture, x + 3, y - 3, x + 3, y + 2, outline);
+}
+
 }  // namespace
 
 void MvPaintKeySquares(const std::vector<MvKeyMark>& marks, const MvRgbaColour& fill, MvKeyPicture& picture)
@@ -81,6 +143,22 @@ void MvPaintKeySquares(const std::vector<MvKeyMark>& marks, const MvRgbaColour& 
         Fill(picture, m.x - 4, m.y + 3, m.x + 3, m.y + 3, 0, 0, 0);
         Fill(picture, m.x - 4, m.y - 3, m.x - 4, m.y + 2, 0, 0, 0);
         Fill(picture, m.x + 3, m.y - 3, m.x + 3, m.y + 2, 0, 0, 0);
+    }
+}
+
+void MvPaintSelectedKeys(const std::vector<MvSelectedKeyMark>& marks, const MvRgbaColour& fill,
+                         const MvSelectedKeyColours& colours, MvKeyPicture& picture)
+{
+    for (const MvSelectedKeyMark& m : marks)
+    {
+        for (const MvPoint& end : {m.in, m.out})
+        {
+            if (end.x == kMvNoHandle)
+                continue;
+            Line(picture, MvPoint{m.x, m.y}, end, colours.handleLine);
+            PaintKnob(picture, end, colours);
+        }
+        PaintSquare(picture, m.x, m.y, fill, m.pivot ? colours.pivotOutline : colours.selectedOutline);
     }
 }
 

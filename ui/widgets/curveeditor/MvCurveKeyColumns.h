@@ -4,8 +4,9 @@
 // the bottom one of each column; selected and pivot keys are never
 // thinned (they are drawn highlighted on top). A crowded curve (more keys
 // in view than columns) is drawn per column: its line as one vertical
-// span a column, its plain keys painted into a picture of their own
-// rather than as thousands of overlapping squares.
+// span a column, its plain keys, and its selected keys with their
+// handles, painted into a picture of their own rather than as thousands
+// of overlapping squares, lines and circles.
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,30 @@ struct MvKeyPicture
 // every square's outline in black over them, as the plain keys of one
 // curve are drawn as one shape with a black pen.
 void MvPaintKeySquares(const std::vector<MvKeyMark>& marks, const MvRgbaColour& fill, MvKeyPicture& picture);
+
+// A selected or pivot key of a crowded curve: its handle ends (x
+// kMvNoHandle for a handle it has not) and whether it is the pivot.
+constexpr int32_t kMvNoHandle = -2147483647 - 1;
+struct MvSelectedKeyMark
+{
+    int32_t x = 0, y = 0;
+    MvPoint in{kMvNoHandle, kMvNoHandle};
+    MvPoint out{kMvNoHandle, kMvNoHandle};
+    bool pivot = false;
+};
+
+struct MvSelectedKeyColours
+{
+    MvRgbaColour handleLine, knobFill, knobOutline, selectedOutline, pivotOutline;
+};
+
+// Paints the marks in order, each over the ones before, as a selected key
+// is drawn: for each handle a 1-pixel line from the key to its end and a
+// knob of radius 4 there (filled, outlined), then the key's 8 by 8 square
+// in the fill colour with the selected or the pivot outline; clipped to
+// the picture.
+void MvPaintSelectedKeys(const std::vector<MvSelectedKeyMark>& marks, const MvRgbaColour& fill,
+                         const MvSelectedKeyColours& colours, MvKeyPicture& picture);
 
 // Paints each span's rows of its column opaque in the colour, clipped to
 // the picture.

@@ -20,7 +20,7 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 constexpr int32_t kHandleLength = 40;
-constexpr int32_t kNoHandle = -2147483647 - 1;
+constexpr int32_t kNoHandle = kMvNoHandle;
 
 wxColour Palette(MvPaletteEntry entry) { return MvPaletteColour(entry); }
 
@@ -322,9 +322,8 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
     // Keys outside the area are not drawn: start at the first one that can
     // be inside rather than walking every key of a long curve.
     const float slack = (tmax - tmin) / static_cast<float>(std::max(a.width, 1));
-    const wxPen pivotPen(Palette(MvPaletteEntry::AccentColourLight), 1);
-    const wxPen selectedPen(Palette(MvPaletteEntry::BaseColour6), 1);
-    const wxBrush fill(CurveColour(controller, curve));
+    const wxColour colour = CurveColour(controller, curve);
+    const wxBrush fill(colour);
     // The plain keys of a curve go out as one shape; the selected ones,
     // with their handles, are drawn over them.
     m_selected.clear();
@@ -347,65 +346,114 @@ void MvCurvePainter::DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int
         }
         m_marks.push_back({j, x, y});
     }
+    if (m_marks.empty() && m_selected.empty())
+        return;
     // Zoomed out, a column shows only the extent of its keys' values.
     MvThinKeyMarksPerColumn(m_marks);
-    if (!m_marks.empty() && IsCrowded(controller, axes, a, curve))
-        DrawKeyPicture(dc, scene, curve);
+    const bool crowded = IsCrowded(controller, axes, a, curve);
+    bool selectedInView = false;
+    for (uint32_t j : m_selected)
+        selectedInView = selectedInView || controller.IsKeySelected(curve, static_cast<int32_t>(j));
+    if (selectedInView && selectedKeys < 0)
+        selectedKeys = controller.GetNumSelectedKeys();
+    const MvRgbaColour layerColour(colour.Red(), colour.Green(), colour.Blue());
+    PictureLayer* layer = nullptr;
+    if (!m_marks.empty() && crowded)
+        (layer = &AddPictureLayer(layerColour))->marks = m_marks;
     else if (!m_marks.empty())
     {
         DrawPicture(dc);
         DrawKeySquares(dc, fill);
     }
+    // Crowded, the selected keys and their handles are painted with the
+    // plain ones (thousands of stroked circles and lines cost a paint tens
+    // of milliseconds); a key selected alone keeps its circle, drawn.
+    if (crowded && !(selectedInView && selectedKeys == 1))
+    {
+        if (!layer && !m_selected.empty())
+            layer = &AddPictureLayer(layerColour);
+        for (uint32_t j : m_selected)
+        {
+            const int32_t key = static_cast<int32_t>(j);
+            MvSelectedKeyMark mark;
+            mark.pivot = controller.IsKeyPivot(curve, key);
+            if (controller.IsKeySelected(curve, key))
+                StoreHandles(scene, curve, j, mark);
+            else
+                KeyPixel(scene, curve, j, mark.x, mark.y);
+            layer->selected.push_back(mark);
+        }
+        return;
+    }
     if (!m_selected.empty())
         DrawPicture(dc);
+    const wxPen pivotPen(Palette(MvPaletteEntry::AccentColourLight), 1);
+    const wxPen selectedPen(Palette(MvPaletteEntry::BaseColour6), 1);
     for (uint32_t j : m_selected)
     {
         const int32_t key = static_cast<int32_t>(j);
-        float t, v, slopeIn, slopeOut;
-        controller.GetKey(curve, key, t, v, slopeIn, slopeOut);
-        const int32_t x = axes.TimeToX(t);
-        const int32_t y = axes.ValueToY(v);
-        const bool selected = controller.IsKeySelected(curve, key);
-        if (selected)
+        MvSelectedKeyMark mark;
+        if (controller.IsKeySelected(curve, key))
         {
-            const auto handle = [&](float ht, float hv) {
-                const double dx = axes.TimeToX(ht) - x;
-                const double dy = axes.ValueToY(hv) - y;
-                const double length = std::hypot(dx, dy);
-                if (!(length > 0.0) || !std::isfinite(length))
-                    return MvPoint{x, y};
-                return MvPoint{static_cast<int32_t>(x + dx / length * kHandleLength),
-                               static_cast<int32_t>(y + dy / length * kHandleLength)};
-            };
-            const MvPoint none{kNoHandle, kNoHandle};
-            const MvPoint out = j + 1 < n ? handle(t + 1.0f, v + slopeOut) : none;
-            const MvPoint in = j > 0 ? handle(t - 1.0f, v - slopeIn) : none;
-            controller.SetKeyHandlePositions(curve, key, in, out);
-            if (selectedKeys < 0)
-                selectedKeys = controller.GetNumSelectedKeys();
+            StoreHandles(scene, curve, j, mark);
             if (selectedKeys == 1)
             {
                 dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour2), 1));
                 dc.SetBrush(*wxTRANSPARENT_BRUSH);
-                dc.DrawCircle(x, y, kHandleLength);
+                dc.DrawCircle(mark.x, mark.y, kHandleLength);
             }
-            for (const MvPoint& h : {in, out})
+            for (const MvPoint& h : {mark.in, mark.out})
             {
                 if (h.x == kNoHandle)
                     continue;
                 dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour4), 1));
-                dc.DrawLine(x, y, h.x, h.y);
+                dc.DrawLine(mark.x, mark.y, h.x, h.y);
                 dc.SetPen(wxPen(Palette(MvPaletteEntry::BaseColour6), 1));
                 dc.SetBrush(wxBrush(Palette(MvPaletteEntry::SecondaryColourLight)));
                 dc.DrawCircle(h.x, h.y, 4);
             }
         }
+        else
+            KeyPixel(scene, curve, j, mark.x, mark.y);
         dc.SetPen(controller.IsKeyPivot(curve, key) ? pivotPen : selectedPen);
         dc.SetBrush(fill);
-        dc.DrawRectangle(x - 4, y - 4, 8, 8);
+        dc.DrawRectangle(mark.x - 4, mark.y - 4, 8, 8);
     }
     dc.SetPen(wxNullPen);
     dc.SetBrush(wxNullBrush);
+}
+
+void MvCurvePainter::KeyPixel(const MvCurvePaintScene& scene, int32_t curve, uint32_t key, int32_t& x, int32_t& y)
+{
+    float t, v, slopeIn, slopeOut;
+    scene.controller->GetKey(curve, static_cast<int32_t>(key), t, v, slopeIn, slopeOut);
+    x = scene.axes->TimeToX(t);
+    y = scene.axes->ValueToY(v);
+}
+
+void MvCurvePainter::StoreHandles(const MvCurvePaintScene& scene, int32_t curve, uint32_t j, MvSelectedKeyMark& mark)
+{
+    MvCurveEditorController& controller = *scene.controller;
+    const MvCurveAxes& axes = *scene.axes;
+    const int32_t key = static_cast<int32_t>(j);
+    float t, v, slopeIn, slopeOut;
+    controller.GetKey(curve, key, t, v, slopeIn, slopeOut);
+    const int32_t x = axes.TimeToX(t);
+    const int32_t y = axes.ValueToY(v);
+    const auto handle = [&](float ht, float hv) {
+        const double dx = axes.TimeToX(ht) - x;
+        const double dy = axes.ValueToY(hv) - y;
+        const double length = std::hypot(dx, dy);
+        if (!(length > 0.0) || !std::isfinite(length))
+            return MvPoint{x, y};
+        return MvPoint{static_cast<int32_t>(x + dx / length * kHandleLength),
+                       static_cast<int32_t>(y + dy / length * kHandleLength)};
+    };
+    mark.x = x;
+    mark.y = y;
+    mark.out = j + 1 < controller.GetNumKeys(curve) ? handle(t + 1.0f, v + slopeOut) : MvPoint{kNoHandle, kNoHandle};
+    mark.in = j > 0 ? handle(t - 1.0f, v - slopeIn) : MvPoint{kNoHandle, kNoHandle};
+    controller.SetKeyHandlePositions(curve, key, mark.in, mark.out);
 }
 
 void MvCurvePainter::DrawKeySquares(wxDC& dc, const wxBrush& fill)
@@ -427,12 +475,6 @@ void MvCurvePainter::DrawKeySquares(wxDC& dc, const wxBrush& fill)
     dc.DrawPolyPolygon(static_cast<int>(m_squareSizes.size()), m_squareSizes.data(), m_squares.data());
 }
 
-void MvCurvePainter::DrawKeyPicture(wxDC&, const MvCurvePaintScene& scene, int32_t curve)
-{
-    const wxColour colour = CurveColour(*scene.controller, curve);
-    AddPictureLayer(MvRgbaColour(colour.Red(), colour.Green(), colour.Blue())).marks = m_marks;
-}
-
 MvCurvePainter::PictureLayer& MvCurvePainter::AddPictureLayer(const MvRgbaColour& colour)
 {
     if (m_usedLayers == m_layers.size())
@@ -441,6 +483,7 @@ MvCurvePainter::PictureLayer& MvCurvePainter::AddPictureLayer(const MvRgbaColour
     layer.colour = colour;
     layer.spans.clear();
     layer.marks.clear();
+    layer.selected.clear();
     return layer;
 }
 
@@ -462,6 +505,13 @@ void MvCurvePainter::DrawPicture(wxDC& dc)
             x0 = std::min<int64_t>(x0, mark.x - 4), x1 = std::max<int64_t>(x1, mark.x + 3);
             y0 = std::min<int64_t>(y0, mark.y - 4), y1 = std::max<int64_t>(y1, mark.y + 3);
         }
+        for (const MvSelectedKeyMark& mark : m_layers[i].selected)
+            for (const MvPoint& p : {MvPoint{mark.x, mark.y}, mark.in, mark.out})
+                if (p.x != kNoHandle)
+                {
+                    x0 = std::min<int64_t>(x0, p.x - 4), x1 = std::max<int64_t>(x1, p.x + 4);
+                    y0 = std::min<int64_t>(y0, p.y - 4), y1 = std::max<int64_t>(y1, p.y + 4);
+                }
     }
     const MvRect& c = m_pictureClip;
     x0 = std::max<int64_t>(x0, c.x), y0 = std::max<int64_t>(y0, c.y);
@@ -475,12 +525,20 @@ void MvCurvePainter::DrawPicture(wxDC& dc)
     image.SetAlpha();
     const size_t pixels = size_t(image.GetWidth()) * size_t(image.GetHeight());
     std::fill(image.GetAlpha(), image.GetAlpha() + pixels, uint8_t(0));
+    const auto rgba = [](MvPaletteEntry entry) {
+        const wxColour c = Palette(entry);
+        return MvRgbaColour(c.Red(), c.Green(), c.Blue());
+    };
+    const MvSelectedKeyColours colours{rgba(MvPaletteEntry::BaseColour4), rgba(MvPaletteEntry::SecondaryColourLight),
+                                       rgba(MvPaletteEntry::BaseColour6), rgba(MvPaletteEntry::BaseColour6),
+                                       rgba(MvPaletteEntry::AccentColourLight)};
     MvKeyPicture picture{static_cast<int32_t>(x0), static_cast<int32_t>(y0), image.GetWidth(), image.GetHeight(),
                          image.GetData(), image.GetAlpha()};
     for (size_t i = 0; i < m_usedLayers; ++i)
     {
         MvPaintColumnSpans(m_layers[i].spans, m_layers[i].colour, picture);
         MvPaintKeySquares(m_layers[i].marks, m_layers[i].colour, picture);
+        MvPaintSelectedKeys(m_layers[i].selected, m_layers[i].colour, colours, picture);
     }
     m_usedLayers = 0;
     // Through the drawing context the picture becomes its surface once; a

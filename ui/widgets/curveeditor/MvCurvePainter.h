@@ -62,10 +62,12 @@ public:
     void DrawCurveKeys(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve, int64_t& selectedKeys);
 
 private:
-    // The plain keys' marks: as one shape of squares, or, on a crowded
-    // curve, as a picture of them.
+    // The plain keys' marks as one shape of squares.
     void DrawKeySquares(wxDC& dc, const wxBrush& fill);
-    void DrawKeyPicture(wxDC& dc, const MvCurvePaintScene& scene, int32_t curve);
+    static void KeyPixel(const MvCurvePaintScene& scene, int32_t curve, uint32_t key, int32_t& x, int32_t& y);
+    // The key's place and its handle ends, which are also stored for the
+    // hit test.
+    static void StoreHandles(const MvCurvePaintScene& scene, int32_t curve, uint32_t key, MvSelectedKeyMark& mark);
     // The crowded curves' column spans and key marks wait, in drawing
     // order, for one picture of them all: made, turned into the drawing
     // layer's surface and drawn once a paint rather than once a curve (and
@@ -76,6 +78,7 @@ private:
         MvRgbaColour colour;
         std::vector<MvColumnSpan> spans;
         std::vector<MvKeyMark> marks;
+        std::vector<MvSelectedKeyMark> selected;
     };
     PictureLayer& AddPictureLayer(const MvRgbaColour& colour);
     void DrawPicture(wxDC& dc);

@@ -546,7 +546,10 @@ class WindowHost : public MvSessionHost
 public:
     bool HasMainWindow() const override { return true; }
     bool IsBatchAnalysisRunning() const override { return batch; }
+    void RepaintWindows() override { repaintedOffTheCallersThread |= std::this_thread::get_id() != caller; }
     bool batch = false;
+    std::thread::id caller = std::this_thread::get_id();
+    bool repaintedOffTheCallersThread = false;
 };
 
 // A long analysis over the main window shows its progress (the window then
@@ -588,6 +591,7 @@ TEST_F(AnalysisWidgetTest, AnAnalysisOverTheMainWindowShowsItsProgressAndGivesTh
         EXPECT_EQ(record.titles, batch ? std::vector<std::string>() : std::vector<std::string>{"Analyzing audio..."});
         EXPECT_EQ(record.ended, batch ? 0 : 1);
         EXPECT_FALSE(record.updatedOffTheCallersThread) << "the toolkit's windows belong to this thread";
+        EXPECT_FALSE(host.repaintedOffTheCallersThread) << "the toolkit's windows belong to this thread";
         EXPECT_TRUE(std::is_sorted(record.fractions.begin(), record.fractions.end()));
         for (const float fraction : record.fractions)
             EXPECT_TRUE(fraction >= 0.0f && fraction < 1.0f) << fraction;
@@ -601,6 +605,53 @@ TEST_F(AnalysisWidgetTest, AnAnalysisOverTheMainWindowShowsItsProgressAndGivesTh
             EXPECT_EQ(a.GetPhonemeEndTime(static_cast<int32_t>(i)), b.GetPhonemeEndTime(static_cast<int32_t>(i)));
         }
         EXPECT_EQ(plain.GetNumAnimCurves(), shown.GetNumAnimCurves());
+    }
+}
+
+// A stretch analysed again over the main window shows its progress too, and
+// gives the lines and phonemes of the same re-analysis without a window.
+TEST_F(AnalysisWidgetTest, AStretchAnalysedAgainOverTheMainWindowShowsItsProgressAndGivesTheSameList)
+{
+    const std::string wav = WriteSpeech();
+    const float split = static_cast<float>(s_speech->wordStarts[3]) - 0.05f;  // before "then"
+    const auto reanalyse = [&](MvAnim& anim) {
+        MvCreateAnimResult result;
+        widget->OnCreateAnim(nullptr, MvName("Default"), &anim, result);
+        EXPECT_TRUE(result.succeeded);
+        engine.view.messages.clear();
+        widget->OnReanalyzeRange(nullptr, &anim, 0.0f, split, MvWString(u"we walked home"));
+        return Texts();
+    };
+    MvAnim plain = NewAnim(wav, "<None>");
+    const std::vector<std::string> plainLines = reanalyse(plain);
+
+    WindowHost host;
+    widget->OnAppShutdown(nullptr);
+    delete widget;
+    widget = new MvAnalysisWidget(&mediator, paths, &host);
+    widget->OnActorChanged(nullptr, &actor);
+    widget->OnPhonemeMappingChanged(nullptr, &actor.GetPhonemeMap());
+    DisplayRecord record;
+    MvAudioLibState::Install(new RecordingDisplays(record), nullptr);
+    struct Removal
+    {
+        ~Removal() { MvAudioLibState::Remove(); }
+    } removal;
+    MvAnim shown = NewAnim(wav, "<None>");
+    EXPECT_EQ(reanalyse(shown), plainLines);
+    // The animation's analysis, then the stretch's.
+    EXPECT_EQ(record.titles, (std::vector<std::string>{"Analyzing audio...", "Analyzing audio..."}));
+    EXPECT_EQ(record.ended, 2);
+    EXPECT_FALSE(record.updatedOffTheCallersThread) << "the toolkit's windows belong to this thread";
+    const MvPhonWordList& a = plain.GetPhonWordList();
+    const MvPhonWordList& b = shown.GetPhonWordList();
+    ASSERT_GT(a.GetNumPhonemes(), 0u);
+    ASSERT_EQ(a.GetNumPhonemes(), b.GetNumPhonemes());
+    for (uint32_t i = 0; i < a.GetNumPhonemes(); ++i)
+    {
+        EXPECT_EQ(a.GetPhoneme(static_cast<int32_t>(i)), b.GetPhoneme(static_cast<int32_t>(i)));
+        EXPECT_EQ(a.GetPhonemeStartTime(static_cast<int32_t>(i)), b.GetPhonemeStartTime(static_cast<int32_t>(i)));
+        EXPECT_EQ(a.GetPhonemeEndTime(static_cast<int32_t>(i)), b.GetPhonemeEndTime(static_cast<int32_t>(i)));
     }
 }
 

@@ -587,6 +587,58 @@ TEST(CurvePainterKeys, ACrowdedCurvesKeySquaresLookAsAtANormalZoom)
     }
 }
 
+// Selected keys with their handles: on a curve with more keys in view than
+// columns they are painted into the curve's picture (each with both
+// handles and its outline, over the keys before it), and far apart they
+// keep their drawn lines and circles; either way every selected key in
+// view stores its handle ends for the hit test.
+TEST(CurvePainterKeys, SelectedKeysCrowdedAndFarApart)
+{
+    if (!MvStartGuiToolkit())
+        GTEST_SKIP() << "no display";
+    struct Case
+    {
+        const char* reference;
+        int keys;
+        int selectedEvery;
+    };
+    const Case cases[] = {
+        {"curve-painter-selected-keys-crowded", 600, 1},
+        {"curve-painter-selected-keys-far-apart", 6, 1},
+        {"curve-painter-some-selected-keys-crowded", 600, 40},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.reference);
+        PlainTimeAxis time;
+        MvCurveAxes axes(time);
+        MvCurveGrid grid(axes);
+        FakeController controller;
+        std::vector<FakeKey> keys;
+        for (int k = 0; k < c.keys; ++k)
+        {
+            const float t = (float(k) + 0.5f) / float(c.keys);
+            const float slope = 2.0f * std::cos(6.0f * t);
+            keys.emplace_back(t, 0.5f + 0.3f * std::sin(6.0f * t), slope, slope, k % c.selectedEvery == 0,
+                              k == c.keys / 2);
+        }
+        controller.curves.push_back({"jaw", keys});
+        controller.curves[0].colour = MvRgbaColour(240, 120, 60);
+        const wxImage picture = PaintCurves(controller, axes, grid);
+        const MvScreenshotResult result =
+            MvCompareScreenshot(picture, MV_REFERENCE_FOLDER, c.reference, MV_FAILURE_FOLDER, MvScreenshotTolerance{0, 0.0});
+        EXPECT_TRUE(result.matches) << result.message;
+        const std::vector<FakeKey>& painted = controller.curves[0].keys;
+        for (size_t k = 0; k < painted.size(); ++k)
+        {
+            SCOPED_TRACE(testing::Message() << "key " << k);
+            const bool selected = painted[k].selected;
+            EXPECT_EQ(painted[k].in.x != kMvNoHandle, selected && k > 0);
+            EXPECT_EQ(painted[k].out.x != kMvNoHandle, selected && k + 1 < painted.size());
+        }
+    }
+}
+
 // The panel's sliders draw a label turned by 90 degrees on a vertical
 // slider and level on a horizontal one (the panel's own shape sliders
 // carry none).
