@@ -45,10 +45,13 @@ constexpr int64_t kRepeatSeconds = 5;
 
 volatile sig_atomic_t g_noted = 0;
 volatile sig_atomic_t g_served = 0;
-// When the first signal came: monotonic seconds, for a repeat, and the
-// wall clock's nanoseconds, for the copy's name.
+// When the first signal came: monotonic seconds (plus one, so that 0 is
+// none), for a repeat, and the wall clock's nanoseconds, for the copy's
+// name. The two copies of one Ctrl+C may be handled on two threads at once:
+// the first is the one that takes the time.
 std::atomic<int64_t> g_notedAt{0};
 std::atomic<int64_t> g_notedWall{0};
+static_assert(std::atomic<int64_t>::is_always_lock_free, "read and written by a signal handler");
 // Read end, write end.
 int g_pipe[2] = {-1, -1};
 // The same for the watcher, which sees that the signal is served soon
@@ -81,14 +84,14 @@ void OnTerminationSignal(int signal)
     }
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
-    if (g_noted)
+    int64_t first = 0;
+    if (!g_notedAt.compare_exchange_strong(first, static_cast<int64_t>(now.tv_sec) + 1))
     {
-        if (now.tv_sec - g_notedAt.load() < kRepeatSeconds)
+        if (now.tv_sec + 1 - first < kRepeatSeconds)
             return;
         EndBySignal(signal);
         return;
     }
-    g_notedAt = now.tv_sec;
     timespec wall{};
     ::clock_gettime(CLOCK_REALTIME, &wall);
     g_notedWall = static_cast<int64_t>(wall.tv_sec) * 1000000000 + wall.tv_nsec;

@@ -125,8 +125,27 @@ MvString MvBatchFileName(const MvString& file, const MvString& folder)
     const std::string path = ToStd(file);
     const std::string absolute = AbsoluteFolder(folder) + "/";
     if (path.size() > absolute.size() && path.compare(0, absolute.size(), absolute) == 0)
-        return FromStd(path.substr(absolute.size()));
-    return file;
+        return MvBatchPrintableName(FromStd(path.substr(absolute.size())));
+    return MvBatchPrintableName(file);
+}
+
+MvString MvBatchPrintableName(const MvString& name)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string shown;
+    for (uint32_t i = 0; i < name.Length(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c < 0x20 || c == 0x7f)
+        {
+            shown += "\\x";
+            shown += kDigits[c >> 4];
+            shown += kDigits[c & 15];
+        }
+        else
+            shown += static_cast<char>(c);
+    }
+    return FromStd(shown);
 }
 
 uint32_t MvBatchAnalysisWorkerCount(const MvString& setting, uint32_t cores)

@@ -31,8 +31,12 @@ MvCreateAnimOptions MvBatchFileOptions(const MvAnalyzeDirectoryOptions& options,
 MvString MvBatchNameNotice(const MvString& file, const MvString& baseFolder, const MvCreateAnimOptions& fileOptions);
 
 // The file as a batch names it to the user: relative to the analysed
-// folder when inside it.
+// folder when inside it, shown printable.
 MvString MvBatchFileName(const MvString& file, const MvString& folder);
+// A name with its control characters shown as "\x0a", as the console shows
+// an escape: a name's newline must not start a line of its own, which could
+// pass for one of the batch's.
+MvString MvBatchPrintableName(const MvString& name);
 
 // How many files of a batch are analysed at once: the setting
 // (a_analysisthreads) when it is a number from 1 (its whole part, at most 64); else

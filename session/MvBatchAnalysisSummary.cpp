@@ -44,9 +44,11 @@ void AppendNames(MvString& line, const MvArray<MvString>& names)
 MvString MvBatchAnalysisSummary::GetLine() const
 {
     char numbers[96];
-    std::snprintf(numbers, sizeof numbers, "Batch analysis: %u analysed, %u skipped, %u failed", analysed, skipped,
-                  failed);
+    std::snprintf(numbers, sizeof numbers, "Batch analysis: %u analysed, %u skipped", analysed, skipped);
     MvString line(numbers);
+    AppendNames(line, ignoredFiles);
+    std::snprintf(numbers, sizeof numbers, ", %u failed", failed);
+    line += numbers;
     AppendNames(line, failedFiles);
     if (!mismatchedFiles.IsEmpty())
     {

@@ -22,6 +22,8 @@ struct MvBatchAnalysisSummary
     uint32_t failed = 0;
     // As named to the user: relative to the analysed folder.
     MvArray<MvString> failedFiles;
+    // Skipped before the batch began for their names (counted as skipped).
+    MvArray<MvString> ignoredFiles;
     // Analysed with the warning that the transcript may not fit the speech.
     MvArray<MvString> mismatchedFiles;
     // Analysed without the transcript they were given.
@@ -31,7 +33,7 @@ struct MvBatchAnalysisSummary
     double seconds = 0.0;
 
     void Count(const MvAnalyzeOutcome& outcome, const MvString& file);
-    // "Batch analysis: 18 analysed, 1 skipped, 1 failed (sub/bad.wav), 2 may
+    // "Batch analysis: 18 analysed, 1 skipped (café.wav), 1 failed (sub/bad.wav), 2 may
     // not match their transcript (a.wav, b.wav), 1 analysed without its
     // transcript (long.wav), 20 files in 12.3 seconds."; the mismatches and
     // dropped transcripts only when there are any, and files never reached

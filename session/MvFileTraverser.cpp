@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "console/MvConsoleLog.h"
+#include "session/MvBatchAnalysisSteps.h"
 
 MV_NAMESPACE_BEGIN
 
@@ -87,12 +88,18 @@ bool MvFileTraverser::HasWantedExtension(const std::string& path) const
 void MvFileTraverser::Traverse(const std::string& folder, bool recursive)
 {
     m_found.clear();
+    m_skipped.clear();
     Walk(folder, IsAscii(folder), recursive);
     std::sort(m_found.begin(), m_found.end());
+    std::sort(m_skipped.begin(), m_skipped.end());
     if (m_files)
         for (const std::string& path : m_found)
             m_files->PushBack(MvString(path.c_str()));
+    if (m_ignored)
+        for (const std::string& path : m_skipped)
+            m_ignored->PushBack(MvString(path.c_str()));
     m_found.clear();
+    m_skipped.clear();
 }
 
 void MvFileTraverser::Walk(const std::string& folder, bool ascii, bool recursive)
@@ -112,8 +119,12 @@ void MvFileTraverser::Walk(const std::string& folder, bool ascii, bool recursive
         if (kind == EntryKind::File)
         {
             if (!asciiPath)
+            {
                 MvConsoleWarn("The following filename contains non-ASCII characters and will be ignored: %s",
-                              path.c_str());
+                              MvBatchPrintableName(MvString(path.c_str())).GetData());
+                if (HasWantedExtension(path))
+                    m_skipped.push_back(std::move(path));
+            }
             else if (HasWantedExtension(path))
                 m_found.push_back(std::move(path));
         }
@@ -121,7 +132,7 @@ void MvFileTraverser::Walk(const std::string& folder, bool ascii, bool recursive
         {
             if (!asciiPath)
                 MvConsoleWarn("The following directory contains non-ASCII characters and will be ignored: %s",
-                              path.c_str());
+                              MvBatchPrintableName(MvString(path.c_str())).GetData());
             else
                 folders.push_back(std::move(path));
         }
@@ -134,9 +145,10 @@ void MvFileTraverser::Walk(const std::string& folder, bool ascii, bool recursive
 }
 
 void MvCollectFiles(const MvString& directory, const MvArray<MvString>& extensions, MvArray<MvString>* files,
-                    bool recursive)
+                    bool recursive, MvArray<MvString>* ignored)
 {
     MvFileTraverser traverser(extensions, files);
+    traverser.SetIgnoredFiles(ignored);
     traverser.Traverse(std::string(directory.GetData(), directory.Length()), recursive);
 }
 

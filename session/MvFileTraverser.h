@@ -24,6 +24,9 @@ public:
 
     // Walks below the folder as given (joined to its entries with one '/').
     void Traverse(const std::string& folder, bool recursive);
+    // Files of a wanted extension skipped for their names are appended
+    // here too (not owned; may be null), in path order.
+    void SetIgnoredFiles(MvArray<MvString>* ignored) { m_ignored = ignored; }
 
     // Every byte is at most 127.
     static bool IsAscii(const std::string& path);
@@ -35,12 +38,15 @@ private:
 
     std::vector<std::string> m_extensions;  // lower case
     MvArray<MvString>* m_files;
+    MvArray<MvString>* m_ignored = nullptr;
     std::vector<std::string> m_found;
+    std::vector<std::string> m_skipped;
 };
 
 // Appends what the traverser finds below the folder to files (not cleared
-// first), in path order. A folder that cannot be opened adds nothing.
+// first), in path order, and the files it skipped for their names to
+// ignored when given. A folder that cannot be opened adds nothing.
 void MvCollectFiles(const MvString& directory, const MvArray<MvString>& extensions, MvArray<MvString>* files,
-                    bool recursive);
+                    bool recursive, MvArray<MvString>* ignored = nullptr);
 
 MV_NAMESPACE_END

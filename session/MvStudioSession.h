@@ -213,7 +213,8 @@ private:
     void CommitAnalysedAnimation(const MvString& audioPath);
     MvBatchAnalysisSummary AnalyzeDirectorySteps(const MvString& folder, const MvAnalyzeDirectoryOptions& options,
                                                  const std::function<double()>& elapsed);
-    static MvArray<MvString> ListBatchFiles(const MvString& folder, bool recurse);
+    // The files to analyse; those skipped for their names go to ignored.
+    static MvArray<MvString> ListBatchFiles(const MvString& folder, bool recurse, MvArray<MvString>& ignored);
     void ReportBatchFile(const MvCreateAnimOptions& fileOptions, int32_t index, int32_t count);
     void PrintFailureReason(const MvAnalyzeOutcome& outcome);
     void ReleaseAudioOf(const MvName& group, const MvName& name, const MvAnim* selected);

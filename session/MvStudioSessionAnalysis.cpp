@@ -434,7 +434,8 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
     }
     // The walk's warnings reach the console too.
     m_host->SetBatchMode(false);
-    const MvArray<MvString> files = ListBatchFiles(folder, options.recurse);
+    MvArray<MvString> ignored;
+    const MvArray<MvString> files = ListBatchFiles(folder, options.recurse, ignored);
     m_host->SetBatchMode(true);
     if (options.noText && options.skipIfMissingText)
         Print(CL_Warning, MvString("Analysis: both -notext and -skipifmissingtext were specified... no animations "
@@ -456,7 +457,13 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
 
     const MvWString text = options.noText ? MvWString() : MvWString(kMvUseTxtFile);
     const int32_t count = static_cast<int32_t>(files.Length());
-    summary.files = files.Length();
+    // Skipped for their names before the batch began: counted and named.
+    summary.files = files.Length() + ignored.Length();
+    for (const MvString& file : ignored)
+    {
+        ++summary.skipped;
+        summary.ignoredFiles.PushBack(MvBatchFileName(file, folder));
+    }
     // The current file and those after it are offered for early analysis,
     // eight per worker: the files are committed in order, so while one long
     // file is still analysed the other workers go on with the files behind
@@ -509,15 +516,17 @@ MvBatchAnalysisSummary MvStudioSession::AnalyzeDirectorySteps(const MvString& fo
             m_host->SetBatchMode(false);
             if (!options.ignoreErrors)
             {
-                Print(CL_Error, MvString("Could not analyze file ") + files[i] +
+                Print(CL_Error, MvString("Could not analyze file ") + MvBatchPrintableName(files[i]) +
                                     "! Check the Studio log file on disk for detailed error information.");
                 PrintFailureReason(outcome);
+                for (int32_t left = i + 1; left < count; ++left)
+                    summary.notReachedFiles.PushBack(MvBatchFileName(files[left], folder));
                 progress.stopped = true;
                 summary.seconds = elapsed();
                 Print(CL_Info, summary.GetLine());
                 return summary;
             }
-            Print(CL_Error, MvString("Ignoring: Could not analyze file ") + files[i] +
+            Print(CL_Error, MvString("Ignoring: Could not analyze file ") + MvBatchPrintableName(files[i]) +
                                 "! Check the Studio log file on disk for detailed error information.");
             PrintFailureReason(outcome);
             m_host->SetBatchMode(true);
@@ -589,7 +598,7 @@ MvStudioSession::BatchPrefetchOffer MvStudioSession::OfferBatchPrefetch(const Mv
     return BatchPrefetchOffer::Sent;
 }
 
-MvArray<MvString> MvStudioSession::ListBatchFiles(const MvString& folder, bool recurse)
+MvArray<MvString> MvStudioSession::ListBatchFiles(const MvString& folder, bool recurse, MvArray<MvString>& ignored)
 {
     MvArray<MvString> extensions;
     for (const MvString& extension : MvAudioFileGetSupportedExtensions())
@@ -599,7 +608,7 @@ MvArray<MvString> MvStudioSession::ListBatchFiles(const MvString& folder, bool r
     const std::filesystem::path root =
         std::filesystem::absolute(std::filesystem::path(folder.GetData()), error).lexically_normal();
     MvArray<MvString> files;
-    MvCollectFiles(MvString(root.string().c_str()), extensions, &files, recurse);
+    MvCollectFiles(MvString(root.string().c_str()), extensions, &files, recurse, &ignored);
     return files;
 }
 

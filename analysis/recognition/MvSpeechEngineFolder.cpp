@@ -53,7 +53,9 @@ void RemoveRecorded()
     ::rmdir(g_folderPath);
 }
 
-// Removes the folder, then lets the signal do what it did before. A fault
+// Removes the folder, then lets the signal do what it did before: the
+// previous handler is put back and the signal raised again, which reaches
+// it once this handler returns. A fault
 // the processor raised is not raised again: returning runs the faulting
 // instruction again, and the previous handler gets the fault with its own
 // code and address instead of a raised signal's.
@@ -82,8 +84,14 @@ void InstallSignalHandlers()
         struct sigaction action;
         std::memset(&action, 0, sizeof(action));
         action.sa_sigaction = &OnSignal;
+        // Held back while the handler runs, instead of a one-shot handler:
+        // a second Ctrl+C right behind the first (a terminal's and its
+        // relay by the launcher) met the default action in between and
+        // ended the process before the previous handler had it back.
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND | SA_SIGINFO;
+        for (int held : kCleanupSignals)
+            sigaddset(&action.sa_mask, held);
+        action.sa_flags = SA_SIGINFO;
         ::sigaction(kCleanupSignals[i], &action, &g_previous[i]);
         // A signal the program chose to ignore stays ignored.
         if (g_previous[i].sa_handler == SIG_IGN)

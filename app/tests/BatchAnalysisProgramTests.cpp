@@ -174,13 +174,40 @@ TEST_F(BatchAnalysisProgramRun, ABatchNamesTheFilesThatMayNotMatchTheirTranscrip
     std::string list;
     for (const std::string& name : flagged)  // the batch's path order
         list += (list.empty() ? "" : ", ") + name;
-    const std::string summary = "Batch analysis: 4 analysed, 0 skipped, 0 failed, " + std::to_string(flagged.size()) +
-                                " may not match their transcript (" + list + "), 4 files in ";
+    // The file skipped for its name is counted and named.
+    const std::string summary = "Batch analysis: 4 analysed, 1 skipped (caf\xc3\xa9.wav), 0 failed, " +
+                                std::to_string(flagged.size()) + " may not match their transcript (" + list +
+                                "), 5 files in ";
     EXPECT_NE(run.output.find(summary), std::string::npos) << summary << "\n" << run.output;
     EXPECT_NE(run.output.find("The following filename contains non-ASCII characters and will be ignored: " +
                               folder.Path() + "fit/caf\xc3\xa9.wav"),
               std::string::npos)
         << run.output;
+}
+
+// The summary says what the batch did with every file: one skipped for its
+// non-ASCII name is counted and named, and a batch stopped by a failure
+// names the files it did not reach. A name's newline is shown escaped, so
+// it cannot start a line of its own that passes for one of the batch's.
+TEST_F(BatchAnalysisProgramRun, TheSummaryNamesEveryFileAndNoNameBreaksALine)
+{
+    const std::string spoken = "hello there, how are you";
+    const std::string good = Speak("names/a.wav", spoken, spoken);
+    folder.Write("names/b.wav", "");
+    for (const char* name : {"c", "new\nline", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"})
+    {
+        fs::copy_file(good, folder.Path() + "names/" + name + ".wav");
+        folder.Write(std::string("names/") + name + ".txt", spoken + "\n");
+    }
+    const RunResult run =
+        Run({Script("batch.mvl", "newactor -name \"Batch\";\n"
+                                 "analyze -directory \"" + folder.Path() + "names\" -language \"USEnglish\";\n")});
+    EXPECT_NE(run.output.find("Batch analysis: 1 analysed, 1 skipped (\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.wav), "
+                              "1 failed (b.wav), 2 not reached (c.wav, new\\x0aline.wav), 5 files in "),
+              std::string::npos)
+        << run.output;
+    for (const std::string& line : Lines(run.output))
+        EXPECT_NE(line.rfind("line.", 0), 0u) << "a name broke a line: " << line;
 }
 
 }  // namespace
