@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include "runtime/core/MvLog.h"
+
 MV_NAMESPACE_BEGIN
 
 namespace {
@@ -38,14 +40,6 @@ void MvAudioLibMsg(const MvString& text)
         out->Msg(text);
 }
 
-void MvAudioLibDev(const MvString& text)
-{
-    if (t_quiet)
-        return;
-    if (MvAudioConsoleOutputRedirector* out = MvAudioLibGetConsoleOutputRedirector())
-        out->Dev(text);
-}
-
 void MvAudioLibWarn(const MvString& text)
 {
     if (t_quiet)
@@ -65,17 +59,17 @@ void MvAudioLibError(const MvString& text)
 void MvAudioLibForwardLogText(const char* text, uint32_t size)
 {
     static const char kPrefix[] = "libsndfile: ";
+    if (t_quiet || !Logging::MvLogManager::IsEnabled(Logging::Verbose))
+        return;
     MvString line(kPrefix);
     for (uint32_t i = 0; i < size && text[i] != '\0'; ++i)
     {
         const char c = text[i];
         if (c == '\n')
         {
-            MvAudioLibDev(line);
+            MV_LOG(Logging::Verbose) << line.GetData();
             line = kPrefix;
         }
-        else if (c == '%')
-            line += "%%";
         else
             line += c;
     }

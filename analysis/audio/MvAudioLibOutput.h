@@ -19,14 +19,14 @@ MvAudioConsoleOutputRedirector* MvAudioLibGetConsoleOutputRedirector();
 // there is no factory.
 MvAudioProgressDisplay* MvAudioLibCreateProgressDisplay();
 
-// Sends libsndfile's log for an open file to the developer trace output
-// (it comes at every load, so the general log stays readable), one message
-// per line, prefixed "libsndfile: ".
+// Sends libsndfile's log for an open file to the runtime log at its verbose
+// level, one line per line, prefixed "libsndfile: ": the header comes at every
+// load, so it is debugging detail, kept out of the studio's console.
 void MvAudioLibForwardSndfileLog(sf_private_tag* file);
 
 // The line splitting of the above over a log buffer of size bytes: each line
-// ended by a newline is sent with '%' doubled; text after the last newline
-// and everything after a NUL are dropped.
+// ended by a newline is sent; text after the last newline and everything
+// after a NUL are dropped.
 void MvAudioLibForwardLogText(const char* text, uint32_t size);
 
 // One message at a level, dropped while the library is stopped.
@@ -46,7 +46,6 @@ private:
 };
 
 void MvAudioLibMsg(const MvString& text);
-void MvAudioLibDev(const MvString& text);
 void MvAudioLibWarn(const MvString& text);
 void MvAudioLibError(const MvString& text);
 

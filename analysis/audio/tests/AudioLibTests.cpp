@@ -7,6 +7,7 @@
 #include "analysis/audio/MvAudioFileFormats.h"
 #include "analysis/audio/MvAudioLibOutput.h"
 #include "analysis/audio/tests/AudioTestSupport.h"
+#include "runtime/core/MvLog.h"
 
 using namespace KelbruEnt::Mien;
 using MvAudioTesting::CapturingRedirector;
@@ -94,21 +95,35 @@ TEST(AudioLib, SecondStartupReplacesTheHostObjects)
     MvAudioLibShutdown();
 }
 
-// libsndfile's header lines come at every audio load: they are developer
-// detail, not news for the general log.
-TEST(AudioLib, SndfileLogLinesAreForwardedAtTheDeveloperLevelWithPercentDoubled)
+// libsndfile's header lines come at every audio load: they are debugging
+// detail for the runtime log, not news for the studio's console.
+TEST(AudioLib, SndfileLogLinesGoToTheRuntimeLogAtTheVerboseLevelOnly)
 {
+    struct Lines : Logging::MvLogListener
+    {
+        std::vector<std::pair<std::string, int>> lines;
+        void Log(const char* text, int level) override { lines.emplace_back(text, level); }
+    };
     MvTesting::MvScopedCoreRuntime runtime;
+    Lines runtimeLog;
+    Logging::MvLogManager::Instance()->AddListener(&runtimeLog);
     std::vector<Message> messages;
     MvAudioLibStartup(nullptr, new CapturingRedirector(&messages));
     messages.clear();
+    runtimeLog.lines.clear();
 
     const char log[] = "Length : 100%\nChannels : 1\nlost without a newline";
     MvAudioLibForwardLogText(log, sizeof(log));
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, "libsndfile: Length : 100%%");
-    EXPECT_EQ(messages[1].text, "libsndfile: Channels : 1");
-    for (const Message& message : messages)
-        EXPECT_EQ(message.level, "dev");
+    EXPECT_TRUE(messages.empty()) << messages.front().text;
+    using Line = std::pair<std::string, int>;
+    EXPECT_EQ(runtimeLog.lines, (std::vector<Line>{{"libsndfile: Length : 100%", Logging::Verbose},
+                                                   {"libsndfile: Channels : 1", Logging::Verbose}}));
+
+    runtimeLog.lines.clear();
+    Logging::MvLogManager::Instance()->SetLevel(Logging::Detail);
+    MvAudioLibForwardLogText(log, sizeof(log));
+    EXPECT_TRUE(runtimeLog.lines.empty()) << "below the log's level nothing is built";
+    Logging::MvLogManager::Instance()->SetLevel(Logging::Verbose);
     MvAudioLibShutdown();
+    Logging::MvLogManager::Instance()->RemoveListener(&runtimeLog);
 }
