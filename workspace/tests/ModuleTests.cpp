@@ -3,12 +3,14 @@
 // updater, the lazy evaluation cache, the phoneme-map warnings and the
 // animation filter.
 
+#include <fstream>
 #include <memory>
 
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/animation/MvAnimGroup.h"
 #include "runtime/animation/MvPhoneme.h"
 #include "runtime/animation/MvPhonemeMap.h"
+#include "session/MvSessionVMHooks.h"
 #include "workspace/MvActorConsistencyModule.h"
 #include "workspace/MvAnimationFilterModule.h"
 #include "workspace/MvAutoWorkspaceModule.h"
@@ -21,6 +23,26 @@
 
 namespace MvTesting {
 namespace {
+
+// The session's hooks over the studio's commands, as the program has them:
+// what a line's node adds put off is compiled when the outermost line ends.
+class SessionCommandHooks : public MvSessionVMHooks
+{
+public:
+    bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override
+    {
+        return MvProvideStudioCommand(name, syntax, factory);
+    }
+};
+
+int g_compiles = 0;
+
+void CountCompile(MvCompiledFaceGraph*, MvFaceGraph*)
+{
+    ++g_compiles;
+}
+
+void IgnoreCompile(MvCompiledFaceGraph*, MvFaceGraph*) {}
 
 class Modules : public WorkspaceFixture
 {
@@ -303,6 +325,53 @@ TEST_F(Modules, TheEvaluationCacheFollowsTheActorLazily)
     EXPECT_FALSE(cache.IsDirty());
     MvSessionProxy::ActorInternalDataChanged(ADCF_FaceGraph);
     EXPECT_TRUE(cache.IsDirty());
+}
+
+TEST_F(Modules, NodeAddsLeaveTheEvaluationCacheStaleAndAScriptOfThemCompilesOnce)
+{
+    MvVM::SetHooks(new SessionCommandHooks);
+    MakeActor();
+    MvSDKEvaluationModule& cache = *Find<MvSDKEvaluationModule>(kMvSDKEvaluationModuleId);
+    ASSERT_EQ(cache.GetNodeValues().Length(), 3u);
+    // Forty adds, a link from the animated node into one of them, and
+    // another add.
+    const std::string script = temp.File("adds.mvl");
+    {
+        std::ofstream out(script);
+        for (int i = 0; i < 40; ++i)
+            out << "graph -addnode -nodetype \"MvCombinerNode\" -name \"Add" << i << "\"\n";
+        out << "graph -link -from \"A\" -to \"Add7\" -linkfn \"linear\"\n";
+        out << "graph -addnode -nodetype \"MvGenericTargetNode\" -name \"Last\"\n";
+    }
+    g_compiles = 0;
+    MvCompiledFaceGraph::SetCompileHooks(&CountCompile, nullptr, nullptr, nullptr);
+    const MvCommandResult result = Run("exec -file \"" + script + "\"");
+    EXPECT_TRUE(cache.IsRebuildDue());
+    const MvArray<MvSDKNodeValue> values = cache.GetNodeValues();
+    const int compiles = g_compiles;
+    MvCompiledFaceGraph::SetCompileHooks(&IgnoreCompile, nullptr, nullptr, nullptr);
+    ASSERT_EQ(result, MvCommandResult::Success);
+    // The link compiles (its change is no add), and the line's end compiles
+    // what the add after it put off, evaluating the face again where it
+    // was: none of the adds compiles.
+    EXPECT_EQ(compiles, 2);
+    EXPECT_FALSE(cache.IsRebuildDue());
+
+    // What a compile of the whole graph gives, node for node, and the
+    // values evaluated on it at the current time.
+    MvCompiledFaceGraph full;
+    full.Compile(session->GetActor()->GetFaceGraph());
+    ASSERT_EQ(values.Length(), full.GetNumNodes());
+    for (uint32_t i = 0; i < values.Length(); ++i)
+        EXPECT_EQ(values[i].name, full.names[i]) << i;
+    const auto valueOf = [&](const char* name) {
+        const int32_t index = full.FindNodeIndex(MvName(name));
+        return index < 0 ? -1.0f : values[static_cast<uint32_t>(index)].value;
+    };
+    EXPECT_FLOAT_EQ(valueOf("A"), 0.4f);
+    EXPECT_FLOAT_EQ(valueOf("Add7"), 0.4f);
+    EXPECT_FLOAT_EQ(valueOf("Add39"), 0.0f);
+    EXPECT_FLOAT_EQ(valueOf("Last"), 0.0f);
 }
 
 TEST_F(Modules, TheBoneCacheCopiesTheInstancesBlendedBones)
