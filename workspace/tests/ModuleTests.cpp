@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/animation/MvAnimGroup.h"
@@ -505,6 +506,49 @@ TEST_F(Modules, EventsAreRelinkedOnTheirFlagsOnly)
         MvSessionProxy::ActorInternalDataChanged(row.flags);
         EXPECT_EQ(playing() != before, row.relinked);
         EXPECT_EQ(playing() == group.FindAnim("talk"), row.relinked);
+    }
+}
+
+// "event -add" into the animation the preview plays, at times before and
+// after the events already there: after each add the playing event's
+// nested events are what a whole relink makes of the take, in order.
+TEST_F(Modules, EventAddsLinkTheirEventsAsAWholeRelinkDoes)
+{
+    MakeActor();
+    ASSERT_EQ(Run("anim -add -group \"Default\" -name \"nod\""), MvCommandResult::Success);
+    ASSERT_EQ(Run("curve -add -group \"Default\" -anim \"nod\" -name \"C\""), MvCommandResult::Success);
+    ASSERT_EQ(Run("select -type \"anim\" -group \"Default\" -names \"talk\""), MvCommandResult::Success);
+    MvActorInstance& instance = *session->GetActorInstance();
+    ASSERT_EQ(instance.GetNumActiveClientEvents(), 1u);
+    struct Nested
+    {
+        int32_t id;
+        float start;
+        float spanEnd;
+        const MvAnim* anim;
+        bool operator==(const Nested&) const = default;
+    };
+    const auto nested = [&instance] {
+        std::vector<Nested> events;
+        const MvClientEventRecord& record = *instance.GetActiveClientEvent(0);
+        for (uint32_t i = 0; i < record.nestedEvents.Count(); ++i)
+        {
+            const MvEvent& event = record.nestedEvents.entries[i].event;
+            events.push_back({event.GetId(), event.GetStartTime(), event.GetSpanEnd(), event.GetAnim()});
+        }
+        return events;
+    };
+    for (const char* start : {"0.4", "0.1", "0.3", "0.1", "0.0", "0.45"})
+    {
+        SCOPED_TRACE(start);
+        ASSERT_EQ(Run(std::string("event -add -group \"Default\" -anim \"talk\" -eventgroup \"Default\" -eventanim "
+                                  "\"nod\" -start ") + start),
+                  MvCommandResult::Success);
+        const std::vector<Nested> linked = nested();
+        EXPECT_EQ(linked.size(), Talk()->GetEventTake().GetNumEvents());
+        MvEventConsistencyModule::RelinkEvents();
+        EXPECT_TRUE(linked == nested());
+        MvSessionProxy::SetCurrentTime(0.5f, true);
     }
 }
 
