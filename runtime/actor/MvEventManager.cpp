@@ -269,63 +269,48 @@ bool FindDrawnTakeEvents(const MvEventList& take, const MvArray<MvEvent>& drawn,
     return true;
 }
 
+// Inserts at index, the array's storage doubling when full (its own insert
+// grows by one and copies all).
+template <typename T>
+void InsertGrowing(MvArray<T>& array, const T& value, uint32_t index)
+{
+    if (array.Length() == array.GetCapacity())
+        array.Reserve(array.Length() < 4 ? 8 : array.Length() * 2);
+    array.Insert(value, index);
+}
+
 // The cursor as BuildNestedCursor makes it for the nested events after
 // events were inserted at the indices added (ascending, in the new
-// numbering): the kept events' reaches move with them, the new ones' are
-// computed, and the order by reach start (ties by index, as the stable
-// sort leaves them) is merged instead of sorted again.
+// numbering): each new event's reach goes in at its index, the kept
+// indices after it move up one, and it takes its place in the order by
+// reach start (ties by index, as the stable sort leaves them).
 void InsertIntoNestedCursor(MvNestedEventCursor& cursor, const MvCacheHandle<MvPlayingEvent>& nested,
                             const MvArray<uint32_t>& added)
 {
-    const uint32_t count = nested.Count();
-    const uint32_t kept = count - added.Length();
-    if (cursor.byReach.Length() != kept || cursor.reachStart.Length() != kept)
+    const uint32_t kept = nested.Count() - added.Length();
+    if (cursor.byReach.Length() != kept || cursor.reachStart.Length() != kept || cursor.reachEnd.Length() != kept)
     {
         BuildNestedCursor(cursor, nested);
         return;
     }
-    MvArray<uint32_t> moved;  // old index -> new index
-    moved.Reserve(kept);
-    MvArray<float> starts;
-    MvArray<float> ends;
-    starts.Reserve(count);
-    ends.Reserve(count);
-    uint32_t a = 0;
-    for (uint32_t i = 0; i < count; ++i)
+    // In ascending order each index is already where it ends up.
+    for (uint32_t at : added)
     {
-        if (a < added.Length() && added[a] == i)
-        {
-            float reachStart;
-            float reachEnd;
-            ComputeReach(nested.entries[i].event, reachStart, reachEnd);
-            starts.PushBack(reachStart);
-            ends.PushBack(reachEnd);
-            ++a;
-            continue;
-        }
-        const uint32_t old = moved.Length();
-        moved.PushBack(i);
-        starts.PushBack(cursor.reachStart[old]);
-        ends.PushBack(cursor.reachEnd[old]);
+        float reachStart;
+        float reachEnd;
+        ComputeReach(nested.entries[at].event, reachStart, reachEnd);
+        InsertGrowing(cursor.reachStart, reachStart, at);
+        InsertGrowing(cursor.reachEnd, reachEnd, at);
+        uint32_t* order = cursor.byReach.GetData();
+        const uint32_t length = cursor.byReach.Length();
+        for (uint32_t i = 0; i < length; ++i)
+            order[i] += order[i] >= at ? 1u : 0u;
+        const float* reach = cursor.reachStart.GetData();
+        const uint32_t* place = std::lower_bound(order, order + length, at, [reach](uint32_t x, uint32_t y) {
+            return reach[x] < reach[y] || (reach[x] == reach[y] && x < y);
+        });
+        InsertGrowing(cursor.byReach, at, static_cast<uint32_t>(place - order));
     }
-    const float* reach = starts.GetData();
-    const auto before = [reach](uint32_t x, uint32_t y) { return reach[x] < reach[y] || (reach[x] == reach[y] && x < y); };
-    MvArray<uint32_t> oldOrder;
-    oldOrder.Reserve(kept);
-    for (uint32_t i = 0; i < kept; ++i)
-        oldOrder.PushBack(moved[cursor.byReach[i]]);
-    MvArray<uint32_t> newOrder;
-    newOrder.Reserve(added.Length());
-    for (uint32_t i = 0; i < added.Length(); ++i)
-        newOrder.PushBack(added[i]);
-    std::stable_sort(newOrder.begin(), newOrder.end(), before);
-    TruncateTo(cursor.byReach, 0);
-    cursor.byReach.Reserve(count);
-    for (uint32_t i = 0; i < count; ++i)
-        cursor.byReach.PushBack(0);
-    std::merge(oldOrder.begin(), oldOrder.end(), newOrder.begin(), newOrder.end(), cursor.byReach.begin(), before);
-    cursor.reachStart.Swap(starts);
-    cursor.reachEnd.Swap(ends);
     TruncateTo(cursor.live, 0);
     cursor.next = 0;
     cursor.valid = false;
