@@ -6,7 +6,9 @@
 # resize makes it), alternated in one run (medians of the rounds); the
 # console's currentTime command is measured the same way; then the same
 # with 10,000 more keys in the selected curves, and on the Events tab with
-# 10,000 more events. A change should cost at most 0.1 of the full redraw.
+# 10,000 more events (the set-up checked: the curves hold the keys, the
+# template and take the events, else the run stops with the reason). A
+# change should cost at most 0.1 of the full redraw.
 # The loop's idle pass after a drag's event is given on its own (it is the
 # same whatever changed). Then each tab plays the animation looped: the
 # figure is how often a second the studio's current time moves while the
@@ -168,15 +170,51 @@ def run_loop(seconds):
     return moves
 
 
+def run(line):
+    if not MvStudio.issueCommand(line):
+        raise RuntimeError('set-up failed: %s (%s)' % (line, MvStudio.getLastCommandResult()))
+
+
+def key_times(curve):
+    return [key[0] for key in MvStudio.getKeys('hello-speech', 'Hello', curve)]
+
+
 def insert_keys():
-    # Inserted while the curve editor is hidden, spread over the animation.
+    # Inserted while the curve editor is hidden, spread over the animation
+    # farther apart than the millisecond within which an insert replaces a
+    # key. The analysis owns the selected curves, and a key goes only into a
+    # curve the user owns: they are handed to the user first.
     MvStudio.selectTabInMainWindowNotebook('Phonemes')
     settle()
     per = KEYS // len(CURVES)
+    times = [0.01 + 2.4 * i / per for i in range(per)]
+    before = {curve: key_times(curve) for curve in CURVES}
     for curve in CURVES:
-        for i in range(per):
-            MvStudio.issueCommand('key -i -cn "%s" -t %.5f -v %.3f'
-                                  % (curve, 0.01 + 1.9 * i / per, (i % 7) / 7.0))
+        run('curve -edit -group "hello-speech" -anim "Hello" -name "%s" -owner "user"' % curve)
+        if MvStudio.isCurveOwnedByAnalysis('hello-speech', 'Hello', curve):
+            raise RuntimeError('set-up: the analysis still owns %s' % curve)
+    # The selection the Curves tab shows, as the start-up script made it.
+    run('select -type "curve" -names "%s"' % '|'.join(CURVES))
+    for curve in CURVES:
+        for i, t in enumerate(times):
+            run('key -i -cn "%s" -t %.5f -v %.3f' % (curve, t, (i % 7) / 7.0))
+    for curve in CURVES:
+        # An insert within a millisecond of a key the analysis left sets
+        # that key instead of adding one (two inserts can meet one such
+        # key): every insert must have its key, and all but those few must
+        # be new.
+        after = sorted(key_times(curve))
+        count = len(after)
+        landed = 0
+        j = 0
+        for t in times:
+            while j + 1 < count and after[j + 1] <= t:
+                j += 1
+            near = [after[k] for k in (j, j + 1) if k < count]
+            landed += 1 if any(abs(a - t) < 0.0011 for a in near) else 0
+        if landed != per or count < per - len(before[curve]):
+            raise RuntimeError('set-up: %s has %d keys, %d of the %d inserts landed (%d keys before)'
+                               % (curve, count, landed, per, len(before[curve])))
     return per * len(CURVES)
 
 
@@ -186,9 +224,15 @@ def insert_events():
     MvStudio.selectTabInMainWindowNotebook('Curves')
     settle()
     span = 2.4
+    before = sum(len(group) for group in MvStudio.getEventTemplate('hello-speech', 'Hello'))
     for i in range(EVENTS):
-        MvStudio.issueCommand('event -add -group "hello-speech" -anim "Hello" -eventgroup "Blinks" -eventanim "Blink" '
-                              '-start %.5f -duration %.5f' % (span * i / EVENTS, 0.5 * span / EVENTS))
+        run('event -add -group "hello-speech" -anim "Hello" -eventgroup "Blinks" -eventanim "Blink" '
+            '-start %.5f -duration %.5f' % (span * i / EVENTS, 0.5 * span / EVENTS))
+    after = sum(len(group) for group in MvStudio.getEventTemplate('hello-speech', 'Hello'))
+    blinks = sum(1 for event in MvStudio.getEventTake('hello-speech', 'Hello') if event[1] == 'Blink')
+    if after != before + EVENTS or blinks < EVENTS:
+        raise RuntimeError('set-up: %d template events (%d before) and %d blinks in the take after %d adds'
+                           % (after, before, blinks, EVENTS))
     return EVENTS
 
 

@@ -4,7 +4,8 @@
 // analysis of a two-minute clip leaves them), each drawn into its take.
 // "ratio" is the time of the last 100 adds over that of the first 100: an
 // add that redid work over every event already there makes it grow with the
-// count; it should stay about 1.
+// count; it should stay about 1. Before a figure counts, the template and
+// the take are checked to hold the events the adds say.
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +90,26 @@ public:
     }
 };
 
+// Fails the run unless the speech's template holds the events added (and
+// the analysis's) and its take an event playing "nod" for each add.
+void CheckAdded(MvBenchStudio& studio, int adds, bool analysed)
+{
+    MvAnim* speech = studio.Actor().GetAnim(MvName("Bench"), MvName("speech"));
+    uint32_t template_ = 0;
+    for (uint32_t g = 0; g < speech->GetEventTemplate().GetNumGroups(); ++g)
+        template_ += speech->GetEventTemplate().GetGroup(g).GetNumEvents();
+    uint32_t nods = 0;
+    for (uint32_t i = 0; i < speech->GetEventTake().GetNumEvents(); ++i)
+        nods += speech->GetEventTake().GetEvent(i).GetAnimName() == MvName("nod") ? 1u : 0u;
+    const uint32_t expected = static_cast<uint32_t>(adds) + (analysed ? kAnalysisEvents : 0u);
+    if (template_ != expected || nods != static_cast<uint32_t>(adds))
+    {
+        std::fprintf(stderr, "set-up: %u template events (%u expected), %u take events playing nod (%d expected)\n",
+                     template_, expected, nods, adds);
+        std::abort();
+    }
+}
+
 void MeasureAdds(benchmark::State& state, int adds, bool analysed)
 {
     using Clock = std::chrono::steady_clock;
@@ -113,6 +134,9 @@ void MeasureAdds(benchmark::State& state, int adds, bool analysed)
             else if (i >= adds - kMeasured)
                 last += took;
         }
+        state.PauseTiming();
+        CheckAdded(studio, adds, analysed);
+        state.ResumeTiming();
     }
     state.counters["ratio"] = static_cast<double>(last.count()) / static_cast<double>(first.count());
     state.counters["first_100_ms"] = std::chrono::duration<double, std::milli>(first).count() / state.iterations();

@@ -39,10 +39,16 @@ public:
     void RenameDirectly()
     {
         const std::string line = "renameActor -name \"" + Next() + "\"";
-        MvVM::ExecuteCommand(MvString(line.c_str()));
+        // A rename that failed would measure nothing.
+        if (MvVM::ExecuteCommand(MvString(line.c_str())) != MvCommandResult::Success)
+            std::abort();
     }
     void UndoByHandler() { MvRunUndo(m_host); }
-    void UndoDirectly() { MvVM::ExecuteCommand(MvString("undo")); }
+    void UndoDirectly()
+    {
+        if (MvVM::ExecuteCommand(MvString("undo")) != MvCommandResult::Success)
+            std::abort();
+    }
 
 private:
     std::string Next()

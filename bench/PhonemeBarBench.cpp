@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -99,13 +100,16 @@ struct BarStudio : MvBenchStudio
 {
     BarStudio() : MvBenchStudio({true, nullptr})
     {
-        MvVM::ExecuteCommand(MvString("newactor -name \"Bench\""));
+        if (MvVM::ExecuteCommand(MvString("newactor -name \"Bench\"")) != MvCommandResult::Success)
+            std::abort();
         MvAnim anim;
         anim.SetName("talk");
         anim.CreateEditorOnlyData();
         Actor().AddAnim("Default", anim);
-        MvSessionProxy::SetSelectedAnimGroup(MvName("Default"));
-        MvSessionProxy::SetSelectedAnim(MvName("talk"));
+        // The bar shows the selected animation's phonemes: it must be talk.
+        if (!MvSessionProxy::SetSelectedAnimGroup(MvName("Default")) || !MvSessionProxy::SetSelectedAnim(MvName("talk")) ||
+            !Session().GetSelectedAnim())
+            std::abort();
         MvTimeManager::Startup();
     }
     ~BarStudio() { MvTimeManager::Shutdown(); }

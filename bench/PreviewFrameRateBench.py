@@ -63,13 +63,21 @@ def best_fps(body):
     return best
 
 
+def set_up(line):
+    # The set-up must do what it says before a figure counts.
+    if not MvStudio.issueCommand(line):
+        raise RuntimeError('set-up failed: %s (%s)' % (line, MvStudio.getLastCommandResult()))
+
+
 def run():
-    MvStudio.issueCommand('set -name g_unattended -value 1')
-    MvStudio.issueCommand('loadactor -file "%s"' % os.environ['MV_BENCH_ACTOR'])
+    set_up('set -name g_unattended -value 1')
+    set_up('loadactor -file "%s"' % os.environ['MV_BENCH_ACTOR'])
     MvStudio.setRenderAssetName('MvTestHead')
     for line in ('select -type "animgroup" -names "hello-speech"', 'select -type "anim" -names "Hello"',
                  'currentTime -new 0.5'):
-        MvStudio.issueCommand(line)
+        set_up(line)
+    if MvStudio.getSelectedAnimation() != ('hello-speech', 'Hello') or not MvStudio.getKeys('hello-speech', 'Hello', 'open'):
+        raise RuntimeError('set-up: the analysed Hello is not selected, or its curve open has no keys')
     MvStudio.selectTabInMainWindowNotebook('Preview')
     settle()
     view = size_view()

@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,8 +92,18 @@ public:
         MvPython::Startup(&g_host);
         for (const char* line : {"newactor -name \"Bench\"", "anim -add -group \"Default\" -name \"talk\"",
                                  "select -type \"anim\" -group \"Default\" -names \"talk\""})
-            MvVM::ExecuteCommand(MvString(line));
+            if (MvVM::ExecuteCommand(MvString(line)) != MvCommandResult::Success)
+            {
+                std::fprintf(stderr, "set-up failed: %s\n", line);
+                std::abort();
+            }
         anim = session->GetActor()->GetAnim(MvName("Default"), MvName("talk"));
+        // The queries read the selected animation: it must be the one made.
+        if (!anim || session->GetSelectedAnim() != anim)
+        {
+            std::fprintf(stderr, "set-up: the animation talk is not made and selected\n");
+            std::abort();
+        }
         MvPython::ExecuteScript(MvString("import MvStudio\nfrom array import array"));
     }
     ~Studio()

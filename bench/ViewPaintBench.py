@@ -80,13 +80,23 @@ def measure():
     return results
 
 
+def set_up(line):
+    # The set-up must do what it says before a figure counts.
+    if not MvStudio.issueCommand(line):
+        raise RuntimeError('set-up failed: %s (%s)' % (line, MvStudio.getLastCommandResult()))
+
+
 def run():
-    MvStudio.issueCommand('set -name g_unattended -value 1')
-    MvStudio.issueCommand('loadactor -file "%s"' % os.environ['MV_BENCH_ACTOR'])
+    set_up('set -name g_unattended -value 1')
+    set_up('loadactor -file "%s"' % os.environ['MV_BENCH_ACTOR'])
     MvStudio.setRenderAssetName('MvTestHead')
     for line in ('select -type "animgroup" -names "hello-speech"', 'select -type "anim" -names "Hello"',
                  'select -type "curve" -names "open|W|PBM|FV|wide"', 'currentTime -new 1.1'):
-        MvStudio.issueCommand(line)
+        set_up(line)
+    if MvStudio.getSelectedAnimation() != ('hello-speech', 'Hello') or not MvStudio.getKeys('hello-speech', 'Hello', 'open'):
+        raise RuntimeError('set-up: the analysed Hello is not selected, or its curve open has no keys')
+    if sorted(MvStudio.getSelectedCurves()) != sorted(['open', 'W', 'PBM', 'FV', 'wide']):
+        raise RuntimeError('set-up: selected curves %r' % (MvStudio.getSelectedCurves(),))
     settle()
     # One walk first, so that what each view makes once is not counted.
     for title in TABS:

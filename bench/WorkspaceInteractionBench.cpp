@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -30,7 +31,8 @@ class Studio : public MvBenchStudio
 public:
     Studio() : MvBenchStudio(MvBenchStudioOptions{true, nullptr})
     {
-        MvVM::ExecuteCommand(MvString("newactor -name \"Bench\""));
+        if (MvVM::ExecuteCommand(MvString("newactor -name \"Bench\"")) != MvCommandResult::Success)
+            std::abort();
         MvFaceGraph& graph = Actor().GetFaceGraph();
         for (int i = 0; i < 500; ++i)
         {
@@ -39,6 +41,9 @@ public:
             graph.AddNode(node);
         }
         MvSessionProxy::CompileFaceGraph();
+        // The figures are for 500 nodes.
+        if (Actor().GetCompiledFaceGraph().GetNumNodes() != 500)
+            std::abort();
     }
     ~Studio() { MvWorkspaceManager::Destroy(); }
 };

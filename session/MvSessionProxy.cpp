@@ -964,10 +964,11 @@ bool FaceGraphNodeAdded(const MvFaceGraphNode* node)
 
 void CompilePutOffFaceGraph()
 {
-    // Quiet: the views heard of each add, and the face keeps its values.
-    MvActor* actor = GetCurrentActor();
-    if (actor && actor->IsFaceGraphCompileDue())
-        actor->CompileFaceGraph();
+    // Quiet: the views heard of each add. The face keeps its values: the
+    // instances, attached to the new graph at its rest, are evaluated again
+    // where they were.
+    if (MvActor* actor = GetCurrentActor())
+        actor->EnsureFaceGraphCompiled();
 }
 
 bool DecompileFaceGraph()

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/actor/MvActor.h"
+#include "runtime/actor/MvActorInstance.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvChildEvent.h"
 #include "runtime/animation/MvEventList.h"
@@ -283,6 +284,11 @@ bool RedrawEventTakeGroups(const MvName& group, const MvName& anim, const MvArra
     if (found.GetEventTemplate().RedrawGroups(target.actor, found.GetEventTake(), ids, found.GetCurveStartTime(),
                                               found.GetCurveEndTime(), redraw) != MV_ERROR_SUCCESS)
         return false;
+    // Events only added (an "event -add"): the preview links them in alone,
+    // so the relink that hears of the take has nothing left to do.
+    MvActorInstance* instance = nullptr;
+    if (redraw.removed.IsEmpty() && GetActorInstance(instance) && instance)
+        instance->LinkDrawnTakeEvents(found, redraw.takeNumber, redraw.drawn);
     TakeChangedInPlace(target, &redraw);
     return true;
 }

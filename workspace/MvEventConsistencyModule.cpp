@@ -9,6 +9,9 @@ namespace {
 
 constexpr uint32_t kRelinkFlags =
     ADCF_FaceGraph | ADCF_Curves | ADCF_Animations | ADCF_AnimGroups | ADCF_Take | ADCF_AnimationBounds;
+// What changes the bindings or the animations events link to: with none of
+// these, only takes (and the bounds that follow them) changed.
+constexpr uint32_t kWholeRelinkFlags = ADCF_FaceGraph | ADCF_Curves | ADCF_Animations | ADCF_AnimGroups;
 
 }  // namespace
 
@@ -18,8 +21,10 @@ MvEventConsistencyModule::MvEventConsistencyModule() : MvModule(kMvNoModuleId)
     Connect(m_deleted, &MvWidgetMessageTranslator::DeleteAnimSignal, [] { RelinkEvents(); });
     Connect(m_dataChanged, &MvWidgetMessageTranslator::ActorInternalDataChangedArgsSignal,
             [](MvActorDataChangedFlag flags) {
-                if (flags & kRelinkFlags)
+                if (flags & kWholeRelinkFlags)
                     RelinkEvents();
+                else if (flags & kRelinkFlags)
+                    RelinkEventTakes();
             });
 }
 
@@ -28,6 +33,15 @@ void MvEventConsistencyModule::RelinkEvents()
     MvActorInstance* instance = nullptr;
     if (MvSessionProxy::GetCurrentActor() && MvSessionProxy::GetActorInstance(instance) && instance)
         instance->RelinkClientEvents();
+}
+
+void MvEventConsistencyModule::RelinkEventTakes()
+{
+    // An event added to a take links on its own, where relinking every
+    // event of the take made each add cost the whole take.
+    MvActorInstance* instance = nullptr;
+    if (MvSessionProxy::GetCurrentActor() && MvSessionProxy::GetActorInstance(instance) && instance)
+        instance->RelinkClientEventTakes();
 }
 
 MV_NAMESPACE_END

@@ -13,6 +13,8 @@ public:
     MvEventConsistencyModule();
 
     static void RelinkEvents();
+    // The same after a change to takes alone (and the bounds they moved).
+    static void RelinkEventTakes();
 
 private:
     boost::signals2::scoped_connection m_created;

@@ -9,11 +9,11 @@ MV_NAMESPACE_BEGIN
 
 MvSDKEvaluationModule::MvSDKEvaluationModule() : MvModule(kMvSDKEvaluationModuleId)
 {
-    Connect(m_actorChanged, &MvWidgetMessageTranslator::ActorChangedSignal, [this] { Rebuild(); });
+    Connect(m_actorChanged, &MvWidgetMessageTranslator::ActorChangedSignal, [this] { MarkRebuildDue(); });
     Connect(m_dataChanged, &MvWidgetMessageTranslator::ActorInternalDataChangedArgsSignal,
             [this](MvActorDataChangedFlag flags) {
                 if (flags & ADCF_FaceGraph)
-                    Rebuild();
+                    MarkRebuildDue();
             });
     Connect(m_animChanged, &MvWidgetMessageTranslator::AnimChangedSignal, [this] { MarkDirty(); });
     Connect(m_timeChanged, &MvWidgetMessageTranslator::TimeChangedSignal, [this] { MarkDirty(); });
@@ -26,8 +26,21 @@ void MvSDKEvaluationModule::MarkDirty()
     MvPythonSignal("newanimationdataavailable").Emit();
 }
 
+void MvSDKEvaluationModule::MarkRebuildDue()
+{
+    m_rebuildDue = true;
+    MarkDirty();
+}
+
 void MvSDKEvaluationModule::Rebuild()
 {
+    RebuildCaches();
+    MarkDirty();
+}
+
+void MvSDKEvaluationModule::RebuildCaches()
+{
+    m_rebuildDue = false;
     m_nodes.Clear();
     m_bones.Clear();
     MvActorInstance* instance = nullptr;
@@ -42,13 +55,14 @@ void MvSDKEvaluationModule::Rebuild()
         for (uint32_t i = 0; i < actor.GetNumRefBones(); ++i)
             m_bones.PushBack(MvSDKBoneTransform{actor.GetRefBone(i), 1.0f});
     }
-    MarkDirty();
 }
 
 void MvSDKEvaluationModule::Update()
 {
     if (!m_dirty)
         return;
+    if (m_rebuildDue)
+        RebuildCaches();
     MvActorInstance* instance = nullptr;
     if (MvSessionProxy::GetActorInstance(instance) && instance)
     {

@@ -3,7 +3,9 @@
 // every face graph node's value and every reference bone's transform and
 // weight, as the session's actor instance holds them. Refreshed lazily when
 // a client asks after a change; every possible change raises the Python
-// signal "newanimationdataavailable".
+// signal "newanimationdataavailable". An actor or face graph change only
+// marks the caches stale: they are rebuilt when a client next asks, so a
+// run of node adds does not compile the graph once per add.
 
 #include <cstdint>
 
@@ -34,14 +36,22 @@ public:
     const MvArray<MvSDKNodeValue>& GetNodeValues();
     const MvArray<MvSDKBoneTransform>& GetBoneTransforms();
 
+    // Empties the caches and sizes them to the actor's compiled graph and
+    // reference bones now.
     void Rebuild();
     void Update();
     bool IsDirty() const { return m_dirty; }
+    bool IsRebuildDue() const { return m_rebuildDue; }
 
 private:
     void MarkDirty();
+    // What a rebuild announces, with the rebuild itself put off until the
+    // next read (it reads the compiled graph, which compiles edits due).
+    void MarkRebuildDue();
+    void RebuildCaches();
 
     bool m_dirty = true;
+    bool m_rebuildDue = false;
     MvArray<MvSDKNodeValue> m_nodes;
     MvArray<MvSDKBoneTransform> m_bones;
     boost::signals2::scoped_connection m_actorChanged;

@@ -43,6 +43,10 @@ protected:
             "key -insert -curveName \"Open\" -time 0.25 -value 1 -slopeIn 1.5 -slopeOut -2",
             "key -insert -curveName \"Open\" -time 0.75 -value 0 -slopeIn 0 -slopeOut 0",
         });
+        // The studio compiles what the adds put off as each line ends; these
+        // hooks leave it to the first read, which would come after the edits
+        // below.
+        MvSessionProxy::CompilePutOffFaceGraph();
         MvActor& actor = *session->GetActor();
         auto* pose = static_cast<MvBonePoseNode*>(actor.GetFaceGraph().FindNode(MvName("Pose")));
         ASSERT_NE(pose, nullptr);

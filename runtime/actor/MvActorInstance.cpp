@@ -226,4 +226,14 @@ void MvActorInstance::RelinkClientEvents()
     m_eventManager.Relink(*this);
 }
 
+void MvActorInstance::RelinkClientEventTakes()
+{
+    m_eventManager.RelinkTakes(*this);
+}
+
+void MvActorInstance::LinkDrawnTakeEvents(const MvAnim& anim, int32_t takeNumberBefore, const MvArray<MvEvent>& drawn)
+{
+    m_eventManager.LinkDrawnTakeEvents(anim, takeNumberBefore, drawn);
+}
+
 MV_NAMESPACE_END

@@ -69,6 +69,12 @@ public:
     MvClientEventRecord* GetActiveClientEvent(uint32_t index) { return m_eventManager.GetActive(index); }
     bool IsClientEventActive(int32_t id) const { return m_eventManager.IsPlaying(id); }
     void RelinkClientEvents();
+    // After a change to takes alone: events drawn into a take are linked
+    // on their own (MvEventManager::RelinkTakes).
+    void RelinkClientEventTakes();
+    // Events drawn into an animation's take, none taken out: the client
+    // events playing it link them in (MvEventManager::LinkDrawnTakeEvents).
+    void LinkDrawnTakeEvents(const MvAnim& anim, int32_t takeNumberBefore, const MvArray<MvEvent>& drawn);
 
     MvArray<MvWeightedTransform>& GetBones() { return m_bones; }
     const MvArray<MvWeightedTransform>& GetBones() const { return m_bones; }

@@ -32,6 +32,9 @@ struct MvCacheHandle
     int32_t entryCount = -1;
     int32_t poolIndex = -1;
     T* entries = nullptr;
+    // Entries the general allocator gave room for (a grown handle keeps
+    // spare room); 0 for a pool run.
+    uint32_t capacity = 0;
 };
 
 template <typename T>
@@ -85,18 +88,26 @@ public:
                 handle.entryCount = static_cast<int32_t>(count);
                 handle.poolIndex = found;
                 handle.entries = m_pool + first;
+                handle.capacity = 0;
                 return;
             }
         }
         handle.entryCount = static_cast<int32_t>(count);
         handle.poolIndex = -1;
         handle.entries = nullptr;
+        handle.capacity = count;
         if (count > 0)
         {
             handle.entries = static_cast<T*>(MvAlloc(count * sizeof(T)));
             for (uint32_t i = 0; i < count; ++i)
                 ::new (static_cast<void*>(handle.entries + i)) T();
         }
+        WarnOfFallback(count);
+    }
+
+    // Logged once per pool when a request goes to the general allocator.
+    void WarnOfFallback(uint32_t count)
+    {
         if (m_poolLength != 0 && !m_warned)
         {
             MV_LOG(Logging::Warning) << "The MvCacheHandleFactory object cannot satisfy a request and is falling back "
@@ -107,6 +118,66 @@ public:
                                         "Consider increasing the appropriate limit.";
             m_warned = true;
         }
+    }
+
+    // Adds count default entries at the end of a handle: in place when the
+    // pool has them free right after its run, or its allocator storage has
+    // room; otherwise the entries move bitwise (as MvArray moves its
+    // elements) into storage of the general allocator with room for as
+    // many again, so a handle grown entry by entry moves rarely.
+    void Grow(MvCacheHandle<T>& handle, uint32_t count)
+    {
+        if (count == 0 || handle.entryCount == -1)
+            return;
+        const uint32_t have = handle.Count();
+        if (handle.poolIndex >= 0)
+        {
+            const uint32_t end = static_cast<uint32_t>(handle.poolIndex) + have;
+            bool free = end + count <= m_poolLength;
+            for (uint32_t j = end; free && j < end + count; ++j)
+                free = !m_inUse[j];
+            if (free)
+            {
+                for (uint32_t j = end; j < end + count; ++j)
+                    m_inUse[j] = 1;
+                if (m_firstFree == end)
+                    m_firstFree = end + count;
+                handle.entryCount = static_cast<int32_t>(have + count);
+                return;
+            }
+        }
+        else if (have + count <= handle.capacity)
+        {
+            for (uint32_t i = have; i < have + count; ++i)
+                ::new (static_cast<void*>(handle.entries + i)) T();
+            handle.entryCount = static_cast<int32_t>(have + count);
+            return;
+        }
+        const uint32_t room = (have + count) * 2;
+        T* moved = static_cast<T*>(MvAlloc(room * sizeof(T)));
+        if (have)
+            std::memcpy(static_cast<void*>(moved), static_cast<const void*>(handle.entries), have * sizeof(T));
+        for (uint32_t i = have; i < have + count; ++i)
+            ::new (static_cast<void*>(moved + i)) T();
+        // What moved out is not destroyed: a pool place is made fresh.
+        if (handle.poolIndex >= 0)
+        {
+            const uint32_t first = static_cast<uint32_t>(handle.poolIndex);
+            for (uint32_t i = 0; i < have; ++i)
+            {
+                ::new (static_cast<void*>(handle.entries + i)) T();
+                m_inUse[first + i] = 0;
+            }
+            if (first < m_firstFree)
+                m_firstFree = first;
+        }
+        else if (handle.entries)
+            MvFree(handle.entries, handle.capacity * sizeof(T));
+        WarnOfFallback(have + count);
+        handle.entryCount = static_cast<int32_t>(have + count);
+        handle.poolIndex = -1;
+        handle.entries = moved;
+        handle.capacity = room;
     }
 
     void Release(MvCacheHandle<T>& handle)
@@ -130,11 +201,12 @@ public:
         {
             for (uint32_t i = 0; i < static_cast<uint32_t>(handle.entryCount); ++i)
                 handle.entries[i].~T();
-            MvFree(handle.entries, static_cast<uint32_t>(handle.entryCount) * sizeof(T));
+            MvFree(handle.entries, handle.capacity * sizeof(T));
         }
         handle.entryCount = -1;
         handle.poolIndex = -1;
         handle.entries = nullptr;
+        handle.capacity = 0;
     }
 
     bool AnyInUse() const

@@ -1,13 +1,16 @@
 #include "runtime/actor/MvEventManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "runtime/actor/MvActor.h"
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/actor/MvEventSystem.h"
 #include "runtime/animation/MvAnim.h"
+#include "runtime/animation/MvEventList.h"
 #include "runtime/core/MvLog.h"
 
 MV_NAMESPACE_BEGIN
@@ -187,6 +190,188 @@ void RetirePassed(MvNestedEventCursor& cursor, const MvPlayingEvent* nested, flo
     TruncateTo(cursor.live, kept);
 }
 
+bool SameBits(float a, float b)
+{
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+// Whether a nested event is still a copy of the take event: every field a
+// copy carries, the floats bit for bit (the weight is the copy's own, set
+// by its evaluations).
+bool IsCopyOf(const MvEvent& copy, const MvEvent& event)
+{
+    return copy.GetId() == event.GetId() && copy.GetAnim() == event.GetAnim() &&
+           SameBits(copy.GetSpanEnd(), event.GetSpanEnd()) && SameBits(copy.GetSpanStart(), event.GetSpanStart()) &&
+           SameBits(copy.GetStartTime(), event.GetStartTime()) &&
+           SameBits(copy.GetMagnitude(), event.GetMagnitude()) &&
+           SameBits(copy.GetDurationScale(), event.GetDurationScale()) &&
+           SameBits(copy.GetInverseDurationScale(), event.GetInverseDurationScale()) &&
+           SameBits(copy.GetBlendIn(), event.GetBlendIn()) &&
+           SameBits(copy.GetInverseBlendIn(), event.GetInverseBlendIn()) &&
+           SameBits(copy.GetBlendOut(), event.GetBlendOut()) &&
+           SameBits(copy.GetInverseBlendOut(), event.GetInverseBlendOut()) &&
+           SameBits(copy.GetAnimStart(), event.GetAnimStart()) && SameBits(copy.GetAnimEnd(), event.GetAnimEnd()) &&
+           copy.GetPersist() == event.GetPersist() && copy.GetParentId() == event.GetParentId() &&
+           copy.GetRevision() == event.GetRevision() && copy.GetTemplateId() == event.GetTemplateId() &&
+           copy.GetGroupName() == event.GetGroupName() && copy.GetAnimName() == event.GetAnimName() &&
+           copy.GetPayload() == event.GetPayload();
+}
+
+// The take indices of the events between the nested ones when the take
+// holds every nested event, in order, as its copy; false otherwise.
+bool FindAddedTakeEvents(const MvCacheHandle<MvPlayingEvent>& nested, const MvEventList& take,
+                         MvArray<uint32_t>& added)
+{
+    const uint32_t count = nested.Count();
+    if (take.GetNumEvents() < count)
+        return false;
+    uint32_t j = 0;
+    for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
+    {
+        if (j < count && IsCopyOf(nested.entries[j].event, take.GetEvent(i)))
+            ++j;
+        else
+            added.PushBack(i);
+    }
+    return j == count;
+}
+
+// The take indices, ascending, of the events drawn into the take (found by
+// span end, where the take keeps them sorted, and id); false when one is
+// not there.
+bool FindDrawnTakeEvents(const MvEventList& take, const MvArray<MvEvent>& drawn, MvArray<uint32_t>& added)
+{
+    const uint32_t count = take.GetNumEvents();
+    for (const MvEvent& event : drawn)
+    {
+        const float end = event.GetSpanEnd();
+        uint32_t lo = 0;
+        uint32_t hi = count;
+        while (lo < hi)
+        {
+            const uint32_t mid = lo + (hi - lo) / 2;
+            if (take.GetEvent(mid).GetSpanEnd() < end)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        uint32_t at = lo;
+        while (at < count && SameBits(take.GetEvent(at).GetSpanEnd(), end) && take.GetEvent(at).GetId() != event.GetId())
+            ++at;
+        if (at == count || take.GetEvent(at).GetId() != event.GetId() || !IsCopyOf(take.GetEvent(at), event))
+            return false;
+        added.PushBack(at);
+    }
+    std::sort(added.begin(), added.end());
+    for (uint32_t i = 1; i < added.Length(); ++i)
+        if (added[i] == added[i - 1])
+            return false;
+    return true;
+}
+
+// Inserts at index, the array's storage doubling when full (its own insert
+// grows by one and copies all).
+template <typename T>
+void InsertGrowing(MvArray<T>& array, const T& value, uint32_t index)
+{
+    if (array.Length() == array.GetCapacity())
+        array.Reserve(array.Length() < 4 ? 8 : array.Length() * 2);
+    array.Insert(value, index);
+}
+
+// The cursor as BuildNestedCursor makes it for the nested events after
+// events were inserted at the indices added (ascending, in the new
+// numbering): each new event's reach goes in at its index, the kept
+// indices after it move up one, and it takes its place in the order by
+// reach start (ties by index, as the stable sort leaves them).
+void InsertIntoNestedCursor(MvNestedEventCursor& cursor, const MvCacheHandle<MvPlayingEvent>& nested,
+                            const MvArray<uint32_t>& added)
+{
+    const uint32_t kept = nested.Count() - added.Length();
+    if (cursor.byReach.Length() != kept || cursor.reachStart.Length() != kept || cursor.reachEnd.Length() != kept)
+    {
+        BuildNestedCursor(cursor, nested);
+        return;
+    }
+    // In ascending order each index is already where it ends up.
+    for (uint32_t at : added)
+    {
+        float reachStart;
+        float reachEnd;
+        ComputeReach(nested.entries[at].event, reachStart, reachEnd);
+        InsertGrowing(cursor.reachStart, reachStart, at);
+        InsertGrowing(cursor.reachEnd, reachEnd, at);
+        uint32_t* order = cursor.byReach.GetData();
+        const uint32_t length = cursor.byReach.Length();
+        for (uint32_t i = 0; i < length; ++i)
+            order[i] += order[i] >= at ? 1u : 0u;
+        const float* reach = cursor.reachStart.GetData();
+        const uint32_t* place = std::lower_bound(order, order + length, at, [reach](uint32_t x, uint32_t y) {
+            return reach[x] < reach[y] || (reach[x] == reach[y] && x < y);
+        });
+        InsertGrowing(cursor.byReach, at, static_cast<uint32_t>(place - order));
+    }
+    TruncateTo(cursor.live, 0);
+    cursor.next = 0;
+    cursor.valid = false;
+}
+
+// The markers EvaluateAt builds for the nested events, kept up after
+// events were inserted at the indices added: the kept markers follow their
+// events, the new ones go where building anew would put them (by time,
+// ties in event order, a start before its end).
+void InsertIntoNestedMarkers(MvArray<MvEventMarker>& markers, const MvCacheHandle<MvPlayingEvent>& nested,
+                             const MvArray<uint32_t>& added)
+{
+    if (markers.IsEmpty())
+        return;
+    const uint32_t count = nested.Count();
+    MvArray<int32_t> moved;  // old index -> new index
+    moved.Reserve(count - added.Length());
+    uint32_t a = 0;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        if (a < added.Length() && added[a] == i)
+            ++a;
+        else
+            moved.PushBack(static_cast<int32_t>(i));
+    }
+    for (MvEventMarker& marker : markers)
+        marker.slot = moved[static_cast<uint32_t>(marker.slot)];
+    const auto sequence = [](const MvEventMarker& marker) { return marker.slot * 2 + (marker.isStart ? 0 : 1); };
+    const auto before = [&sequence](const MvEventMarker& x, const MvEventMarker& y) {
+        return x.time < y.time || (x.time == y.time && sequence(x) < sequence(y));
+    };
+    MvArray<MvEventMarker> fresh;
+    fresh.Reserve(added.Length() * 2);
+    for (uint32_t index : added)
+    {
+        const MvEvent& event = nested.entries[index].event;
+        fresh.PushBack(StartMarker(static_cast<int32_t>(index), event));
+        fresh.PushBack(EndMarker(static_cast<int32_t>(index), event));
+        if (std::isnan(fresh[fresh.Length() - 2].time) || std::isnan(fresh.Back().time))
+        {
+            // No place by time: built anew where first needed.
+            markers.Clear();
+            return;
+        }
+    }
+    std::sort(fresh.begin(), fresh.end(), before);
+    // One pass, where inserting each marker moved all those after it.
+    MvArray<MvEventMarker> merged;
+    merged.Reserve(markers.Length() + fresh.Length());
+    uint32_t f = 0;
+    for (const MvEventMarker& marker : markers)
+    {
+        while (f < fresh.Length() && before(fresh[f], marker))
+            merged.PushBack(fresh[f++]);
+        merged.PushBack(marker);
+    }
+    while (f < fresh.Length())
+        merged.PushBack(fresh[f++]);
+    markers.Swap(merged);
+}
+
 }  // namespace
 
 MvClientEventRecord::MvClientEventRecord(const MvClientEventRecord& other)
@@ -265,6 +450,7 @@ void MvEventManager::CopyTakeEvents(MvClientEventRecord& record)
     for (uint32_t i = 0; i < take.GetNumEvents(); ++i)
         record.nestedEvents.entries[i].event = take.GetEvent(i);
     record.nestedTakeNumber = take.GetTakeNumber();
+    record.linkedTakeNumber = -1;
     BuildNestedCursor(record.nestedCursor, record.nestedEvents);
 }
 
@@ -274,6 +460,7 @@ void MvEventManager::ReleaseNested(MvActorInstance& instance, MvClientEventRecor
         record.nestedEvents.entries[i].ReleaseBindings(instance);
     m_eventPool.Release(record.nestedEvents);
     record.nestedTakeNumber = -1;
+    record.linkedTakeNumber = -1;
     record.nestedMarkers.Clear();
     ClearNestedCursor(record.nestedCursor);
 }
@@ -652,6 +839,15 @@ void MvEventManager::EvaluateAt(MvActorInstance& instance, float time)
     }
 }
 
+void MvEventManager::RelinkRecord(MvActorInstance& instance, MvClientEventRecord& record, MvAnim* anim)
+{
+    record.playing.ReleaseBindings(instance);
+    ReleaseNested(instance, record);
+    record.playing.SetUpBindings(instance);
+    if (anim)
+        CopyTakeEvents(record);
+}
+
 void MvEventManager::Relink(MvActorInstance& instance)
 {
     MvActor* actor = instance.GetActor();
@@ -666,13 +862,96 @@ void MvEventManager::Relink(MvActorInstance& instance)
             anim->LinkEvents(actor);
         if (!record.playing.HasBindings())
             continue;
-        record.playing.ReleaseBindings(instance);
-        ReleaseNested(instance, record);
-        record.playing.SetUpBindings(instance);
-        if (anim)
-            CopyTakeEvents(record);
+        RelinkRecord(instance, record, anim);
     }
     m_markersDirty = true;
+}
+
+void MvEventManager::RelinkTakes(MvActorInstance& instance)
+{
+    MvActor* actor = instance.GetActor();
+    MvArray<uint32_t> added;
+    for (uint32_t i = 0; i < m_records.Length(); ++i)
+    {
+        if (!m_inUse[i])
+            continue;
+        MvClientEventRecord& record = m_records[i];
+        record.playing.event.Link(actor);
+        MvAnim* anim = record.playing.event.GetAnim();
+        // The drawn events were linked in as they were drawn, and the take
+        // is as it was then.
+        if (anim && record.playing.HasBindings() && record.linkedTakeNumber == anim->GetEventTake().GetTakeNumber() &&
+            record.nestedEvents.Count() == anim->GetEventTake().GetNumEvents())
+            continue;
+        record.linkedTakeNumber = -1;
+        if (anim)
+            anim->LinkEvents(actor);
+        if (!record.playing.HasBindings())
+            continue;
+        added.Clear();
+        // Nested events come from the pool or the allocator only as a
+        // copy of the take; a slot without them is relinked whole.
+        if (anim && record.nestedEvents.IsValid() &&
+            FindAddedTakeEvents(record.nestedEvents, anim->GetEventTake(), added))
+        {
+            if (!added.IsEmpty())
+                InsertNested(record, anim->GetEventTake(), added);
+            record.nestedTakeNumber = anim->GetEventTake().GetTakeNumber();
+            continue;
+        }
+        RelinkRecord(instance, record, anim);
+    }
+    m_markersDirty = true;
+}
+
+void MvEventManager::InsertNested(MvClientEventRecord& record, const MvEventList& take, const MvArray<uint32_t>& added)
+{
+    const uint32_t k = added.Length();
+    const uint32_t n = record.nestedEvents.Count();
+    m_eventPool.Grow(record.nestedEvents, k);
+    MvPlayingEvent* entries = record.nestedEvents.entries;
+    // The places grown at the end are overwritten below.
+    for (uint32_t i = n; i < n + k; ++i)
+        entries[i].~MvPlayingEvent();
+    // From the back, each run of kept entries moves up by the number of new
+    // ones before it (bitwise, as MvArray moves its elements), bindings
+    // and all.
+    uint32_t end = n;
+    for (uint32_t a = k; a-- > 0;)
+    {
+        const uint32_t firstAfter = added[a] - a;
+        if (end > firstAfter)
+            std::memmove(static_cast<void*>(entries + firstAfter + a + 1), static_cast<const void*>(entries + firstAfter),
+                         (end - firstAfter) * sizeof(MvPlayingEvent));
+        end = firstAfter;
+    }
+    for (uint32_t a = 0; a < k; ++a)
+    {
+        MvPlayingEvent* place = ::new (static_cast<void*>(entries + added[a])) MvPlayingEvent();
+        place->event = take.GetEvent(added[a]);
+    }
+    InsertIntoNestedCursor(record.nestedCursor, record.nestedEvents, added);
+    InsertIntoNestedMarkers(record.nestedMarkers, record.nestedEvents, added);
+}
+
+void MvEventManager::LinkDrawnTakeEvents(const MvAnim& anim, int32_t takeNumberBefore, const MvArray<MvEvent>& drawn)
+{
+    const MvEventList& take = anim.GetEventTake();
+    MvArray<uint32_t> added;
+    for (uint32_t r = 0; r < m_records.Length(); ++r)
+    {
+        MvClientEventRecord& record = m_records[r];
+        if (!m_inUse[r] || record.playing.event.GetAnim() != &anim || !record.playing.HasBindings() ||
+            !record.nestedEvents.IsValid() || record.nestedTakeNumber != takeNumberBefore ||
+            record.nestedEvents.Count() + drawn.Length() != take.GetNumEvents())
+            continue;
+        added.Clear();
+        if (!FindDrawnTakeEvents(take, drawn, added))
+            continue;
+        InsertNested(record, take, added);
+        record.nestedTakeNumber = take.GetTakeNumber();
+        record.linkedTakeNumber = take.GetTakeNumber();
+    }
 }
 
 MV_NAMESPACE_END

@@ -13,6 +13,9 @@
 MV_NAMESPACE_BEGIN
 
 class MvActorInstance;
+class MvAnim;
+class MvEvent;
+class MvEventList;
 
 struct MvClientEventDesc
 {
@@ -72,6 +75,10 @@ struct MvClientEventRecord
     MvPlayingEvent playing;
     MvCacheHandle<MvPlayingEvent> nestedEvents;
     int32_t nestedTakeNumber = -1;
+    // The take number at which events drawn into the take were linked in
+    // (LinkDrawnTakeEvents), so the relink that follows their announcement
+    // has nothing to do; -1 otherwise.
+    int32_t linkedTakeNumber = -1;
     MvArray<MvEventMarker> nestedMarkers;
     MvNestedEventCursor nestedCursor;
     float beginTime = kUnset;
@@ -120,6 +127,18 @@ public:
     void Update(MvActorInstance& instance, float time);
     void EvaluateAt(MvActorInstance& instance, float time);
     void Relink(MvActorInstance& instance);
+    // Relink after a change to takes alone (no animation, curve or face
+    // graph changed): a slot whose nested events are still its take's
+    // events, in order, with only new ones between them takes copies of the
+    // new ones where the take has them and keeps the rest, bindings and
+    // all, as a full relink would copy them; every other slot is relinked
+    // whole.
+    void RelinkTakes(MvActorInstance& instance);
+    // Events drawn into an animation's take, none taken out (the take had
+    // the number given before): a slot playing it whose nested events are
+    // that take takes copies of the drawn ones where the take has them,
+    // without a look at the other events.
+    void LinkDrawnTakeEvents(const MvAnim& anim, int32_t takeNumberBefore, const MvArray<MvEvent>& drawn);
 
     uint32_t GetActiveCount() const { return m_activeCount; }
     uint32_t GetSlotCount() const { return m_records.Length(); }
@@ -135,6 +154,11 @@ private:
     void ReleaseNested(MvActorInstance& instance, MvClientEventRecord& record);
     void CopyTakeEvents(MvClientEventRecord& record);
     void RefreshBindings(MvActorInstance& instance, MvClientEventRecord& record);
+    // One slot's part of Relink.
+    void RelinkRecord(MvActorInstance& instance, MvClientEventRecord& record, MvAnim* anim);
+    // Copies of the take events at the take indices added (ascending)
+    // between the nested events, which stay as they are.
+    void InsertNested(MvClientEventRecord& record, const MvEventList& take, const MvArray<uint32_t>& added);
     // One tick of one slot; false when the slot is to be processed again.
     bool UpdateSlot(MvActorInstance& instance, uint32_t slot, float time, bool mayRestart);
     // The nested events' share of one tick: through the cursor on forward

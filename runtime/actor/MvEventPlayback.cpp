@@ -90,7 +90,9 @@ void MvPlayingEvent::SetUpBindings(MvActorInstance& instance)
     const MvAnim* anim = event.GetAnim();
     if (!anim || !instance.GetActor())
         return;
-    const MvCompiledFaceGraph& graph = instance.GetActor()->GetCompiledFaceGraph();
+    // The graph the instance's registers are sized by: a compile still due
+    // attaches the instance again, and that sets the bindings up anew.
+    const MvCompiledFaceGraph& graph = instance.GetActor()->GetLastCompiledFaceGraph();
     const uint32_t plain = anim->GetNumAnimCurves();
     const uint32_t count = plain + anim->GetNumCompressedAnimCurves();
     instance.GetCurveBindings().Allocate(bindings, count);

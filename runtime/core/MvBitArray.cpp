@@ -5,6 +5,25 @@
 
 MV_NAMESPACE_BEGIN
 
+namespace {
+
+// The bits set in count words, the last one masked. A compile recounts
+// every dependents set (the square of the node count in words), so this
+// runs as the processor's bit-count instruction where it has one; the
+// default clone counts the same bits without it.
+__attribute__((target_clones("popcnt", "default"))) uint32_t CountSetBits(const uint32_t* words, uint32_t count,
+                                                                            uint32_t lastMask)
+{
+    uint32_t total = 0;
+    for (uint32_t i = 0; i + 1 < count; ++i)
+        total += static_cast<uint32_t>(std::popcount(words[i]));
+    if (count)
+        total += static_cast<uint32_t>(std::popcount(words[count - 1] & lastMask));
+    return total;
+}
+
+}  // namespace
+
 MvBitArray::MvBitArray(const MvBitArray& other)
     : bitCount(other.bitCount), setCount(other.setCount), words(nullptr), wordCount(other.wordCount)
 {
@@ -110,15 +129,8 @@ void MvBitArray::CopyWords(const MvBitArray& other)
 
 void MvBitArray::RecountSetBits()
 {
-    uint32_t count = 0;
-    for (uint32_t i = 0; i < wordCount; ++i)
-    {
-        uint32_t word = words[i];
-        if (i + 1 == wordCount && (bitCount & 31u))
-            word &= (1u << (bitCount & 31u)) - 1u;
-        count += static_cast<uint32_t>(std::popcount(word));
-    }
-    setCount = count;
+    const uint32_t lastMask = (bitCount & 31u) ? (1u << (bitCount & 31u)) - 1u : ~0u;
+    setCount = CountSetBits(words, wordCount, lastMask);
 }
 
 bool MvBitArray::IsZero() const

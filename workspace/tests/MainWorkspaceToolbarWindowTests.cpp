@@ -39,6 +39,10 @@ protected:
         RunAll({"newactor -name \"Hero\"", "graph -addnode -nodetype \"MvMorphTargetNode\" -name \"Jaw_Open\"",
                 "graph -addnode -nodetype \"MvMorphTargetNode\" -name \"Smile_L\"",
                 "animgroup -create -group \"Speech\"", "anim -add -group \"Speech\" -name \"Hello\""});
+        // The studio compiles what the adds put off as each line ends; these
+        // hooks leave it to the first read, and the sliders are set on the
+        // graph the face is evaluated on.
+        MvSessionProxy::CompilePutOffFaceGraph();
         TakeLines();
     }
     void TearDown() override

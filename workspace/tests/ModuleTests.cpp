@@ -3,12 +3,15 @@
 // updater, the lazy evaluation cache, the phoneme-map warnings and the
 // animation filter.
 
+#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "runtime/actor/MvActorInstance.h"
 #include "runtime/animation/MvAnimGroup.h"
 #include "runtime/animation/MvPhoneme.h"
 #include "runtime/animation/MvPhonemeMap.h"
+#include "session/MvSessionVMHooks.h"
 #include "workspace/MvActorConsistencyModule.h"
 #include "workspace/MvAnimationFilterModule.h"
 #include "workspace/MvAutoWorkspaceModule.h"
@@ -21,6 +24,26 @@
 
 namespace MvTesting {
 namespace {
+
+// The session's hooks over the studio's commands, as the program has them:
+// what a line's node adds put off is compiled when the outermost line ends.
+class SessionCommandHooks : public MvSessionVMHooks
+{
+public:
+    bool ProvideCommand(const MvString& name, MvCommandSyntax& syntax, MvCommandFactory& factory) override
+    {
+        return MvProvideStudioCommand(name, syntax, factory);
+    }
+};
+
+int g_compiles = 0;
+
+void CountCompile(MvCompiledFaceGraph*, MvFaceGraph*)
+{
+    ++g_compiles;
+}
+
+void IgnoreCompile(MvCompiledFaceGraph*, MvFaceGraph*) {}
 
 class Modules : public WorkspaceFixture
 {
@@ -305,6 +328,53 @@ TEST_F(Modules, TheEvaluationCacheFollowsTheActorLazily)
     EXPECT_TRUE(cache.IsDirty());
 }
 
+TEST_F(Modules, NodeAddsLeaveTheEvaluationCacheStaleAndAScriptOfThemCompilesOnce)
+{
+    MvVM::SetHooks(new SessionCommandHooks);
+    MakeActor();
+    MvSDKEvaluationModule& cache = *Find<MvSDKEvaluationModule>(kMvSDKEvaluationModuleId);
+    ASSERT_EQ(cache.GetNodeValues().Length(), 3u);
+    // Forty adds, a link from the animated node into one of them, and
+    // another add.
+    const std::string script = temp.File("adds.mvl");
+    {
+        std::ofstream out(script);
+        for (int i = 0; i < 40; ++i)
+            out << "graph -addnode -nodetype \"MvCombinerNode\" -name \"Add" << i << "\"\n";
+        out << "graph -link -from \"A\" -to \"Add7\" -linkfn \"linear\"\n";
+        out << "graph -addnode -nodetype \"MvGenericTargetNode\" -name \"Last\"\n";
+    }
+    g_compiles = 0;
+    MvCompiledFaceGraph::SetCompileHooks(&CountCompile, nullptr, nullptr, nullptr);
+    const MvCommandResult result = Run("exec -file \"" + script + "\"");
+    EXPECT_TRUE(cache.IsRebuildDue());
+    const MvArray<MvSDKNodeValue> values = cache.GetNodeValues();
+    const int compiles = g_compiles;
+    MvCompiledFaceGraph::SetCompileHooks(&IgnoreCompile, nullptr, nullptr, nullptr);
+    ASSERT_EQ(result, MvCommandResult::Success);
+    // The link compiles (its change is no add), and the line's end compiles
+    // what the add after it put off, evaluating the face again where it
+    // was: none of the adds compiles.
+    EXPECT_EQ(compiles, 2);
+    EXPECT_FALSE(cache.IsRebuildDue());
+
+    // What a compile of the whole graph gives, node for node, and the
+    // values evaluated on it at the current time.
+    MvCompiledFaceGraph full;
+    full.Compile(session->GetActor()->GetFaceGraph());
+    ASSERT_EQ(values.Length(), full.GetNumNodes());
+    for (uint32_t i = 0; i < values.Length(); ++i)
+        EXPECT_EQ(values[i].name, full.names[i]) << i;
+    const auto valueOf = [&](const char* name) {
+        const int32_t index = full.FindNodeIndex(MvName(name));
+        return index < 0 ? -1.0f : values[static_cast<uint32_t>(index)].value;
+    };
+    EXPECT_FLOAT_EQ(valueOf("A"), 0.4f);
+    EXPECT_FLOAT_EQ(valueOf("Add7"), 0.4f);
+    EXPECT_FLOAT_EQ(valueOf("Add39"), 0.0f);
+    EXPECT_FLOAT_EQ(valueOf("Last"), 0.0f);
+}
+
 TEST_F(Modules, TheBoneCacheCopiesTheInstancesBlendedBones)
 {
     MakeActor();
@@ -436,6 +506,49 @@ TEST_F(Modules, EventsAreRelinkedOnTheirFlagsOnly)
         MvSessionProxy::ActorInternalDataChanged(row.flags);
         EXPECT_EQ(playing() != before, row.relinked);
         EXPECT_EQ(playing() == group.FindAnim("talk"), row.relinked);
+    }
+}
+
+// "event -add" into the animation the preview plays, at times before and
+// after the events already there: after each add the playing event's
+// nested events are what a whole relink makes of the take, in order.
+TEST_F(Modules, EventAddsLinkTheirEventsAsAWholeRelinkDoes)
+{
+    MakeActor();
+    ASSERT_EQ(Run("anim -add -group \"Default\" -name \"nod\""), MvCommandResult::Success);
+    ASSERT_EQ(Run("curve -add -group \"Default\" -anim \"nod\" -name \"C\""), MvCommandResult::Success);
+    ASSERT_EQ(Run("select -type \"anim\" -group \"Default\" -names \"talk\""), MvCommandResult::Success);
+    MvActorInstance& instance = *session->GetActorInstance();
+    ASSERT_EQ(instance.GetNumActiveClientEvents(), 1u);
+    struct Nested
+    {
+        int32_t id;
+        float start;
+        float spanEnd;
+        const MvAnim* anim;
+        bool operator==(const Nested&) const = default;
+    };
+    const auto nested = [&instance] {
+        std::vector<Nested> events;
+        const MvClientEventRecord& record = *instance.GetActiveClientEvent(0);
+        for (uint32_t i = 0; i < record.nestedEvents.Count(); ++i)
+        {
+            const MvEvent& event = record.nestedEvents.entries[i].event;
+            events.push_back({event.GetId(), event.GetStartTime(), event.GetSpanEnd(), event.GetAnim()});
+        }
+        return events;
+    };
+    for (const char* start : {"0.4", "0.1", "0.3", "0.1", "0.0", "0.45"})
+    {
+        SCOPED_TRACE(start);
+        ASSERT_EQ(Run(std::string("event -add -group \"Default\" -anim \"talk\" -eventgroup \"Default\" -eventanim "
+                                  "\"nod\" -start ") + start),
+                  MvCommandResult::Success);
+        const std::vector<Nested> linked = nested();
+        EXPECT_EQ(linked.size(), Talk()->GetEventTake().GetNumEvents());
+        MvEventConsistencyModule::RelinkEvents();
+        EXPECT_TRUE(linked == nested());
+        MvSessionProxy::SetCurrentTime(0.5f, true);
     }
 }
 

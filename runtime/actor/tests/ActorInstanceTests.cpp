@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "runtime/actor/MvEventSystem.h"
+#include "runtime/animation/MvChildEvent.h"
+#include "runtime/animation/MvEventTemplate.h"
 #include "runtime/actor/tests/ActorTesting.h"
 
 using namespace KelbruEnt::Mien;
@@ -217,6 +219,132 @@ TEST_F(ActorInstanceTest, NestedCursorMatchesVisitingEveryTakeEvent)
             << "step " << step;
     }
     ClearPayloadCallback();
+}
+
+// Events drawn into the played take one add at a time, in several orders,
+// as an "event -add" draws them (the preview links the drawn ones in, then
+// relinks on the take's announcement): the instance that links only the
+// new events holds, after each add, what the one relinked whole holds
+// (nested events in take order, their markers and their order by reach),
+// and both evaluate alike; the nested events it had already bound keep
+// their bindings. A take changed otherwise (an event taken out) is
+// relinked whole by both.
+TEST_F(ActorInstanceTest, EventsDrawnIntoATakeLinkAsAWholeRelinkLinksThem)
+{
+    struct Row
+    {
+        const char* name;
+        std::vector<float> starts;
+        bool nesting;
+        bool takeOneOut;
+    };
+    const Row rows[] = {
+        {"later and later", {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, false, false},
+        {"earlier and earlier", {0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f}, false, false},
+        {"all at once (ties)", {0.2f, 0.2f, 0.2f, 0.2f, 0.2f}, false, false},
+        {"back and forth", {0.3f, -0.1f, 0.45f, 0.05f, 0.3f, 0.7f, 0.0f}, false, false},
+        {"each with a nested event", {0.3f, 0.0f, 0.3f, 0.6f, 0.1f}, true, false},
+        {"then one taken out", {0.1f, 0.3f, 0.2f}, false, true},
+    };
+    actor->AddAnim(MvName("Default"), MakeAnim("nod", "B", 0.3f, 0.0f, 0.5f));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        MvAnim* talk = actor->GetAnim(MvName("Default"), MvName("talk"));
+        MvEventTemplate blinkTemplate;
+        if (row.nesting)
+        {
+            MvChildEvent nod(MvName("Default"), MvName("nod"));
+            nod.SetStartRange(0.1f, 0.1f);
+            blinkTemplate.AddEvent(nod);
+        }
+        actor->GetAnim(MvName("Default"), MvName("blink"))->SetEventTemplate(blinkTemplate);
+        talk->SetEventTemplate(MvEventTemplate());
+        talk->SetEventTake(MvEventList());
+        MvActorInstance linked(actor, 0, 4, 256, 64);
+        MvActorInstance whole(actor, 0, 4, 256, 64);
+        const MvClientEventDesc desc(MvName("Default"), MvName("talk"));
+        ASSERT_GE(linked.PlayClientEvent(desc), 0);
+        ASSERT_GE(whole.PlayClientEvent(desc), 0);
+        const auto compare = [&](float t) {
+            MvClientEventRecord& a = *linked.GetActiveClientEvent(0);
+            MvClientEventRecord& b = *whole.GetActiveClientEvent(0);
+            ASSERT_EQ(a.nestedEvents.Count(), talk->GetEventTake().GetNumEvents());
+            ASSERT_EQ(a.nestedEvents.Count(), b.nestedEvents.Count());
+            for (uint32_t i = 0; i < a.nestedEvents.Count(); ++i)
+            {
+                const MvEvent& x = a.nestedEvents.entries[i].event;
+                const MvEvent& y = b.nestedEvents.entries[i].event;
+                EXPECT_EQ(x.GetId(), y.GetId()) << i;
+                EXPECT_EQ(x.GetAnim(), y.GetAnim()) << i;
+                EXPECT_EQ(x.GetStartTime(), y.GetStartTime()) << i;
+                EXPECT_EQ(x.GetSpanEnd(), y.GetSpanEnd()) << i;
+            }
+            EXPECT_EQ(a.nestedTakeNumber, b.nestedTakeNumber);
+            std::vector<float> reachA(a.nestedCursor.reachStart.begin(), a.nestedCursor.reachStart.end());
+            std::vector<float> reachB(b.nestedCursor.reachStart.begin(), b.nestedCursor.reachStart.end());
+            EXPECT_EQ(reachA, reachB);
+            std::vector<uint32_t> orderA(a.nestedCursor.byReach.begin(), a.nestedCursor.byReach.end());
+            std::vector<uint32_t> orderB(b.nestedCursor.byReach.begin(), b.nestedCursor.byReach.end());
+            EXPECT_EQ(orderA, orderB);
+            linked.EvaluateAt(t);
+            whole.EvaluateAt(t);
+            ASSERT_EQ(a.nestedMarkers.Length(), b.nestedMarkers.Length());
+            for (uint32_t m = 0; m < a.nestedMarkers.Length(); ++m)
+            {
+                EXPECT_EQ(a.nestedMarkers[m].slot, b.nestedMarkers[m].slot) << m;
+                EXPECT_EQ(a.nestedMarkers[m].isStart, b.nestedMarkers[m].isStart) << m;
+                EXPECT_EQ(a.nestedMarkers[m].time, b.nestedMarkers[m].time) << m;
+            }
+            const MvArray<float>& va = linked.GetRegisters().nodeValues;
+            const MvArray<float>& vb = whole.GetRegisters().nodeValues;
+            EXPECT_EQ(std::memcmp(va.GetData(), vb.GetData(), va.Length() * sizeof(float)), 0);
+        };
+        linked.EvaluateAt(0.25f);
+        whole.EvaluateAt(0.25f);
+        for (size_t k = 0; k < row.starts.size(); ++k)
+        {
+            MvChildEvent blink(MvName("Default"), MvName("blink"));
+            blink.SetStartRange(row.starts[k], row.starts[k]);
+            MvArray<int32_t> ids;
+            ids.PushBack(talk->GetEventTemplate().AddEvent(blink));
+            MvEventTakeRedraw redraw;
+            ASSERT_EQ(talk->GetEventTemplate().RedrawGroups(actor, talk->GetEventTake(), ids, 0.0f, 1.0f, redraw), 0);
+            // An event bound at the current time before this add.
+            int32_t bound = -1;
+            MvClientEventRecord& before = *linked.GetActiveClientEvent(0);
+            for (uint32_t i = 0; i < before.nestedEvents.Count() && bound < 0; ++i)
+                if (before.nestedEvents.entries[i].HasBindings())
+                    bound = before.nestedEvents.entries[i].event.GetId();
+            if (redraw.removed.IsEmpty())
+                linked.LinkDrawnTakeEvents(*talk, redraw.takeNumber, redraw.drawn);
+            linked.RelinkClientEventTakes();
+            whole.RelinkClientEvents();
+            if (bound >= 0)
+            {
+                MvClientEventRecord& after = *linked.GetActiveClientEvent(0);
+                for (uint32_t i = 0; i < after.nestedEvents.Count(); ++i)
+                {
+                    if (after.nestedEvents.entries[i].event.GetId() == bound)
+                    {
+                        EXPECT_TRUE(after.nestedEvents.entries[i].HasBindings()) << "event " << bound;
+                    }
+                }
+            }
+            compare(0.05f * static_cast<float>(k) + 0.2f);
+        }
+        if (row.takeOneOut)
+        {
+            MvEventList take = talk->GetEventTake();
+            take.RemoveEvent(1);
+            talk->SetEventTake(take);
+            linked.RelinkClientEventTakes();
+            whole.RelinkClientEvents();
+            compare(0.4f);
+        }
+        linked.StopAllClientEvents();
+        whole.StopAllClientEvents();
+    }
 }
 
 TEST(CacheHandleFactory, FirstFitMatchesAPlainScan)

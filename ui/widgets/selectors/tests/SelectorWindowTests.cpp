@@ -85,6 +85,10 @@ protected:
         curveSelect = new MvCurveSelectWidget(frame);
         curveSelect->SetSize(wxRect(0, 30, 220, 420));
         RunAll(kActor);
+        // The studio compiles what the adds put off as each line ends; these
+        // hooks leave it to the first read, and the list draws the curves
+        // of nodes the graph as last compiled lacks as strays.
+        MvSessionProxy::CompilePutOffFaceGraph();
         MvColourMap::SetColour("jaw_open", MvRgbaColour(230, 80, 60));
         MvColourMap::SetColour("lip_corner_l", MvRgbaColour(80, 170, 230));
         MvColourMap::SetColour("lip_corner_r", MvRgbaColour(80, 170, 230));
