@@ -151,12 +151,10 @@ void MvMainWorkspaceToolbar::LayoutMode()
         wxClientDC dc(m_phoneme);
         dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
         m_symbolWidth = 0;
-        m_wordsWidth = 0;
         for (unsigned int i = 0; i < m_phoneme->GetCount(); ++i)
         {
             const MvChoiceTextParts parts = MvSplitChoiceText(m_phoneme->GetString(i));
             m_symbolWidth = std::max(m_symbolWidth, dc.GetTextExtent(parts.left).x);
-            m_wordsWidth = std::max(m_wordsWidth, dc.GetTextExtent(parts.right).x);
         }
     }
     PlaceControls(mode);
@@ -170,7 +168,7 @@ int MvMainWorkspaceToolbar::GetPhonemeChoiceWidth() const
     const wxWindow* parent = GetParent();
     const int room = parent ? parent->GetClientSize().x - GetPosition().x - MvMainWorkspaceToolbarModel::PhonemeChoiceX()
                             : 1 << 20;
-    return MvMainWorkspaceToolbarModel::PhonemeChoiceWidth(m_symbolWidth, m_wordsWidth, room);
+    return MvMainWorkspaceToolbarModel::PhonemeChoiceWidth(m_symbolWidth, room);
 }
 
 void MvMainWorkspaceToolbar::PlaceControls(int mode)

@@ -92,9 +92,8 @@ private:
     MvButton* m_create = nullptr;
     MvButton* m_reset = nullptr;
     std::vector<wxWindow*> m_laidOut;
-    // The widest symbol and words of the phoneme rows, in the face's font.
+    // The widest symbol of the phoneme rows, in the face's font.
     int m_symbolWidth = 0;
-    int m_wordsWidth = 0;
     std::function<void(MvActor*, MvFaceGraphNode*)> m_createNode;
     std::vector<boost::signals2::scoped_connection> m_connections;
 };

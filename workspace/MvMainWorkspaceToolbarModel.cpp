@@ -13,11 +13,11 @@ MV_NAMESPACE_BEGIN
 namespace {
 
 constexpr int kButton = 20;
+constexpr int kPhonemeChoice = 160;
 // The themed choice's face: its text starts 4 pixels in, and the last 23
-// pixels hold the arrow; the words stand a blank's width from the symbol.
+// pixels hold the arrow.
 constexpr int kFaceTextInset = 4;
 constexpr int kFaceArrow = 23;
-constexpr int kFaceGap = 6;
 
 std::string Utf8(const MvWString& text)
 {
@@ -71,11 +71,10 @@ int MvMainWorkspaceToolbarModel::PhonemeChoiceX()
     return 0;
 }
 
-int MvMainWorkspaceToolbarModel::PhonemeChoiceWidth(int symbolWidth, int wordsWidth, int room)
+int MvMainWorkspaceToolbarModel::PhonemeChoiceWidth(int symbolWidth, int room)
 {
     const int least = kFaceTextInset + symbolWidth + kFaceArrow;
-    const int wanted = least + kFaceGap + wordsWidth;
-    return std::max(least, std::min(wanted, room - 5));
+    return std::max(least, std::min(kPhonemeChoice, room - 5));
 }
 
 std::vector<MvToolbarPlacement> MvMainWorkspaceToolbarModel::LayoutMode(int mode, int& width, int phonemeWidth)

@@ -68,12 +68,11 @@ public:
     static std::vector<MvToolbarPlacement> LayoutMode(int mode, int& width, int phonemeWidth = 160);
     // Where the phoneme choice starts in Visual Mapping mode.
     static int PhonemeChoiceX();
-    // The phoneme choice's width from the measured widths of the widest
-    // symbol and the widest words (in the face's font): wide enough for
-    // both beside its arrow, but within the room the window leaves right of
-    // the choice's left edge (less the toolbar's 5-pixel margin); never so
-    // narrow that the widest symbol and the arrow do not show.
-    static int PhonemeChoiceWidth(int symbolWidth, int wordsWidth, int room);
+    // The phoneme choice's width: 160, narrower only where the window
+    // leaves less room right of the choice's left edge (less the toolbar's
+    // 5-pixel margin); never so narrow that the widest symbol (measured in
+    // the face's font) and the arrow do not show.
+    static int PhonemeChoiceWidth(int symbolWidth, int room);
     static MvWorkspaceModeUpdate OnAnimChanged(bool hasAnim, int optionMode, int managerMode);
 
     // "symbol\t[words]" for phonemes 1 to 64 in the alphabet (0 the

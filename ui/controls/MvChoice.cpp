@@ -189,7 +189,9 @@ void MvChoice::SendSelected()
 
 void MvChoice::HandleMouse(const wxMouseEvent& event)
 {
-    if (event.LeftDown())
+    // A press soon after the last one at the same place comes as the
+    // toolkit's double click alone: it is the press it is.
+    if (event.LeftDown() || event.LeftDClick())
         OpenList();
     else if (event.GetEventType() == wxEVT_MOUSEWHEEL)
     {

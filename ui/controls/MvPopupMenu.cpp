@@ -7,6 +7,7 @@
 
 #include "ui/controls/MvDrawingHelpers.h"
 #include "ui/controls/MvMenubar.h"
+#include "ui/controls/MvPopupKeyboard.h"
 #include "ui/controls/MvPopupMenuGeometry.h"
 #include "ui/controls/MvUiPalette.h"
 
@@ -152,6 +153,7 @@ MvPopupMenu::MvPopupMenu(wxWindow* parent, MvMenu* menu)
 
 MvPopupMenu::~MvPopupMenu()
 {
+    m_keyboard.reset();
     if (MvMenu::GetActivePopup() == this)
         MvMenu::SetActivePopup(nullptr);
     RemoveHandlers();
@@ -163,6 +165,7 @@ MvPopupMenu::~MvPopupMenu()
 
 void MvPopupMenu::ForgetMenu()
 {
+    m_keyboard.reset();
     if (MvMenu::GetActivePopup() == this)
         MvMenu::SetActivePopup(nullptr);
     RemoveHandlers();
@@ -217,6 +220,10 @@ void MvPopupMenu::ShowAt(const wxPoint& screenPoint)
             m_focusHandler = std::make_unique<MvPopupMenuFocusHandler>(this);
         m_focusWindow->PushEventHandler(m_focusHandler.get());
     }
+    // The keyboard goes to the main window, whose focused window the keys
+    // were forwarded from: held there, its focus does not move.
+    if (!m_keyboard && !MvMenu::IsOpenMenuWindow(GetParent()))
+        m_keyboard = std::make_unique<MvPopupKeyboard>(this, main, &MvPopupMenu::HandleKeyOfOpenMenus);
     m_fader.FadeColour(BorderFade(), Palette(MvPaletteEntry::BaseColour4), 0);
     m_fader.FadeColour(BorderFade(), Palette(MvPaletteEntry::PrimaryColourMedium), 100,
                        Palette(MvPaletteEntry::BaseColour4), 250);
@@ -305,6 +312,7 @@ void MvPopupMenu::HidePopup()
             MvMenu::SetActivePopup(parent);
         }
     }
+    m_keyboard.reset();
     if (HasCapture())
         ReleaseMouse();
     if (m_captureWindow && m_captureWindow->HasCapture())
@@ -576,10 +584,21 @@ void MvPopupMenu::OnKeyDown(wxKeyEvent& event)
         event.Skip();
 }
 
+void MvPopupMenu::HandleKeyOfOpenMenus(wxKeyEvent& event)
+{
+    const int open = MvMenu::GetOpenMenuCount();
+    MvPopupMenu* newest = open > 0 ? MvMenu::GetOpenMenu(open - 1)->GetPopup() : nullptr;
+    if (newest && newest->IsShown() && newest->HandleKey(event))
+        return;
+    MvMenu::CloseAllMenus();
+}
+
 void MvPopupMenu::OnIdle(wxIdleEvent& event)
 {
     if (wxUpdateUIEvent::CanUpdate(this) && IsShown())
         SendUpdateUI();
+    if (m_keyboard && IsShown())
+        m_keyboard->Grab();
     if (MvMenu::GetActivePopup() != this)
         return;
     event.Skip();

@@ -5,7 +5,9 @@
 // chosen row as wxEVT_COMMAND_MENU_SELECTED. It never takes the focus: a
 // handler on the window holding the capture closes the menus on a click
 // outside and passes that click on, and one on the focused window forwards
-// keys and closes the menus when the focus leaves.
+// keys and closes the menus when the focus leaves. A top menu holds the
+// keyboard while it is open, so that keys reach the open menus wherever
+// the X input focus is.
 
 #include <memory>
 
@@ -20,6 +22,7 @@ MV_NAMESPACE_BEGIN
 
 class MvPopupMenuWindowHandler;
 class MvPopupMenuFocusHandler;
+class MvPopupKeyboard;
 
 class MvPopupMenu : public wxPopupWindow
 {
@@ -67,6 +70,8 @@ private:
     void OnMouse(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnIdle(wxIdleEvent& event);
+    // A key held for the open menus goes to the newest of them.
+    static void HandleKeyOfOpenMenus(wxKeyEvent& event);
 
     bool m_overflow = false;
     int m_rows = 0;
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<MvPopupMenuWindowHandler> m_windowHandler;
     wxWindow* m_focusWindow = nullptr;
     std::unique_ptr<MvPopupMenuFocusHandler> m_focusHandler;
+    std::unique_ptr<MvPopupKeyboard> m_keyboard;
 };
 
 MV_NAMESPACE_END

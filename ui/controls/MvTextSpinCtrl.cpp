@@ -204,6 +204,15 @@ void MvTextSpinCtrl::HandleKillFocus() { Apply(m_state.OnKillFocus()); }
 
 void MvTextSpinCtrl::OnPaint(wxPaintEvent&)
 {
+    // Laid out with no room (a pane split off a notebook, before its
+    // editor's row is laid out again), the toolkit still draws the field:
+    // a buffer of no width put the whole window's drawing in error.
+    const wxSize client = GetClientSize();
+    if (client.x <= 0 || client.y <= 0)
+    {
+        wxPaintDC dc(this);
+        return;
+    }
     wxBufferedPaintDC dc(this);
     PaintTo(dc);
 }

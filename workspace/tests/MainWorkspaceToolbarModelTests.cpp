@@ -65,27 +65,28 @@ TEST(MainWorkspaceToolbarModel, EachModeLaysOutItsControls)
     }
 }
 
-TEST(MainWorkspaceToolbarModel, ThePhonemeChoiceFitsItsRowsIntoTheRoomLeft)
+TEST(MainWorkspaceToolbarModel, ThePhonemeChoiceIs160WideUnlessTheRoomLeftIsShort)
 {
-    // The widest symbol and words as this desktop's GUI font measures them.
+    // The widest symbol as this desktop's GUI font measures it.
     constexpr int kSymbol = 33;
-    constexpr int kWords = 154;
     struct Case
     {
         int room;
         int width;
     };
     const Case cases[] = {
-        {1000, 4 + kSymbol + 6 + kWords + 23},  // the whole row beside the arrow
-        {100, 95},                              // the main window's right edge, less the margin
-        {30, 4 + kSymbol + 23},                 // never less than the widest symbol and the arrow
+        {1000, 160},              // room to spare: no wider than 160
+        {165, 160},               // just room for it and the margin
+        {164, 159},               // the main window's right edge, less the margin
+        {100, 95},
+        {30, 4 + kSymbol + 23},   // never less than the widest symbol and the arrow
         {-50, 4 + kSymbol + 23},
     };
     EXPECT_EQ(Model::PhonemeChoiceX(), 222);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.room);
-        const int width = Model::PhonemeChoiceWidth(kSymbol, kWords, c.room);
+        const int width = Model::PhonemeChoiceWidth(kSymbol, c.room);
         EXPECT_EQ(width, c.width);
         int toolbar = 0;
         const std::vector<MvToolbarPlacement> placements = Model::LayoutMode(2, toolbar, width);

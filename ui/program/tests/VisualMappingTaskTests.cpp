@@ -1,6 +1,6 @@
 // Visual Mapping mode as the main window shows it: the phoneme choice and
-// its arrow stay inside the window at its default width, and take the
-// room a wider window gives.
+// its arrow stay inside the window at its default width, and a wider window
+// gives it its own 160 pixels, no more.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@ TEST_F(VisualMappingTask, ThePhonemeChoiceStaysInsideTheMainWindow)
         if (c.width == 1400)
         {
             EXPECT_GT(choice.width, previous) << "a wider window gives the rows more room";
+            EXPECT_EQ(choice.width, 160) << "the choice grew past its own width";
         }
         previous = choice.width;
     }

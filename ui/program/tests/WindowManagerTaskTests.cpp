@@ -51,6 +51,17 @@ std::string Text(const MvScreenRect& r)
            std::to_string(r.height);
 }
 
+// How the save prompt is answered No: a click on No, or Alt+N to the window
+// the manager gave the focus (GTK's box takes no plain N).
+enum class AnswerBy
+{
+    ClickNo,
+    AltN,
+};
+
+// File > Exit's row in the File menu.
+constexpr int kExitRow = 14;
+
 class WindowManagerTask : public MvTesting::MvStudioTask
 {
 protected:
@@ -80,6 +91,41 @@ protected:
         const std::string errors = studio.Stderr();
         for (const char* complaint : {"-CRITICAL", "drawing failure"})
             EXPECT_EQ(errors.find(complaint), std::string::npos) << when << "\n" << errors;
+    }
+
+    // The save prompt comes and is answered No; the studio then ends, as
+    // the log's last lines tell.
+    void ExpectTheStudioEndsWhenTheSavePromptIsAnsweredNo(AnswerBy answer)
+    {
+        const std::string box = studio.WaitForWindowTitled("Movara Studio");
+        ASSERT_FALSE(box.empty()) << "no save prompt";
+        // The box may take the answer only once it is placed and has the
+        // focus: given again while it is still shown.
+        auto shown = [&] {
+            for (const std::string& window : studio.VisibleWindows())
+                if (window == box)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 120 && studio.Running() && shown(); ++i)
+        {
+            switch (answer)
+            {
+            case AnswerBy::ClickNo:
+            {
+                // GTK's box puts its buttons in a row along its bottom, No first.
+                const MvScreenRect place = FrameOnTheServer(box);
+                studio.Click({place.x + place.width / 6, place.y + place.height - 16});
+                break;
+            }
+            case AnswerBy::AltN: studio.KeyToFocus("alt+n"); break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        EXPECT_EQ(studio.WaitForExit(120), 0) << studio.LogSinceMark();
+        const std::string log = studio.Log();
+        EXPECT_NE(log.find("Shutting down MvPython..."), std::string::npos)
+            << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
     }
 };
 
@@ -154,18 +200,13 @@ TEST_F(WindowManagerTask, ResizingTheMainWindowPrintsNoToolkitComplaint)
 // Ending the studio with an unsaved change, the save prompt answered No, as
 // users do it: File > Exit, the manager's close (Alt+F4, the title bar's
 // close button), the box answered by a click on No or by Alt+N to the
-// window the manager gave the focus (GTK's box takes no plain N). The studio ends, whatever the window
+// window the manager gave the focus. The studio ends, whatever the window
 // manager does with the closing box.
 enum class CloseBy
 {
     FileExit,
     AltF4,
     CloseButton,
-};
-enum class AnswerBy
-{
-    ClickNo,
-    AltN,
 };
 
 struct ExitCase
@@ -181,7 +222,6 @@ class WindowManagerExit : public WindowManagerTask, public ::testing::WithParamI
 
 TEST_P(WindowManagerExit, AnsweredNoEndsTheStudio)
 {
-    constexpr int kExitRow = 14;
     const ExitCase& c = GetParam();
     StartStudio();
     Command("animgroup -create -group \"Unsaved\"");
@@ -197,39 +237,11 @@ TEST_P(WindowManagerExit, AnsweredNoEndsTheStudio)
     // Openbox's close button ends the title bar on the right.
     case CloseBy::CloseButton: studio.Click({frame.x + frame.width - 12, frame.y + 10}); break;
     }
-    const std::string box = studio.WaitForWindowTitled("Movara Studio");
-    ASSERT_FALSE(box.empty()) << "no save prompt";
-    // The box may take the answer only once it is placed and has the
-    // focus: given again while it is still shown.
-    auto shown = [&] {
-        for (const std::string& window : studio.VisibleWindows())
-            if (window == box)
-                return true;
-        return false;
-    };
-    for (int i = 0; i < 120 && studio.Running() && shown(); ++i)
-    {
-        switch (c.answer)
-        {
-        case AnswerBy::ClickNo:
-        {
-            // GTK's box puts its buttons in a row along its bottom, No first.
-            const MvScreenRect place = FrameOnTheServer(box);
-            studio.Click({place.x + place.width / 6, place.y + place.height - 16});
-            break;
-        }
-        case AnswerBy::AltN: studio.KeyToFocus("alt+n"); break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    EXPECT_EQ(studio.WaitForExit(120), 0) << studio.LogSinceMark();
-    const std::string log = studio.Log();
+    ExpectTheStudioEndsWhenTheSavePromptIsAnsweredNo(c.answer);
     if (c.close == CloseBy::FileExit)
     {
-        EXPECT_NE(log.find("quit;"), std::string::npos);
+        EXPECT_NE(studio.Log().find("quit;"), std::string::npos);
     }
-    EXPECT_NE(log.find("Shutting down MvPython..."), std::string::npos)
-        << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowManagerExit,
@@ -239,5 +251,45 @@ INSTANTIATE_TEST_SUITE_P(, WindowManagerExit,
                                            ExitCase{"AltF4AltN", CloseBy::AltF4, AnswerBy::AltN},
                                            ExitCase{"CloseButtonClickNo", CloseBy::CloseButton, AnswerBy::ClickNo}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The animation selector's list opened and closed as a user did before
+// File > Exit: opened, Escape, opened again, Escape, opened again, Ctrl+S,
+// then closed by a click in the editor beside it; the window maximised.
+// File > Exit answered No ends the studio whatever the list left behind.
+TEST_F(WindowManagerTask, FileExitAnsweredNoEndsTheStudioAfterTheAnimationListWasUsed)
+{
+    StartStudio();
+    ASSERT_NE(studio.Python("mvTab('Phonemes')"), "None");
+    const std::string choice = "mvFind(item='<New Animation...>')";
+    const MvScreenRect box = studio.ScreenRect(choice);
+    ASSERT_FALSE(box.Empty());
+    const std::string open = "bool(mvFind(cls='MvChoicePopupTransientWindow', top=" + choice + "))";
+    // Opened again at once, as the user did: the press after Escape came
+    // within the double-click time, as the toolkit's double click alone.
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        studio.Click(box.Centre());
+        ASSERT_TRUE(WaitForPython(open, "True")) << "the list did not open";
+        if (i < 2)
+        {
+            studio.KeyToFocus("Escape");
+            ASSERT_TRUE(WaitForPython(open, "False")) << "Escape left the list open";
+        }
+    }
+    // The list takes Ctrl+S as any other key; a click beside it closes it.
+    studio.KeyToFocus("ctrl+s");
+    ASSERT_EQ(studio.Python(open), "True");
+    studio.Click(studio.ScreenRect("mvFind(cls='MvAudioWidget')").At(0.5, 0.5));
+    ASSERT_TRUE(WaitForPython(open, "False")) << "the list stayed open";
+    ASSERT_EQ(studio.Python("main.Maximize(True)"), "None");
+    ASSERT_TRUE(WaitForPython("main.IsMaximized()", "True")) << last;
+    Command("animgroup -create -group \"Unsaved\"");
+    ASSERT_TRUE(WaitForPython("'*' in main.GetTitle()", "True")) << last;
+    studio.MarkLog();
+    ChooseFromMenu("File", kExitRow);
+    ExpectTheStudioEndsWhenTheSavePromptIsAnsweredNo(AnswerBy::ClickNo);
+    EXPECT_NE(studio.Log().find("quit;"), std::string::npos);
+}
 
 }  // namespace
