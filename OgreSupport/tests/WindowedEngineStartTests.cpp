@@ -2,8 +2,9 @@
 // display of the test, the generated test head among the program's 3D
 // resources: the 3D engine is up by the time the start-up script runs (it
 // starts while the main window is built), so a script's 3D queries and its
-// saves see the render asset at once, not after the first idle. The
-// engine's log file of the run tells whether it started; the studio's
+// saves see the render asset at once, not after the first idle; an actor
+// that names no asset and has none named like its file is told what to do.
+// The engine's log file of the run tells whether it started; the studio's
 // Python writes what it saw into a file.
 #include "OgreSupport/testing/MvGLProgramRun.h"
 #include "OgreSupport/testing/MvTestAsset.h"
@@ -19,6 +20,8 @@ struct StartCase
     // state['later'] to a step run on later idles until it answers true.
     const char* script;
     const char* answer;
+    // A line the studio's log must hold (null: none asked).
+    const char* logged = nullptr;
 };
 
 // 'engine()' tells whether the engine's log exists; 'answer(text)' writes
@@ -71,6 +74,17 @@ const StartCase kCases[] = {
      "    return True\n"
      "state['later'] = later\n",
      "False ['blink', 'jaw_open', 'smile']"},
+    // An actor that names no asset looks for one named like its file, at
+    // its first save and at its load: none there is a notice that says
+    // what to do, not an engine error.
+    {"AnActorNamingNoAssetFindsNoneNamedLikeItsFile",
+     "MvStudio.issueCommand('saveactor -file \"' + NAMELESS + '\"')\n"
+     "MvStudio.issueCommand('closeactor')\n"
+     "MvStudio.issueCommand('loadactor -file \"' + NAMELESS + '\"')\n"
+     "answer('%s %s' % (MvStudio.getRenderAssetName(), MvStudio.isRenderAssetValid()))\n",
+     "Nameless False",
+     "The actor names no render asset, and none is named like its file: neither Nameless.scene nor Nameless.mesh "
+     "was found. Choose its render asset with Actor > Change Render Asset."},
 };
 
 class WindowedEngineStartTest : public MvWindowedGLProgramRun, public ::testing::WithParamInterface<StartCase>
@@ -103,7 +117,8 @@ TEST_P(WindowedEngineStartTest, TheEngineIsUpForTheStartUpScript)
     const std::string script =
         Script("start.py", "LOGS = " + Quoted(Logs()) + "\nANSWER = " + Quoted(answer) + "\nACTOR = " +
                                Quoted(MvTestAssetActorPath()) + "\nSAVED = " + Quoted(folder.Path() + "Fresh.movara") +
-                               "\n" + kPrelude + row.script);
+                               "\nNAMELESS = " + Quoted(folder.Path() + "Nameless.movara") + "\n" + kPrelude +
+                               row.script);
     std::vector<std::string> environment = MvGLDisplayEnvironment();
     environment.push_back("ALSOFT_DRIVERS=null");
     const RunResult studio =
@@ -113,6 +128,10 @@ TEST_P(WindowedEngineStartTest, TheEngineIsUpForTheStartUpScript)
     const std::string log = StudioLog();
     EXPECT_EQ(log.find("Rendering has been disabled"), std::string::npos) << log;
     EXPECT_EQ(log.find("An error occurred"), std::string::npos) << log;
+    if (row.logged)
+    {
+        EXPECT_NE(log.find(row.logged), std::string::npos) << log;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowedEngineStartTest, ::testing::ValuesIn(kCases),
