@@ -30,6 +30,11 @@ public:
     MvOgreRenderWidget(wxWindow* parent, MvWidgetMediator* mediator, MvNotebook* logNotebook = nullptr);
     ~MvOgreRenderWidget() override;
 
+    // The keyboard given to the 3D view goes to its primary viewport's
+    // picture, whose keys (Space plays, Ctrl+R resets the camera) are the
+    // view's: given to the widget itself, they reached none of them.
+    void SetFocus() override;
+
     // The client's operations of the same names stay visible beside the
     // notifications this widget treats its own way.
     using MvOgreClient::OnActorChanged;

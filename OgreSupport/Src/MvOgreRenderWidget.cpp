@@ -51,6 +51,16 @@ MvOgreRenderWidget::~MvOgreRenderWidget()
     m_viewports = nullptr;
 }
 
+void MvOgreRenderWidget::SetFocus()
+{
+    MvOgreRenderWindowContainer* primary = GetPrimaryViewport();
+    wxWindow* picture = primary ? primary->GetRenderWindow() : nullptr;
+    if (picture && picture->IsShownOnScreen())
+        picture->SetFocus();
+    else
+        MvOgreClientWidget::SetFocus();
+}
+
 void MvOgreRenderWidget::SetCameraDialog(MvCameraDialogLauncher* dialogs)
 {
     m_cameraDialog = dialogs;
