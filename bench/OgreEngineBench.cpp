@@ -82,7 +82,6 @@ struct TransferScene
 
         client = std::make_unique<BenchClient>();
         client->actor = &studio.Actor();
-        client->EnsureStarted();
         MvOgreRenderEngine::SetupResourceGroups(MvTesting::MvTestAssetFolder().c_str(), {});
         Ogre::SceneManager* scene = client->GetSceneManager();
         if (!client->LoadRenderAsset(MvString("MvTestHead")) || !client->GetMorpher())

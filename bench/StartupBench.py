@@ -8,11 +8,6 @@ import time
 import wx
 import MvStudio
 
-# MV_BENCH_TAB names the tab the studio starts on (the Preview, the first,
-# without it): selected before the first show, as a script that runs at the
-# start selects it.
-if os.environ.get('MV_BENCH_TAB'):
-    MvStudio.selectTabInMainWindowNotebook(os.environ['MV_BENCH_TAB'])
 main = MvStudio.getMainWindow()
 seen = []
 

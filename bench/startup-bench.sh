@@ -13,9 +13,6 @@
 #
 #   bench/startup-bench.sh [rounds] <build> [<build> ...]
 #
-# The studio starts on the Preview, which starts the 3D engine before the
-# first idle; MV_BENCH_TAB=Curves (any tab's title) starts it on that tab.
-#
 # All runs share one display; without one it opens a virtual screen.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

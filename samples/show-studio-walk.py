@@ -19,11 +19,6 @@ ACTOR_RENAME = 0
 ANIMATION_CHANGE_ANALYSIS_ACTOR = 2
 
 main = MvStudio.getMainWindow()
-# The face the Preview tab shows: the studio's generated test head (its
-# notice about the morph-target nodes it adds is logged, not shown).
-MvStudio.issueCommand('set -name g_unattended -value 1')
-MvStudio.setRenderAssetName('MvTestHead')
-MvStudio.issueCommand('set -name g_unattended -value 0')
 
 
 def say(text):

@@ -19,6 +19,11 @@ mkdir -p hello-speech
 espeak-ng -w hello-speech/Hello.wav "$transcript"
 printf '%s\n' "$transcript" > hello-speech/Hello.txt
 
+# The sample actor's face in the Preview tab: the generated test head,
+# among the program's 3D resources, where the 3D view finds it by the name
+# the sample gives it (a console run on a display loads it as well).
+cp OgreSupport/TestHead/MvTestHead.{scene,mesh,skeleton,material} app/Ogre/Resources/
+
 status=0
 app/movara-studio-console "$root/samples/hello.mvl" || status=$?
 
@@ -26,9 +31,6 @@ app/movara-studio-console "$root/samples/hello.mvl" || status=$?
 # it writes "<tab>.png" once idle and quits. The walk's script lies beside
 # the actor, where the start-up script finds it.
 cp "$root/samples/show-studio-walk.py" .
-# The sample actor's face in the Preview tab: the generated test head,
-# among the program's 3D resources, where the 3D view finds it by name.
-cp OgreSupport/TestHead/MvTestHead.{scene,mesh,skeleton,material} app/Ogre/Resources/
 rm -f "$pictures"/*.png
 # No sound is played for the pictures: OpenAL's null device keeps a machine
 # without one quiet.

@@ -4,12 +4,8 @@
 // and the preview options. One per process, as a second base of the widget
 // that shows the 3D view (the studio's render widget or command-line
 // mode's); that owner forwards its notifications to the operations below
-// and answers the owner operations at the end. The first client started
-// starts the engine; the engine stops with it. A client starts when its
-// owner needs the scene: the studio's 3D view at its first show, or a
-// query or command that asks the scene; command-line mode's at once.
-// Until then it remembers which asset it was told of and loads it as it
-// starts.
+// and answers the owner operations at the end. The first client starts
+// the engine; the engine stops with it.
 //
 // Per frame (UpdateFromFaceGraph, after every change that alters what is
 // shown): the actor instance's begin-update, the blend manager's
@@ -56,17 +52,11 @@ class MvOgreClient
 {
 public:
     // The log window's notebook gets the "Ogre" page; null in command-line
-    // mode, which has no log window. The engine is not started here.
+    // mode, which has no log window.
     explicit MvOgreClient(MvNotebook* logNotebook = nullptr);
     virtual ~MvOgreClient();
     MvOgreClient(const MvOgreClient&) = delete;
     MvOgreClient& operator=(const MvOgreClient&) = delete;
-
-    // Starts the engine unless it runs, then this client's scene, the
-    // owner's views and the asset it was told of. True when the scene
-    // exists (false for good when rendering is off).
-    bool EnsureStarted();
-    bool IsStarted() const { return m_started; }
 
     // Notifications, forwarded by the owner without their sender.
     virtual void OnAppStartup() {}
@@ -186,10 +176,6 @@ public:
     static float GetCurrentStudioTime();
 
 protected:
-    // The scene exists (or rendering is off): the owner adds its views.
-    virtual void OnClientStarted() {}
-    // After the start has loaded the asset it was told of.
-    virtual void OnClientReady() {}
     // Stores the time and hands it to the blend manager.
     void SetCurrentStudioTime(float time);
 
@@ -213,16 +199,10 @@ protected:
     bool m_showBoundingBox = false;
 
 private:
-    // Before the start: the asset to load from the path's folder, and the
-    // name to load when the session names none (empty: the session's).
-    void DeferAsset(const MvString& resourcePath, const MvString& fallbackName);
-    void LoadDeferredAsset();
     // Everything a load made goes (the scene reset without the transfer).
     void ResetScene();
-    // The frame listener and the bone labels.
+    // The frame listener, the lens variables' callbacks and the bone labels.
     void StartDebugViews(Ogre::Root& root);
-    // The lens variables' callbacks.
-    void StartLens();
     void StopDebugViews(Ogre::Root& root);
 
     // The instance's values into the scene, between its begin and end.
@@ -242,10 +222,6 @@ private:
     MvOgreOwned<MvOgreRenderSystemListener> m_renderSystemListener = MvOgreNone<MvOgreRenderSystemListener>();
     MvOgreOwned<Ogre::FrameListener> m_frameListener = MvOgreNone<Ogre::FrameListener>();
     MvOgreOwned<MvOgreDefaultLensReceiver> m_lens = MvOgreNone<MvOgreDefaultLensReceiver>();
-    bool m_started = false;
-    bool m_deferredAsset = false;
-    MvString m_deferredPath;
-    MvString m_deferredFallbackName;
 };
 
 MV_NAMESPACE_END

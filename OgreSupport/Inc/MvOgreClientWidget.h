@@ -2,12 +2,7 @@
 // The 3D client as a render widget: the widget part (a window, or none in
 // command-line mode) and the client in one object. The notifications both
 // widgets pass to their client unchanged are handed over here; each widget
-// overrides what it treats its own way. The queries and commands that need
-// the scene start the client first. The three the views ask at every
-// animation change (clearing the skeletal animation tree, setting the
-// preview animation settings, the asset's animations for the timeline)
-// answer as without an asset until then: the start's load has the session
-// send the settings again, and the timeline asks again.
+// overrides what it treats its own way.
 
 #include <utility>
 
@@ -102,24 +97,17 @@ public:
     {
         Client().OnRenderAssetNameChanged(this->GetActorPath());
     }
-    void OnIsRenderAssetValid(MvNotificationSender, bool& valid) override
-    {
-        Client().EnsureStarted();
-        Client().OnIsRenderAssetValid(valid);
-    }
+    void OnIsRenderAssetValid(MvNotificationSender, bool& valid) override { Client().OnIsRenderAssetValid(valid); }
     void OnRenderAssetHasSkeletalAnimationTree(MvNotificationSender, bool& has) override
     {
-        Client().EnsureStarted();
         Client().OnRenderAssetHasSkeletalAnimationTree(has);
     }
     void OnGetSkeleton(MvNotificationSender, MvSkeleton& skeleton, bool forceBindPose) override
     {
-        Client().EnsureStarted();
         Client().OnGetSkeleton(skeleton, forceBindPose);
     }
     void OnGetMorphTargetStates(MvNotificationSender, MvArray<MvMorphTargetState>& states) override
     {
-        Client().EnsureStarted();
         Client().OnGetMorphTargetStates(states);
     }
     void OnGetRenderAssetAnimationInfo(MvNotificationSender, MvArray<MvRenderAssetAnimationInfo>& info) override
@@ -128,7 +116,6 @@ public:
     }
     void OnGetPreviewAnimationSettings(MvNotificationSender, MvPreviewAnimationSettings& settings) override
     {
-        Client().EnsureStarted();
         Client().OnGetPreviewAnimationSettings(settings);
     }
     void OnSetPreviewAnimationSettings(MvNotificationSender, const MvPreviewAnimationSettings& settings,
@@ -138,19 +125,16 @@ public:
     }
     void OnGetSkeletalAnimationTreeAnims(MvNotificationSender, MvArray<MvAnimationTreeEntry>& entries) override
     {
-        Client().EnsureStarted();
         Client().OnGetSkeletalAnimationTreeAnims(entries);
     }
     void OnGetSkeletalAnimationTreeAnimsContainingTime(MvNotificationSender, float time,
                                                        MvArray<MvAnimationTreeEntry>& entries) override
     {
-        Client().EnsureStarted();
         Client().OnGetSkeletalAnimationTreeAnimsContainingTime(time, entries);
     }
     void OnGetSkeletalAnimationTreeAnimsInTimeRange(MvNotificationSender, MvRange range,
                                                     MvArray<MvAnimationTreeEntry>& entries) override
     {
-        Client().EnsureStarted();
         Client().OnGetSkeletalAnimationTreeAnimsInTimeRange(range, entries);
     }
     void OnClearSkeletalAnimationTree(MvNotificationSender, bool& succeeded) override
@@ -160,18 +144,15 @@ public:
     void OnAddAnimToSkeletalAnimationTree(MvNotificationSender, const MvAnimationTreeEntry& entry,
                                           bool& succeeded) override
     {
-        Client().EnsureStarted();
         Client().OnAddAnimToSkeletalAnimationTree(entry, succeeded);
     }
     void OnRemoveAnimFromSkeletalAnimationTree(MvNotificationSender, const MvAnimationTreeEntry& entry,
                                                bool& succeeded) override
     {
-        Client().EnsureStarted();
         Client().OnRemoveAnimFromSkeletalAnimationTree(entry, succeeded);
     }
     void OnRenderFrameToFile(MvNotificationSender, const MvRenderFrameRequest& request, bool& succeeded) override
     {
-        Client().EnsureStarted();
         Client().OnRenderFrameToFile(request, succeeded);
     }
     void OnRendererSettingsChanged(MvNotificationSender, const MvRendererSettings& settings) override
@@ -182,26 +163,10 @@ public:
     {
         Client().OnGetRendererSettings(settings);
     }
-    void OnToggleSkeleton(MvNotificationSender, bool show) override
-    {
-        Client().EnsureStarted();
-        Client().OnToggleSkeleton(show);
-    }
-    void OnToggleBoneWeights(MvNotificationSender, bool show) override
-    {
-        Client().EnsureStarted();
-        Client().OnToggleBoneWeights(show);
-    }
-    void OnToggleNormals(MvNotificationSender, bool show) override
-    {
-        Client().EnsureStarted();
-        Client().OnToggleNormals(show);
-    }
-    void OnToggleBoundingBox(MvNotificationSender, bool show) override
-    {
-        Client().EnsureStarted();
-        Client().OnToggleBoundingBox(show);
-    }
+    void OnToggleSkeleton(MvNotificationSender, bool show) override { Client().OnToggleSkeleton(show); }
+    void OnToggleBoneWeights(MvNotificationSender, bool show) override { Client().OnToggleBoneWeights(show); }
+    void OnToggleNormals(MvNotificationSender, bool show) override { Client().OnToggleNormals(show); }
+    void OnToggleBoundingBox(MvNotificationSender, bool show) override { Client().OnToggleBoundingBox(show); }
 
     MvActor* GetActor() override { return this->GetCurrentActor(); }
     MvWidgetMediator* GetMediator() const override { return WidgetBase::GetMediator(); }

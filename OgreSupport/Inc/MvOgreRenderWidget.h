@@ -25,11 +25,15 @@ class MvOgreRenderWidget : public MvOgreClientWidget<MvRenderWidget>
 {
 public:
     // Registers with the mediator; the client adds its "Ogre" page to the
-    // log notebook when one is given. The engine starts, and the primary
-    // viewport fills the widget, when it is first on screen with a size
-    // (or when a query or command needs the scene before that).
+    // log notebook when one is given. With a running engine the primary
+    // viewport fills the widget.
     MvOgreRenderWidget(wxWindow* parent, MvWidgetMediator* mediator, MvNotebook* logNotebook = nullptr);
     ~MvOgreRenderWidget() override;
+
+    // The keyboard given to the 3D view goes to its primary viewport's
+    // picture, whose keys (Space plays, Ctrl+R resets the camera) are the
+    // view's: given to the widget itself, they reached none of them.
+    void SetFocus() override;
 
     // The client's operations of the same names stay visible beside the
     // notifications this widget treats its own way.
@@ -110,14 +114,7 @@ public:
     wxAuiManager& GetDockManager() { return m_dock; }
     void Paint() {}
 
-protected:
-    void OnClientStarted() override;
-    void OnClientReady() override;
-
 private:
-    // Posts the start once the widget is on screen with a real size.
-    void StartWhenShown();
-    void SelectStoredViewportChoices();
     MvOgreWorkspaceOverlayView OverlayView();
     MvOgreRenderWindowContainer* MakeViewport();
     void CloseFloatingViewports();
@@ -130,7 +127,6 @@ private:
     bool m_boneLabels = false;
     bool m_wireframe = false;
     bool m_defaultLighting = false;
-    bool m_startPosted = false;
     // After what it reads; it goes after the viewports and before the engine.
     MvOgreWorkspaceOverlays m_overlays{OverlayView()};
     wxAuiManager m_dock;

@@ -27,14 +27,11 @@ struct MvOgreWorkspaceOverlayView
 class MvOgreWorkspaceOverlays : private MvWorkspaceOverlayOwner
 {
 public:
-    // Active at once when the engine runs, else from Start.
     explicit MvOgreWorkspaceOverlays(MvOgreWorkspaceOverlayView view);
     ~MvOgreWorkspaceOverlays();
     MvOgreWorkspaceOverlays(const MvOgreWorkspaceOverlays&) = delete;
     MvOgreWorkspaceOverlays& operator=(const MvOgreWorkspaceOverlays&) = delete;
 
-    // Starts following the workspaces when the engine runs (once).
-    void Start();
     bool IsActive() const { return m_active; }
     // Null without a root: the viewports then show no workspace.
     MvOgreWorkspaceOverlayAccess* GetAccess() { return m_active ? &m_bridge : nullptr; }

@@ -74,22 +74,12 @@ MvOgreClient::MvOgreClient(MvNotebook* logNotebook)
     m_rendererSettings = MvRendererSettings(MvRgbaColour(88, 111, 133), MvRgbaColour(88, 111, 133),
                                             MvRgbaColour(18, 18, 18), MvRgbaColour(18, 18, 18), true, true, true);
     // The log window's "Ogre" page, made once for the process.
-    if (logNotebook)
-        MvOgreLogView::AddPage(logNotebook);
-    // The lens variables check their values from the start, engine or not.
-    StartLens();
-}
-
-bool MvOgreClient::EnsureStarted()
-{
-    if (m_started)
-        return m_sceneManager != nullptr;
-    m_started = true;
+    MvOgreLogView* logView = logNotebook ? MvOgreLogView::AddPage(logNotebook) : MvOgreLogView::GetPage();
     if (!MvOgreRenderEngine::GetRoot())
-        StartRenderEngine(MvOgreLogView::GetPage());
+        StartRenderEngine(logView);
     Ogre::Root* root = MvOgreRenderEngine::GetRoot();
     if (!root)
-        return false;
+        return;
     try
     {
         m_renderSystemListener = MvOgreMakeOwned<MvOgreRenderSystemListener>();
@@ -106,51 +96,12 @@ bool MvOgreClient::EnsureStarted()
     {
         MvConsoleError("An error occurred in MvOgreClient::MvOgreClient: %s", e.getDescription().c_str());
     }
-    OnClientStarted();
-    LoadDeferredAsset();
-    if (m_sceneManager)
-        OnClientReady();
-    return m_sceneManager != nullptr;
-}
-
-void MvOgreClient::DeferAsset(const MvString& resourcePath, const MvString& fallbackName)
-{
-    m_deferredAsset = true;
-    m_deferredPath = resourcePath;
-    m_deferredFallbackName = fallbackName;
-}
-
-void MvOgreClient::LoadDeferredAsset()
-{
-    if (!m_deferredAsset || !m_sceneManager)
-    {
-        UpdateFromFaceGraph();
-        return;
-    }
-    m_deferredAsset = false;
-    try
-    {
-        SetupResourceGroups(GetResourceFolderOfPath(m_deferredPath).GetData());
-        MvString name = RenderAssetName();
-        if (name.IsEmpty())
-            name = m_deferredFallbackName;
-        if (!LoadRenderAsset(name))
-            UpdateFromFaceGraph();
-    }
-    catch (const Ogre::Exception& e)
-    {
-        MvConsoleWarn("Ogre failed to properly initialize resources while loading this actor: %s",
-                      e.getDescription().c_str());
-        Box("Warnings were generated while loading this actor. Please check the Logs tab for details.",
-            "Generated warnings");
-    }
 }
 
 MvOgreClient::~MvOgreClient()
 {
     Ogre::Root* root = MvOgreRenderEngine::GetRoot();
-    // A client never started leaves the engine alone.
-    if (!m_started || !root)
+    if (!root)
         return;
     m_viewportContainer.reset();
     m_morpher.reset();
@@ -296,7 +247,6 @@ void MvOgreClient::ResetScene()
 
 void MvOgreClient::ClearScene()
 {
-    m_deferredAsset = false;
     if (!MvOgreRenderEngine::GetRoot())
         return;
     try
@@ -313,11 +263,6 @@ void MvOgreClient::ClearScene()
 
 void MvOgreClient::OnLoadActor(const MvString& actorPath)
 {
-    if (!m_started)
-    {
-        DeferAsset(actorPath, MvString());
-        return;
-    }
     if (!MvOgreRenderEngine::GetRoot())
         return;
     try
@@ -341,7 +286,6 @@ void MvOgreClient::OnImportedActorFromXml(const MvString& xmlPath, const MvStrin
 
 void MvOgreClient::OnCloseActor()
 {
-    m_deferredAsset = false;
     if (!MvOgreRenderEngine::GetRoot())
         return;
     try
@@ -360,13 +304,6 @@ void MvOgreClient::OnSaveActor(const MvString& previousPath, const MvString& new
 {
     if (previousPath == newPath)
         return;
-    if (!m_started)
-    {
-        // The start loads the asset from the new folder; an actor without
-        // a render asset name shows the asset named like its file.
-        DeferAsset(newPath, GetBaseNameOfPath(newPath));
-        return;
-    }
     auto assetName = [&newPath] {
         MvString name = RenderAssetName();
         return name.IsEmpty() ? GetBaseNameOfPath(newPath) : name;
@@ -454,11 +391,6 @@ void MvOgreClient::OnRecalculateGrid()
 
 void MvOgreClient::OnRenderAssetNameChanged(const MvString& actorPath)
 {
-    if (!m_started)
-    {
-        DeferAsset(actorPath, MvString());
-        return;
-    }
     // Each viewport keeps the camera it shows across the reload.
     MvArray<std::pair<MvOgreRenderWindow*, MvName>> shown;
     if (MvOgreRenderWindowContainerInterface* viewports = GetViewportContainer())

@@ -44,14 +44,10 @@ void MvOgreClient::StartDebugViews(Ogre::Root& root)
     m_frameListener = MvOgreOwned<Ogre::FrameListener>(new MvOgreFrameListener(this),
                                                        [](Ogre::FrameListener* listener) { delete listener; });
     root.addFrameListener(m_frameListener.get());
-    if (!MvOgreSkeletonVisualizationManager::getSingletonPtr())
-        new MvOgreSkeletonVisualizationManager();
-}
-
-void MvOgreClient::StartLens()
-{
     m_lens = MvOgreOwned<MvOgreDefaultLensReceiver>(new ClientLens(*this),
                                                      [](MvOgreDefaultLensReceiver* lens) { delete lens; });
+    if (!MvOgreSkeletonVisualizationManager::getSingletonPtr())
+        new MvOgreSkeletonVisualizationManager();
 }
 
 void MvOgreClient::StopDebugViews(Ogre::Root& root)

@@ -75,6 +75,20 @@ bool AutoAddMorphTargetNodes()
     return variable && variable->GetBool();
 }
 
+// The name is the actor file's base name, which the studio takes when the
+// actor names no asset, and no resource group holds a scene or mesh of it:
+// a fresh actor, not a broken asset.
+bool IsMissingFileNameDefault(const MvString& renderAssetName)
+{
+    MvString actorPath;
+    if (!MvSessionProxy::GetActorPath(actorPath) || actorPath.IsEmpty() ||
+        renderAssetName != MvOgreClient::GetBaseNameOfPath(actorPath))
+        return false;
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    const std::string name = renderAssetName.GetData();
+    return !groups.resourceExistsInAnyGroup(name + ".scene") && !groups.resourceExistsInAnyGroup(name + ".mesh");
+}
+
 void WarnWithBox(const char* text, const char* caption)
 {
     MvConsoleWarn("%s", text);
@@ -257,7 +271,12 @@ bool MvOgreClient::LoadRenderAsset(const MvString& renderAssetName)
     }
     catch (const Ogre::Exception& e)
     {
-        MvReportOgreError("MvOgreClient::LoadRenderAsset", e);
+        if (IsMissingFileNameDefault(renderAssetName))
+            MvConsoleMsg("The actor names no render asset, and none is named like its file: neither %s.scene nor "
+                         "%s.mesh was found. Choose its render asset with Actor > Change Render Asset.",
+                         name.c_str(), name.c_str());
+        else
+            MvReportOgreError("MvOgreClient::LoadRenderAsset", e);
         bool ignored = false;
         if (m_cameraManager)
             m_cameraManager->CreateAllRenderCameras(ignored);

@@ -9,8 +9,6 @@ MV_NAMESPACE_BEGIN
 MvOgreCommandLineWidget::MvOgreCommandLineWidget(MvWidgetMediator* mediator)
     : MvOgreClientWidget(nullptr, mediator)
 {
-    // No view to wait for: the scripts' 3D queries and renders find it up.
-    EnsureStarted();
 }
 
 void MvOgreCommandLineWidget::OnAppShutdown(MvNotificationSender) { Client().OnAppShutdown(); }

@@ -27,58 +27,18 @@ MvOgreRenderWidget::MvOgreRenderWidget(wxWindow* parent, MvWidgetMediator* media
     m_dock.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_ALLOW_ACTIVE_PANE | wxAUI_MGR_TRANSPARENT_HINT |
                     wxAUI_MGR_HINT_FADE | wxAUI_MGR_NO_VENETIAN_BLINDS_FADE);
     m_dock.SetManagedWindow(this);
-    m_dock.Update();
-    // The engine starts when the view is first on screen.
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        StartWhenShown();
-        event.Skip();
-    });
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        StartWhenShown();
-        event.Skip();
-    });
-    // The dock manager paints the widget; its first paint after the frame
-    // shows is the one that tells (sizes come while the frame is hidden).
-    m_dock.Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-        StartWhenShown();
-        event.Skip();
-    });
-}
-
-void MvOgreRenderWidget::StartWhenShown()
-{
-    if (IsStarted() || m_startPosted || !IsShownOnScreen())
-        return;
-    const wxSize size = GetClientSize();
-    if (size.x <= 1 || size.y <= 1)
-        return;
-    // Posted: the viewports are made outside the toolkit's size, show and
-    // paint handling.
-    m_startPosted = true;
-    CallAfter([this] { EnsureStarted(); });
-}
-
-void MvOgreRenderWidget::OnClientStarted()
-{
     Ogre::Root* root = MvOgreRenderEngine::GetRoot();
-    if (!root || !m_sceneManager)
-        return;
-    MvOgreRenderWindow::SetRoot(root);
-    m_overlays.Start();
-    if (m_overlays.IsActive()) {
-        // What the overlays were not told while the engine was down.
-        m_overlays.GetManager().SetActor(GetCurrentActor());
-        m_overlays.GetManager().SetAnim(m_anim);
-        m_overlays.GetManager().SetCurrentTime(m_time);
+    if (root && m_sceneManager) {
+        MvOgreRenderWindow::SetRoot(root);
+        auto list = MvOgreMakeOwned<MvOgreRenderWidgetRWCInterface>();
+        m_viewports = list.get();
+        SetViewportContainer(MvOgreOwned<MvOgreRenderWindowContainerInterface>(
+            list.release(), [](MvOgreRenderWindowContainerInterface* viewports) { delete viewports; }));
+        MvOgreRenderWindowContainer* primary = MakeViewport();
+        primary->SetPrimary(true);
+        m_viewports->AddViewport(primary);
+        m_dock.AddPane(primary, wxAuiPaneInfo().Name("PrimaryViewport").CentrePane().Caption(""));
     }
-    auto list = MvOgreMakeOwned<MvOgreRenderWidgetRWCInterface>();
-    m_viewports = list.get();
-    SetViewportContainer(MvOgreOwned<MvOgreRenderWindowContainerInterface>(
-        list.release(), [](MvOgreRenderWindowContainerInterface* viewports) { delete viewports; }));
-    MvOgreRenderWindowContainer* primary = MakeViewport();
-    primary->SetPrimary(true);
-    m_viewports->AddViewport(primary);
-    m_dock.AddPane(primary, wxAuiPaneInfo().Name("PrimaryViewport").CentrePane().Caption(""));
     m_dock.Update();
 }
 
@@ -89,6 +49,16 @@ MvOgreRenderWidget::~MvOgreRenderWidget()
     // right after this body: they go first.
     DestroyChildren();
     m_viewports = nullptr;
+}
+
+void MvOgreRenderWidget::SetFocus()
+{
+    MvOgreRenderWindowContainer* primary = GetPrimaryViewport();
+    wxWindow* picture = primary ? primary->GetRenderWindow() : nullptr;
+    if (picture && picture->IsShownOnScreen())
+        picture->SetFocus();
+    else
+        MvOgreClientWidget::SetFocus();
 }
 
 void MvOgreRenderWidget::SetCameraDialog(MvCameraDialogLauncher* dialogs)
@@ -154,18 +124,6 @@ void MvOgreRenderWidget::OnLoadActor(MvNotificationSender sender, const MvString
 {
     Client().OnLoadActor(path);
     MvRenderWidgetBase::OnLoadActor(sender, path);
-    SelectStoredViewportChoices();
-}
-
-void MvOgreRenderWidget::OnClientReady()
-{
-    if (!GetActorPath().IsEmpty())
-        SelectStoredViewportChoices();
-}
-
-void MvOgreRenderWidget::SelectStoredViewportChoices()
-{
-    // The loaded actor's workspace and camera of the primary viewport.
     MvOgreRenderWindowContainer* primary = GetPrimaryViewport();
     if (!primary)
         return;
@@ -223,7 +181,6 @@ void MvOgreRenderWidget::OnTimeChanged(MvNotificationSender, float time, bool)
 void MvOgreRenderWidget::OnAddViewport(MvNotificationSender, bool& added)
 {
     added = false;
-    EnsureStarted();
     if (!MvOgreRenderEngine::GetRoot() || !m_viewports)
         return;
     MvOgreRenderWindowContainer* container = MakeViewport();
@@ -257,7 +214,6 @@ void MvOgreRenderWidget::OnAddViewport(MvNotificationSender, bool& added)
 void MvOgreRenderWidget::OnSetPrimaryViewportWorkspaceSelection(MvNotificationSender, const MvString& workspaceName,
                                                                 bool& succeeded)
 {
-    EnsureStarted();
     MvOgreRenderWindowContainer* primary = GetPrimaryViewport();
     succeeded = primary && primary->SelectWorkspaceChoice(MvName(workspaceName));
 }
@@ -265,7 +221,6 @@ void MvOgreRenderWidget::OnSetPrimaryViewportWorkspaceSelection(MvNotificationSe
 void MvOgreRenderWidget::OnSetPrimaryViewportCameraSelection(MvNotificationSender, const MvString& cameraName,
                                                              bool& succeeded)
 {
-    EnsureStarted();
     MvOgreRenderWindowContainer* primary = GetPrimaryViewport();
     MvName applied;
     succeeded = primary && primary->SelectCameraChoice(MvName(cameraName), applied);
@@ -279,7 +234,6 @@ void MvOgreRenderWidget::OnClearScene(MvNotificationSender)
 
 void MvOgreRenderWidget::OnToggleBoneLabelDisplay(MvNotificationSender, bool show)
 {
-    EnsureStarted();
     m_boneLabels = false;
     if (!m_entity || !m_entity->hasSkeleton())
         return;
@@ -302,7 +256,6 @@ bool MvOgreRenderWidget::AreBoneLabelsShown() const
 void MvOgreRenderWidget::OnToggleBoneTelemetryDataDisplay(MvNotificationSender, bool show,
                                                           const MvArray<MvString>& boneNames)
 {
-    EnsureStarted();
     MvOgreSkeletonVisualizationManager* manager = MvOgreSkeletonVisualizationManager::getSingletonPtr();
     if (!manager || !m_entity || !m_entity->hasSkeleton())
         return;
@@ -325,7 +278,6 @@ void MvOgreRenderWidget::OnToggleBoneTelemetryDataDisplay(MvNotificationSender, 
 
 void MvOgreRenderWidget::OnToggleWireframe(MvNotificationSender, bool on)
 {
-    EnsureStarted();
     m_wireframe = on;
     SetWireframePass(on);
     UpdateFromFaceGraph();
@@ -333,7 +285,6 @@ void MvOgreRenderWidget::OnToggleWireframe(MvNotificationSender, bool on)
 
 void MvOgreRenderWidget::OnToggleDefaultLighting(MvNotificationSender, bool on)
 {
-    EnsureStarted();
     m_defaultLighting = on;
     if (!m_defaultLight)
         return;

@@ -7,12 +7,7 @@ MV_NAMESPACE_BEGIN
 
 MvOgreWorkspaceOverlays::MvOgreWorkspaceOverlays(MvOgreWorkspaceOverlayView view) : m_view(std::move(view))
 {
-    Start();
-}
-
-void MvOgreWorkspaceOverlays::Start()
-{
-    if (m_active || !MvOgreRenderEngine::GetRoot())
+    if (!MvOgreRenderEngine::GetRoot())
         return;
     MvWorkspaceOverlayManager::RegisterElementFactories();
     m_manager.SetOwner(this);

@@ -46,7 +46,6 @@ protected:
                                                                        "ClientDebugViewsCore");
         Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("ClientDebugViewsCore");
         Client() = new TestClient;
-        Client()->EnsureStarted();
     }
     static void TearDownTestSuite()
     {

@@ -51,10 +51,7 @@ protected:
         if (!MvGLOgre::Get())
             GTEST_SKIP() << "no display for the GL render system";
         if (!Shared())
-        {
             Shared() = new CountingClient;
-            Shared()->EnsureStarted();
-        }
         client = Shared();
         ASSERT_EQ(Run("newactor -name \"Head\""), MvCommandResult::Success);
         client->actor = session->GetActor();

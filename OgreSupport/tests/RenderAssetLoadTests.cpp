@@ -63,7 +63,6 @@ protected:
         Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("MeshOnly");
         WriteDamagedScene();
         Client() = new TestClient;
-        Client()->EnsureStarted();
     }
     static void TearDownTestSuite()
     {

@@ -508,6 +508,12 @@ std::string MvStudioDriver::HelloActor()
     std::error_code error;
     fs::copy(source / "hello-speech", Folder() + "hello-speech", fs::copy_options::recursive, error);
     fs::copy_file(cache.actor, Folder() + "Hello.movara", fs::copy_options::overwrite_existing, error);
+    // The face the sample names, which the job provides: beside the actor,
+    // the actor's folder is one of the engine's resource folders.
+    for (const char* extension : {".scene", ".mesh", ".skeleton", ".material"})
+        if (!error)
+            fs::copy_file(std::string(MV_TEST_HEAD_FOLDER "/MvTestHead") + extension,
+                          Folder() + "MvTestHead" + extension, fs::copy_options::overwrite_existing, error);
     return error ? std::string() : Folder() + "Hello.movara";
 }
 

@@ -110,9 +110,9 @@ public:
 
     // The README job's analysed actor (an espeak-ng clip with its
     // transcript analysed by samples/hello.mvl: groups Greetings/Wave and
-    // hello-speech/Hello), built once per test binary and copied into this
-    // driver's folder; returns the copy's path, empty when it could not be
-    // built.
+    // hello-speech/Hello, the generated test head as its face), built once
+    // per test binary and copied into this driver's folder with the head;
+    // returns the copy's path, empty when it could not be built.
     std::string HelloActor();
 
     // Before Start: under openbox, the window manager is started on the

@@ -1,10 +1,11 @@
 // The keyboard from the first moment, on the real windowed studio under
 // openbox and with no window manager: the main window's keys answer before
-// any click, and right after its dialogs and panels close; the Python shell
-// takes typed text as soon as it is the active window. The toolkit gave the
-// keyboard to no window (a window that became active before any of its own
-// took the keyboard, a panel's button that hid the panel, a dialog's owner
-// disabled under it), and keys reached no accelerator until a click.
+// any click (the Preview's 3D keys too), and right after its dialogs and
+// panels close; the Python shell takes typed text as soon as it is the
+// active window. The toolkit gave the keyboard to no window (a window that
+// became active before any of its own took the keyboard, a panel's button
+// that hid the panel, a dialog's owner disabled under it), and keys reached
+// no accelerator until a click.
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,19 @@ TEST_P(KeyboardTask, CtrlOOpensTheActorDialogBeforeAnyClick)
 TEST_P(KeyboardTask, CtrlSSavesBeforeAnyClick)
 {
     ExpectCtrlSSaves();
+    QuitCleanly();
+}
+
+// The Preview is the tab shown at the start: its 3D view's keys (Space
+// plays and stops) answer as they do after a click in the view.
+TEST_P(KeyboardTask, SpaceBeforeAnyClickPlaysOnThePreviewTab)
+{
+    ASSERT_EQ(studio.Python("MvStudio.getSelectedTabInMainWindowNotebook()"), "Preview");
+    Command("select -type \"animgroup\" -names \"hello-speech\"");
+    Command("select -type \"anim\" -names \"Hello\"");
+    Command("currentTime -new 0");
+    KeysToMainWindow("space");
+    EXPECT_TRUE(WaitForPython("MvStudio.getCurrentTime() > 0", "True", 30)) << "Space did not play: " << last;
     QuitCleanly();
 }
 

@@ -1,6 +1,7 @@
 // The README's main job end to end in a fresh HOME: the sample script in
-// command-line mode, then the windowed studio walking through its menus,
-// writing one picture of its main window per tab and quitting by itself.
+// command-line mode, then the windowed studio walking through its menus
+// with the sample's face in the Preview, writing one picture of its main
+// window per tab and quitting by itself.
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,12 @@ TEST(StudioJob, SampleThenOnePictureOfTheMainWindowPerTab)
         ASSERT_NE(found, std::string::npos) << line << "\n" << log.substr(at);
         at = found + 1;
     }
+
+    // The sample names the test head the job provides: the Preview shows
+    // it, and the engine reports nothing missing.
+    EXPECT_EQ(log.find("Cannot locate resource"), std::string::npos) << log;
+    EXPECT_EQ(log.find("An error occurred in MvOgre"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Change Render Asset"), std::string::npos) << log;
 
     wxInitializer toolkit;
     wxInitAllImageHandlers();
