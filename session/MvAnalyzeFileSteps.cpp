@@ -14,6 +14,7 @@
 #include "runtime/actor/MvContentChecks.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/animation/MvAnimEditorOnlyData.h"
+#include "runtime/core/MvAbsolutePath.h"
 #include "runtime/core/MvLog.h"
 #include "runtime/core/MvMD5.h"
 #include "session/MvAnalysisChangeTracking.h"
@@ -41,35 +42,6 @@ MvWString ToWide(const icu::UnicodeString& text)
 
 MvString OrNotAvailable(const MvString& hash) { return hash.Length() > 0 ? hash : MvString("n/a"); }
 
-// A relative audio path joined to the working folder, so that the animation
-// finds its audio from any folder later. Only "." parts are dropped: a ".."
-// removed as text can name another file than the system does (after a link).
-std::string AbsoluteAudioPath(const std::string& path)
-{
-    if (path.empty() || path[0] == '/')
-        return path;
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    if (error || folder.empty())
-        return path;
-    std::string joined = folder.string();
-    size_t start = 0;
-    while (start <= path.size())
-    {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos)
-            end = path.size();
-        const std::string part = path.substr(start, end - start);
-        if (!part.empty() && part != ".")
-        {
-            if (joined.back() != '/')
-                joined += '/';
-            joined += part;
-        }
-        start = end + 1;
-    }
-    return joined;
-}
 
 }  // namespace
 
@@ -89,7 +61,9 @@ MvAnalysisNames MvDeriveAnalysisNames(const MvString& audioPath, const MvString&
                                       const MvString& configGroup, const MvCreateAnimOptions& options)
 {
     MvAnalysisNames names;
-    names.fullPath = FromStd(AbsoluteAudioPath(ToStd(audioPath)));
+    // Absolute, so the animation finds its audio from any folder later; a
+    // ".." is taken as the system reads it (after a link).
+    names.fullPath = MvAbsolutePath(audioPath);
     // Under the root the stored path is relative to it, wherever the analysis ran.
     const MvString underRoot = MvMakeAudioPathRelative(names.fullPath, clientSpecRoot);
     names.relativePath = underRoot == names.fullPath ? audioPath : underRoot;
