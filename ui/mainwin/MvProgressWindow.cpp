@@ -37,10 +37,15 @@ MvProgressWindow::MvProgressWindow(const wxString& title, wxWindow* parent, bool
     Centre(wxBOTH);
     if (withCancel)
         Move(GetPosition().x, GetPosition().y + GetSize().y);
+}
+
+void MvProgressWindow::Present(bool yield)
+{
     m_disabler = std::make_unique<wxWindowDisabler>(this);
     wxDialog::Show(true);
     Enable(true);
-    wxSafeYield(this);
+    if (yield)
+        wxSafeYield(this);
 }
 
 MvProgressWindow::~MvProgressWindow() { ReleaseWindowDisabler(); }
@@ -101,8 +106,13 @@ bool MvProgressWindow::SetRowValue(Row row, int value, bool yield)
 void MvProgressWindow::RepaintWindows()
 {
     Update();
+    RepaintShownWindows(this);
+}
+
+void MvProgressWindow::RepaintShownWindows(const wxWindow* except)
+{
     for (wxWindow* window : wxTopLevelWindows)
-        if (window != this && window->IsShown())
+        if (window != except && window->IsShown())
             window->Update();
 }
 

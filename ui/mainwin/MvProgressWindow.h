@@ -2,6 +2,7 @@
 // The windowed progress display: a borderless dialog with the title row,
 // optional task and subtask rows (each a label, a gauge and a percentage)
 // and an optional Cancel, that disables every other window while shown.
+// Built hidden; Present brings it up.
 
 #include <memory>
 
@@ -24,6 +25,10 @@ public:
     MvProgressWindow(const wxString& title, wxWindow* parent, bool withCancel, int levels);
     ~MvProgressWindow() override;
 
+    // Shows it with every other window disabled; the safe yield after the
+    // show is left out when not asked for.
+    void Present(bool yield);
+
     enum class Row
     {
         Overall,
@@ -37,6 +42,8 @@ public:
     // window now, handling no event: a long operation on this thread keeps
     // the studio painted.
     void RepaintWindows();
+    // The same for every shown top-level window but `except`.
+    static void RepaintShownWindows(const wxWindow* except);
     // The title row's label.
     void SetTitleText(const wxString& title);
     // A task or subtask row: an empty name hides it.
