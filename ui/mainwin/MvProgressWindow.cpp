@@ -38,10 +38,15 @@ MvProgressWindow::MvProgressWindow(const wxString& title, wxWindow* parent, bool
     Centre(wxBOTH);
     if (withCancel)
         Move(GetPosition().x, GetPosition().y + GetSize().y);
+}
+
+void MvProgressWindow::Present(bool yield)
+{
     m_disabler = std::make_unique<wxWindowDisabler>(this);
     wxDialog::Show(true);
     Enable(true);
-    wxSafeYield(this);
+    if (yield)
+        wxSafeYield(this);
 }
 
 MvProgressWindow::~MvProgressWindow() { ReleaseWindowDisabler(); }
