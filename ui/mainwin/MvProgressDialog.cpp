@@ -1,10 +1,8 @@
 #include "ui/mainwin/MvProgressDialog.h"
 
 #include <cmath>
-#include <utility>
 
 #include "session/MvSessionProxy.h"
-#include "ui/controls/MvRepaintDueWindows.h"
 #include "ui/mainwin/MvProgressWindow.h"
 
 MV_NAMESPACE_BEGIN
@@ -32,46 +30,14 @@ bool& MvProgressDialog::ConsoleMode()
     return on;
 }
 
-MvProgressDialog::MvProgressDialog(const std::string& title, wxWindow* parent, bool withCancel, int levels,
-                                   MvProgressShowDelay::Clock delayClock)
-    : m_title(title), m_console(ConsoleMode()), m_parent(parent), m_withCancel(withCancel), m_levels(levels)
+MvProgressDialog::MvProgressDialog(const std::string& title, wxWindow* parent, bool withCancel, int levels)
+    : m_title(title), m_console(ConsoleMode())
 {
     MvSessionProxy::StopAnimation();
     if (m_console)
-    {
         MvConsoleProgressLine::WriteTitle(m_title);
-        return;
-    }
-    if (delayClock)
-    {
-        m_delay.emplace(std::move(delayClock));
-        return;
-    }
-    MakeWindow();
-    m_window->Present(true);
-}
-
-void MvProgressDialog::MakeWindow()
-{
-    m_window = std::make_unique<MvProgressWindow>(Wide(m_title), m_parent.get(), m_withCancel, m_levels);
-    // What was reported before it came up.
-    m_window->SetRowName(MvProgressWindow::Row::Task, Wide(m_fractions.task));
-    m_window->SetRowName(MvProgressWindow::Row::Subtask, Wide(m_fractions.subtask));
-    m_window->SetRowValue(MvProgressWindow::Row::Overall, GaugeValue(m_fractions.overall), false);
-    m_window->SetRowValue(MvProgressWindow::Row::Task, GaugeValue(m_fractions.taskFraction), false);
-    m_window->SetRowValue(MvProgressWindow::Row::Subtask, GaugeValue(m_fractions.subtaskFraction), false);
-}
-
-bool MvProgressDialog::WindowUp(bool atEnd)
-{
-    if (m_console)
-        return false;
-    if (!m_window && m_delay && m_delay->IsDue(atEnd))
-    {
-        MakeWindow();
-        m_window->Present(false);
-    }
-    return m_window != nullptr;
+    else
+        m_window = std::make_unique<MvProgressWindow>(Wide(title), parent, withCancel, levels);
 }
 
 MvProgressDialog::~MvProgressDialog()
@@ -92,8 +58,6 @@ void MvProgressDialog::Update(float fraction)
         return;
     }
     const int value = GaugeValue(m_fractions.overall);
-    if (!WindowUp(value == MvProgressWindow::kRange))
-        return;
     m_window->SetRowValue(MvProgressWindow::Row::Overall, value);
     if (value == MvProgressWindow::kRange)
     {
@@ -109,12 +73,6 @@ void MvProgressDialog::UpdateRepaintingOnly(float fraction)
     if (m_console || GaugeValue(Clamped(fraction)) == MvProgressWindow::kRange)
         return Update(fraction);
     m_fractions.overall = Clamped(fraction);
-    if (!WindowUp(false))
-    {
-        // The studio keeps being painted while its display waits to come up.
-        MvRepaintDueWindows();
-        return;
-    }
     m_window->SetRowValue(MvProgressWindow::Row::Overall, GaugeValue(m_fractions.overall), false);
     // Drawn anew at each call, also when the percentage stays (a slow last
     // stretch): nothing else would repaint it while the work runs.
@@ -134,17 +92,16 @@ void MvProgressDialog::SetRowProgress(MvProgressWindow::Row row, float fraction)
     float& stored = row == MvProgressWindow::Row::Task ? m_fractions.taskFraction : m_fractions.subtaskFraction;
     stored = Clamped(fraction);
     const int value = GaugeValue(stored);
+    if (m_window)
+        m_window->SetRowValue(row, value);
     if (m_console)
     {
         if (value <= 0)
             MvConsoleProgressLine::EraseBack(MvConsoleProgressLine::GetLineLength());
         DrawConsoleLine();
     }
-    else if (WindowUp(false))
-    {
-        m_window->SetRowValue(row, value);
+    else
         wxSafeYield(m_window.get());
-    }
 }
 
 void MvProgressDialog::NameChanged()
@@ -182,21 +139,7 @@ void MvProgressDialog::SetSubtaskName(const std::string& name)
 
 bool MvProgressDialog::WasCancelled() const { return m_window && m_window->WasCancelled(); }
 
-bool MvProgressDialog::Show(bool show)
-{
-    if (m_console)
-        return false;
-    if (m_window)
-        return m_window->Show(show);
-    // Nothing is due any more, whichever was asked.
-    if (m_delay)
-        m_delay->MarkShown();
-    if (!show)
-        return false;
-    MakeWindow();
-    m_window->Present(true);
-    return true;
-}
+bool MvProgressDialog::Show(bool show) { return m_window ? m_window->Show(show) : false; }
 
 void MvClearConsoleProgressLine()
 {

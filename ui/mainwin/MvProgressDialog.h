@@ -3,20 +3,12 @@
 // studio while it runs (every other window disabled), or in command-line
 // mode a title line, a transient progress line and a completion line on
 // the launcher's channel. No window is ever made in command-line mode.
-// Given a clock, the window waits: it is made and shown at the first report
-// after the work has run the show delay (MvProgressShowDelay), or by Show,
-// and work that ends sooner shows none and yields to no event. Without one
-// it is shown at once (a display a script holds open between events).
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "runtime/core/MvNamespace.h"
-#include <wx/weakref.h>
-
 #include "ui/mainwin/MvConsoleProgressLine.h"
-#include "ui/mainwin/MvProgressShowDelay.h"
 #include "ui/mainwin/MvProgressWindow.h"
 
 class wxWindow;
@@ -27,9 +19,7 @@ class MvProgressDialog
 {
 public:
     // levels 0: the title row; 1: and a task row; 2: and a subtask row.
-    // The clock, when given, times the show delay.
-    MvProgressDialog(const std::string& title, wxWindow* parent, bool withCancel, int levels,
-                     MvProgressShowDelay::Clock delayClock = nullptr);
+    MvProgressDialog(const std::string& title, wxWindow* parent, bool withCancel, int levels);
     ~MvProgressDialog();
     MvProgressDialog(const MvProgressDialog&) = delete;
     MvProgressDialog& operator=(const MvProgressDialog&) = delete;
@@ -47,8 +37,7 @@ public:
     void SetTaskProgress(float fraction);
     void SetSubtaskProgress(float fraction);
     bool WasCancelled() const;
-    // Nothing and false in console mode. Showing brings the window up at
-    // once; hiding one not yet up keeps it from coming up.
+    // Nothing and false in console mode.
     bool Show(bool show);
 
     // Set once by command-line mode after the channel is connected; every
@@ -58,7 +47,6 @@ public:
     // Drawn as the console's progress line, not as a window.
     bool IsConsole() const { return m_console; }
 
-    // Null until the window has come up.
     MvProgressWindow* GetWindow() const { return m_window.get(); }
     const MvProgressFractions& GetFractions() const { return m_fractions; }
 
@@ -67,19 +55,11 @@ private:
     void DrawConsoleLine() { MvConsoleProgressLine::Draw(m_title, m_fractions, m_completed); }
     void NameChanged();
     void SetRowProgress(MvProgressWindow::Row row, float fraction);
-    // At a report: makes and shows the window when it is due (without a
-    // yield); true when the window is up.
-    bool WindowUp(bool atEnd);
-    void MakeWindow();
 
     std::string m_title;
     MvProgressFractions m_fractions;
     bool m_completed = false;
     bool m_console;
-    wxWeakRef<wxWindow> m_parent;
-    bool m_withCancel;
-    int m_levels;
-    std::optional<MvProgressShowDelay> m_delay;
     std::unique_ptr<MvProgressWindow> m_window;
 };
 

@@ -45,9 +45,7 @@ float Fraction(MvConsoleVariable& variable) { return static_cast<float>(std::ato
 void MvCreateProgressDialog(const std::string& title, wxWindow* parent, bool withCancel)
 {
     End(GlobalDialog());
-    // Loads, saves and batches run on this thread: short ones show nothing.
-    GlobalDialog() =
-        std::make_unique<MvProgressDialog>(title, parent, withCancel, 0, &MvProgressShowDelay::SteadySeconds);
+    GlobalDialog() = std::make_unique<MvProgressDialog>(title, parent, withCancel, 0);
 }
 
 void MvUpdateProgressDialog(float fraction)
@@ -148,8 +146,7 @@ void MvStudioAudioProgressDisplay::Begin(const MvWString& title)
     if (MvStudioApp::IsCommandLineMode() || !wxThread::IsMain())
         return;
     End();
-    m_dialog = new MvProgressDialog(MvWideToUtf8(title).GetData(), nullptr, false, 0,
-                                    &MvProgressShowDelay::SteadySeconds);
+    m_dialog = new MvProgressDialog(MvWideToUtf8(title).GetData(), nullptr, false, 0);
 }
 
 // Audio work and analyses run on this thread and report often: the display

@@ -3,9 +3,7 @@
 // published saves, baking), the task one that the pp_* console variables
 // drive (publishing, XML imports, scripts' beginProgressDisplay), and the
 // audio layer's displays. A second create ends the display before it, so
-// the studio is never left disabled by a display nobody holds. The global
-// and the audio displays serve work that runs on this thread to its end:
-// their window comes up only once the work has run half a second.
+// the studio is never left disabled by a display nobody holds.
 
 #include <string>
 

@@ -38,15 +38,10 @@ MvProgressWindow::MvProgressWindow(const wxString& title, wxWindow* parent, bool
     Centre(wxBOTH);
     if (withCancel)
         Move(GetPosition().x, GetPosition().y + GetSize().y);
-}
-
-void MvProgressWindow::Present(bool yield)
-{
     m_disabler = std::make_unique<wxWindowDisabler>(this);
     wxDialog::Show(true);
     Enable(true);
-    if (yield)
-        wxSafeYield(this);
+    wxSafeYield(this);
 }
 
 MvProgressWindow::~MvProgressWindow() { ReleaseWindowDisabler(); }

@@ -2,7 +2,6 @@
 // The windowed progress display: a borderless dialog with the title row,
 // optional task and subtask rows (each a label, a gauge and a percentage)
 // and an optional Cancel, that disables every other window while shown.
-// Built hidden; Present brings it up.
 
 #include <memory>
 
@@ -24,10 +23,6 @@ public:
     // levels 0: title row; 1: and the task row; 2: and the subtask row.
     MvProgressWindow(const wxString& title, wxWindow* parent, bool withCancel, int levels);
     ~MvProgressWindow() override;
-
-    // Shows it with every other window disabled; the safe yield after the
-    // show is left out when not asked for.
-    void Present(bool yield);
 
     enum class Row
     {

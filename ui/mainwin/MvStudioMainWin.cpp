@@ -1126,11 +1126,6 @@ void MvStudioMainWin::OnShown()
         phonemeBar->SetMinSize(wxSize(-1, MvStudioOptions::GetPhonemeBarHeight()));
         MvFitPaneHeight(phonemeBar);
     }
-    // The keyboard starts with the shown page's view: GTK gives a window
-    // just shown to its first control that takes it, the notebook's tab
-    // strip, where none of the views' keys (the Preview's Space) arrive.
-    if (m_notebook && m_notebook->GetSelection() >= 0)
-        m_notebook->GetPage(m_notebook->GetSelection())->SetFocus();
     m_shown = true;
 }
 

@@ -1,11 +1,9 @@
-// The windowed progress display (under xvfb-run): up once its work has run
-// half a second, the studio disabled while it is up and enabled again at
-// 100 %, rows shown only with a name, Cancel polled, a close refused, and a
-// picture of the task display.
+// The windowed progress display (under xvfb-run): the studio disabled while
+// it runs and enabled again at 100 %, rows shown only with a name, Cancel
+// polled, a close refused, and a picture of the task display.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 #include <wx/app.h>
@@ -59,41 +57,6 @@ TEST_F(ProgressWindow, TheStudioIsDisabledUntilTheDisplayReachesTheEnd)
     EXPECT_TRUE(studio->IsEnabled());
 }
 
-// A display timed by a clock (the test's here) comes up once its work has
-// run half a second, with what was reported before; work that ends sooner
-// shows no window and leaves the studio enabled throughout.
-TEST_F(ProgressWindow, ADelayedDisplayComesUpOnlyOnceItsWorkHasRunHalfASecond)
-{
-    double now = 0.0;
-    {
-        MvProgressDialog quick("Resampling...", studio, false, 0, [&now] { return now; });
-        now = 0.3;
-        quick.Update(0.6f);
-        now = 0.45;
-        quick.Update(1.0f);
-        EXPECT_EQ(quick.GetWindow(), nullptr) << "work done within half a second showed a window";
-        EXPECT_TRUE(studio->IsEnabled());
-    }
-    now = 0.0;
-    MvProgressDialog dialog("Publishing", studio, false, 1, [&now] { return now; });
-    dialog.SetTaskName("Baking events");
-    now = 0.2;
-    dialog.Update(0.4f);
-    EXPECT_EQ(dialog.GetWindow(), nullptr);
-    EXPECT_TRUE(studio->IsEnabled());
-    now = 0.6;
-    dialog.SetTaskProgress(0.25f);
-    ASSERT_NE(dialog.GetWindow(), nullptr);
-    EXPECT_TRUE(dialog.GetWindow()->IsShown());
-    EXPECT_EQ(dialog.GetWindow()->GetRowValue(MvProgressWindow::Row::Overall), 40);
-    EXPECT_TRUE(dialog.GetWindow()->IsRowShown(MvProgressWindow::Row::Task));
-    EXPECT_EQ(dialog.GetWindow()->GetRowValue(MvProgressWindow::Row::Task), 25);
-    EXPECT_FALSE(studio->IsEnabled());
-    dialog.Update(1.0f);
-    EXPECT_FALSE(dialog.GetWindow()->IsShown());
-    EXPECT_TRUE(studio->IsEnabled());
-}
-
 TEST_F(ProgressWindow, RowsShowOnlyWithANameCancelIsPolledAndCloseRefused)
 {
     {
@@ -135,9 +98,6 @@ TEST_F(ProgressWindow, AnAudioDisplayOnAWorkerThreadShowsNoWindow)
 
     display.Begin(u"Resampling...");
     EXPECT_TRUE(display.IsShown());
-    // Its window comes up at a move after half a second of work.
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    display.Update(0.5f);
     EXPECT_FALSE(studio->IsEnabled());
     display.End();
     EXPECT_FALSE(display.IsShown());
@@ -186,9 +146,6 @@ TEST_F(ProgressWindow, TheBatchDisplayHasACancelButtonThatTheSessionsHostPolls)
     host.OpenProgress(MvString("Batch processing..."));
     MvProgressDialog* dialog = MvGetProgressDialog();
     ASSERT_NE(dialog, nullptr);
-    // Its owner may show it before half a second of work.
-    EXPECT_TRUE(dialog->Show(true));
-    ASSERT_NE(dialog->GetWindow(), nullptr);
     wxWindow* button = dialog->GetWindow()->FindWindow(MvProgressWindow::kCancelId);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->IsShown());

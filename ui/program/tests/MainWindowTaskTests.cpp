@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "ui/program/testing/MvStudioTask.h"
@@ -234,30 +233,6 @@ TEST_F(MainWindowTask, ALogPageFirstShownReachesItsLastLine)
     studio.Python("[w for w in mvWindows(mvTab('Logs')) if w.GetClassName() == 'wxAuiNotebook'][0].SetSelection(2)");
     ASSERT_TRUE(WaitForPython(text + ".GetValue().count('g_logLine') >= 60", "True")) << last;
     wheelDownAtTheEnd("the Info");
-    EXPECT_EQ(studio.Quit(), 0);
-}
-
-// The README's actor opened at the start (its first load in the run, so
-// its clip is resampled): the load and the resample end within half a
-// second and bring up no progress window. One flashed up for each, and its
-// yield ran the studio's idle work inside the load. The actor's pre-load
-// hook notes every top-level window with a gauge shown from then on.
-class StartWithActorTask : public MvTesting::MvStudioTask
-{
-protected:
-    bool StartsAtSetUp() const override { return false; }
-};
-
-TEST_F(StartWithActorTask, OpeningTheReadmeActorShowsNoProgressWindow)
-{
-    const std::string hook = actor.substr(0, actor.rfind('.')) + "_PreLoad.mvl";
-    std::ofstream(hook) << "[import wx, MvStudio; MvStudio.mvShown = []; wx.GetApp().Bind(wx.EVT_SHOW, lambda e: "
-                           "(e.Skip(), e.IsShown() and isinstance(e.GetEventObject(), wx.TopLevelWindow) and "
-                           "any(isinstance(c, wx.Gauge) for c in e.GetEventObject().GetChildren()) and "
-                           "MvStudio.mvShown.append(e.GetEventObject().GetClassName())))]\n";
-    StartStudio();
-    EXPECT_EQ(studio.Python("MvStudio.mvShown"), "[]");
-    studio.Python("wx.GetApp().Unbind(wx.EVT_SHOW)");
     EXPECT_EQ(studio.Quit(), 0);
 }
 

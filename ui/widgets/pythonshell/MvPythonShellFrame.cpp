@@ -67,16 +67,6 @@ MvPythonShellFrame::MvPythonShellFrame(wxWindow* mainWindow)
     Layout();
     // The line editor, not the panel around it, takes the typed text.
     m_keyboard = std::make_unique<MvToplevelKeyboard>(this, [this]() -> wxWindow* { return m_shell->GetEditor(); });
-    // And from its show: GTK gives a window just shown to its first control
-    // that takes the keyboard.
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        event.Skip();
-        if (event.IsShown())
-            CallAfter([this] {
-                if (wxWindow* editor = m_shell->GetEditor(); editor && editor->IsShownOnScreen())
-                    editor->SetFocus();
-            });
-    });
     MvPython::SetShell(m_shell);
     Bind(wxEVT_CLOSE_WINDOW, &MvPythonShellFrame::OnClose, this);
     if (MvConsoleVariable* variable = OutputWindowSwitch())
