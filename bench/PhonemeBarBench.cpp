@@ -121,6 +121,26 @@ struct BarStudio : MvBenchStudio
     }
 };
 
+// The analysis widget on the studio's actor with the default mapping: the
+// live update of a boundary drag regenerates the curves through it.
+struct LiveAnalysis
+{
+    static MvAnalysisWidgetPaths Paths()
+    {
+        MvAnalysisWidgetPaths paths;
+        paths.analysisDataPath = MvUtf8ToWide(MvString(MvBenchAnalysisDataFile().c_str()));
+        return paths;
+    }
+    explicit LiveAnalysis(BarStudio& studio) : widget(&mediator, Paths())
+    {
+        studio.Actor().GetPhonemeMap().SetDefaultMapping();
+        widget.OnActorChanged(nullptr, &studio.Actor());
+        widget.OnPhonemeMappingChanged(nullptr, &studio.Actor().GetPhonemeMap());
+    }
+    MvWidgetMediator mediator;
+    MvAnalysisWidget widget;
+};
+
 float EndOf(const MvPhonWordList& list)
 {
     return list.GetPhonemeEndTime(static_cast<int32_t>(list.GetNumPhonemes()) - 1);
@@ -205,13 +225,9 @@ BENCHMARK(BM_TimeChangeAgainstFullPaint)->Arg(10)->Arg(400)->Unit(benchmark::kMi
 void BM_RealtimeBoundaryDragAgainstDragAlone(benchmark::State& state)
 {
     BarStudio studio;
-    MvWidgetMediator mediator;
-    MvAnalysisWidgetPaths paths;
-    paths.analysisDataPath = MvUtf8ToWide(MvString(MvBenchAnalysisDataFile().c_str()));
-    MvAnalysisWidget analysis(&mediator, paths);
-    studio.Actor().GetPhonemeMap().SetDefaultMapping();
-    analysis.OnActorChanged(nullptr, &studio.Actor());
-    analysis.OnPhonemeMappingChanged(nullptr, &studio.Actor().GetPhonemeMap());
+    LiveAnalysis live(studio);
+    MvWidgetMediator& mediator = live.mediator;
+    MvAnalysisWidget& analysis = live.widget;
     MvAnim& talk = studio.Talk();
     BuildSpeech(talk.GetPhonWordList(), 5000);
     analysis.OnAnimChanged(nullptr, MvName("Default"), &talk);
@@ -265,13 +281,9 @@ BENCHMARK(BM_RealtimeBoundaryDragAgainstDragAlone)->Unit(benchmark::kMillisecond
 void BM_RealtimeBoundaryDragFiveThousandAgainstAHundred(benchmark::State& state)
 {
     BarStudio studio;
-    MvWidgetMediator mediator;
-    MvAnalysisWidgetPaths paths;
-    paths.analysisDataPath = MvUtf8ToWide(MvString(MvBenchAnalysisDataFile().c_str()));
-    MvAnalysisWidget analysis(&mediator, paths);
-    studio.Actor().GetPhonemeMap().SetDefaultMapping();
-    analysis.OnActorChanged(nullptr, &studio.Actor());
-    analysis.OnPhonemeMappingChanged(nullptr, &studio.Actor().GetPhonemeMap());
+    LiveAnalysis live(studio);
+    MvWidgetMediator& mediator = live.mediator;
+    MvAnalysisWidget& analysis = live.widget;
     {
         MvAnim anim;
         anim.SetName("short");

@@ -15,6 +15,7 @@
 
 #include "app/MvCrashReportLocal.h"
 #include "app/tests/MvProgramRun.h"
+#include "app/tests/MvUtcRunStamp.h"
 #include "app/tests/MvZipContents.h"
 
 namespace fs = std::filesystem;
@@ -249,16 +250,8 @@ TEST_F(CrashRun, AFaultDoesNotWriteThroughALinkAtTheFaultLogsName)
     const auto now = std::chrono::system_clock::now();
     for (int ms = 0; ms < kPlantedMilliseconds; ++ms)
     {
-        const auto time = now + std::chrono::milliseconds(ms);
-        const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-        std::tm utc{};
-        ::gmtime_r(&seconds, &utc);
-        char stamp[96];
-        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d%03d", utc.tm_year + 1900, utc.tm_mon + 1,
-                      utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                      static_cast<int>(
-                          std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000));
-        fs::create_symlink(victim, Logs() + stamp + "-crash-log.txt");
+        fs::create_symlink(victim, Logs() + MvTesting::MvUtcRunStamp(now + std::chrono::milliseconds(ms)) +
+                                       "-crash-log.txt");
     }
     const RunResult run = Run({Hello()}, "movara-studio-console", std::string(),
                               {"MOVARA_STUDIO_TEST_FAULT=startup", "TZ=UTC0"});

@@ -15,6 +15,7 @@
 
 #include "app/MvThemeFile.h"
 #include "app/tests/MvProgramRun.h"
+#include "app/tests/MvUtcRunStamp.h"
 #include "runtime/actor/MvActor.h"
 #include "runtime/animation/MvAnim.h"
 #include "runtime/core/testing/MvCaptureListener.h"
@@ -249,23 +250,11 @@ TEST_F(HostileInputProgram, LinksPlantedAtTheRunsLogNamesAreNotFollowed)
     fs::create_directories(Logs());
     for (const char* log : kLogs)
         folder.Write(std::string("victim/") + log, "private\n");
-    const auto stampOf = [](std::chrono::system_clock::time_point time) {
-        const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-        std::tm utc{};
-        ::gmtime_r(&seconds, &utc);
-        char stamp[96];
-        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d%03d", utc.tm_year + 1900, utc.tm_mon + 1,
-                      utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch())
-                                           .count() %
-                                       1000));
-        return std::string(stamp);
-    };
     const auto now = std::chrono::system_clock::now();
     for (int ms = 0; ms < kPlantedMilliseconds; ++ms)
         for (const char* log : kLogs)
             fs::create_symlink(Work() + "victim/" + log,
-                               Logs() + stampOf(now + std::chrono::milliseconds(ms)) + "-" + log);
+                               Logs() + MvTesting::MvUtcRunStamp(now + std::chrono::milliseconds(ms)) + "-" + log);
     const RunResult run = Run({Script("ok.mvl", "print -message \"script ran to its end\";\n")}, "movara-studio-console",
                               std::string(), {"TZ=UTC0"});
     EXPECT_EQ(run.status, 0) << run.output;

@@ -72,6 +72,14 @@ protected:
         ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH, script}, Environment(false)), 0);
     }
 
+    // An actor named "Own" saved at `actor` by a run without a window.
+    void MakeOwnActor(const std::string& actor)
+    {
+        const std::string script =
+            folder.Write("make.mvl", "newactor -name \"Own\";\nsaveactor -file \"" + actor + "\";\n");
+        ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH, script}, Environment(false)), 0);
+    }
+
     fs::path UserFolder() const
     {
         for (const auto& entry : fs::directory_iterator(folder.Path() + "home/Documents"))
@@ -217,10 +225,7 @@ TEST_F(WindowedStudio, AKillDuringTheStartupScriptKeepsItsEdit)
 {
     MakeUserFolder();
     const std::string actor = folder.Path() + "own.movara";
-    ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH, folder.Write("make.mvl", "newactor -name \"Own\";\nsaveactor -file \"" +
-                                                                         actor + "\";\n")},
-                           Environment(false)),
-              0);
+    ASSERT_NO_FATAL_FAILURE(MakeOwnActor(actor));
     const std::string ready = folder.Path() + "ready";
     const std::string script = folder.Write("long.py", "import MvStudio, time\n"
                                                        "MvStudio.issueCommand('loadactor -file \"" + actor + "\"')\n"
@@ -258,10 +263,7 @@ TEST_F(WindowedStudio, AnActorAndAStartupScriptOnOneLineAreBothHonoured)
 {
     MakeUserFolder();
     const std::string actor = folder.Path() + "own.movara";
-    ASSERT_EQ(MvRunProgram({MV_STUDIO_PATH, folder.Write("make.mvl", "newactor -name \"Own\";\nsaveactor -file \"" +
-                                                                         actor + "\";\n")},
-                           Environment(false)),
-              0);
+    ASSERT_NO_FATAL_FAILURE(MakeOwnActor(actor));
     const std::string seen = folder.Path() + "seen.txt";
     const std::string script = folder.Write("s.py", "import MvStudio\n"
                                                     "open('" + seen + "', 'w').write(MvStudio.getActorName())\n"

@@ -96,6 +96,16 @@ protected:
         MvLinkFn::Shutdown();
     }
 
+    // The widget made again over another session host, on the same actor.
+    void ReopenWidgetOver(MvSessionHost* host)
+    {
+        widget->OnAppShutdown(nullptr);
+        delete widget;
+        widget = new MvAnalysisWidget(&mediator, paths, host);
+        widget->OnActorChanged(nullptr, &actor);
+        widget->OnPhonemeMappingChanged(nullptr, &actor.GetPhonemeMap());
+    }
+
     std::vector<std::string> Texts() const { return engine.view.Texts(); }
     bool HasLine(const std::string& line) const
     {
@@ -474,11 +484,7 @@ public:
 TEST_F(AnalysisWidgetTest, PreprocessorReplacesTheAnalysisTextAndAFailedOneLeavesIt)
 {
     PreprocessingHost host;
-    widget->OnAppShutdown(nullptr);
-    delete widget;
-    widget = new MvAnalysisWidget(&mediator, paths, &host);
-    widget->OnActorChanged(nullptr, &actor);
-    widget->OnPhonemeMappingChanged(nullptr, &actor.GetPhonemeMap());
+    ReopenWidgetOver(&host);
     const std::string wav = WriteSpeech();
 
     MvAnim processed = NewAnim(wav, "<None>");
@@ -541,6 +547,16 @@ private:
     DisplayRecord& m_record;
 };
 
+// The audio layer makes its displays from RecordingDisplays while it lives.
+struct RecordingDisplaysInstalled
+{
+    explicit RecordingDisplaysInstalled(DisplayRecord& record)
+    {
+        MvAudioLibState::Install(new RecordingDisplays(record), nullptr);
+    }
+    ~RecordingDisplaysInstalled() { MvAudioLibState::Remove(); }
+};
+
 class WindowHost : public MvSessionHost
 {
 public:
@@ -567,17 +583,9 @@ TEST_F(AnalysisWidgetTest, AnAnalysisOverTheMainWindowShowsItsProgressAndGivesTh
     const std::vector<std::string> plainLines = Texts();
 
     WindowHost host;
-    widget->OnAppShutdown(nullptr);
-    delete widget;
-    widget = new MvAnalysisWidget(&mediator, paths, &host);
-    widget->OnActorChanged(nullptr, &actor);
-    widget->OnPhonemeMappingChanged(nullptr, &actor.GetPhonemeMap());
+    ReopenWidgetOver(&host);
     DisplayRecord record;
-    MvAudioLibState::Install(new RecordingDisplays(record), nullptr);
-    struct Removal
-    {
-        ~Removal() { MvAudioLibState::Remove(); }
-    } removal;
+    const RecordingDisplaysInstalled installed(record);
 
     for (const bool batch : {false, true})
     {
@@ -626,17 +634,9 @@ TEST_F(AnalysisWidgetTest, AStretchAnalysedAgainOverTheMainWindowShowsItsProgres
     const std::vector<std::string> plainLines = reanalyse(plain);
 
     WindowHost host;
-    widget->OnAppShutdown(nullptr);
-    delete widget;
-    widget = new MvAnalysisWidget(&mediator, paths, &host);
-    widget->OnActorChanged(nullptr, &actor);
-    widget->OnPhonemeMappingChanged(nullptr, &actor.GetPhonemeMap());
+    ReopenWidgetOver(&host);
     DisplayRecord record;
-    MvAudioLibState::Install(new RecordingDisplays(record), nullptr);
-    struct Removal
-    {
-        ~Removal() { MvAudioLibState::Remove(); }
-    } removal;
+    const RecordingDisplaysInstalled installed(record);
     MvAnim shown = NewAnim(wav, "<None>");
     EXPECT_EQ(reanalyse(shown), plainLines);
     // The animation's analysis, then the stretch's.
